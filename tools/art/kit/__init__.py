@@ -1,0 +1,1 @@
+"""What the recipes share: job kinds, SVG building blocks and contact sheets."""
