@@ -11,7 +11,7 @@ from .sources import PackError, fail_on, json_bytes, read_json, walk
 Step = namedtuple("Step", "name sources build")
 
 COPIED_FOLDERS = {"tables": "data", "layouts": "uiJson640X960"}
-FRAME_TYPES = (".png", ".svg")
+FRAME_TYPES = (".png", ".jpg")
 
 
 def _pictures():
@@ -68,11 +68,13 @@ class Plan:
         elif kind == "images":
             self._add(f"images/{rest}", [path], partial(_copy, path, f"images/{rest}"))
         elif kind == "sheets":
-            sheet, _, frame = stem.rpartition("/")
-            if not sheet or extension not in FRAME_TYPES:
-                raise PackError(f"{path}: a frame is a PNG or SVG file in its sheet's folder")
-            self._claim(self.frames, f"{frame}.png", path)
-            self._sheets[f"images/{sheet}"][f"{frame}.png"] = path
+            sheet, _, frame = (stem if extension == ".svg" else rest).rpartition("/")
+            if extension == ".svg" and not frame.endswith(FRAME_TYPES):
+                frame += ".png"
+            if not sheet or not frame.endswith(FRAME_TYPES):
+                raise PackError(f"{path}: a frame is a PNG, JPEG or SVG file in its sheet's folder")
+            self._claim(self.frames, frame, path)
+            self._sheets[f"images/{sheet}"][frame] = path
         elif kind == "fonts" and rest.endswith("/font.json"):
             font = "images/" + os.path.dirname(rest)
             glyph = os.path.join(os.path.dirname(path), "glyph.svg")
