@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/singleton.h"
+
+namespace morvask {
+
+/// Whole seconds: a time since 1970, or a duration.
+using Seconds = std::int64_t;
+using Millis = std::int64_t;
+
+/// Where the time comes from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Milliseconds since 1970 as the device sees them.
+    virtual Millis now() const = 0;
+
+    /// Milliseconds on a scale that setting the device's clock does not move.
+    virtual Millis steadyNow() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    Millis now() const override;
+    Millis steadyNow() const override;
+};
+
+/// A clock that moves only when told to.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(Millis start) : micros_{start * 1000} {}
+
+    Millis now() const override { return micros_ / 1000; }
+    Millis steadyNow() const override { return now(); }
+    void advance(double seconds);
+
+private:
+    std::int64_t micros_;
+};
+
+/// The device's clock, and the synchronised clock that follows the server's from each login on.
+class TimeUtils : public Singleton<TimeUtils> {
+public:
+    explicit TimeUtils(const Clock& clock);
+
+    static Millis getCurrentMillis();
+    static Millis getSyncMillis();
+    static double getSyncSeconds();
+    static void setSyncMillis(Millis serverTime);
+
+private:
+    const Clock& clock_;
+    Millis syncOffset_;
+};
+
+}  // namespace morvask

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/byte_array.h"
+
+namespace morvask::protocol {
+
+/// The width of a list's count.
+enum class Count { u8, u16, u32 };
+
+/// Carries a record's fields to or from bytes. A record lists its fields once, and that list both reads and writes:
+///
+///     struct Squad {
+///         int sid = 0;
+///         int count = 0;
+///         void fields(Wire& wire) {
+///             wire.u16(sid);
+///             if (sid != 0) wire.u16(count);
+///         }
+///     };
+///
+/// The width belongs to the list, not to the member: any integer or enum type that can hold the value will do
+/// (a u32 needs `std::int64_t` or `std::uint32_t`). While writing, `fields` must leave the record as it is.
+class Wire {
+public:
+    static Wire reading(ByteArray& bytes) { return {bytes, true}; }
+    static Wire writing(ByteArray& bytes) { return {bytes, false}; }
+
+    bool isReading() const { return isReading_; }
+    /// For the odd record that has to look ahead.
+    ByteArray& bytes() { return bytes_; }
+
+    // clang-format off
+    template <class T> void u8(T& value) { number(value, Width::u8); }
+    template <class T> void s8(T& value) { number(value, Width::s8); }
+    template <class T> void u16(T& value) { number(value, Width::u16); }
+    template <class T> void s16(T& value) { number(value, Width::s16); }
+    template <class T> void u32(T& value) { number(value, Width::u32); }
+    template <class T> void s32(T& value) { number(value, Width::s32); }
+    /// No message has 64-bit numbers; stored records do.
+    void s64(std::int64_t& value);
+    void f64(double& value);
+    // clang-format on
+
+    void boolean(bool& value);
+    void str(std::string& value);
+    void f32(float& value);
+    void f32(double& value);
+
+    template <class Record>
+    void record(Record& value) {
+        value.fields(*this);
+    }
+
+    /// A count, then that many records.
+    template <class Record>
+    void list(Count width, std::vector<Record>& items) {
+        list(width, items, [this](Record& item) { item.fields(*this); });
+    }
+
+    /// A count, then `each(item)` for that many items: `wire.list(Count::u8, ids, [&](int& id) { wire.u16(id); })`.
+    template <class T, class Each>
+    void list(Count width, std::vector<T>& items, Each each) {
+        repeat(count(width, items.size()), items, each);
+    }
+
+    /// `size` items without a count of their own. The list grows as items are read: no count sizes an allocation.
+    template <class T, class Each>
+    void repeat(std::size_t size, std::vector<T>& items, Each each) {
+        if (isReading_) items.clear();
+        for (std::size_t i = 0; i < size; ++i) each(isReading_ ? items.emplace_back() : items.at(i));
+    }
+
+    /// A boolean, then the record when it is true.
+    template <class Record>
+    void optional(std::optional<Record>& value) {
+        bool isPresent = value.has_value();
+        boolean(isPresent);
+        optionalIf(isPresent, value);
+    }
+
+    /// A record whose presence follows from an earlier field.
+    template <class Record>
+    void optionalIf(bool isPresent, std::optional<Record>& value) {
+        if (isReading_) value = isPresent ? std::optional{Record{}} : std::nullopt;
+        if (isPresent) value.value().fields(*this);
+    }
+
+    /// Refuses what was read, with a DecodeError, unless `isValid`.
+    void require(bool isValid, const char* what) const;
+
+private:
+    enum class Width { u8, s8, u16, s16, u32, s32 };
+
+    Wire(ByteArray& bytes, bool isReading) : bytes_{bytes}, isReading_{isReading} {}
+
+    template <class T>
+    void number(T& value, Width width) {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        if (isReading_) {
+            value = static_cast<T>(read(width));
+        } else {
+            write(static_cast<std::int64_t>(value), width);
+        }
+    }
+
+    std::int64_t read(Width width);
+    void write(std::int64_t value, Width width);
+    std::size_t count(Count width, std::size_t size);
+
+    ByteArray& bytes_;
+    bool isReading_;
+};
+
+/// A record without fields.
+struct Empty {
+    void fields(Wire&) {}
+};
+
+/// Appends `record` to `bytes`.
+template <class Record>
+void encode(const Record& record, ByteArray& bytes) {
+    Wire wire = Wire::writing(bytes);
+    const_cast<Record&>(record).fields(wire);
+}
+
+template <class Record>
+ByteArray encode(const Record& record) {
+    ByteArray bytes;
+    encode(record, bytes);
+    return bytes;
+}
+
+/// Reads a record at the read position; throws DecodeError.
+template <class Record>
+Record decode(ByteArray& bytes) {
+    Record record{};
+    Wire wire = Wire::reading(bytes);
+    record.fields(wire);
+    return record;
+}
+
+}  // namespace morvask::protocol

@@ -1,0 +1,69 @@
+#include "base/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include "support/log_watch.h"
+
+namespace morvask {
+namespace {
+
+struct Timers : testing::Test, Owner {
+    void step(int frames) {
+        while (frames-- > 0) scheduler.update();
+    }
+    Callback<> note(char letter) {
+        return {this, [this, letter] { fired += letter; }};
+    }
+
+    test::LogWatch log;
+    Scheduler scheduler;
+    std::string fired;
+};
+
+TEST_F(Timers, ZeroMeansTheNextFrameInSchedulingOrder) {
+    nextFrame({this, [&] { nextFrame(note('c')); }});
+    nextFrame(note('a'));
+    nextFrame(note('b'));
+    EXPECT_EQ(fired, "");
+    step(1);
+    EXPECT_EQ(fired, "ab");
+    step(5);
+    EXPECT_EQ(fired, "abc");
+}
+
+TEST_F(Timers, AnIntervalKeepsItsPeriodAndFiresAtMostOnceAFrame) {
+    scheduler.interval(note('x'), 1);
+    step(59);
+    EXPECT_EQ(fired, "");
+    step(1 + 9 * 60);
+    EXPECT_EQ(fired.size(), 10U);
+    scheduler.update(100);
+    step(1);
+    EXPECT_EQ(fired.size(), 11U);
+}
+
+TEST_F(Timers, AFailingIntervalGoesOnUntilItStopsItself) {
+    log.expectError("boom");
+    Timer timer;
+    timer.interval({this,
+                    [&] {
+                        fired += 'x';
+                        if (fired.size() == 3) timer.stop();
+                        throw std::runtime_error{"boom"};
+                    }},
+                   0);
+    step(10);
+    EXPECT_EQ(fired, "xxx");
+    EXPECT_FALSE(timer.isRunning());
+}
+
+TEST_F(Timers, EndWithTheirOwner) {
+    scheduler.interval(note('x'), 0);
+    retire();
+    step(1);
+    EXPECT_EQ(fired, "");
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace morvask
