@@ -12,7 +12,7 @@ BACKGROUND = (16, 36, 52, 255)
 
 def contact_sheet(paths):
     placed, x, y, row_height = [], GAP, GAP, 0
-    for path in paths:
+    for path in (path for path in paths if path.suffix != ".json"):
         image = rasterise(path.read_text()) if path.suffix == ".svg" else Image.open(path).convert("RGBA")
         image.thumbnail(LARGEST)
         width = max(image.width, 6 * len(path.stem))

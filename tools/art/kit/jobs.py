@@ -15,7 +15,7 @@ INCLUDE = re.compile(r'#include\s+"([^"]+)"')
 
 
 class Svg:
-    """A generated SVG file, which the packer rasterises."""
+    """A generated text file: SVG, which the packer rasterises, or the settings beside it."""
 
     def __init__(self, output, text):
         self.output, self.text = output, text
