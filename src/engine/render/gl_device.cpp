@@ -1,0 +1,167 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "base/log.h"
+
+namespace morvask {
+namespace {
+
+constexpr size_t kTextureBudget = size_t{96} << 20;
+/// A texture drawn within this many frames stays even above the budget: decoding it again would stutter.
+constexpr uint64_t kRecentFrames = 120;
+
+void describeAttribute(GLuint slot, GLint count, GLenum type, GLboolean normalized, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+void setSampling(bool nearest) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Image decode(const std::string& file) {
+    std::optional<Image> image = Image::load(file);
+    if (!image) {
+        logError("ResErr", "cannot decode the image {}", file);
+        return Image{{1, 1}};
+    }
+    image->premultiplyAlpha();
+    return std::move(*image);
+}
+
+size_t uploadWhole(const Image& image) {
+    const auto [width, height] = image.size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
+    return static_cast<size_t>(width * height) * sizeof(Color);
+}
+
+void uploadRows(const Image& image, Texture::Rows rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, image.size().width, rows.bottom - rows.top, GL_RGBA,
+                    GL_UNSIGNED_BYTE, &image.at(0, rows.top));
+}
+
+void applyStencil(const StencilUse& stencil) {
+    const bool writes = stencil.writeBit != 0;
+    (writes || stencil.testMask != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glColorMask(!writes, !writes, !writes, !writes);
+    glStencilMask(stencil.writeBit);
+    glStencilFunc(writes ? GL_ALWAYS : GL_EQUAL, writes ? stencil.writeBit : stencil.testValue, stencil.testMask);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+}
+
+void eraseStencil(uint8_t bit) {
+    // The bits above belong to clips nested deeper, which are over. Erasing the whole buffer is the fast case.
+    glStencilMask(0xffU & ~(bit - 1U));
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    glGenBuffers(1, &vertexBuffer_);
+}
+
+GlDevice::~GlDevice() {
+    while (!uploads_.empty()) drop(uploads_.begin());
+    glDeleteBuffers(1, &vertexBuffer_);
+}
+
+void GlDevice::draw(const Batcher& frame) {
+    ++frame_;
+    // Updating a texture in mid-frame would make the driver finish what it has been given so far.
+    for (const Batch& batch : frame.batches()) {
+        for (const TexturePtr& texture : std::span{batch.textures}.first(static_cast<size_t>(batch.textureCount))) {
+            update(texture);
+        }
+    }
+
+    glViewport(0, 0, frame.surface().width, frame.surface().height);
+    applyStencil({});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices().size_bytes()), frame.vertices().data(),
+                 GL_STREAM_DRAW);
+    describeAttribute(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
+    describeAttribute(kUvAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
+    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+    describeAttribute(kKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, unit));
+
+    for (const Batch& batch : frame.batches()) drawBatch(batch, frame.surface());
+    trimUploads();
+}
+
+Image GlDevice::readPixels(PixelSize surface) {
+    Image image{surface};
+    glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
+    image.flipVertically();
+    return image;
+}
+
+void GlDevice::drawBatch(const Batch& batch, PixelSize surface) {
+    if (batch.eraseBit != 0) eraseStencil(batch.eraseBit);
+    if (batch.vertexCount == 0) return;
+
+    const int samplers = samplersFor(batch.textureCount);
+    for (int unit = 0; unit < samplers; ++unit) {
+        // Spare samplers repeat the last texture; a stale binding would make the driver specialise the shader anew.
+        const auto index = static_cast<size_t>(std::min(unit, batch.textureCount - 1));
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, uploads_.find(batch.textures[index])->second.id);
+    }
+    applyStencil(batch.stencil);
+    const bool testsAlpha = batch.stencil.writeBit != 0;
+    shaders_.use(samplers, testsAlpha ? std::optional{batch.stencil.alphaThreshold} : std::nullopt, surface);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+}
+
+void GlDevice::update(const TexturePtr& texture) {
+    Upload& upload = uploads_[texture];
+    if (std::exchange(upload.lastFrame, frame_) == frame_) return;
+    const bool isNew = upload.id == 0;
+    const bool samplingChanged = upload.nearestSampling != texture->hasNearestSampling();
+    const Texture::Rows edited = texture->takeEditedRows();
+    if (!isNew && !samplingChanged && edited.top == edited.bottom) return;
+
+    if (isNew) glGenTextures(1, &upload.id);
+    glBindTexture(GL_TEXTURE_2D, upload.id);
+    upload.nearestSampling = texture->hasNearestSampling();
+    setSampling(upload.nearestSampling);
+    if (isNew) {
+        upload.bytes = texture->file().empty() ? uploadWhole(texture->pixels()) : uploadWhole(decode(texture->file()));
+        uploadedBytes_ += upload.bytes;
+    } else if (edited.top != edited.bottom) {
+        uploadRows(texture->pixels(), edited);
+    }
+}
+
+void GlDevice::trimUploads() {
+    for (auto upload = uploads_.begin(); upload != uploads_.end();) {
+        upload = upload->first.expired() ? drop(upload) : std::next(upload);
+    }
+    while (uploadedBytes_ > kTextureBudget) {
+        const auto oldest =
+            std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame + kRecentFrames > frame_) break;
+        drop(oldest);
+    }
+}
+
+GlDevice::Uploads::iterator GlDevice::drop(Uploads::iterator upload) {
+    glDeleteTextures(1, &upload->second.id);
+    uploadedBytes_ -= upload->second.bytes;
+    return uploads_.erase(upload);
+}
+
+}  // namespace morvask

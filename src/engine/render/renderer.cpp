@@ -1,0 +1,134 @@
+#include "engine/render/renderer.h"
+
+#include <bit>
+
+#include "engine/render/batcher.h"
+#include "engine/render/clip_region.h"
+#include "engine/render/gl_device.h"
+
+namespace morvask {
+namespace {
+
+Paint paintOf(const DrawState& state, Blend blend) {
+    const uint8_t alpha = state.color.a;
+    Color color = multiply(state.color, {alpha, alpha, alpha, 255});
+    if (blend == Blend::Additive) color.a = 0;
+    return {color, state.gray};
+}
+
+void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> polygon, const TexturePtr& texture,
+              Paint paint) {
+    const double area = region.visibleArea(boundsOf(polygon));
+    if (area > 0) batcher.add(region.cut(polygon), texture, paint, area);
+}
+
+}  // namespace
+
+struct Renderer::Clip {
+    ClipRegion region;
+    /// In force around this clip.
+    StencilUse stencil;
+};
+
+Renderer::Renderer() : batcher_{std::make_unique<Batcher>()} {
+    beginFrame({1, 1}, {});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::beginFrame(Size designSize, PixelSize surface) {
+    pixelScale_ = {surface.width / designSize.width, surface.height / designSize.height};
+    clips_.clear();
+    clips_.push_back({ClipRegion{surface}, {}});
+    batcher_->begin(surface);
+}
+
+void Renderer::submit() {
+    if (!device_) device_ = std::make_unique<GlDevice>();
+    device_->draw(*batcher_);
+}
+
+Image Renderer::readPixels() {
+    return GlDevice::readPixels(batcher_->surface());
+}
+
+FrameStats Renderer::stats() const {
+    const auto calls =
+        std::ranges::count_if(batcher_->batches(), [](const Batch& batch) { return batch.vertexCount > 0; });
+    return {static_cast<int>(calls), static_cast<int>(batcher_->vertices().size() / 3)};
+}
+
+bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
+    return clips_.back().region.visibleArea(boundsOf(cornersOf(toPixels(transform), rect))) > 0;
+}
+
+void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const Quad> quads, Blend blend) {
+    if (!texture || isUnseen(state.color.a)) return;
+    const Transform transform = toPixels(state.transform);
+    const Paint paint = paintOf(state, blend);
+    const Vec2 texel{1.0 / texture->size().width, 1.0 / texture->size().height};
+    for (const auto& [place, source] : quads) {
+        const double left = source.x * texel.x;
+        const double right = (source.x + source.width) * texel.x;
+        const double top = source.y * texel.y;
+        const double bottom = (source.y + source.height) * texel.y;
+        Corners polygon = cornersOf(transform, place);
+        polygon[0].uv = {left, bottom};
+        polygon[1].uv = {right, bottom};
+        polygon[2].uv = {right, top};
+        polygon[3].uv = {left, top};
+        addShape(*batcher_, clips_.back().region, polygon, texture, paint);
+    }
+}
+
+void Renderer::fillRect(const DrawState& state, const Rect& rect, Color color) {
+    const Paint paint = paintOf(state.tinted(color), Blend::Normal);
+    if (isUnseen(paint.color.a)) return;
+    addShape(*batcher_, clips_.back().region, cornersOf(toPixels(state.transform), rect), nullptr, paint);
+}
+
+void Renderer::fillTriangles(const DrawState& state, std::span<const Vec2> corners, Color color) {
+    const Paint paint = paintOf(state.tinted(color), Blend::Normal);
+    if (isUnseen(paint.color.a)) return;
+    const Transform transform = toPixels(state.transform);
+    for (; corners.size() >= 3; corners = corners.subspan(3)) {
+        std::array<Corner, 3> triangle;
+        for (size_t i = 0; i < triangle.size(); ++i) triangle[i].position = transform.apply(corners[i]);
+        addShape(*batcher_, clips_.back().region, triangle, nullptr, paint);
+    }
+}
+
+void Renderer::pushClipRect(const Transform& transform, const Rect& rect) {
+    clips_.push_back({clips_.back().region, batcher_->stencil()});
+    clips_.back().region.narrowTo(cornersOf(toPixels(transform), rect));
+}
+
+void Renderer::pushStencil(const std::function<void()>& drawStencil, bool inverted, double alphaThreshold) {
+    const StencilUse outer = batcher_->stencil();
+    clips_.push_back({clips_.back().region, outer});
+    // Beyond the buffer's eight bits, and inside a stencil's own shape, a stencil does not clip.
+    const auto bit = static_cast<uint8_t>(1U << std::countr_one(outer.testMask));
+    if (bit == 0 || outer.writeBit != 0) return;
+
+    batcher_->setStencil({.writeBit = bit, .alphaThreshold = alphaThreshold < 1 ? alphaThreshold : -1}, bit);
+    drawStencil();
+    batcher_->setStencil({.testMask = static_cast<uint8_t>(outer.testMask | bit),
+                          .testValue = static_cast<uint8_t>(outer.testValue | (inverted ? 0 : bit))});
+}
+
+void Renderer::popClip() {
+    const StencilUse outer = clips_.back().stencil;
+    clips_.pop_back();
+    if (outer.testMask != batcher_->stencil().testMask) batcher_->setStencil(outer);
+}
+
+bool Renderer::isUnseen(uint8_t alpha) const {
+    return alpha == 0 && batcher_->stencil().writeBit == 0;
+}
+
+Transform Renderer::toPixels(const Transform& transform) const {
+    const auto [x, y] = pixelScale_;
+    return {transform.a * x, transform.b * y, transform.c * x, transform.d * y, transform.tx * x, transform.ty * y};
+}
+
+}  // namespace morvask

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "base/geometry.h"
+#include "engine/render/image.h"
+
+namespace morvask {
+
+class Batcher;
+class GlDevice;
+class Texture;
+
+/// Channel by channel, as a tint acts.
+constexpr Color multiply(Color left, Color right) {
+    constexpr auto product = [](int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {product(left.r, right.r), product(left.g, right.g), product(left.b, right.b), product(left.a, right.a)};
+}
+
+/// Where and how a node is drawn; handed down the tree.
+struct DrawState {
+    /// From the node's own coordinates to design coordinates.
+    Transform transform;
+    /// Multiplies everything drawn; its alpha is the opacity.
+    Color color;
+    bool gray = false;
+
+    DrawState tinted(Color tint) const { return {transform, multiply(color, tint), gray}; }
+};
+
+enum class Blend { Normal, Additive };
+
+/// One rectangle of a texture and the place that it goes to.
+struct Quad {
+    /// In the node's coordinates. A negative width or height mirrors the picture.
+    Rect place;
+    /// In texture pixels, from the top left corner.
+    Rect source;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Collects the shapes of one frame in painter's order and draws them in few calls.
+///
+/// Only `submit` and `readPixels` touch OpenGL. They need a current ES 2 context with a stencil buffer, which must
+/// outlive the renderer. Shapes outside the screen or the clip are dropped, so callers need not cull.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Starts a frame in which the design area is stretched over a black surface of the given size.
+    void beginFrame(Size designSize, PixelSize surface);
+    /// Draws what was collected since `beginFrame`; may be repeated. Throws when the shaders do not build.
+    void submit();
+    /// The submitted frame, to be read before the buffers are swapped.
+    Image readPixels();
+    FrameStats stats() const;
+
+    /// Surface pixels per design pixel, per axis.
+    Vec2 pixelScale() const { return pixelScale_; }
+    /// Whether any of the rectangle can show within the present clip.
+    bool isVisible(const Transform& transform, const Rect& rect) const;
+
+    void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const Quad> quads,
+                   Blend blend = Blend::Normal);
+    /// Both fill with `color` multiplied by the state's colour.
+    void fillRect(const DrawState& state, const Rect& rect, Color color);
+    void fillTriangles(const DrawState& state, std::span<const Vec2> corners, Color color);
+
+    /// Confines drawing to a rectangle, which may be rotated, until `popClip`. Clips nest and cost no draw call.
+    void pushClipRect(const Transform& transform, const Rect& rect);
+    /// Confines drawing to what `drawStencil` covers (or, inverted, leaves free) until `popClip`. A picture covers
+    /// the pixels where its alpha exceeds the threshold; with a threshold of 1 every shape counts whole.
+    void pushStencil(const std::function<void()>& drawStencil, bool inverted, double alphaThreshold);
+    void popClip();
+
+private:
+    struct Clip;
+
+    bool isUnseen(uint8_t alpha) const;
+    Transform toPixels(const Transform& transform) const;
+
+    Vec2 pixelScale_{1, 1};
+    std::vector<Clip> clips_;
+    std::unique_ptr<Batcher> batcher_;
+    std::unique_ptr<GlDevice> device_;
+};
+
+}  // namespace morvask

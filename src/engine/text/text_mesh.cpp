@@ -1,0 +1,66 @@
+#include "engine/text/text_mesh.h"
+
+#include <cmath>
+
+#include "engine/text/glyph_atlas.h"
+
+namespace morvask {
+namespace {
+
+constexpr int kUnitsPerPixel = 64;
+/// Narrow letters look unevenly spaced when they can only start on whole pixels.
+constexpr double kLatinStepsPerPixel = 4;
+
+int toUnits(double pixels) {
+    return static_cast<int>(std::lround(pixels * kUnitsPerPixel));
+}
+
+}  // namespace
+
+void TextMesh::addLine(std::u32string_view characters, Vec2 corner) {
+    Vec2 pen{corner.x, corner.y + Typeface::descent(style_.fontSize)};
+    for (const char32_t character : characters) {
+        if (character > U' ') {
+            addGlyph(faces_, character, pen, 0);
+            if (style_.outline) addGlyph(outlines_, character, pen, style_.outline->thickness);
+        }
+        pen.x += characterWidth(character, style_.fontSize);
+    }
+}
+
+void TextMesh::draw(Renderer& renderer, const DrawState& state) const {
+    if (style_.shadow) drawRuns(renderer, state, faces_, style_.shadow->color, style_.shadow->offset);
+    if (style_.outline) drawRuns(renderer, state, outlines_, style_.outline->color);
+    drawRuns(renderer, state, faces_, style_.color);
+}
+
+void TextMesh::addGlyph(std::vector<Run>& runs, char32_t character, Vec2 pen, double growth) const {
+    const double steps = isIdeographic(character) ? 1 : kLatinStepsPerPixel;
+    const double x = std::round(pen.x * pixelScale_.x * steps) / steps;
+    auto [page, quad] = GlyphAtlas::get().glyph({.character = character,
+                                                 .emWidth = toUnits(style_.fontSize * pixelScale_.x),
+                                                 .emHeight = toUnits(style_.fontSize * pixelScale_.y),
+                                                 .shift = toUnits(x - std::floor(x)),
+                                                 .growth = toUnits(growth * pixelScale_.y)});
+    if (!page) return;
+    quad.place.x += std::floor(x);
+    quad.place.y += std::round(pen.y * pixelScale_.y);
+    if (runs.empty() || runs.back().page != page) runs.push_back({page, {}});
+    runs.back().quads.push_back(quad);
+}
+
+void TextMesh::drawRuns(Renderer& renderer, DrawState state, std::span<const Run> runs, Color color,
+                        Vec2 offset) const {
+    const auto [scaleX, scaleY] = pixelScale_;
+    const Transform& node = state.transform;
+    const Vec2 origin = node.apply(offset);
+    state.transform = {node.a / scaleX,
+                       node.b / scaleX,
+                       node.c / scaleY,
+                       node.d / scaleY,
+                       std::round(origin.x * scaleX) / scaleX,
+                       std::round(origin.y * scaleY) / scaleY};
+    for (const Run& run : runs) renderer.drawQuads(state.tinted(color), run.page, run.quads);
+}
+
+}  // namespace morvask

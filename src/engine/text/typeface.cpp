@@ -1,0 +1,116 @@
+#include "engine/text/typeface.h"
+
+#include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftstroke.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace morvask {
+namespace {
+
+constexpr const char* kFontPattern = "Noto Sans CJK SC:style=Regular:lang=zh-cn:scalable=true";
+/// The font's own line pitch leaves room for marks that no text here has; screens are laid out for a tighter one.
+constexpr double kLineHeight = 1.2;
+/// Centres capitals, digits and Chinese characters in the line.
+constexpr double kDescent = 0.23;
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+FontFile findFont() {
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    const Pattern wanted{FcNameParse(reinterpret_cast<const FcChar8*>(kFontPattern)), FcPatternDestroy};
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match{FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy};
+
+    FontFile file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
+        file.path = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+    }
+    return file;
+}
+
+GlyphBitmap copyBitmap(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& source = glyph.bitmap;
+    GlyphBitmap bitmap{{static_cast<int>(source.width), static_cast<int>(source.rows)}, glyph.left, glyph.top, {}};
+    for (int y = 0; y < bitmap.size.height; ++y) {
+        const uint8_t* row = source.buffer + y * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), row, row + source.width);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+struct Typeface::FreeType {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    FT_Stroker stroker = nullptr;
+
+    ~FreeType() {
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+};
+
+Typeface& Typeface::standard() {
+    static Typeface typeface;
+    return typeface;
+}
+
+Typeface::Typeface() : freeType_{std::make_unique<FreeType>()} {
+    auto& [library, face, stroker] = *freeType_;
+    const FontFile file = findFont();
+    if (FT_Init_FreeType(&library) || FT_New_Face(library, file.path.c_str(), file.index, &face) ||
+        FT_Stroker_New(library, &stroker)) {
+        throw std::runtime_error{"no usable font was found; install Noto Sans CJK"};
+    }
+}
+
+Typeface::~Typeface() = default;
+
+double Typeface::advance(char32_t character, double fontSize) const {
+    const FT_Face face = freeType_->face;
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+    return static_cast<double>(units) * fontSize / face->units_per_EM;
+}
+
+double Typeface::lineHeight(double fontSize) {
+    return std::round(fontSize * kLineHeight);
+}
+
+double Typeface::descent(double fontSize) {
+    return fontSize * kDescent;
+}
+
+GlyphBitmap Typeface::rasterize(const GlyphShape& shape) {
+    const auto& [library, face, stroker] = *freeType_;
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(face, shape.emWidth, shape.emHeight, 0, 0) ||
+        FT_Load_Char(face, shape.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &glyph)) {
+        return {};
+    }
+    if (shape.growth > 0) {
+        FT_Stroker_Set(stroker, shape.growth, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    }
+    FT_Vector pen{shape.shift, 0};
+    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, true) == 0;
+    GlyphBitmap bitmap = drawn ? copyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
+    FT_Done_Glyph(glyph);
+    return bitmap;
+}
+
+}  // namespace morvask
