@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/wire.h"
+
+namespace morvask::protocol {
+
+struct Contact {
+    std::int64_t id = 0;
+    std::string name;
+
+    void fields(Wire& wire) {
+        wire.u32(id);
+        wire.str(name);
+    }
+};
+
+/// The friends, or the black list.
+struct ContactList {
+    std::vector<Contact> contacts;
+
+    void fields(Wire& wire) { wire.list(Count::u8, contacts); }
+};
+
+}  // namespace morvask::protocol
