@@ -1,0 +1,23 @@
+#include "game/data_requires.h"
+
+#include "net/s2c_data_update.h"
+#include "rules/table.h"
+
+namespace morvask {
+namespace {
+
+void registerPushes([[maybe_unused]] S2CDataUpdate& pushes) {}
+
+}  // namespace
+
+void DataRequires::load() {
+    if (isLoaded()) return;
+    loadAllTables();
+    makeModels();
+}
+
+void DataRequires::makeModels() {
+    registerPushes(models_.make<S2CDataUpdate>());
+}
+
+}  // namespace morvask

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/callback.h"
+#include "base/singleton.h"
+
+namespace morvask {
+
+/// How a model tells the player something. screens/common shows it; tests record it. Texts may hold markup.
+class Feedback : public Singleton<Feedback> {
+public:
+    struct Alert {
+        std::string text;
+        /// Runs a frame after the alert has left; true when it was left by its confirm button.
+        Callback<bool> onClosed;
+        bool hasCancelButton = false;
+        /// A touch outside does not close it.
+        bool closesOnlyByButton = false;
+        /// How far above the windows it lies; absent for where pop-ups usually do.
+        std::optional<int> aboveTopOrder;
+    };
+
+    virtual ~Feedback() = default;
+
+    virtual void toast(const std::string& text) = 0;
+    virtual void alert(Alert alert) = 0;
+
+    /// A modal text that stays until it is hidden. There is at most one.
+    virtual void showWaitingText(const std::string& text) = 0;
+    virtual void hideWaitingText() = 0;
+};
+
+}  // namespace morvask

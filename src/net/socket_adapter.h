@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/event.h"
+#include "base/scheduler.h"
+#include "protocol/frame.h"
+
+namespace morvask {
+
+class TlsSocket;
+
+enum class NetCode {
+    NET_CODE_INIT_ENCRYPTION = 2,
+    NET_CODE_RECEIVE_DATA_FAIL = 4,
+    NET_CODE_SOCKET_CLOSE = 5,
+};
+
+/// One connection to the game server: frames inside TLS, replies matched to their requests by id.
+/// A connection that was up reports its close exactly once, whoever ended it; a failed connect reports no code.
+/// Any of its callbacks may destroy it.
+class SocketAdapter : public Owner, public EventDispatcher {
+public:
+    static constexpr Event<NetCode> NET_SOCKET_EVENT{"net_socket_event"};
+    static constexpr double kConnectTimeoutSeconds = 10;
+
+    explicit SocketAdapter(std::string trustRootPem);
+    ~SocketAdapter() override;
+
+    void connect(const std::string& ip, int port, Callback<bool> onResult);
+    /// Authenticates the server and agrees on a key; success is reported as NET_CODE_INIT_ENCRYPTION.
+    void check();
+    void send(ByteArray body, int channel, Callback<ByteArray&> onReply);
+    void close();
+
+    void addBroadcastChannelListener(int channel, Callback<ByteArray&> listener);
+
+private:
+    enum class Phase { Connecting, Connected, Secure };
+
+    void poll();
+    void finishConnecting(bool isConnected);
+    void deliverFrames();
+    void deliver(protocol::Frame& frame);
+
+    std::string trustRootPem_;
+    std::unique_ptr<TlsSocket> socket_;
+    Phase phase_ = Phase::Connecting;
+    Timer pollTimer_;
+    Timer connectTimer_;
+    Callback<bool> onConnectResult_;
+    protocol::FrameReader reader_;
+    std::uint32_t lastRequestId_ = 0;
+    std::map<std::uint32_t, Callback<ByteArray&>> replyHandlers_;
+    std::map<int, Callback<ByteArray&>> pushListeners_;
+};
+
+}  // namespace morvask

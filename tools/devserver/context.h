@@ -1,0 +1,102 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "base/time_utils.h"
+#include "devserver/store.h"
+#include "protocol/message.h"
+
+namespace morvask::devserver {
+
+class Router;
+
+/// Thrown by a handler to answer with a return code. Nothing that it changed or pushed takes effect.
+struct Refusal {
+    ReturnCode code;
+};
+
+inline void require(bool condition, ReturnCode otherwise) {
+    if (!condition) throw Refusal{otherwise};
+}
+
+/// `*found`, or a refusal when it is null.
+template <class T>
+T& require(T* found, ReturnCode otherwise) {
+    require(found != nullptr, otherwise);
+    return *found;
+}
+
+/// One request or tick: all of it happens, or none.
+struct Transaction {
+    static constexpr Id kEveryone = -1;
+
+    struct Push {
+        Id playerId;
+        ByteArray body;
+        bool isAfterReply;
+    };
+
+    const Router& router;
+    Store& store;
+    Random& random;
+    Seconds now;
+    std::set<Id> online;
+    std::vector<Push> pushes;
+    /// Set by a login: the player whom the connection belongs to from now on.
+    std::optional<Id> loggedIn;
+};
+
+/// A transaction as seen for one player; player 0 is the world. The server's zone is UTC.
+class Context {
+public:
+    Context(Transaction& transaction, Id playerId) : transaction_{transaction}, playerId_{playerId} {}
+
+    Id playerId() const { return playerId_; }
+    Seconds now() const { return transaction_.now; }
+    Store& store() const { return transaction_.store; }
+    Random& random() const { return transaction_.random; }
+    bool isOnline() const { return transaction_.online.contains(playerId_); }
+
+    /// This player's record of a kind.
+    template <class T>
+    T& state() const {
+        return store().get<T>(playerId_);
+    }
+
+    /// The same transaction, for another player.
+    Context as(Id playerId) const { return {transaction_, playerId}; }
+
+    /// Makes a player, human or computer, with every feature's starting state.
+    Context createPlayer() const;
+
+    /// Brings this player's timed state up to now. Done for the sender before every handler; do it for another
+    /// player before reading or changing what time moves.
+    void advance() const;
+
+    /// Reaches this player, if online, ahead of the reply.
+    template <class Push>
+    void push(const Push& record) const {
+        transaction_.pushes.push_back({playerId_, protocol::encodePush(record), false});
+    }
+
+    template <class Push>
+    void pushAfterReply(const Push& record) const {
+        transaction_.pushes.push_back({playerId_, protocol::encodePush(record), true});
+    }
+
+    template <class Push>
+    void pushToEveryone(const Push& record) const {
+        as(Transaction::kEveryone).push(record);
+    }
+
+    Transaction& transaction() const { return transaction_; }
+
+private:
+    Transaction& transaction_;
+    Id playerId_;
+};
+
+}  // namespace morvask::devserver
