@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "rules/aircraft/aircraft_table.h"
+#include "rules/table.h"
+
+namespace morvask {
+
+/// Each aircraft class has one slot of each slot type, 1 to 6.
+inline constexpr int kAccessorySlotTypes = 6;
+/// Qualities run from 0; 2 is shown as purple and 3 as orange.
+inline constexpr int kAccessoryQualities = 4;
+
+/// The player level that unlocks a slot type.
+constexpr int slotLevelLock(int slotType) {
+    return 5 + 5 * slotType;
+}
+
+constexpr int accessorySidOf(int quality, int slotType) {
+    return 10 * quality + slotType;
+}
+
+/// One kind of accessory. The bonuses are percent per level.
+struct AccessoryRow {
+    int accessSid;
+    std::string icon;
+    std::string name;
+    int type;  ///< The slot type.
+    int quality;
+    int bluePrintSid;
+    double life;
+    double attack;
+    double antiRestraint;
+    double restraint;
+    double violenceFree;    ///< Less critical damage taken.
+    double violenceInjury;  ///< More critical damage dealt.
+
+    static AccessoryRow fromJson(const Json& json);
+};
+
+inline const Table<AccessoryRow> Accessory_temp{"Accessory_temp", &AccessoryRow::accessSid};
+/// The three card kinds of the blueprint draw.
+inline const Table<LabelRow> AccessoryDrawCard_temp{"AccessoryDrawCard_temp", &LabelRow::id};
+
+/// The blueprint fragments that one blueprint of a quality decomposes into.
+SidCount bluePrintFragments(int quality);
+/// The fragments that buy a blueprint; nothing for one that is not on offer.
+std::optional<SidCount> bluePrintExchangePrice(int bluePrintSid);
+/// The kind that a blueprint makes; null for any other item.
+const AccessoryRow* accessoryOfBluePrint(int bluePrintSid);
+
+}  // namespace morvask
