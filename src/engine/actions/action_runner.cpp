@@ -1,0 +1,39 @@
+#include "engine/actions/action_runner.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/scene/node.h"
+
+namespace morvask {
+
+std::shared_ptr<RunningAction> ActionRunner::start(Node& node, const Action& action, int tag) {
+    return running_.emplace_back(new RunningAction{node, action, ActionId{++lastId_}, tag});
+}
+
+void ActionRunner::advance(double seconds) {
+    for (std::size_t i = 0; i < due_; ++i) {
+        RunningAction& run = *running_[i];
+        if (run.stopped || !run.node.isRunning()) continue;
+        bool goesOn = false;
+        guarded([&] {
+            if (!run.playback) run.playback = run.action.start(run);
+            goesOn = !run.playback(seconds);
+        });
+        run.stopped |= !goesOn;
+    }
+    due_ = 0;
+
+    // An action may hold the last reference to a node, whose clean-up may start others: let go outside the list.
+    std::vector<std::shared_ptr<RunningAction>> ended;
+    for (auto& run : running_) {
+        if (run->stopped) ended.push_back(std::move(run));
+    }
+    std::erase(running_, nullptr);
+}
+
+int ActionRunner::runningCount() const {
+    return static_cast<int>(std::ranges::count_if(running_, [](const auto& run) { return !run->stopped; }));
+}
+
+}  // namespace morvask

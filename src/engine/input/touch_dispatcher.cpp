@@ -1,0 +1,166 @@
+#include "engine/input/touch_dispatcher.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/log.h"
+#include "engine/scene/director.h"
+
+namespace morvask {
+
+namespace {
+
+using Nodes = std::vector<Handle<Node>>;
+
+/// The two fingers that stand in for the wheel: how far from the pointer they start, and how far they move.
+constexpr double kPinchReach = 60;
+constexpr double kPinchStep = 10;
+constexpr int kFirstPinchId = -2;
+
+template <class Target>
+void collectFrontToBack(Node& node, Vec2 point, Nodes& found) {
+    if (!node.isVisible() || !node.admitsTouchAt(point)) return;
+    auto child = node.getChildren().rbegin();
+    const auto end = node.getChildren().rend();
+    for (; child != end && (*child)->getLocalZOrder() >= 0; ++child) collectFrontToBack<Target>(**child, point, found);
+    if (dynamic_cast<Target*>(&node)) found.emplace_back(&node);
+    for (; child != end; ++child) collectFrontToBack<Target>(**child, point, found);
+}
+
+template <class Target>
+Nodes targetsAt(Vec2 point) {
+    Nodes found;
+    if (Scene* scene = Director::get().getRunningScene()) collectFrontToBack<Target>(*scene, point, found);
+    return found;
+}
+
+/// Calls the node unless an earlier handler has taken it off the scene.
+template <class Target, class F>
+void tell(const Handle<Node>& node, F message) {
+    if (node && node->isRunning()) guarded([&] { message(dynamic_cast<Target&>(*node)); });
+}
+
+void addInterestedAncestors(Node& touched, Nodes& claimants) {
+    for (Node* ancestor = touched.getParent(); ancestor; ancestor = ancestor->getParent()) {
+        auto* target = dynamic_cast<TouchTarget*>(ancestor);
+        if (target && target->descendantTouched(touched)) claimants.emplace_back(ancestor);
+    }
+}
+
+void pinch(GestureTarget& target, Vec2 centre, double step) {
+    std::array<Touch, 2> fingers;
+    const auto spread = [&](double reach) {
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 side{i == 0 ? -1 : 1, 0};
+            const Vec2 start = centre + side * kPinchReach;
+            fingers[i] = {kFirstPinchId - i, centre + side * reach, start, start};
+        }
+    };
+    spread(kPinchReach);
+    target.touchesBegan(fingers);
+    spread(kPinchReach + step);
+    target.touchesMoved(fingers);
+    target.touchesEnded(fingers);
+}
+
+}  // namespace
+
+std::vector<TouchDispatcher::Finger>::iterator TouchDispatcher::find(int id) {
+    return std::ranges::find(fingers_, id, [](const Finger& finger) { return finger.touch.id; });
+}
+
+void TouchDispatcher::press(int id, Vec2 point) {
+    finish(id, true);
+    flushMoves();
+    Director::get().keyboard().touchBeganAt(point);
+
+    Finger finger{{id, point, point, point}, point};
+    TouchClaim claim = TouchClaim::Pass;
+    for (const auto& node : targetsAt<TouchTarget>(point)) {
+        claim = TouchClaim::Pass;
+        tell<TouchTarget>(node, [&](TouchTarget& target) { claim = target.touchBegan(finger.touch); });
+        if (claim != TouchClaim::Pass) finger.claimants.push_back(node);
+        if (claim == TouchClaim::Swallow) {
+            addInterestedAncestors(*node, finger.claimants);
+            break;
+        }
+    }
+    if (claim != TouchClaim::Swallow) finger.gestureTargets = targetsAt<GestureTarget>(point);
+    for (const auto& node : finger.gestureTargets) {
+        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesBegan({&finger.touch, 1}); });
+    }
+    fingers_.push_back(std::move(finger));
+}
+
+void TouchDispatcher::move(int id, Vec2 point) {
+    if (const auto finger = find(id); finger != fingers_.end()) finger->latest = point;
+}
+
+void TouchDispatcher::flushMoves() {
+    if (std::ranges::all_of(fingers_, [](const Finger& finger) { return finger.latest == finger.touch.location; })) {
+        return;
+    }
+    for (Finger& finger : fingers_) finger.touch.previous = std::exchange(finger.touch.location, finger.latest);
+
+    const std::vector<Finger> fingers = fingers_;
+    Nodes stirred;
+    for (const Finger& finger : fingers) {
+        if (finger.touch.delta() == Vec2{}) continue;
+        for (const auto& node : finger.claimants) {
+            tell<TouchTarget>(node, [&](TouchTarget& target) { target.touchMoved(finger.touch); });
+        }
+        for (const auto& node : finger.gestureTargets) {
+            if (std::ranges::count(stirred, node) == 0) stirred.push_back(node);
+        }
+    }
+    for (const auto& node : stirred) {
+        std::vector<Touch> batch;
+        for (const Finger& finger : fingers) {
+            if (std::ranges::count(finger.gestureTargets, node) > 0) batch.push_back(finger.touch);
+        }
+        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesMoved(batch); });
+    }
+}
+
+void TouchDispatcher::release(int id, Vec2 point) {
+    move(id, point);
+    flushMoves();
+    finish(id, false);
+}
+
+void TouchDispatcher::cancelAll() {
+    while (!fingers_.empty()) finish(fingers_.back().touch.id, true);
+}
+
+void TouchDispatcher::finish(int id, bool cancelled) {
+    const auto place = find(id);
+    if (place == fingers_.end()) return;
+    const Finger finger = std::move(*place);
+    fingers_.erase(place);
+
+    for (const auto& node : finger.claimants) {
+        tell<TouchTarget>(node, [&](TouchTarget& target) {
+            cancelled ? target.touchCancelled(finger.touch) : target.touchEnded(finger.touch);
+        });
+    }
+    for (const auto& node : finger.gestureTargets) {
+        tell<GestureTarget>(node, [&](GestureTarget& target) {
+            cancelled ? target.touchesCancelled({&finger.touch, 1}) : target.touchesEnded({&finger.touch, 1});
+        });
+    }
+}
+
+void TouchDispatcher::turnWheel(Vec2 point, double notches) {
+    if (notches == 0 || !fingers_.empty()) return;
+    bool taken = false;
+    for (const auto& node : targetsAt<TouchTarget>(point)) {
+        tell<TouchTarget>(node, [&](TouchTarget& target) { taken = target.wheelTurned(point, notches); });
+        if (taken) return;
+    }
+    for (const auto& node : targetsAt<GestureTarget>(point)) {
+        tell<GestureTarget>(node,
+                            [&](GestureTarget& target) { pinch(target, point, std::copysign(kPinchStep, notches)); });
+    }
+}
+
+}  // namespace morvask

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "base/owner.h"
+#include "engine/input/touch.h"
+
+namespace morvask {
+
+class Node;
+
+/// Takes the raw finger and mouse events, in design pixels, to the nodes of the running scene.
+class TouchDispatcher {
+public:
+    void press(int id, Vec2 point);
+    /// Only noted: `flushMoves` delivers the last place of each finger once a frame.
+    void move(int id, Vec2 point);
+    void release(int id, Vec2 point);
+    /// The system took the fingers away.
+    void cancelAll();
+    void turnWheel(Vec2 point, double notches);
+
+    void flushMoves();
+
+private:
+    struct Finger {
+        Touch touch;
+        Vec2 latest;
+        std::vector<Handle<Node>> claimants;
+        std::vector<Handle<Node>> gestureTargets;
+    };
+
+    std::vector<Finger>::iterator find(int id);
+    void finish(int id, bool cancelled);
+
+    std::vector<Finger> fingers_;
+};
+
+}  // namespace morvask

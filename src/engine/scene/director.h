@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/singleton.h"
+#include "engine/actions/action_runner.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/scene.h"
+
+namespace morvask {
+
+/// Owns the running scene and moves it on, one fixed step at a time. Stepping and drawing are separate, so a slow
+/// machine can catch up and a test need not draw.
+class Director : public Singleton<Director> {
+public:
+    explicit Director(Size designSize);
+    ~Director();
+
+    Size getDesignSize() const { return designSize_; }
+
+    /// The scene takes over at the end of the present step, or of the next; the old one then exits and is cleaned up.
+    void replaceScene(std::shared_ptr<Scene> scene) { nextScene_ = std::move(scene); }
+    /// Null before the first scene has taken over.
+    Scene* getRunningScene() const { return scene_.get(); }
+    /// Cleans up all scenes now. For shutting down while the models that they use still exist.
+    void clearScenes();
+
+    /// One frame: finger moves, global timers, actions, the scene change; then the removed nodes are destroyed.
+    void step();
+    /// Hands the running scene to a renderer whose frame has begun.
+    void draw(Renderer& renderer);
+
+    ActionRunner& actions() { return actions_; }
+    TouchDispatcher& touches() { return touches_; }
+    Keyboard& keyboard() { return keyboard_; }
+
+    void keepForThisFrame(NodePtr node) { removed_.push_back(std::move(node)); }
+
+private:
+    void dropScene();
+    void releaseRemoved();
+
+    Size designSize_;
+    ActionRunner actions_;
+    TouchDispatcher touches_;
+    Keyboard keyboard_;
+    std::shared_ptr<Scene> scene_;
+    std::shared_ptr<Scene> nextScene_;
+    std::vector<NodePtr> removed_;
+};
+
+/// The screen in design pixels.
+Size visibleSize();
+Rect visibleRect();
+
+/// The running scene; throws when there is none.
+Scene& runningScene();
+
+}  // namespace morvask
