@@ -2,19 +2,17 @@
 
 #include <map>
 
-#include "protocol/wire.h"
+#include "protocol/wire_map.h"
 
 namespace morvask::protocol {
 
 /// A list on the wire that both ends keep by one of its records' members. Of two records with one key the later holds.
 template <class Key, class Record>
 void keyedList(Wire& wire, Count width, std::map<Key, Record>& records, Key Record::*key) {
-    std::vector<Record> list;
-    for (const auto& entry : records) list.push_back(entry.second);
-    wire.list(width, list);
-    if (!wire.isReading()) return;
-    records.clear();
-    for (const Record& record : list) records[record.*key] = record;
+    wireMap(wire, width, records, [&](Key& entryKey, Record& record) {
+        wire.record(record);
+        entryKey = record.*key;
+    });
 }
 
 /// Levels by sid: a u8 count, then a u16 sid and a u8 level for each. A sid that is absent has level 0.
@@ -27,12 +25,10 @@ struct LevelList {
     }
 
     void fields(Wire& wire) {
-        std::vector<std::pair<int, int>> pairs{levels.begin(), levels.end()};
-        wire.list(Count::u8, pairs, [&](auto& pair) {
-            wire.u16(pair.first);
-            wire.u8(pair.second);
+        wireMap(wire, Count::u8, levels, [&](int& sid, int& level) {
+            wire.u16(sid);
+            wire.u8(level);
         });
-        if (wire.isReading()) levels = {pairs.rbegin(), pairs.rend()};
     }
 };
 
