@@ -1,0 +1,46 @@
+#include "base/calendar.h"
+
+#include <array>
+#include <ctime>
+
+#include "base/math_util.h"
+
+namespace morvask {
+namespace {
+
+std::tm localTime(Seconds time) {
+    const std::time_t moment = time;
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
+}
+
+}  // namespace
+
+CalendarTime toCalendar(Seconds time) {
+    const std::tm local = localTime(time);
+    return {.year = local.tm_year + 1900,
+            .month = local.tm_mon + 1,
+            .day = local.tm_mday,
+            .hour = local.tm_hour,
+            .minute = local.tm_min,
+            .second = local.tm_sec,
+            .yday = local.tm_yday + 1};
+}
+
+std::string formatTime(const char* format, Seconds time) {
+    const std::tm local = localTime(time);
+    std::array<char, 128> text;
+    return {text.data(), std::strftime(text.data(), text.size(), format, &local)};
+}
+
+int getLocalTimeZoneOffset() {
+    return static_cast<int>(localTime(TimeUtils::getCurrentMillis() / 1000).tm_gmtoff);
+}
+
+int getServerTimeZoneOffset(int zone, Seconds utc, int hour) {
+    const auto standardHour = floorMod(utc + zone, kSecondsPerDay) / kSecondsPerHour;
+    return standardHour == hour ? zone : zone + kSecondsPerHour;
+}
+
+}  // namespace morvask

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/key_ring.h"
+
+namespace morvask {
+
+/// What the client takes from the machine it runs on. What is left empty is not there, so a test that fills in only
+/// the folders touches nothing else.
+struct Device {
+    /// Holds the "res" that ships with the program.
+    std::filesystem::path appFolder;
+    /// Where player data and updates are written.
+    std::filesystem::path dataFolder;
+    /// Where the desktop build copies its log.
+    std::filesystem::path runLog;
+    /// The user's language in the form "zh_TW.UTF-8".
+    std::string locale;
+    std::shared_ptr<KeyRing> keyRing;
+    std::function<void(const std::string& link)> browser;
+
+    /// The real one.
+    static Device detect();
+};
+
+}  // namespace morvask

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "base/scheduler.h"
+
+namespace morvask {
+
+enum class DownloadError { CreateFile = 0, Network = 1, NoNewVersion = 2, Uncompress = 3 };
+
+/// Fetches one signed package and installs it into a folder.
+///
+/// Nothing is unpacked before the signature is verified. The package and the record of its version go into a copy of
+/// the folder, which then takes the folder's place in one step: a failure or a crash leaves the old files and the old
+/// version. Reports arrive on the frame thread, and may destroy the Downloader.
+class Downloader : public Owner {
+public:
+    struct Job {
+        std::string url;
+        std::string version;
+        std::string publicKeyPem;
+        std::filesystem::path folder;
+        std::string recordName;
+        std::string recordBytes;
+        int connectTimeOutSec;
+    };
+    /// Nothing on success. An empty answer is `NoNewVersion`; a package that is not genuine is `Uncompress`.
+    using Result = std::optional<DownloadError>;
+
+    Downloader(Job job, Callback<int> onProgress, Callback<Result> onResult);
+
+private:
+    void startInstalling(const std::string& package);
+    void pollInstalling();
+
+    Job job_;
+    Callback<Result> onResult_;
+    std::future<Result> installing_;
+    Timer polling_;
+};
+
+}  // namespace morvask

@@ -1,0 +1,30 @@
+#include "platform/key_chain_utils.h"
+
+#include <stdexcept>
+
+#include "base/log.h"
+#include "platform/disk.h"
+
+namespace morvask {
+
+void KeyChainUtils::setSecret(const std::string& key, const std::string& text, const std::string& withoutPassword) {
+    if (keyRing_ && keyRing_->store(key, text)) {
+        std::error_code ignored;
+        std::filesystem::remove(fileOf(key), ignored);
+    } else if (!writeFileAtomically(fileOf(key), withoutPassword)) {
+        logError("StorageErr", "cannot store {}", key);
+    }
+}
+
+std::string KeyChainUtils::getString(const std::string& key) const {
+    // A file exists only while the latest write missed the key ring, so it is never the older of the two.
+    if (auto text = readFile(fileOf(key))) return std::move(*text);
+    return keyRing_ ? keyRing_->lookUp(key).value_or("") : "";
+}
+
+std::filesystem::path KeyChainUtils::fileOf(const std::string& key) const {
+    if (!staysInside(key)) throw std::invalid_argument{"not a key chain key: " + key};
+    return fallbackFolder_ / key;
+}
+
+}  // namespace morvask
