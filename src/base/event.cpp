@@ -22,8 +22,8 @@ int EventDispatcher::liveListenerCount() {
     return count;
 }
 
-void EventDispatcher::add(const EventKey& key, const Owner& host, std::optional<MethodId> method,
-                          std::shared_ptr<Listener> added) {
+void EventDispatcher::addListener(const EventKey& key, const Owner& host, std::optional<MethodId> method,
+                                  std::shared_ptr<Listener> added) {
     std::erase_if(listeners_, [](const auto& listener) { return !listener->target(); });
     const bool isKnown =
         method && std::ranges::any_of(listeners_, [&](const auto& listener) {

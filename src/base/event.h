@@ -55,8 +55,8 @@ public:
     /// `listener` is a method of the host or a lambda; it may leave out trailing arguments of the event.
     template <class... Args, class Host, class F>
     void addEventListener(const Event<Args...>& event, Host* host, F listener) {
-        add(event.key(), *host, methodId(listener),
-            std::make_shared<TypedListener<Args...>>(Callback<Args...>{host, std::move(listener)}));
+        addListener(event.key(), *host, methodId(listener),
+                    std::make_shared<TypedListener<Args...>>(Callback<Args...>{host, std::move(listener)}));
     }
 
     template <class... Args, class Method>
@@ -122,7 +122,8 @@ private:
         return std::nullopt;
     }
 
-    void add(const EventKey& key, const Owner& host, std::optional<MethodId> method, std::shared_ptr<Listener> added);
+    void addListener(const EventKey& key, const Owner& host, std::optional<MethodId> method,
+                     std::shared_ptr<Listener> added);
     void remove(const EventKey* key, const Owner& host, std::optional<MethodId> method);
     std::vector<std::shared_ptr<Listener>> snapshot(const EventKey& key) const;
     static void reportFailure(const EventKey& key, const std::exception& error);

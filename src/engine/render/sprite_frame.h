@@ -13,6 +13,8 @@
 
 namespace morvask {
 
+class Json;
+
 /// One picture: a whole image file, or a part of a sheet from which its transparent border was trimmed.
 /// It keeps its texture alive, so unloading a sheet never breaks a sprite.
 struct SpriteFrame {
@@ -25,6 +27,9 @@ struct SpriteFrame {
     Vec2 offset;
     /// The untrimmed size.
     Size size;
+
+    /// From an entry of a sheet or font file; throws when it is malformed.
+    static SpriteFrame read(std::string name, TexturePtr texture, const Json& entry);
 
     /// Stretches a part of the untrimmed picture (measured from its top left corner) over `place`. Nothing when the
     /// part was trimmed away.

@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 
+#include "base/log.h"
 #include "base/scheduler.h"
 #include "engine/render/renderer.h"
 
@@ -29,6 +30,7 @@ void Director::step() {
         scene_ = std::move(next);
         scene_->enterTree();
     }
+    for (const Callback<>& callback : std::exchange(endOfStep_, {})) guarded(callback);
     releaseRemoved();
 }
 

@@ -37,6 +37,8 @@ public:
     Keyboard& keyboard() { return keyboard_; }
 
     void keepForThisFrame(NodePtr node) { removed_.push_back(std::move(node)); }
+    /// Runs `callback` when the present step, or the next, has done all else: once per frame, before it is drawn.
+    void atEndOfStep(Callback<> callback) { endOfStep_.push_back(std::move(callback)); }
 
 private:
     void dropScene();
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<Scene> scene_;
     std::shared_ptr<Scene> nextScene_;
     std::vector<NodePtr> removed_;
+    std::vector<Callback<>> endOfStep_;
 };
 
 /// The screen in design pixels.

@@ -3,13 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/alignment.h"
 #include "engine/scene/node.h"
 
 namespace morvask {
-
-/// Which edges meet in a placement. `None` leaves that axis as it is.
-enum class H { None, Left, Center, Right };
-enum class V { None, Top, Middle, Bottom };
 
 /// A distance inward from an edge, or SIZE_NIL for a side that is free.
 using Margin = std::optional<double>;

@@ -12,6 +12,7 @@ Step = namedtuple("Step", "name sources build")
 
 COPIED_FOLDERS = {"tables": "data", "layouts": "uiJson640X960"}
 FRAME_TYPES = (".png", ".jpg")
+PRELOAD_LIST = "data/preload.json"
 
 
 def _pictures():
@@ -26,6 +27,10 @@ def _copy(path, target):
     return {target: Path(path).read_bytes()}
 
 
+def _join_lists(paths, target):
+    return {target: json_bytes([item for path in sorted(paths) for item in read_json(path)])}
+
+
 class Plan:
     """The steps for one content folder, and what the reference check needs to know of it."""
 
@@ -37,18 +42,22 @@ class Plan:
         self.layouts = []
         self.texts = defaultdict(list)  # language table -> its sources
         self._sheets = defaultdict(dict)
+        self._preloads = []
         self._faults = []
         for name, path in walk(content):
             self._sort(name, path)
         self._add_sheets()
         text_files = [path for paths in self.texts.values() for path in paths]
         self.steps.append(Step("texts", text_files, partial(texts.build, self.texts)))
+        self.steps.append(Step(PRELOAD_LIST, self._preloads, partial(_join_lists, self._preloads, PRELOAD_LIST)))
         fail_on(self._faults)
 
     def _sort(self, name, path):
         top, _, rest = name.partition("/")
         if top == "art":
             self._sort_art(rest, path)
+        elif top == "preload":
+            self._preloads.append(path)
         elif top == "text":
             self.texts[rest.partition("/")[0]].append(path)
         else:
