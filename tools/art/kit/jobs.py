@@ -1,4 +1,5 @@
 """The kinds of picture that a recipe yields. An `output` is a path under content/art."""
+import functools
 import hashlib
 import inspect
 import io
@@ -68,6 +69,12 @@ class Pov:
 
 
 def trace(scene, size):
+    """The scene as a PIL image."""
+    return _traced(scene, tuple(size)).copy()
+
+
+@functools.lru_cache(maxsize=8)
+def _traced(scene, size):
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "scene.pov").write_text(scene, encoding="utf-8")
         command = ["nice", "povray", "+Iscene.pov", "+Oscene.png", f"+L{MODELS}", f"+W{size[0]}", f"+H{size[1]}",

@@ -17,6 +17,8 @@ FONTS = {
     "fight/number_attack_new": (44, FLAME, "#3a0a04", DIGITS + "-"),
     "activity/drawDiamond": (128, GOLD, "#4a2a02", DIGITS),
     "activity/gems": (44, ICE, "#07284a", DIGITS + "+x"),
+    "activity/percent": (48, FLAME, "#3a0a04", DIGITS + "%+"),
+    "activity/time": (32, SILVER, "#06121c", DIGITS + ":"),
     "activity/vipFont": (40, GOLD, "#4a2a02", DIGITS),
 }
 POWER_CAPTIONS = {"en": ("Power", 29), "zh_CN": ("战力", 38), "zh_TW": ("戰力", 38)}

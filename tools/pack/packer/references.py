@@ -7,7 +7,7 @@ TEXT_KEY = re.compile(r"(f[cgy]?|vg?|u[cgy]|(fg|fy)[A-Z][A-Za-z]+|vPlaneDes\d_)\
 PICTURE = re.compile(r"[\w/.-]+\.(png|jpg)")
 INLINE_PICTURE = re.compile(r"<img[^>]*\bsrc\s*=\s*'?([\w/.-]+\.png)")
 # A table names its icons relative to one of these folders.
-ICON_FOLDERS = ("images/icon/", "images/")
+ICON_FOLDERS = ("images/icon/", "images/icon/aircraft/aircraftBaseAttributeIcon/", "images/")
 
 
 def check(plan):
