@@ -32,7 +32,7 @@ def lettered(words, w, h, size, tone, outline):
 def jobs():
     for name, (size, tone, outline, characters) in FONTS.items():
         side = round(size * 1.2)
-        settings = {"characters": characters, "spacing": -round(6 + size / 14)}
+        settings = {"characters": characters, "spacing": -round(4 + size / 16)}
         yield Svg(f"fonts/{name}/glyph.svg", document(side, side, lettered("{character}", side, side, size, tone, outline)))
         yield Svg(f"fonts/{name}/font.json", json.dumps(settings))
     for digit in DIGITS:
