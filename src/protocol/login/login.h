@@ -13,6 +13,12 @@ struct HeartBeat {
     void fields(Wire&) {}
 };
 
+/// The account has logged in on another connection.
+struct RepeatLoginPush {
+    static constexpr PushKind kKind = PushKind::REPEAT_LOGIN;
+    void fields(Wire&) {}
+};
+
 /// What follows a successful login.
 struct LoginRecord {
     int serverZone = 0;  ///< Whole hours east of UTC, without daylight saving.

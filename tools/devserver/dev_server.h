@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "devserver/router.h"
+#include "devserver/transport/http_listener.h"
+#include "devserver/transport/identity.h"
+#include "devserver/transport/tls_listener.h"
+
+namespace morvask::devserver {
+
+/// What a test does to one request.
+struct Fault {
+    /// Answers with this code instead of handling the request.
+    std::optional<ReturnCode> refusal;
+    /// Holds back the reply, and all that follows it on the connection.
+    double delaySeconds = 0;
+    /// Handles the request, but leaves out the reply's last byte.
+    bool cut = false;
+    /// Neither handles nor answers the request.
+    bool drop = false;
+};
+
+/// The stand-in for the game's server, for development and tests. It works only while it is polled.
+class DevServer {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// 0 takes any free port.
+        int gamePort = 0;
+        int httpPort = 0;
+        std::uint32_t seed = 1;
+    };
+
+    DevServer(const Options& options, const Clock& clock);
+
+    void poll(int waitMillis = 0);
+
+    /// Runs `work` as one transaction for a player (0: the world) and sends its pushes. A Refusal is thrown on.
+    void transact(Id playerId, const std::function<void(Context)>& work);
+
+    void dropConnections() { game_.closeAll(); }
+
+    int gamePort() const { return game_.port(); }
+    int httpPort() const { return http_.port(); }
+    /// "http://127.0.0.1:port"
+    std::string httpAddress() const;
+    const Identity& identity() const { return identity_; }
+
+    /// Asked about every request with its channel and its body, when set.
+    std::function<Fault(ChannelIds, const ByteArray&)> interfere;
+
+private:
+    using ConnectionId = TlsListener::ConnectionId;
+
+    struct Session {
+        struct Outgoing {
+            Millis due;
+            protocol::Frame frame;
+        };
+
+        Id playerId = 0;
+        std::deque<Outgoing> outgoing;
+    };
+
+    Transaction run(Id playerId, const std::function<void(Context)>& work);
+    void tick();
+    void serve(Session& session, protocol::Frame& request);
+    ByteArray handle(Session& session, protocol::Frame& request, std::vector<Transaction::Push>& pushes);
+    void logIn(Session& session, Id playerId);
+    HttpListener::Response answer(const HttpListener::Request& request);
+    void queuePush(const Transaction::Push& push);
+    void flush();
+
+    const Clock& clock_;
+    Identity identity_;
+    Router router_ = makeRouter();
+    Store store_;
+    Random random_;
+    TlsListener game_;
+    HttpListener http_;
+    std::map<ConnectionId, Session> sessions_;
+    Seconds lastTick_ = 0;
+};
+
+}  // namespace morvask::devserver

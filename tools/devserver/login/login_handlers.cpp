@@ -1,0 +1,133 @@
+#include "base/calendar.h"
+#include "base/crypto.h"
+#include "devserver/login/account.h"
+#include "devserver/router.h"
+#include "devserver/update/release.h"
+#include "protocol/login/login.h"
+#include "protocol/player/player_record.h"
+
+namespace morvask::devserver {
+namespace {
+
+using namespace protocol;
+
+constexpr std::string_view kAccountNames = "account";
+/// Guests and store users, by the digest of what they log in with: that is their secret.
+constexpr std::string_view kCredentials = "credential";
+constexpr std::size_t kMaxAccountsPerDevice = 3;
+
+LoginReply refuse(int languageId) {
+    constexpr int kSimplifiedChinese = 1;
+    constexpr int kTraditionalChinese = 19;
+    return {.errorText = languageId == kSimplifiedChinese    ? "账号或密码错误。"
+                         : languageId == kTraditionalChinese ? "帳號或密碼錯誤。"
+                                                             : "Wrong account name or password."};
+}
+
+LoginReply admit(Context player, int languageId) {
+    player.state<Account>().languageId = languageId;
+    player.advance();
+    PlayerRecord record;
+    for (const auto describe : player.transaction().router.onLogin) describe(player, record);
+    player.transaction().loggedIn = player.playerId();
+    return {.isSuccess = true,
+            .record = {.serverHour = static_cast<int>(player.now() % kSecondsPerDay / kSecondsPerHour),
+                       .serverTime = player.now(),
+                       .newestClientVersion = player.as(0).state<Release>().newestVersion(),
+                       .player = encode(record)}};
+}
+
+/// The player of a device or of a store's user; the first login makes one.
+Context playerWith(Context context, const std::string& digest) {
+    if (const auto known = context.store().findName(kCredentials, digest)) return context.as(*known);
+    const Context player = context.createPlayer();
+    context.store().setName(kCredentials, digest, player.playerId());
+    return player;
+}
+
+LoginReply loginAsGuest(Context context, const LoginWithTourist& request) {
+    if (request.uid.empty()) return refuse(request.languageId);
+    const std::string device = crypto::sha256Hex("guest:" + request.uid);
+    const Context player = playerWith(context, device);
+    player.state<Account>().device = device;
+    return admit(player, request.languageId);
+}
+
+void setCredentials(Context player, const std::string& name, const std::string& password) {
+    Account& account = player.state<Account>();
+    account.name = name;
+    account.password = PasswordHash::of(password);
+    player.store().setName(kAccountNames, name, player.playerId());
+}
+
+/// A name that nobody has yet is registered with the password given.
+LoginReply loginWithPassword(Context context, const Login& request) {
+    if (request.uid.empty() || request.pwd.empty()) return refuse(request.languageId);
+    const auto known = context.store().findName(kAccountNames, request.uid);
+    const Context player = known ? context.as(*known) : context.createPlayer();
+    if (!known) {
+        setCredentials(player, request.uid, request.pwd);
+    } else if (!player.state<Account>().password.matches(request.pwd)) {
+        return refuse(request.languageId);
+    }
+    return admit(player, request.languageId);
+}
+
+template <class Request>
+typename Request::Reply loginWithStore(Context context, const Request& request) {
+    if (request.accessToken.empty()) return {refuse(request.languageId)};
+    const auto credential = fmt::format("{}:{}", static_cast<int>(Request::kOperation.channel), request.accessToken);
+    return {admit(playerWith(context, crypto::sha256Hex(credential)), request.languageId)};
+}
+
+std::vector<std::string> accountsBoundFrom(Store& store, const std::string& device) {
+    std::vector<std::string> names;
+    for (const Id id : store.keys<Account>()) {
+        const Account& account = store.get<Account>(id);
+        if (account.device == device && !account.name.empty()) names.push_back(account.name);
+    }
+    return names;
+}
+
+BindingAccount::Reply bindAccount(Context player, const BindingAccount& request) {
+    using enum BindingAccount::Failure;
+    const Account& account = player.state<Account>();
+    require(!account.device.empty() && account.name.empty(), ReturnCode::CONDITIONS_NOT_MET);
+    require(!request.uid.empty() && !request.pwd.empty(), ReturnCode::BAD_NAME);
+    if (player.store().findName(kAccountNames, request.uid)) return {ReturnCode::REGISTER_FAIL, USER_NAME_EXIST};
+
+    const auto bound = accountsBoundFrom(player.store(), account.device);
+    if (bound.size() >= kMaxAccountsPerDevice) return {ReturnCode::REGISTER_FAIL, REGISTER_COUNT_FULL, bound};
+
+    setCredentials(player, request.uid, request.pwd);
+    player.store().eraseName(kCredentials, account.device);
+    return {};
+}
+
+void changePassword(Context player, const ChangePassword& request) {
+    PasswordHash& password = player.state<Account>().password;
+    require(password.matches(request.oldPwd) && !request.newPwd.empty(), ReturnCode::WRONG_PASSWORD);
+    password = PasswordHash::of(request.newPwd);
+}
+
+Empty heartBeat(Context, const HeartBeat&) {
+    return {};
+}
+
+}  // namespace
+
+void registerLogin(Router& router) {
+    router.onWithoutLogin(heartBeat);
+    router.onWithoutLogin(loginAsGuest);
+    router.onWithoutLogin(loginWithPassword);
+    router.onWithoutLogin(loginWithStore<LoginWith360>);
+    router.onWithoutLogin(loginWithStore<LoginWithTavrix>);
+    router.onWithoutLogin(loginWithStore<LoginWith1>);
+    router.onWithoutLogin(loginWithStore<LoginWithUC>);
+    router.onWithoutLogin(loginWithStore<LoginWithHuaWei>);
+    router.onWithoutLogin(loginWithStore<LoginWithVivo>);
+    router.on(bindAccount);
+    router.on(changePassword);
+}
+
+}  // namespace morvask::devserver

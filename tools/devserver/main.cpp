@@ -1,0 +1,102 @@
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "base/log.h"
+#include "devserver/dev_server.h"
+#include "devserver/update/package_builder.h"
+#include "devserver/update/release.h"
+#include "rules/table.h"
+
+namespace {
+
+using namespace morvask;
+using namespace morvask::devserver;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage =
+    R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER]
+
+A stand-in for the game's server, on loopback. Once it listens, FOLDER/address holds its HTTP address.
+  --publish  signs the files below FOLDER (res/...) as an update package and offers it from now on
+)";
+constexpr int kPollMillis = 10;
+
+volatile std::sig_atomic_t isStopping = 0;
+
+struct Arguments {
+    DevServer::Options options{.seed = std::random_device{}()};
+    std::string packageVersion;
+    fs::path packageFolder;
+};
+
+std::optional<Arguments> parse(std::span<char*> words) {
+    Arguments arguments;
+    for (; words.size() >= 2; words = words.subspan(2)) {
+        const std::string_view option = words[0];
+        if (option == "--data") {
+            arguments.options.dataFolder = words[1];
+        } else if (option == "--port") {
+            arguments.options.gamePort = std::stoi(words[1]);
+        } else if (option == "--http-port") {
+            arguments.options.httpPort = std::stoi(words[1]);
+        } else if (option == "--publish" && words.size() >= 3) {
+            arguments.packageVersion = words[1];
+            arguments.packageFolder = words[2];
+            words = words.subspan(1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!words.empty() || arguments.options.dataFolder.empty()) return std::nullopt;
+    return arguments;
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream file{path, std::ios::binary};
+    if (!file) throw std::runtime_error{"cannot read " + path.string()};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+void publish(DevServer& server, const std::string& version, const fs::path& folder) {
+    PackageFiles files;
+    for (const auto& entry : fs::recursive_directory_iterator{folder}) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = contentOf(entry.path());
+    }
+    const std::string package = buildPackage(files, version, server.identity().updateKeys.privatePem);
+    server.transact(0, [&](Context world) { publishPackage(world, version, package); });
+}
+
+void serve(const Arguments& arguments) {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    setTableReader([programFolder](const std::string& path) { return contentOf(programFolder / path); });
+    loadAllTables();
+
+    const SystemClock clock;
+    DevServer server{arguments.options, clock};
+    if (!arguments.packageVersion.empty()) publish(server, arguments.packageVersion, arguments.packageFolder);
+    std::ofstream{arguments.options.dataFolder / "address"} << server.httpAddress() << '\n';
+    logInfo("Server list at {}, game on port {}", server.httpAddress(), server.gamePort());
+
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
+    while (!isStopping) server.poll(kPollMillis);
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    const ConsoleLog console;
+    try {
+        const auto arguments = parse(std::span{words, static_cast<std::size_t>(count)}.subspan(1));
+        if (!arguments) {
+            fmt::print(stderr, "{}", kUsage);
+            return 2;
+        }
+        serve(*arguments);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "morvask-devserver: {}\n", error.what());
+        return 1;
+    }
+}
