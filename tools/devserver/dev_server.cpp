@@ -1,5 +1,6 @@
 #include "devserver/dev_server.h"
 
+#include "base/json.h"
 #include "base/log.h"
 #include "devserver/update/release.h"
 #include "protocol/login/login.h"
@@ -150,9 +151,11 @@ HttpListener::Response DevServer::answer(const HttpListener::Request& request) {
     if (found == router_.onHttp.end()) return {404};
     try {
         HttpListener::Response response;
-        transact(kWorld, [&](Context world) { response.body = found->second(world, request.query); });
+        transact(kWorld, [&](Context world) { response.body = found->second(world, request); });
         return response;
     } catch (const Refusal&) {
+        return {400};
+    } catch (const JsonError&) {
         return {400};
     } catch (const std::exception& error) {
         logError(kServerErr, "{} failed: {}", request.path, error.what());

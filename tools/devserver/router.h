@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/context.h"
+#include "devserver/transport/http_listener.h"
 
 namespace morvask::protocol {
 struct PlayerRecord;
@@ -27,7 +28,6 @@ namespace morvask::devserver {
 class Router {
 public:
     using Hook = void (*)(Context);
-    using Query = std::map<std::string, std::string>;
 
     struct Route {
         /// Reads the request's fields and gives the whole reply.
@@ -63,8 +63,8 @@ public:
     std::vector<Hook> onAdvance;
     /// Fills the feature's slice of the login record.
     std::vector<void (*)(Context, protocol::PlayerRecord&)> onLogin;
-    /// HTTP GET by path, for the world; gives the body. A Refusal answers 400.
-    std::map<std::string, std::string (*)(Context, const Query&)> onHttp;
+    /// HTTP requests by path, for the world; gives the body. A Refusal answers 400.
+    std::map<std::string, std::string (*)(Context, const HttpListener::Request&)> onHttp;
 
 private:
     template <class Request, class Result>

@@ -1,5 +1,6 @@
 #include "base/calendar.h"
 #include "base/crypto.h"
+#include "base/stand_in_contract.h"
 #include "devserver/login/account.h"
 #include "devserver/router.h"
 #include "devserver/update/release.h"
@@ -12,7 +13,7 @@ namespace {
 using namespace protocol;
 
 constexpr std::string_view kAccountNames = "account";
-/// Guests and store users, by the digest of what they log in with: that is their secret.
+/// Guests by the digest of their device identity, which is their secret, and the stores' users by their id.
 constexpr std::string_view kCredentials = "credential";
 constexpr std::size_t kMaxAccountsPerDevice = 3;
 
@@ -38,10 +39,10 @@ LoginReply admit(Context player, int languageId) {
 }
 
 /// The player of a device or of a store's user; the first login makes one.
-Context playerWith(Context context, const std::string& digest) {
-    if (const auto known = context.store().findName(kCredentials, digest)) return context.as(*known);
+Context playerWith(Context context, const std::string& credential) {
+    if (const auto known = context.store().findName(kCredentials, credential)) return context.as(*known);
     const Context player = context.createPlayer();
-    context.store().setName(kCredentials, digest, player.playerId());
+    context.store().setName(kCredentials, credential, player.playerId());
     return player;
 }
 
@@ -73,11 +74,14 @@ LoginReply loginWithPassword(Context context, const Login& request) {
     return admit(player, request.languageId);
 }
 
-template <class Request>
+template <class Request, SDKType store>
 typename Request::Reply loginWithStore(Context context, const Request& request) {
-    if (request.accessToken.empty()) return {refuse(request.languageId)};
-    const auto credential = fmt::format("{}:{}", static_cast<int>(Request::kOperation.channel), request.accessToken);
-    return {admit(playerWith(context, crypto::sha256Hex(credential)), request.languageId)};
+    std::optional<std::string> userId = stand_in::userIdOf(store, request.accessToken);
+    if constexpr (requires { request.uid; }) {
+        if (userId != request.uid) userId.reset();
+    }
+    if (!userId) return {refuse(request.languageId)};
+    return {admit(playerWith(context, fmt::format("{}:{}", storeName(store), *userId)), request.languageId)};
 }
 
 std::vector<std::string> accountsBoundFrom(Store& store, const std::string& device) {
@@ -120,12 +124,12 @@ void registerLogin(Router& router) {
     router.onWithoutLogin(heartBeat);
     router.onWithoutLogin(loginAsGuest);
     router.onWithoutLogin(loginWithPassword);
-    router.onWithoutLogin(loginWithStore<LoginWith360>);
-    router.onWithoutLogin(loginWithStore<LoginWithTavrix>);
-    router.onWithoutLogin(loginWithStore<LoginWith1>);
-    router.onWithoutLogin(loginWithStore<LoginWithUC>);
-    router.onWithoutLogin(loginWithStore<LoginWithHuaWei>);
-    router.onWithoutLogin(loginWithStore<LoginWithVivo>);
+    router.onWithoutLogin(loginWithStore<LoginWith360, SDKType::PLATFORM_360>);
+    router.onWithoutLogin(loginWithStore<LoginWithTavrix, SDKType::PLATFORM_TAVRIX>);
+    router.onWithoutLogin(loginWithStore<LoginWith1, SDKType::PLATFORM_KESTRAND_1>);
+    router.onWithoutLogin(loginWithStore<LoginWithUC, SDKType::PLATFORM_UC>);
+    router.onWithoutLogin(loginWithStore<LoginWithHuaWei, SDKType::PLATFORM_HUA_WEI>);
+    router.onWithoutLogin(loginWithStore<LoginWithVivo, SDKType::PLATFORM_VIVO>);
     router.on(bindAccount);
     router.on(changePassword);
 }

@@ -20,11 +20,12 @@ public:
     explicit Impl(int wantedPort) {
         server_.new_task_queue = [] { return new httplib::ThreadPool{kThreads}; };
         server_.set_keep_alive_max_count(1);
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Response answer = ask({request.path, {request.params.begin(), request.params.end()}});
+        const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+            Response answer = ask({request.path, {request.params.begin(), request.params.end()}, request.body});
             response.status = answer.status;
             response.set_content(answer.body, "application/octet-stream");
-        });
+        };
+        server_.Get(".*", handler).Post(".*", handler);
         port = wantedPort == 0 ? server_.bind_to_any_port(kLoopback)
                                : (server_.bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
         if (port < 0) throw std::runtime_error{fmt::format("cannot listen for HTTP on port {}", wantedPort)};
@@ -73,6 +74,11 @@ private:
     std::vector<Question> waiting_;
     bool isStopping_ = false;
 };
+
+std::string HttpListener::Request::parameter(const std::string& key) const {
+    const auto found = query.find(key);
+    return found == query.end() ? "" : found->second;
+}
 
 HttpListener::HttpListener(int port) : impl_{std::make_unique<Impl>(port)} {}
 

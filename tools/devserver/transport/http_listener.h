@@ -7,13 +7,17 @@
 
 namespace morvask::devserver {
 
-/// Serves HTTP GET on loopback. Sockets are handled on threads of its own, but every answer is worked out inside
-/// `poll`, so the server's state stays on one thread.
+/// Serves HTTP GET and POST on loopback. Sockets are handled on threads of its own, but every answer is worked out
+/// inside `poll`, so the server's state stays on one thread.
 class HttpListener {
 public:
     struct Request {
         std::string path;
         std::map<std::string, std::string> query;
+        std::string body;
+
+        /// Empty when the query has no such key.
+        std::string parameter(const std::string& key) const;
     };
 
     struct Response {

@@ -29,14 +29,13 @@ std::string makeCertificate(const std::string& privateKeyPem) {
     X509* x509 = certificate.get();
     X509_NAME* name = X509_get_subject_name(x509);
     const auto* title = reinterpret_cast<const unsigned char*>("Morvask development server");
-    const bool isMade = key && X509_set_version(x509, X509_VERSION_3) &&
-                        ASN1_INTEGER_set(X509_get_serialNumber(x509), 1) &&
-                        X509_gmtime_adj(X509_getm_notBefore(x509), -kDay) &&
-                        X509_gmtime_adj(X509_getm_notAfter(x509), kValidDays * kDay) &&
-                        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, title, -1, -1, 0) &&
-                        X509_set_issuer_name(x509, name) && X509_set_pubkey(x509, key.get()) &&
-                        X509_add_ext(x509, hosts.get(), -1) && X509_sign(x509, key.get(), nullptr) &&
-                        PEM_write_bio_X509(text.get(), x509);
+    const bool isMade =
+        key && X509_set_version(x509, X509_VERSION_3) && ASN1_INTEGER_set(X509_get_serialNumber(x509), 1) &&
+        X509_gmtime_adj(X509_getm_notBefore(x509), -kDay) &&
+        X509_gmtime_adj(X509_getm_notAfter(x509), kValidDays * kDay) &&
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, title, -1, -1, 0) && X509_set_issuer_name(x509, name) &&
+        X509_set_pubkey(x509, key.get()) && X509_add_ext(x509, hosts.get(), -1) &&
+        X509_sign(x509, key.get(), nullptr) && PEM_write_bio_X509(text.get(), x509);
     if (!isMade) throw std::runtime_error{"cannot make the server's certificate"};
 
     char* data = nullptr;

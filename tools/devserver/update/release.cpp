@@ -19,19 +19,15 @@ struct Package {
     void fields(protocol::Wire& wire) { wire.str(bytes); }
 };
 
-std::string valueOf(const Router::Query& query, const std::string& key) {
-    const auto found = query.find(key);
-    return found == query.end() ? "" : found->second;
-}
-
-std::string serversInfo(Context world, const Router::Query& query) {
+std::string serversInfo(Context world, const HttpListener::Request& request) {
     const Addresses& addresses = world.state<Addresses>();
     const Release& release = world.state<Release>();
 
     Json::Array updates;
     for (const std::string& version : release.packageVersions) {
-        if (compareVersion(version, valueOf(query, "sversion")) <= 0) continue;
-        updates.emplace_back(Json::Object{{"url", addresses.http + "/update?sversion=" + version}, {"sversion", version}});
+        if (compareVersion(version, request.parameter("sversion")) <= 0) continue;
+        updates.emplace_back(
+            Json::Object{{"url", addresses.http + "/update?sversion=" + version}, {"sversion", version}});
     }
     Json::Array servers;
     servers.emplace_back(Json::Object{{"id", kServerId},
@@ -39,7 +35,7 @@ std::string serversInfo(Context world, const Router::Query& query) {
                                       {"ip", "127.0.0.1"},
                                       {"port", addresses.gamePort},
                                       {"state", kStateRecommended}});
-    const bool needsSign = valueOf(query, "needsign") == "1";
+    const bool needsSign = request.parameter("needsign") == "1";
     return Json(Json::Object{{"servers", servers},
                              {"ann", release.notice},
                              {"update", updates},
@@ -49,9 +45,9 @@ std::string serversInfo(Context world, const Router::Query& query) {
         .dump();
 }
 
-std::string download(Context world, const Router::Query& query) {
+std::string download(Context world, const HttpListener::Request& request) {
     const auto& versions = world.state<Release>().packageVersions;
-    const Id place = std::ranges::find(versions, valueOf(query, "sversion")) - versions.begin();
+    const Id place = std::ranges::find(versions, request.parameter("sversion")) - versions.begin();
     return require(world.store().find<Package>(place), ReturnCode::NOT_FOUND).bytes;
 }
 

@@ -1,0 +1,28 @@
+#include "game/login/login_requests.h"
+
+#include "base/calendar.h"
+#include "base/log.h"
+#include "services/game_utils.h"
+
+namespace morvask {
+namespace {
+
+void synchroniseClock(const protocol::LoginRecord& record) {
+    const int serverOffset = getServerTimeZoneOffset(record.serverZone, record.serverTime, record.serverHour);
+    const int localOffset = getLocalTimeZoneOffset();
+    GameUtils::setTimeZoneOffset(serverOffset - localOffset);
+    const Seconds now = GameUtils::modifyTimeZone(record.serverTime);
+    TimeUtils::setSyncMillis(now * 1000);
+    logInfo("server zone {}, hour {}, time {} ({}); offsets: server {} s, device {} s; newest client \"{}\"",
+            record.serverZone, record.serverHour, record.serverTime, formatTime("%Y-%m-%d %H:%M:%S", now), serverOffset,
+            localOffset, record.newestClientVersion);
+}
+
+}  // namespace
+
+bool LoginDataDecoder::decode(const protocol::LoginRecord& record) {
+    synchroniseClock(record);
+    return true;
+}
+
+}  // namespace morvask

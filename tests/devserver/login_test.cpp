@@ -1,0 +1,69 @@
+#include "protocol/login/login.h"
+
+#include <gmock/gmock.h>
+
+#include "base/stand_in_contract.h"
+#include "support/game_test.h"
+
+namespace morvask {
+namespace {
+
+using namespace protocol;
+
+struct ServerLogin : testing::Test, test::GameRig {
+    test::Peer peer{*this, server};
+};
+
+TEST_F(ServerLogin, AnAccountKeepsItsPasswordAcrossARestartAndNeverStoresIt) {
+    ASSERT_TRUE(peer.call(Login{"ann@example.org", "first secret"}).reply.isSuccess);
+    EXPECT_EQ(peer.call(ChangePassword{"guess", "x"}).state, ReturnCode::WRONG_PASSWORD);
+    EXPECT_EQ(peer.call(ChangePassword{"first secret", "second secret"}).state, ReturnCode::SUCCESS);
+
+    server.stop();
+    for (const auto& file : std::filesystem::directory_iterator{server.folder()}) {
+        EXPECT_THAT(test::readWholeFile(file), testing::Not(testing::HasSubstr(" secret"))) << file;
+    }
+    server.start();
+    test::Peer again{*this, server};
+    EXPECT_EQ(again.call(Login{"ann@example.org", "first secret"}).reply.errorText, "Wrong account name or password.");
+    EXPECT_TRUE(again.call(Login{"ANN@example.org", "second secret"}).reply.isSuccess);
+}
+
+TEST_F(ServerLogin, ADeviceBindsAtMostThreeAccountsUnderFreeNames) {
+    const auto bind = [&](const std::string& name) {
+        peer.call(LoginWithTourist{"phone"});
+        return peer.call(BindingAccount{name, "secret"}).reply;
+    };
+    EXPECT_EQ(bind("a").state, ReturnCode::SUCCESS);
+    EXPECT_EQ(bind("a").failure, BindingAccount::Failure::USER_NAME_EXIST);
+    bind("b");
+    bind("c");
+    EXPECT_THAT(bind("d").boundAccounts, testing::ElementsAre("a", "b", "c"));
+}
+
+TEST_F(ServerLogin, AStoreTokenProvesItsOwnUserOnly) {
+    const std::string token = stand_in::makeToken(SDKType::PLATFORM_TAVRIX, std::string(32, 'a'));
+    const std::string uid = stand_in::userIdOf(SDKType::PLATFORM_TAVRIX, token).value();
+    EXPECT_FALSE(peer.call(LoginWithTavrix{token, "someone else"}).reply.isSuccess);
+    EXPECT_FALSE(peer.call(LoginWithUC{token}).reply.isSuccess);
+    EXPECT_TRUE(peer.call(LoginWithTavrix{token, uid}).reply.isSuccess);
+}
+
+TEST_F(ServerLogin, ALoginElsewhereEndsTheFirstSession) {
+    peer.call(LoginWithTourist{"phone"});
+    const test::Peer second{*this, server, "phone"};
+    EXPECT_EQ(peer.call(ChangePassword{}).state, ReturnCode::UNKNOW_ERROR);
+    EXPECT_EQ(peer.pushes<RepeatLoginPush>().size(), 1U);
+    EXPECT_TRUE(second.pushes<RepeatLoginPush>().empty());
+}
+
+TEST_F(ServerLogin, UnknownAndMalformedRequestsAreRefusedAndLogged) {
+    peer.call(LoginWithTourist{"phone"});
+    for (const char* hex : {"", "63", "04 00000009 61"}) {
+        EXPECT_EQ(peer.call(ChannelIds::CHANGENAME, ByteArray::fromHex(hex)).toHex(), "01") << hex;
+    }
+    EXPECT_TRUE(log.contains("channel 1106 is refused"));
+}
+
+}  // namespace
+}  // namespace morvask

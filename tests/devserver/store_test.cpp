@@ -1,0 +1,48 @@
+#include "devserver/store.h"
+
+#include <gmock/gmock.h>
+
+#include "support/folders.h"
+
+namespace morvask::devserver {
+namespace {
+
+struct Purse {
+    static constexpr std::string_view kKind = "purse";
+    int coins = 0;
+    void fields(protocol::Wire& wire) { wire.u32(coins); }
+};
+
+struct LaterPurse : Purse {
+    int gems = 7;
+    void fields(protocol::Wire& wire) {
+        Purse::fields(wire);
+        wire.u32(gems);
+    }
+};
+
+TEST(ServerStore, KeepsWhatWasCommittedAndNothingElse) {
+    const test::TempFolder folder;
+    {
+        Store store{folder.path() / "db"};
+        store.begin();
+        store.get<Purse>(1).coins = 10;
+        store.get<Purse>(2).coins = 20;
+        store.commit();
+
+        store.begin();
+        store.get<Purse>(1).coins = 0;
+        store.erase<Purse>(2);
+        store.get<Purse>(3);
+        EXPECT_THAT(store.keys<Purse>(), testing::ElementsAre(1, 3));
+        store.rollBack();
+    }
+    Store store{folder.path() / "db"};
+    store.begin();
+    EXPECT_THAT(store.keys<LaterPurse>(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(store.get<LaterPurse>(1).coins, 10);
+    EXPECT_EQ(store.get<LaterPurse>(1).gems, 7);
+}
+
+}  // namespace
+}  // namespace morvask::devserver

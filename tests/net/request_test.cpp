@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "protocol/login/login.h"
+#include "support/game_test.h"
+
+namespace morvask {
+namespace {
+
+using protocol::ChangePassword;
+using testing::ElementsAre;
+
+struct NotedMask : InputMask {
+    explicit NotedMask(std::string& notes) : notes{notes} {}
+    void block() override { notes += "block "; }
+    void reveal() override { notes += "reveal "; }
+    void lift() override { notes += "lift "; }
+    std::string& notes;
+};
+
+struct NotedMasks : InputMaskSource {
+    std::unique_ptr<InputMask> makeMask() override { return std::make_unique<NotedMask>(notes); }
+    std::string notes;
+};
+
+struct Requests : NotedMasks, testing::Test, test::GameRig {
+    Requests() {
+        RequestLayer::get().attach(peer.adapter());
+        CommonBroadcast::get().addEventListener(EVT_TYPE_NET_TIME_OUT, this, [this] { notes += "timeout "; });
+        CommonBroadcast::get().addEventListener(NET_DECODE_ERR, this, [this] { notes += "undecodable "; });
+    }
+
+    bool send(devserver::Fault fault) {
+        server.next<ChangePassword>(fault);
+        return exec(AbstractC2SCommand<ChangePassword>{}, {this, [this] { notes += "reply "; }});
+    }
+
+    test::Peer peer{*this, server, "device"};
+};
+
+TEST_F(Requests, TheMaskFollowsTheWait) {
+    log.expectError("channel=1106");
+    const std::pair<devserver::Fault, std::string> cases[] = {
+        {{}, "block lift reply "},
+        {{.delaySeconds = 1}, "block reveal lift reply "},
+        {{.delaySeconds = 16}, "block reveal lift timeout reply "},
+        {{.drop = true}, "block reveal lift timeout "},
+        {{.cut = true}, "block lift undecodable "},
+    };
+    for (const auto& [fault, expected] : cases) {
+        notes.clear();
+        send(fault);
+        runFor(17);
+        EXPECT_EQ(notes, expected);
+    }
+}
+
+TEST_F(Requests, OneLaneSharesAMaskThatAnEarlyReplyKeepsInvisible) {
+    send({});
+    send({.delaySeconds = 2});
+    runFor(3);
+    EXPECT_EQ(notes, "block reply lift reply ");
+}
+
+TEST_F(Requests, ACloseDropsAllThatWaitAndSendsNoMore) {
+    send({.delaySeconds = 5});
+    send({});
+    sync();
+    server->dropConnections();
+    runFor(20);
+    EXPECT_FALSE(send({}));
+    EXPECT_EQ(notes, "block lift ");
+}
+
+TEST_F(Requests, AReplyIsAppliedEvenWhenItsAskerIsGone) {
+    struct Noting : AbstractC2SCommand1<protocol::HeartBeat> {
+        void apply(const Reply&) const { *notes += "applied "; }
+        bool isBackground = true;
+        std::string* notes;
+    } command;
+    command.notes = &notes;
+    {
+        Owner window;
+        exec(command, {&window, [this] { notes += "reply "; }});
+    }
+    sync();
+    EXPECT_EQ(notes, "applied ");
+}
+
+TEST_F(Requests, AServerThatCannotProveItselfIsNeverSentAnything) {
+    const test::TempFolder strangers;
+    for (const std::string& trustRoot : {devserver::Identity::in(strangers.path()).certificatePem, std::string{}}) {
+        SocketAdapter adapter{trustRoot};
+        std::vector<NetCode> codes;
+        adapter.addEventListener(SocketAdapter::NET_SOCKET_EVENT, this, [&](NetCode code) { codes.push_back(code); });
+        adapter.connect("127.0.0.1", server->gamePort(), {this, [&] {
+                                                              adapter.check();
+                                                              adapter.send(protocol::encodeRequest(protocol::Login{}),
+                                                                           static_cast<int>(ChannelIds::LOGIN), {});
+                                                          }});
+        runFor(1);
+        EXPECT_THAT(codes, ElementsAre(NetCode::NET_CODE_SOCKET_CLOSE));
+        EXPECT_EQ(server.count<protocol::Login>(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace morvask

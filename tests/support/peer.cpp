@@ -1,0 +1,30 @@
+#include "support/peer.h"
+
+#include "protocol/login/login.h"
+
+namespace morvask::test {
+
+Peer::Peer(ServicesRig& rig, TestServer& server) : rig_{rig}, adapter_{server->identity().certificatePem} {
+    bool isReady = false;
+    adapter_.addEventListener(SocketAdapter::NET_SOCKET_EVENT, this, [&isReady] { isReady = true; });
+    adapter_.addBroadcastChannelListener(protocol::kPushChannel,
+                                         {this, [this](ByteArray& body) { pushes_.push_back(body); }});
+    adapter_.connect("127.0.0.1", server->gamePort(), {this, [this] { adapter_.check(); }});
+    rig_.runUntil([&] { return isReady; });
+    adapter_.removeEventListenersOf(this);
+}
+
+Peer::Peer(ServicesRig& rig, TestServer& server, const std::string& device) : Peer{rig, server} {
+    auto answer = call(protocol::LoginWithTourist{.uid = device});
+    record = protocol::decode<protocol::PlayerRecord>(answer.reply.record.player);
+}
+
+ByteArray Peer::call(ChannelIds channel, ByteArray body) {
+    std::optional<ByteArray> reply;
+    Owner waiting;
+    adapter_.send(std::move(body), static_cast<int>(channel), {&waiting, [&](ByteArray& data) { reply = data; }});
+    rig_.runUntil([&] { return reply.has_value(); });
+    return *reply;
+}
+
+}  // namespace morvask::test

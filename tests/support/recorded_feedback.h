@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/feedback.h"
+
+namespace morvask::test {
+
+/// Keeps what the models would have shown.
+class RecordedFeedback : public Feedback {
+public:
+    void toast(const std::string& text) override { toasts.push_back(text); }
+    void alert(Alert alert) override { alerts.push_back(std::move(alert)); }
+    void showWaitingText(const std::string& text) override { waitingText = text; }
+    void hideWaitingText() override { waitingText.reset(); }
+
+    std::vector<std::string> toasts;
+    std::vector<Alert> alerts;
+    std::optional<std::string> waitingText;
+};
+
+}  // namespace morvask::test

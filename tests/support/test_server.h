@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "devserver/dev_server.h"
+#include "platform/deployment.h"
+#include "support/folders.h"
+
+namespace morvask::test {
+
+/// The development server in the test's own process, over real loopback sockets, with ways to make it misbehave.
+class TestServer {
+public:
+    explicit TestServer(const Clock& clock);
+
+    /// Points a client at this server.
+    void describeIn(DeploymentSettings& settings);
+
+    void poll();
+    /// As if it were killed: connections end, and nothing listens.
+    void stop() { server_.reset(); }
+    /// On the same ports, with what it had stored.
+    void start();
+    devserver::DevServer* operator->() { return &server_.value(); }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    /// Sets up or reads a player's state: `server.as(id, [](devserver::Context player) { ... })`.
+    void as(devserver::Id playerId, const std::function<void(devserver::Context)>& work) {
+        server_->transact(playerId, work);
+    }
+
+    template <class Push>
+    void push(devserver::Id playerId, const Push& record) {
+        as(playerId, [&](devserver::Context player) { player.push(record); });
+    }
+    void pushBytes(devserver::Id playerId, ByteArray body);
+
+    /// Does this to the next request of that kind: `server.next<protocol::Upgrade>({.delaySeconds = 20})`.
+    template <class Request>
+    void next(devserver::Fault fault) {
+        faults_.emplace(kindOf(Request::kOperation), fault);
+    }
+
+    /// How many requests of that kind have arrived.
+    template <class Request>
+    int count() {
+        return counts_[kindOf(Request::kOperation)];
+    }
+
+    /// Decides about each request that has no fault waiting for it, when set.
+    std::function<devserver::Fault()> otherwise;
+
+private:
+    using Kind = std::pair<ChannelIds, std::optional<int>>;
+
+    static Kind kindOf(const protocol::Operation& operation) { return {operation.channel, operation.type}; }
+    devserver::Fault interfere(ChannelIds channel, const ByteArray& body);
+
+    const Clock& clock_;
+    TempFolder folder_;
+    devserver::DevServer::Options options_{.dataFolder = folder_.path()};
+    std::optional<devserver::DevServer> server_;
+    std::multimap<Kind, devserver::Fault> faults_;
+    std::map<Kind, int> counts_;
+};
+
+}  // namespace morvask::test
