@@ -20,6 +20,9 @@ public:
         bool closesOnlyByButton = false;
         /// How far above the windows it lies; absent for where pop-ups usually do.
         std::optional<int> aboveTopOrder;
+        /// Styles of the general button; absent for the usual ones.
+        std::optional<int> confirmButtonStyle;
+        std::optional<int> cancelButtonStyle;
     };
 
     virtual ~Feedback() = default;
@@ -30,6 +33,10 @@ public:
     /// A modal text that stays until it is hidden. There is at most one.
     virtual void showWaitingText(const std::string& text) = 0;
     virtual void hideWaitingText() = 0;
+
+    /// A dim layer that swallows every touch while a store SDK's own page is open. There is at most one.
+    virtual void showGuardMask() = 0;
+    virtual void hideGuardMask() = 0;
 };
 
 }  // namespace morvask

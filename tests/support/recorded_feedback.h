@@ -15,10 +15,13 @@ public:
     void alert(Alert alert) override { alerts.push_back(std::move(alert)); }
     void showWaitingText(const std::string& text) override { waitingText = text; }
     void hideWaitingText() override { waitingText.reset(); }
+    void showGuardMask() override { isGuardMaskShown = true; }
+    void hideGuardMask() override { isGuardMaskShown = false; }
 
     std::vector<std::string> toasts;
     std::vector<Alert> alerts;
     std::optional<std::string> waitingText;
+    bool isGuardMaskShown = false;
 };
 
 }  // namespace morvask::test
