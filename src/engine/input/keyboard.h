@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "base/event_types.h"
 #include "base/geometry.h"
 
 namespace morvask {
@@ -32,11 +32,16 @@ public:
     /// Null ends the editing.
     void focus(TextTarget* target);
 
+    /// Broadcasts a key. While a field has the focus keys are not logged, and the back key only ends the editing.
+    void keyChanged(KeyCode key, bool down);
+
     /// A touch beside the focused field ends the editing, as it does on a phone.
     void touchBeganAt(Vec2 point);
 
 private:
     TextTarget* focused_ = nullptr;
+    /// The back key went down in a field, so its release is not for the game either.
+    bool backEndedEditing_ = false;
 };
 
 }  // namespace morvask

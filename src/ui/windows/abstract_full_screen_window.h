@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/widgets/layout.h"
+#include "ui/windows/window_effect.h"
+
+namespace morvask {
+
+class AbstractFullScreenWindow;
+
+/// Raised by a window on itself, and by the WindowManager for the windows of its stack.
+inline constexpr Event<AbstractFullScreenWindow&> EVENT_START_OPEN{"event_start_open"};
+inline constexpr Event<AbstractFullScreenWindow&> EVENT_OPEN_COMPLETE{"event_open_complete"};
+inline constexpr Event<AbstractFullScreenWindow&> EVENT_START_CLOSE{"event_start_close"};
+inline constexpr Event<AbstractFullScreenWindow&> EVENT_CLOSE_COMPLETE{"event_close_complete"};
+
+/// A window that draws everything itself. It covers the screen and swallows the touches that its controls leave.
+///
+/// A subclass builds its content in `init` and ends that with `initCompleteHandler`; without that call the opening
+/// never completes, and the window below stays visible.
+class AbstractFullScreenWindow : public Layout, public EventDispatcher {
+public:
+    /// `className` is how the guide and other screens tell windows apart; it is also the node's name.
+    explicit AbstractFullScreenWindow(std::string className);
+
+    const std::string& getClassName() const { return className_; }
+    bool getIsOpenComplete() const { return isOpenComplete_; }
+
+    /// Closes the top window.
+    virtual void close();
+    /// For the WindowManager. Ends with EVENT_CLOSE_COMPLETE.
+    virtual void playColseEffect();
+
+protected:
+    /// Starts the opening; later calls do nothing.
+    void initCompleteHandler();
+    /// Gives the window the standard opening and closing. Without it both complete at once.
+    void setEffectParts(WindowParts parts) { effectParts_ = std::move(parts); }
+
+    virtual void playOpenEffect();
+    virtual void playOpenEffectComplete();
+    virtual void playCloseEffectComplete();
+
+private:
+    std::string className_;
+    std::optional<WindowParts> effectParts_;
+    bool isInitComplete_ = false;
+    bool isOpenComplete_ = false;
+};
+
+}  // namespace morvask

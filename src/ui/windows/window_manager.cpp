@@ -1,0 +1,109 @@
+#include "ui/windows/window_manager.h"
+
+#include <algorithm>
+
+#include "engine/scene/director.h"
+#include "ui/windows/window_guide.h"
+
+namespace morvask {
+
+WindowManager* WindowManager::current() {
+    // Windows go with their scene, and a manager may outlive that.
+    if (find()) std::erase_if(get().windowStack_, [](const WindowHandle& window) { return !window; });
+    return find();
+}
+
+void WindowManager::push(const WindowPtr& window, bool isShowEffect) {
+    WindowManager* manager = current();
+    if (!manager) return;
+    manager->dispatchEvent(EVENT_START_OPEN, *window);
+    manager->show(window, isShowEffect);
+}
+
+void WindowManager::switchTo(const WindowPtr& window, bool isShowEffect) {
+    WindowManager* manager = current();
+    if (!manager) return;
+    manager->dispatchEvent(EVENT_START_OPEN, *window);
+    if (const WindowHandle replaced = manager->takeTop()) replaced->removeFromParent();
+    manager->show(window, isShowEffect);
+}
+
+void WindowManager::show(const WindowPtr& window, bool isShowEffect) {
+    runningScene().addOwnChild(window);
+    windowStack_.emplace_back(window);
+    if (isShowEffect && !window->getIsOpenComplete()) {
+        listen(*window, EVENT_OPEN_COMPLETE, &WindowManager::completeOpening);
+    } else {
+        completeOpening(*window);
+    }
+    if (WindowGuide* guide = WindowGuide::running()) guide->windowOpened(window->getClassName());
+}
+
+void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
+    window.removeEventListener(EVENT_OPEN_COMPLETE, this);
+    const auto place = std::ranges::find(windowStack_, WindowHandle{&window});
+    // A window that was closed while it opened covers nothing.
+    if (place == windowStack_.end()) return;
+    if (const WindowHandle below = place == windowStack_.begin() ? nullptr : place[-1]; below && below->isVisible()) {
+        below->setVisible(false);
+        below->stopAllActions();
+    }
+    dispatchEvent(EVENT_OPEN_COMPLETE, window);
+}
+
+void WindowManager::pop(bool isShowEffect) {
+    if (getLength() == 0) return;
+    WindowManager& manager = get();
+    if (isShowEffect) manager.dispatchEvent(EVENT_START_CLOSE, *getCurrentWindow());
+    const WindowHandle window = manager.takeTop();
+    if (window && isShowEffect) {
+        // A second tap on its close button must not close the window below too.
+        window->addOwnChild(make<Layout>(window->getContentSize()), std::numeric_limits<int>::max())
+            ->setTouchEnabled(true);
+        manager.listen(*window, EVENT_CLOSE_COMPLETE, &WindowManager::completeClosing);
+        window->playColseEffect();
+    } else if (window) {
+        window->removeFromParent();
+    }
+    if (const WindowHandle top = getCurrentWindow()) top->setVisible(true);
+}
+
+void WindowManager::popAll() {
+    for (int left = getLength(); left > 0; --left) pop();
+}
+
+void WindowManager::completeClosing(AbstractFullScreenWindow& window) {
+    window.removeFromParent();
+    dispatchEvent(EVENT_CLOSE_COMPLETE, window);
+}
+
+WindowManager::WindowHandle WindowManager::takeTop() {
+    const WindowHandle top = getCurrentWindow();
+    if (!top) return top;
+    windowStack_.pop_back();
+    if (WindowGuide* guide = WindowGuide::running()) guide->windowClosing(top->getClassName());
+    return top;
+}
+
+void WindowManager::clear() {
+    while (const WindowHandle top = getCurrentWindow()) {
+        get().windowStack_.pop_back();
+        top->removeFromParent();
+    }
+}
+
+void WindowManager::release() {
+    clear();
+    if (find()) get().releaseEventListeners();
+}
+
+Handle<AbstractFullScreenWindow> WindowManager::getCurrentWindow(int below) {
+    return below >= 0 && below < getLength() ? get().windowStack_.rbegin()[below] : nullptr;
+}
+
+int WindowManager::getLength() {
+    const WindowManager* manager = current();
+    return manager ? static_cast<int>(manager->windowStack_.size()) : 0;
+}
+
+}  // namespace morvask

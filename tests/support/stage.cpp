@@ -1,0 +1,254 @@
+#include "support/stage.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace morvask::test {
+
+namespace {
+
+constexpr int kGestureFrames = 10;
+constexpr double kRestSeconds = 0.3;
+constexpr int kFramesBetweenTextChecks = 15;
+
+void collectShown(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    found.push_back(&node);
+    for (const NodePtr& child : node.getChildren()) collectShown(*child, found);
+}
+
+void collectTexts(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    if (!node.shownText().empty()) return found.push_back(&node);
+    for (const NodePtr& child : node.getChildren()) collectTexts(*child, found);
+}
+
+std::vector<Node*> textNodes(Node* root) {
+    std::vector<Node*> found;
+    if (root) collectTexts(*root, found);
+    return found;
+}
+
+std::vector<std::string> textsBelow(Node* root) {
+    std::vector<std::string> texts;
+    for (const Node* node : textNodes(root)) texts.push_back(node->shownText());
+    return texts;
+}
+
+/// The widget that a finger at this point would press.
+const Node* frontWidgetAt(const Node& node, Vec2 point) {
+    if (!node.isVisible() || !node.admitsTouchAt(point)) return nullptr;
+    for (const NodePtr& child : node.getChildren() | std::views::reverse) {
+        if (const Node* hit = frontWidgetAt(*child, point)) return hit;
+    }
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget && widget->isTouchEnabled() && widget->containsWorldPoint(point) ? widget : nullptr;
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    return node && (node == ancestor || isWithin(node->getParent(), ancestor));
+}
+
+bool isReachable(const Handle<Node>& node) {
+    const Node* hit = frontWidgetAt(runningScene(), node->getWorldBox().centre());
+    return isWithin(node.get(), hit) || isWithin(hit, node.get());
+}
+
+TextTarget& focusedField() {
+    TextTarget* field = Director::get().keyboard().focused();
+    if (!field) throw std::runtime_error{"no text field has the focus"};
+    return *field;
+}
+
+}  // namespace
+
+void Stage::startStage(PixelSize screen) {
+    stopStage();
+    engine_.emplace(Engine::Options{.title = "Morvask", .size = screen, .mode = Display::Mode::Offscreen});
+    toolkit_.emplace();
+    SceneManager::get().switchTo<Scene>();
+    Director::get().step();
+}
+
+void Stage::stopStage() {
+    if (!engine_) return;
+    checkTexts();
+    Director::get().clearScenes();
+    toolkit_.reset();
+    engine_.reset();
+}
+
+void Stage::stepFrame() {
+    rig_.clock.advance(kFrameSeconds);
+    if (!Director::find()) return Scheduler::get().update();
+    Director::get().step();
+    if (++frames_ % kFramesBetweenTextChecks == 0) checkTexts();
+}
+
+void Stage::checkTexts() {
+    if (!checksTexts_) return;
+    for (const std::string& text : texts()) {
+        if (text.find("??") == std::string::npos) continue;
+        ADD_FAILURE() << "a text is missing from the language tables: " << text;
+        checksTexts_ = false;
+    }
+}
+
+std::vector<Node*> Stage::shownNodes() const {
+    std::vector<Node*> found;
+    if (Scene* root = Director::get().getRunningScene()) collectShown(*root, found);
+    return found;
+}
+
+std::vector<Handle<Node>> Stage::findAll(std::string_view nameOrText) const {
+    std::vector<Handle<Node>> found;
+    const auto keep = [&found](const std::vector<Node*>& nodes, const auto& matches) {
+        if (found.empty()) std::ranges::copy_if(nodes, std::back_inserter(found), matches);
+    };
+    const std::vector<Node*> withText = textNodes(Director::get().getRunningScene());
+    keep(shownNodes(), [&](const Node* node) { return node->getName() == nameOrText; });
+    keep(withText, [&](const Node* node) { return node->shownText() == nameOrText; });
+    keep(withText, [&](const Node* node) { return node->shownText().find(nameOrText) != std::string::npos; });
+    return found;
+}
+
+Handle<Node> Stage::find(std::string_view nameOrText) const {
+    const auto found = findAll(nameOrText);
+    if (found.empty()) {
+        throw std::runtime_error{fmt::format("nothing is named or reads \"{}\"; shown: {}", nameOrText, texts())};
+    }
+    const auto reachable = std::ranges::find_if(found, isReachable);
+    return reachable == found.end() ? found.back() : *reachable;
+}
+
+std::vector<std::string> Stage::texts() const {
+    return textsBelow(Director::get().getRunningScene());
+}
+
+std::string Stage::textOf(const Target& target) const {
+    return fmt::format("{}", fmt::join(textsBelow(nodeOf(target).get()), " "));
+}
+
+testing::AssertionResult Stage::shows(std::string_view words) const {
+    const auto shown = texts();
+    const bool found = std::ranges::any_of(shown, [words](const auto& text) { return text.find(words) != text.npos; });
+    return testing::AssertionResult{found} << fmt::format("shown: {}", shown);
+}
+
+Handle<Node> Stage::nodeOf(const Target& target) const {
+    const Handle<Node> node = target.words_.empty() ? target.node_ : find(target.words_);
+    if (!node) throw std::runtime_error{"the node aimed at is gone"};
+    return node;
+}
+
+Vec2 Stage::aim(const Target& target) const {
+    if (target.point_) return *target.point_;
+    const Handle<Node> node = nodeOf(target);
+    for (Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
+        auto* view = dynamic_cast<ScrollView*>(ancestor);
+        if (view && view->getIsScrollEnabled() && !view->containsWorldPoint(node->getWorldBox().centre())) {
+            view->reveal(*node);
+        }
+    }
+    return node->getWorldBox().centre();
+}
+
+void Stage::press(const Target& target, int finger) {
+    const Vec2 point = fingers_[finger] = aim(target);
+    Director::get().touches().press(finger, point);
+    rig_.step();
+}
+
+void Stage::moveTo(Vec2 point, int finger) {
+    Director::get().touches().move(finger, fingers_[finger] = point);
+    rig_.step();
+}
+
+void Stage::release(int finger) {
+    Director::get().touches().release(finger, fingers_.at(finger));
+    rig_.step();
+}
+
+void Stage::tap(const Target& target) {
+    hold(target, 0);
+}
+
+void Stage::hold(const Target& target, double seconds) {
+    press(target);
+    rig_.runFor(seconds);
+    release();
+}
+
+void Stage::slide(const Target& target, Vec2 distance, double rest) {
+    press(target);
+    const Vec2 start = fingers_.at(0);
+    for (int frame = 1; frame <= kGestureFrames; ++frame) moveTo(start + distance * frame / kGestureFrames);
+    rig_.runFor(rest);
+    release();
+}
+
+void Stage::drag(const Target& target, Vec2 distance) {
+    slide(target, distance, kRestSeconds);
+}
+
+void Stage::fling(const Target& target, Vec2 distance) {
+    slide(target, distance, 0);
+}
+
+void Stage::pinch(const Target& centre, double fromDistance, double toDistance) {
+    const Vec2 middle = aim(centre);
+    press(middle - Vec2{fromDistance / 2, 0}, 0);
+    press(middle + Vec2{fromDistance / 2, 0}, 1);
+    for (int frame = 1; frame <= kGestureFrames; ++frame) {
+        const Vec2 reach{std::lerp(fromDistance, toDistance, 1.0 * frame / kGestureFrames) / 2, 0};
+        Director::get().touches().move(0, fingers_[0] = middle - reach);
+        moveTo(middle + reach, 1);
+    }
+    release(0);
+    release(1);
+}
+
+void Stage::wheel(const Target& target, double notches) {
+    Director::get().touches().turnWheel(aim(target), notches);
+    rig_.step();
+}
+
+void Stage::type(std::string_view text) {
+    focusedField().insertText(text);
+    rig_.step();
+}
+
+void Stage::pressKey(EditKey key) {
+    focusedField().editKey(key);
+    rig_.step();
+}
+
+void Stage::fillIn(const Target& field, std::string_view text) {
+    tap(field);
+    auto& box = dynamic_cast<EditBox&>(focusedField());
+    box.editKey(EditKey::End);
+    for (auto bytes = box.getText().size(); bytes > 0; --bytes) box.editKey(EditKey::Backspace);
+    type(text);
+}
+
+void Stage::pressBack() {
+    for (const bool down : {true, false}) Director::get().keyboard().keyChanged(KeyCode::Back, down);
+    rig_.step();
+}
+
+void Stage::screenshot(const std::string& name) {
+    checkTexts();
+    const auto file = buildFolder().parent_path() / "screens" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(Engine::get().capture().savePng(file.string())) << file;
+}
+
+Color Stage::pixelAt(Vec2 point) {
+    const Image image = Engine::get().capture();
+    const Vec2 scale = Engine::get().contentScale();
+    return image.at(static_cast<int>(point.x * scale.x), image.size().height - 1 - static_cast<int>(point.y * scale.y));
+}
+
+}  // namespace morvask::test
