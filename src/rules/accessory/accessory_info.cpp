@@ -113,6 +113,15 @@ std::string_view AccessoryInfo::getQualityDes() const {
     return kNames.at(quality);
 }
 
+std::vector<AccessoryInfo> installedAccessories(const protocol::AccessorySystemRecord& system, int airType) {
+    std::vector<AccessoryInfo> installed;
+    for (const int id : system.slots.at(airType - 1)) {
+        const auto found = std::ranges::find(system.accessories, id, &protocol::AccessoryRecord::id);
+        if (found != system.accessories.end()) installed.emplace_back(*found);
+    }
+    return installed;
+}
+
 double sumAccessories(const std::vector<AccessoryInfo>& installed, AccessoryStat stat) {
     double sum = 0;
     for (const AccessoryInfo& accessory : installed) sum += accessory.getAdd(stat);

@@ -71,6 +71,9 @@ struct AccessoryInfo : protocol::AccessoryRecord {
     std::string_view getQualityDes() const;
 };
 
+/// The accessories in the slots of an aircraft class, in slot order.
+std::vector<AccessoryInfo> installedAccessories(const protocol::AccessorySystemRecord& system, int airType);
+
 /// What the accessories of one aircraft class add together: hit and dodge in points, the others in percent.
 double sumAccessories(const std::vector<AccessoryInfo>& installed, AccessoryStat stat);
 

@@ -44,6 +44,14 @@ inline const Table<AccessoryRow> Accessory_temp{"Accessory_temp", &AccessoryRow:
 /// The three card kinds of the blueprint draw.
 inline const Table<LabelRow> AccessoryDrawCard_temp{"AccessoryDrawCard_temp", &LabelRow::id};
 
+/// The diamonds for one draw of card kind 1, 2 or 3.
+constexpr int drawCardPrice(int card) {
+    return std::array{20, 80, 360}.at(card - 1);
+}
+/// The one kind that can be drawn ten times at once, for the price of nine.
+inline constexpr int kTenDrawCard = 3;
+inline constexpr int kTenDrawPrice = 9 * drawCardPrice(kTenDrawCard);
+
 /// The blueprint fragments that one blueprint of a quality decomposes into.
 SidCount bluePrintFragments(int quality);
 /// The fragments that buy a blueprint; nothing for one that is not on offer.
