@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/audio_manager.h"
+#include "ui/input/ime_tools.h"
 #include "ui/res/res_loader.h"
 #include "ui/windows/scene_manager.h"
 
@@ -11,6 +12,7 @@ struct Toolkit {
     AudioManager audio;
     ResLoader resources;
     SceneManager scenes;
+    IMETools imeTools;
 };
 
 }  // namespace morvask

@@ -8,10 +8,14 @@ ImageView::ImageView(const std::string& source, std::optional<CapInsets> insets)
 }
 
 void ImageView::loadTexture(const std::string& source) {
+    showInPlace(source);
+    if (frame_ && !hasOwnSize_) setContentSize(frame_->size);
+}
+
+void ImageView::showInPlace(const std::string& source) {
     if (source == source_) return;
     source_ = source;
     frame_ = SpriteFrameCache::get().picture(source);
-    if (frame_ && !hasOwnSize_) setContentSize(frame_->size);
 }
 
 void ImageView::onResize() {

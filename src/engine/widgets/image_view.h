@@ -17,6 +17,8 @@ public:
 
     /// The empty source shows nothing.
     void loadTexture(const std::string& source);
+    /// Shows another picture in the present box.
+    void showInPlace(const std::string& source);
     const std::string& getSource() const { return source_; }
 
     /// With insets the picture's borders keep their thickness.

@@ -32,10 +32,10 @@ void PageView::jumpToPage(int page) {
 
 void PageView::onResize() {
     ScrollView::onResize();
-    onContentChanged();
+    refreshView();
 }
 
-void PageView::onContentChanged() {
+void PageView::refreshView() {
     setInnerContainerSize({getPageCount() * getWidth(), 0});
     double left = 0;
     for (const NodePtr& page : childHost().getChildren()) {

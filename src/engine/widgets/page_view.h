@@ -18,13 +18,15 @@ public:
     int getCurPageIndex() const { return page_; }
     void scrollToPage(int page);
     void jumpToPage(int page);
+    /// Lines the pages up again, after one has changed its size.
+    void refreshView();
 
     /// Called with the new page when the player has turned to it.
     void addPageListener(Callback<int> listener) { pageListeners_.push_back(std::move(listener)); }
 
 protected:
     void onResize() override;
-    void onContentChanged() override;
+    void onContentChanged() override { refreshView(); }
     void onReleased(Vec2 dragged) override;
     bool scrollByWheel(double notches) override;
 

@@ -1,0 +1,98 @@
+#include "screens/common/fight_eff.h"
+
+#include "engine/nodes/bitmap_label.h"
+#include "engine/scene/rel.h"
+#include "services/language.h"
+#include "services/language_utils.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr int kOrder = 1000000;
+constexpr Size kBandSize{640, 120};
+constexpr Size kStripSize{200, 120};
+constexpr double kCaptionGap = 5;
+constexpr double kCellWidth = 35;
+constexpr std::size_t kMostCells = 9;
+
+constexpr double kLightOverrun = 200;
+constexpr double kSweepSeconds = 1;
+/// A digit turns when the light's left edge has come this near to its own.
+constexpr double kLightLead = 5;
+
+constexpr double kDifferenceDelay = 0.7;
+constexpr double kDifferenceLift = 30;
+constexpr double kRiseDistance = 100;
+constexpr double kRiseSeconds = 0.8;
+
+}  // namespace
+
+void FightEff::init() {
+    setName(kName);
+    setContentSize(kBandSize);
+    setLocalZOrder(kOrder);
+    REL::toParent(H::Center, V::Middle, add<Sprite>("digitalBottom.png"));
+    strip_ = add<Layout>(kStripSize);
+    REL::toParent(H::Center, V::Middle, strip_);
+    const auto caption =
+        strip_->add<Sprite>(fmt::format("res/images/lang/{}/fighting.png", LanguageUtils::get().getCode()));
+    REL::toParent(H::Left, V::Middle, caption);
+
+    addCells(caption->getWidth() + kCaptionGap);
+    addEff();
+    timeout({this, &FightEff::showDifference}, kDifferenceDelay);
+}
+
+void FightEff::addCells(double left) {
+    const std::int64_t before = std::max<std::int64_t>(lastFight_, 0);
+    const std::size_t places = std::to_string(std::max(before, nowFight_)).size();
+    const std::string beforeDigits = fmt::format("{:>{}}", before, places);
+    const std::string afterDigits = fmt::format("{:>{}}", nowFight_, places);
+    for (std::size_t i = 0; i < std::min(places, kMostCells); ++i) {
+        Cell& cell = cells_.emplace_back(Cell{strip_->add<Sprite>(), ' ', afterDigits[i]});
+        cell.sprite->setPosition({left + kCellWidth * (i + 0.5), kStripSize.height / 2});
+        show(cell, beforeDigits[i]);
+    }
+}
+
+void FightEff::show(Cell& cell, char digit) {
+    cell.shown = digit;
+    cell.sprite->setVisible(digit != ' ');
+    if (digit != ' ') cell.sprite->setSpriteFrame(fmt::format("{}.png", digit));
+}
+
+std::string FightEff::shownDigits() const {
+    std::string digits;
+    for (const Cell& cell : cells_) digits += cell.shown;
+    return digits;
+}
+
+void FightEff::addEff() {
+    const auto light = add<Sprite>("fightValue.png");
+    light->setBlend(Blend::Additive);
+    light->setPosition({kBandSize.width + kLightOverrun, kBandSize.height / 2});
+    light->runAction(act::moveTo(kSweepSeconds, {-kLightOverrun, kBandSize.height / 2}));
+    interval({this, [this, light] { turnDigitsUnder(*light); }}, 0);
+}
+
+void FightEff::turnDigitsUnder(const Node& light) {
+    const double lightLeft = light.getBoundingBox().x - strip_->getBoundingBox().x;
+    for (Cell& cell : cells_) {
+        const double cellLeft = cell.sprite->getPosition().x - kCellWidth / 2;
+        if (cell.shown != cell.after && cellLeft > lightLeft - kLightLead) show(cell, cell.after);
+    }
+}
+
+void FightEff::showDifference() {
+    const std::int64_t change = nowFight_ - lastFight_;
+    const auto label =
+        change > 0 ? strip_->add<BitmapLabel>("res/images/fight/fightAdd.fnt", Language::get("uc782", change))
+                   : strip_->add<BitmapLabel>("res/images/fight/fightMinus.fnt", Language::get("uc783", -change));
+    const double digitsWidth = kCellWidth * std::to_string(nowFight_).size();
+    label->setAnchorPoint(anchor::kBottom);
+    label->setPosition({kStripSize.width - digitsWidth / 2, kDifferenceLift});
+    label->runAction(act::moveBy(kRiseSeconds, {0, kRiseDistance}).then({this, &Node::removeFromParent}));
+}
+
+}  // namespace morvask

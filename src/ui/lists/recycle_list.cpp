@@ -1,0 +1,103 @@
+#include "ui/lists/recycle_list.h"
+
+#include "engine/scene/rel.h"
+
+namespace morvask {
+
+namespace {
+
+/// How far the rows reach beyond the view.
+constexpr double kBuffer = 300;
+
+}  // namespace
+
+RecycledRows::RecycledRows(Size size) : ScrollView{size} {
+    itemsContainer_ = add<Node>();
+    itemsContainer_->setPosition({0, size.height});
+    addScrollListener({this, &RecycledRows::fill});
+}
+
+void RecycledRows::updateView() {
+    for (const auto& row : std::exchange(rows_, {})) recycle(row);
+    firstIndex_ = 0;
+    calcHeight();
+    fill();
+}
+
+Handle<Node> RecycledRows::rowOf(int index) const {
+    return index >= firstIndex_ && index < endIndex() ? rows_[index - firstIndex_] : nullptr;
+}
+
+void RecycledRows::fill() {
+    // The window, in the coordinates of the rows.
+    const double viewBottom = -getInnerContainerPosition().y - itemsContainer_->getPosition().y;
+    const double bottom = viewBottom - kBuffer;
+    const double top = viewBottom + getHeight() + kBuffer;
+
+    while (endIndex() < itemCount() && (rows_.empty() || rows_.back()->getBoundingBox().top() >= bottom))
+        appendAtBottom();
+    while (firstIndex_ > 0 && !rows_.empty() && rows_.front()->getBoundingBox().y <= top) appendAtTop();
+    // The one row beyond each edge stays, or it would come and go at every step.
+    for (; rows_.size() > 1 && rows_[1]->getBoundingBox().y > top; ++firstIndex_) {
+        recycle(rows_.front());
+        rows_.pop_front();
+    }
+    while (rows_.size() > 1 && rows_.rbegin()[1]->getBoundingBox().top() < bottom) {
+        recycle(rows_.back());
+        rows_.pop_back();
+    }
+    calcHeight();
+}
+
+void RecycledRows::dropLastRow() {
+    recycle(rows_.back());
+    rows_.pop_back();
+    if (rows_.empty()) return updateView();
+    calcHeight();
+    jumpTo(getInnerContainerPosition());
+    fill();
+}
+
+Handle<Node> RecycledRows::takeRow(int index) {
+    if (pool_.empty()) pool_.push_back(itemsContainer_->addChild(makeRow()));
+    const Handle<Node> row = pool_.back();
+    pool_.pop_back();
+    showItem(*row, index);
+    row->setVisible(true);
+    REL::toOther(H::Center, V::None, row, this);
+    return row;
+}
+
+void RecycledRows::recycle(const Handle<Node>& row) {
+    row->setVisible(false);
+    pool_.push_back(row);
+}
+
+void RecycledRows::appendAtBottom() {
+    const Handle<Node> row = takeRow(endIndex());
+    if (rows_.empty()) {
+        REL::toOther(H::None, V::Top, row, this);
+    } else {
+        REL::toOther(H::None, V::Top, row, rows_.back(), 0, rows_.back()->getBoundingBox().height + itemMargin_);
+    }
+    rows_.push_back(row);
+}
+
+void RecycledRows::appendAtTop() {
+    const Handle<Node> row = takeRow(--firstIndex_);
+    REL::toOther(H::None, V::Bottom, row, rows_.front(), 0, rows_.front()->getBoundingBox().height + itemMargin_);
+    rows_.push_front(row);
+}
+
+void RecycledRows::calcHeight() {
+    const double top = rows_.empty() ? 0 : rows_.front()->getBoundingBox().top();
+    const double span = rows_.empty() ? 0 : top - rows_.back()->getBoundingBox().y;
+    const double originInView = getInnerContainerPosition().y + itemsContainer_->getPosition().y;
+
+    // The scroll range is only the rows on show. It changes around them while they stay where they are.
+    setInnerContainerSize({0, span});
+    itemsContainer_->setPositionY(getInnerContainerSize().height - top);
+    getInnerContainer()->setPositionY(span > getHeight() ? originInView - itemsContainer_->getPosition().y : 0);
+}
+
+}  // namespace morvask

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/widgets/scroll_view.h"
+
+namespace morvask {
+
+/// The part of RecycleList that does not depend on the items' type. Indexes count from 0.
+class RecycledRows : public ScrollView {
+public:
+    /// Rows already placed keep their places.
+    void setItemsMargin(double gap) { itemMargin_ = gap; }
+    double getItemsMargin() const { return itemMargin_; }
+
+    /// Builds the rows again, from the first item.
+    void updateView();
+
+protected:
+    explicit RecycledRows(Size size);
+
+    virtual int itemCount() const = 0;
+    virtual NodePtr makeRow() = 0;
+    virtual void showItem(Node& row, int index) = 0;
+
+    /// Empty when the item has no row on show.
+    Handle<Node> rowOf(int index) const;
+    /// Adds and recycles rows until they cover the view and a margin around it.
+    void fill();
+    /// The last item, which has a row, is about to go.
+    void dropLastRow();
+
+private:
+    int endIndex() const { return firstIndex_ + static_cast<int>(rows_.size()); }
+    Handle<Node> takeRow(int index);
+    void recycle(const Handle<Node>& row);
+    void appendAtBottom();
+    void appendAtTop();
+    void calcHeight();
+
+    Handle<Node> itemsContainer_;
+    /// The rows on show, from the top; the first shows item `firstIndex_`.
+    std::deque<Handle<Node>> rows_;
+    std::vector<Handle<Node>> pool_;
+    int firstIndex_ = 0;
+    double itemMargin_ = 4;
+};
+
+/// Shows a long vertical list with a few rows that are used again and again. A Row is made without arguments and has
+/// `setData(const Item&)`; rows may differ in height.
+template <class Row, class Item>
+class RecycleList : public RecycledRows {
+public:
+    explicit RecycleList(Size size) : RecycledRows{size} {}
+
+    void setDataList(std::vector<Item> items) {
+        dataList_ = std::move(items);
+        updateView();
+    }
+    const std::vector<Item>& getDataList() const { return dataList_; }
+
+    void pushItemData(Item item) {
+        dataList_.push_back(std::move(item));
+        fill();
+    }
+
+    /// Does nothing unless the last item is on show.
+    void popItemData() {
+        if (!rowOf(itemCount() - 1)) return;
+        dataList_.pop_back();
+        dropLastRow();
+    }
+
+    /// Shows `item` in the row of that index, if it is on show. The list's items stay as they are.
+    void updateItemData(int index, const Item& item) {
+        if (const auto row = rowOf(index)) static_cast<Row&>(*row).setData(item);
+    }
+
+private:
+    int itemCount() const override { return static_cast<int>(dataList_.size()); }
+    NodePtr makeRow() override { return make<Row>(); }
+    void showItem(Node& row, int index) override { static_cast<Row&>(row).setData(dataList_[index]); }
+
+    std::vector<Item> dataList_;
+};
+
+}  // namespace morvask

@@ -1,0 +1,132 @@
+#include "ui/tabs/switch_button_container.h"
+
+#include "engine/scene/director.h"
+#include "engine/scene/rel.h"
+#include "ui/res/res_loader.h"
+
+namespace morvask {
+
+namespace {
+
+enum Layer { kTabLayer = 1, kBackLayer, kPageLayer, kFrameLayer, kMarkLayer };
+
+constexpr int kThirdTab = 3;
+constexpr Vec2 kMarkInset{20, 15};
+constexpr double kPairIndent = 20;
+
+ButtonImages defaultImages(int tabCount) {
+    const char* stem = tabCount <= 2 ? "viewSwitchButton" : (tabCount == 3 ? "viewSwitchButton2" : "panelSwitchButton");
+    return {fmt::format("{}_normal.png", stem), fmt::format("{}_down.png", stem)};
+}
+
+/// From the strip's left edge and down from its top.
+Vec2 tabOffset(int tabCount, int index, double width) {
+    const int before = index - 1;
+    switch (tabCount) {
+        case 1: return {3, 0};
+        case 2: return {8 + before * (width + 1), 0};
+        case 3: return {8 + before * width, 0};
+        default: return {9 + before * (width - 3), 16};
+    }
+}
+
+}  // namespace
+
+AbstractSwitchButton::AbstractSwitchButton(int location, const std::string& text, const ButtonImages& images)
+    : Button{text, images.normal, images.pressed}, location_{location} {
+    setName(fmt::format("tab{}", location));
+    setCapInsets(Stretch::H3);
+    showCaption()->setCssStyle(CssStyles::switchTitleOne);
+}
+
+SwitchButtonContainer::SwitchButtonContainer(const WindowBack& back) {
+    tabRow_ = addChild(make<Node>(), kTabLayer);
+    uiBack_ = addChild(make<ImageView>(back.source), kBackLayer);
+    viewLayer_ = addChild(make<Node>(), kPageLayer);
+    viewBack_ = addChild(make<ImageView>("viewBack.png"), kFrameLayer);
+    viewBack_->setCapInsets(Rect{std::floor(viewBack_->getWidth() / 2), viewBack_->getHeight() - 1, 1, 1});
+}
+
+void SwitchButtonContainer::setViewBack(const WindowBack& back) {
+    uiBack_->showInPlace(back.source);
+}
+
+void SwitchButtonContainer::initButtons(std::vector<Tab> tabs, std::optional<int> startIndex) {
+    lastLocation_ = startIndex;
+    const int count = static_cast<int>(tabs.size());
+    for (Tab& tab : tabs) {
+        const int index = tabCount() + 1;
+        const auto button =
+            tabRow_->add<AbstractSwitchButton>(index, tab.text, tab.images.value_or(defaultImages(count)));
+        button->stretchTo(std::min(button->getWidth(), visibleSize().width / count), SIZE_NIL);
+        const Vec2 offset = tabOffset(count, index, button->getWidth());
+        REL::toParent(H::Left, V::Top, button, offset.x, offset.y);
+        if (tab.onSelected) {
+            button->onClick(this, [this, index] { switchButtonByIndex(index); });
+        } else {
+            button->behaviour().touchBeganSound = SoundRes::NONE;
+        }
+        buttons_.push_back(button);
+        callbacks_.push_back(std::move(tab.onSelected));
+    }
+    timeout({this, [this, startIndex] { switchButtonByIndex(startIndex.value_or(1)); }}, 0);
+}
+
+void SwitchButtonContainer::switchButtons(int index, bool backToThird) {
+    if (!getButton(index)) return;
+    // Coming from tab 3 the tabs are visited from the right, so that a callback that selects tab 3 again prevails.
+    const bool downwards = lastLocation_ == kThirdTab;
+    for (int turn = 0; turn < tabCount(); ++turn) {
+        const int visited = downwards ? tabCount() - turn : turn + 1;
+        if (visited != index) {
+            buttons_[visited - 1]->setNormalState();
+            continue;
+        }
+        buttons_[index - 1]->setDownState();
+        if (downwards && !backToThird) lastLocation_ = index;
+        callbacks_[index - 1](index);
+        if (backToThird) {
+            lastLocation_ = kThirdTab;
+        } else if (!downwards) {
+            lastLocation_ = index;
+        }
+    }
+}
+
+Handle<AbstractSwitchButton> SwitchButtonContainer::getButton(int index) const {
+    return index >= 1 && index <= tabCount() ? buttons_[index - 1] : nullptr;
+}
+
+void SwitchButtonContainer::setButtonText(int index, const std::string& text) {
+    if (const auto button = getButton(index)) button->setString(text);
+}
+
+void SwitchButtonContainer::updateButtonTag(int index, bool marked) {
+    if (!getButton(index)) return;
+    Handle<Node>& mark = marks_[index];
+    if (mark && !marked) mark->removeFromParent();
+    if (mark || !marked) return;
+    mark = addChild(ResLoader::get().createAnimationSprite("promptEffect"), kMarkLayer);
+    mark->setName(fmt::format("tabMark{}", index));
+    placeMark(index);
+}
+
+void SwitchButtonContainer::placeMark(int index) {
+    REL::toOther(H::Right, V::Top, marks_[index], getButton(index), kMarkInset.x, kMarkInset.y);
+}
+
+void SwitchButtonContainer::setBtnPos() {
+    if (!getButton(1)) return;
+    REL::toParent(H::Left, V::Top, getButton(1), kPairIndent);
+    REL::toParent(H::Left, V::Top, getButton(2), kPairIndent + getButton(1)->getWidth());
+}
+
+void SwitchButtonContainer::onResize() {
+    tabRow_->setPosition({0, getHeight()});
+    REL::relParent(uiBack_, 0, 0, kPageTop, 0);
+    REL::relParent(viewLayer_);
+    REL::relParent(viewBack_, 0, 0, kPageTop, 0);
+    for (const auto& [index, mark] : marks_) placeMark(index);
+}
+
+}  // namespace morvask

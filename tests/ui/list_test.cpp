@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "engine/nodes/label.h"
+#include "support/stage.h"
+#include "ui/lists/mui_list_tree.h"
+#include "ui/lists/recycle_list.h"
+
+namespace morvask::test {
+namespace {
+
+class AccordionTest : public StageTest {
+protected:
+    AccordionTest() {
+        for (int i = 0; i < 6; ++i) {
+            const auto row = rows.emplace_back(list->getRootNode());
+            row->setContentSize({300, 120});
+            row->addListener({this, [this](Layout& leaf) { ++fills, leaf.setContentSize({300, 300}); }});
+        }
+        step();
+    }
+
+    Handle<MUIListTree> list = scene().add<MUIListTree>(Size{300, 500});
+    std::vector<Handle<RootNode>> rows;
+    int fills = 0;
+};
+
+TEST_F(AccordionTest, OpeningGrowsALeafAndBringsItsRowToTheTop) {
+    tap(rows[1]);
+    runFor(0.6);
+    const auto leaf = rows[1]->getLeaf();
+    EXPECT_EQ(rows[1]->getState(), RootNode::State::Opened);
+    EXPECT_NEAR(rows[1]->getWorldBox().top(), 500, 1e-6);
+    EXPECT_NEAR(rows[2]->getWorldBox().top(), 80, 1e-6);
+    EXPECT_EQ(leaf->getOpacity(), 255);
+
+    tap(rows[1]);
+    runFor(0.6);
+    EXPECT_FALSE(leaf);
+    EXPECT_EQ(list->getItemCount(), 6);
+    tap(rows[1]);
+    EXPECT_EQ(fills, 2);
+}
+
+TEST_F(AccordionTest, AToggleDuringTheEffectTurnsRoundFromThePresentHeight) {
+    rows[0]->dispachEvent();
+    runFor(0.2);
+    const auto leaf = rows[0]->getLeaf();
+    rows[0]->dispachEvent();
+    runFor(0.2);
+    EXPECT_NEAR(leaf->getHeight(), 60, 1e-6);
+    rows[0]->dispachEvent();
+    runFor(0.4);
+    EXPECT_EQ(leaf->getHeight(), 300);
+    EXPECT_EQ(fills, 1);
+
+    rows[0]->removeFromParent();
+    step();
+    EXPECT_EQ(list->getItemCount(), 5);
+}
+
+class NumberRow : public Layout {
+public:
+    NumberRow() : Layout{{200, 100}}, label_{add<Label>()} {}
+    void setData(int number) { label_->setString(fmt::format("<{}>", number)); }
+
+private:
+    Handle<Label> label_;
+};
+
+class RecycleListTest : public StageTest {
+protected:
+    void show(int count) {
+        std::vector<int> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        list->setDataList(numbers);
+    }
+    double topOf(int number) const { return find(fmt::format("<{}>", number))->getParent()->getWorldBox().top(); }
+
+    Handle<RecycleList<NumberRow, int>> list = scene().add<RecycleList<NumberRow, int>>(Size{300, 400});
+};
+
+TEST_F(RecycleListTest, AFewRowsShowAThousandItemsInBothDirections) {
+    const int nodesBefore = Node::liveCount();
+    show(1000);
+    EXPECT_EQ(texts().size(), 8u);
+    for (int i = 0; i < 10; ++i) drag({100, 20}, {0, 312});
+    EXPECT_NEAR(topOf(31), 400, 1);
+    EXPECT_FALSE(shows("<1>"));
+    for (int i = 0; i < 11; ++i) drag({100, 380}, {0, -312});
+    EXPECT_NEAR(topOf(1), 400, 1e-6);
+    EXPECT_LE(Node::liveCount() - nodesBefore, 2 * 16);
+}
+
+TEST_F(RecycleListTest, ItemsArePushedAndPoppedAtTheEnd) {
+    list->pushItemData(1);
+    EXPECT_EQ(topOf(1), 400);
+    show(6);
+    list->jumpToBottom();
+    list->popItemData();
+    EXPECT_FALSE(shows("<6>"));
+    EXPECT_EQ(topOf(5), 100);
+    list->updateItemData(4, 50);
+    EXPECT_TRUE(shows("<50>"));
+
+    show(100);
+    list->popItemData();
+    EXPECT_EQ(list->getDataList().size(), 100u);
+    EXPECT_EQ(topOf(1), 400);
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "support/stage.h"
+#include "ui/windows/need_back.h"
+#include "ui/windows/window_guide.h"
+
+namespace morvask::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PlainWindow : public AbstractFullScreenWindow {
+public:
+    explicit PlainWindow(std::string name, bool animated = true) : AbstractFullScreenWindow{std::move(name)} {
+        if (animated) setEffectParts({.container = add<Layout>(getContentSize())});
+        onClick(this, &PlainWindow::close);
+        initCompleteHandler();
+    }
+};
+
+class WindowManagerTest : public StageTest, public WindowGuide {
+protected:
+    WindowManagerTest() {
+        for (const auto& event : {EVENT_START_OPEN, EVENT_OPEN_COMPLETE, EVENT_START_CLOSE, EVENT_CLOSE_COMPLETE}) {
+            const auto note = [this, text = event.key().text.substr(6)](AbstractFullScreenWindow& window) {
+                trace.push_back(fmt::format("{} {} {}", text, window.getClassName(), WindowManager::getLength()));
+            };
+            WindowManager::get().addEventListener(event, this, note);
+        }
+    }
+
+    bool isGuide() const override { return guiding; }
+    void windowOpened(const std::string& name) override { trace.push_back("guide: opened " + name); }
+    void windowClosing(const std::string& name) override { trace.push_back("guide: closing " + name); }
+    void closeButtonMade(Widget&) override {}
+
+    std::vector<std::string> taken() { return std::exchange(trace, {}); }
+
+    std::vector<std::string> trace;
+    bool guiding = false;
+};
+
+TEST_F(WindowManagerTest, AWindowHidesTheOneBelowOnceOpenAndShowsItAgainAsItCloses) {
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    int ticks = 0;
+    a->interval({this, [&] { ++ticks; }}, 0.5);
+    const auto b = WindowManager::open<PlainWindow>("B");
+    runFor(0.2 - kFrameSeconds);
+    EXPECT_TRUE(a->isVisible());
+    step();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_THAT(taken(), ElementsAre("start_open A 0", "open_complete A 1", "start_open B 1", "open_complete B 2"));
+
+    tap(b);
+    tap(b);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b);
+    runFor(1);
+    EXPECT_FALSE(b);
+    EXPECT_THAT(taken(), ElementsAre("start_close B 2", "close_complete B 1"));
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(WindowManagerTest, AWindowClosedWhileItOpensHidesNothing) {
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    WindowManager::open<PlainWindow>("B");
+    runFor(0.1);
+    WindowManager::pop();
+    runFor(1);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(trace.back(), "close_complete B 1");
+}
+
+TEST_F(WindowManagerTest, SwitchingAndPoppingWithoutEffectRaiseNoCloseEventsButTellTheGuide) {
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    taken();
+    guiding = true;
+    WindowManager::switchTo(make<PlainWindow>("B"));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(WindowManager::getCurrentWindow(1));
+    WindowManager::pop(false);
+    WindowManager::pop();
+    EXPECT_THAT(taken(), ElementsAre("start_open B 1", "guide: closing A", "guide: opened B", "guide: closing B"));
+}
+
+TEST_F(WindowManagerTest, NothingIsLeftAfterPopAllOrAChangeOfScene) {
+    const int nodesBefore = Node::liveCount();
+    for (const char* name : {"A", "B", "C"}) WindowManager::open<PlainWindow>(name);
+    WindowManager::popAll();
+    EXPECT_EQ(trace.back(), "start_close A 1");
+    runFor(0.3);
+    EXPECT_EQ(Node::liveCount(), nodesBefore);
+
+    WindowManager::open<PlainWindow>("D");
+    Director::get().replaceScene(make<Scene>());
+    step();
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_EQ(Node::liveCount(), nodesBefore);
+}
+
+TEST_F(WindowManagerTest, ANeedBackSparklesAfterHalfASecondAndThenEveryFive) {
+    const auto back = scene().add<NeedBack>();
+    for (const double wait : {0.5, 5.0}) {
+        runFor(wait - kFrameSeconds);
+        EXPECT_TRUE(back->getChildren().empty());
+        step();
+        EXPECT_EQ(back->getChildren().size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace morvask::test
