@@ -1,7 +1,9 @@
 #include "game/data_requires.h"
 
+#include "game/sdk/aggregator_delegate.h"
 #include "net/s2c_data_update.h"
 #include "rules/table.h"
+#include "services/words_filters.h"
 
 namespace morvask {
 namespace {
@@ -13,6 +15,7 @@ void registerPushes([[maybe_unused]] S2CDataUpdate& pushes) {}
 void DataRequires::load() {
     if (isLoaded()) return;
     loadAllTables();
+    if (storeDemandsWordFilter()) WordsFilters::get().loadSensitiveWords();
     makeModels();
 }
 

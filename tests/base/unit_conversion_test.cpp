@@ -12,11 +12,22 @@ namespace {
 using namespace UnitConversion;
 
 TEST(UnitConversion, ShortFormsCutTheDecimalText) {
-    const std::tuple<double, const char*, const char*> cases[]{
-        {0, "0", "0"},           {5.5, "5", "5.5"},          {100, "100", "100"},       {999.7, "999", "999"},
-        {1000, "1.00K", "1K"},   {1150, "1.15K", "1.15K"},   {2010, "2.01K", "2.01K"},  {1999, "1.99K", "1.99K"},
-        {10'000, "10.0K", "10K"}, {12'399, "12.3K", "12.3K"}, {120'000, "120K", "120K"}, {999'999, "999K", "999K"},
-        {2.5e6, "2.50M", "2.5M"}, {1'234'567'890, "1234M", "1234M"}, {-1, "", ""},      {NAN, "", ""}};
+    const std::tuple<double, const char*, const char*> cases[]{{0, "0", "0"},
+                                                               {5.5, "5", "5.5"},
+                                                               {100, "100", "100"},
+                                                               {999.7, "999", "999"},
+                                                               {1000, "1.00K", "1K"},
+                                                               {1150, "1.15K", "1.15K"},
+                                                               {2010, "2.01K", "2.01K"},
+                                                               {1999, "1.99K", "1.99K"},
+                                                               {10'000, "10.0K", "10K"},
+                                                               {12'399, "12.3K", "12.3K"},
+                                                               {120'000, "120K", "120K"},
+                                                               {999'999, "999K", "999K"},
+                                                               {2.5e6, "2.50M", "2.5M"},
+                                                               {1'234'567'890, "1234M", "1234M"},
+                                                               {-1, "", ""},
+                                                               {NAN, "", ""}};
     for (const auto& [number, padded, bare] : cases) {
         EXPECT_EQ(unitTrans(number), padded) << number;
         EXPECT_EQ(unitTrans2(number), bare) << number;
@@ -69,7 +80,8 @@ TEST(Calendar, DaysAreCalendarDaysAcrossYears) {
 TEST(Calendar, ZoneOffsetsIncludeDaylightSaving) {
     const ManualClock june{1'749'643'200'000};
     const TimeUtils time{june};
-    for (const auto& [name, offset] : {std::pair{"CET-1CEST,M3.5.0,M10.5.0", 7200}, {"EST5", -18'000}, {"NPT-5:45", 20'700}}) {
+    for (const auto& [name, offset] :
+         {std::pair{"CET-1CEST,M3.5.0,M10.5.0", 7200}, {"EST5", -18'000}, {"NPT-5:45", 20'700}}) {
         const test::ScopedVariable zone{"TZ", name};
         EXPECT_EQ(getLocalTimeZoneOffset(), offset) << name;
     }

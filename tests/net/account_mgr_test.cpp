@@ -10,8 +10,8 @@ using AccountMgrTest = ServicesTest;
 
 TEST_F(AccountMgrTest, KeepsFiveEarlierAccountsWithoutGuestsOrPasswords) {
     // Who logs in, and the history afterwards; * is the guest.
-    const std::pair<std::string, std::string> logins[]{{"a", ""},     {"a", ""},      {"b", "a"},     {"a", "b"},
-                                                       {"*", "ab"},   {"c", "ab"},    {"d", "cab"},   {"e", "dcab"},
+    const std::pair<std::string, std::string> logins[]{{"a", ""},      {"a", ""},      {"b", "a"},    {"a", "b"},
+                                                       {"*", "ab"},    {"c", "ab"},    {"d", "cab"},  {"e", "dcab"},
                                                        {"f", "edcab"}, {"g", "fedca"}, {"d", "gfeca"}};
     for (const auto& [uid, expected] : logins) {
         const LoginData account{.uid = uid, .pwd = "secret", .isTourist = uid == "*", .serverId = 1};

@@ -16,8 +16,9 @@ TEST_F(CashierTest, PricesComeFromTheServerListHost) {
     std::optional<std::vector<CashierProduct>> answer;
     const auto ask = [&] {
         Cashier::get().getProductListState({"gems", "unknown"}, {this, [&](bool answered, const auto& products) {
-            answer = answered ? std::optional{products} : std::nullopt;
-        }});
+                                                                     answer = answered ? std::optional{products}
+                                                                                       : std::nullopt;
+                                                                 }});
         settle();
     };
 
@@ -39,7 +40,8 @@ TEST_F(CashierTest, TransactionsWaitForTheObserver) {
     Cashier::get().paymentWithProduct("gems");
     StandInStore::get().setOutcome(StandInStore::Outcome::Cancel);
     Cashier::get().paymentWithProduct("gems");
-    Cashier::get().setPaymentWithProductCompleteCall({this, [&](const auto& transaction) { seen.push_back(transaction); }});
+    Cashier::get().setPaymentWithProductCompleteCall(
+        {this, [&](const auto& transaction) { seen.push_back(transaction); }});
     step();
     EXPECT_TRUE(seen.empty());
 

@@ -33,8 +33,9 @@ TEST(DeploymentSettings, AreReadWithTheKeysBesideThem) {
     const ScopedVariable unnamed{"MORVASK_SETTINGS", ""};
     const ScopedVariable home{"XDG_CONFIG_HOME", config.path()};
     writeFileAtomically(config.path() / "morvask/root.pem", "ROOT");
-    writeFileAtomically(config.path() / "morvask/settings.json",
-                        R"({"platform": "android", "store": "huawei", "serverListHost": "h", "trustRoot": "root.pem"})");
+    writeFileAtomically(
+        config.path() / "morvask/settings.json",
+        R"({"platform": "android", "store": "huawei", "serverListHost": "h", "trustRoot": "root.pem"})");
 
     const auto settings = DeploymentSettings::load(DeploymentSettings::defaultFile());
     EXPECT_EQ(settings.platform, TargetPlatform::Android);

@@ -29,10 +29,14 @@ TEST_F(LanguageTest, FillsPlaceholdersInOnePass) {
 
 TEST_F(LanguageTest, TheStoredChoiceComesBeforeTheDevice) {
     constexpr int kFrench = 2, kUnlisted = 99;
-    const std::tuple<int, const char*, const char*> cases[]{
-        {kUnlisted, "zh_TW.UTF-8", "zh_TW"}, {kUnlisted, "zh-Hant-CN", "zh_TW"}, {kUnlisted, "zh_CN", "zh_CN"},
-        {kUnlisted, "fr_FR", "en"},          {kUnlisted, "C", "en"},             {kEnglish, "zh_CN", "en"},
-        {kFrench, "zh_CN", "en"},            {kTraditionalChinese, "", "zh_TW"}};
+    const std::tuple<int, const char*, const char*> cases[]{{kUnlisted, "zh_TW.UTF-8", "zh_TW"},
+                                                            {kUnlisted, "zh-Hant-CN", "zh_TW"},
+                                                            {kUnlisted, "zh_CN", "zh_CN"},
+                                                            {kUnlisted, "fr_FR", "en"},
+                                                            {kUnlisted, "C", "en"},
+                                                            {kEnglish, "zh_CN", "en"},
+                                                            {kFrench, "zh_CN", "en"},
+                                                            {kTraditionalChinese, "", "zh_TW"}};
     for (const auto& [stored, locale, code] : cases) {
         DataStorage::putAPPLang(stored);
         device.locale = locale;
@@ -73,7 +77,8 @@ TEST_F(LanguageTest, SaysHowLongAgoALoginWas) {
         {-5, "ug763", 1},      {24, "ug763", 24},     {30, "ug762", 1},       {31 * 24, "ug762", 31},
         {32 * 24, "ug761", 1}, {61 * 24, "ug761", 1}, {200 * 24, "ug761", 6}, {800 * 24, "ug760", 1}};
     for (const auto& [hours, key, count] : hoursAgo) {
-        EXPECT_EQ(GameUtils::lastLoginSec2String(kStartMillis / 1000 - hours * kSecondsPerHour), Language::get(key, count))
+        EXPECT_EQ(GameUtils::lastLoginSec2String(kStartMillis / 1000 - hours * kSecondsPerHour),
+                  Language::get(key, count))
             << hours;
     }
 }
@@ -85,9 +90,12 @@ TEST_F(LanguageTest, ListedWordsAreMasked) {
     EXPECT_EQ(words.filter("a外挂b"), "a**b");
 
     const std::tuple<std::vector<std::string>, const char*, const char*> cases[]{
-        {{"ab", "abc"}, "abx xab abcd", "**x x** ***d"}, {{"abcd", "bc"}, "abcde abcx", "****e a**x"},
-        {{"ab", "abcd"}, "abcx abc", "**cx **c"},        {{"ab", "bc"}, "abc", "**c"},
-        {{"aa"}, "aaa aaaa", "**a ****"},                {{"AB", ""}, "ab\xff", "ab\xff"}};
+        {{"ab", "abc"}, "abx xab abcd", "**x x** ***d"},
+        {{"abcd", "bc"}, "abcde abcx", "****e a**x"},
+        {{"ab", "abcd"}, "abcx abc", "**cx **c"},
+        {{"ab", "bc"}, "abc", "**c"},
+        {{"aa"}, "aaa aaaa", "**a ****"},
+        {{"AB", ""}, "ab\xff", "ab\xff"}};
     for (const auto& [listed, text, masked] : cases) {
         words.setWords(listed);
         EXPECT_EQ(words.filter(text), masked);

@@ -31,7 +31,9 @@ protected:
         startServices();
         ResUpdate& updates = ResUpdate::get();
         const auto note = [this](const char* what) {
-            return [this, what] { events.push_back(fmt::format("{} {}", what, ResUpdate::get().getUpdateQueue().size())); };
+            return [this, what] {
+                events.push_back(fmt::format("{} {}", what, ResUpdate::get().getUpdateQueue().size()));
+            };
         };
         updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_START, this, note("start"));
         updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_ITEM_START, this, note("item"));

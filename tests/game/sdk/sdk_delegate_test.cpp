@@ -72,7 +72,9 @@ protected:
         CommonBroadcast::get().dispatchEvent(EVT_TYPE_KEY_RELEASED, KeyCode::Back);
     }
 
-    stand_in::Payment lastPayment() const { return stand_in::Payment::fromJson(Json::parse(host.requests.back().body)); }
+    stand_in::Payment lastPayment() const {
+        return stand_in::Payment::fromJson(Json::parse(host.requests.back().body));
+    }
 
     WebHost host;
     RecordedFeedback feedback;
@@ -145,10 +147,12 @@ TEST_F(SdkDelegateTest, EachStoreTakesAnOrderItsOwnWayAndTellsTheGameServer) {
         {PLATFORM_UC, "", R"(pay {"roleId":7,"roleName":"Ace","itemName":"60 gems","unitPrice":6,"count":1,)" + tail},
         {PLATFORM_VIVO, "",
          R"(pay {"orderId":"o1","accessKey":"key-1","productName":"60 gems","productDes":"60 gems","price":6,)"
-         R"("roleId":7,"roleName":"Ace","level":12,)" + tail},
+         R"("roleId":7,"roleName":"Ace","level":12,)" +
+             tail},
         {PLATFORM_HUA_WEI, "",
          fmt::format(R"(pay {{"productName":"60 gems","price":6,"productDesc":"60 gems","callbackInfo":"{}",)"
-                     R"("callbackUrl":"{}"}})", info, order.callBackUrl)}};
+                     R"("callbackUrl":"{}"}})",
+                     info, order.callBackUrl)}};
     for (const auto& [store, channelId, call] : cases) {
         start(Android, store, channelId);
         host.requests.clear();
@@ -265,8 +269,10 @@ TEST_F(SdkDelegateTest, The360SdkKnowsAnAgeAfterRegistration) {
 TEST_F(SdkDelegateTest, OverseasAndroidKnowsGuestsAndHowAPaymentEnded) {
     start(Android, PLATFORM_TAVRIX);
     auto& sdk = *SDK_Delegate<SDK_Android_tavrix_Delegate>();
-    AndroidBridge::get().sendStoreMessage(SDK_EVT_TYPE_REGISTER_SUCCESS, Json::Object{{"userName", "Ace"}, {"uid", "1"}});
-    AndroidBridge::get().sendStoreMessage(SDK_EVT_TYPE_QUICKLY_LOGIN_SUCCESS, Json::Object{{"userName", "  "}, {"uid", 42}});
+    AndroidBridge::get().sendStoreMessage(SDK_EVT_TYPE_REGISTER_SUCCESS,
+                                          Json::Object{{"userName", "Ace"}, {"uid", "1"}});
+    AndroidBridge::get().sendStoreMessage(SDK_EVT_TYPE_QUICKLY_LOGIN_SUCCESS,
+                                          Json::Object{{"userName", "  "}, {"uid", 42}});
     events();
     EXPECT_TRUE(sdk.getIsTourist());
     EXPECT_EQ(sdk.getUserName(), "Ace");
