@@ -1,0 +1,140 @@
+#include "ui/popups/abstract_alter.h"
+
+#include "base/scheduler.h"
+#include "engine/nodes/color_layer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/rel.h"
+#include "ui/audio_manager.h"
+#include "ui/popups/pop_effects.h"
+#include "ui/text/xml_text_area.h"
+#include "ui/z_order.h"
+
+namespace morvask {
+namespace {
+
+constexpr Color kMaskColor{0, 0, 0, 200};
+constexpr double kMaskFadeInSeconds = 0.2;
+constexpr double kMaskFadeOutSeconds = 0.15;
+constexpr CssStyle kTextStyle{.size = 26};
+
+}  // namespace
+
+AbstractAlter::AbstractAlter(AlterOptions options, const Defaults& defaults)
+    : Layout{visibleSize()},
+      data_{std::move(options)},
+      closeMethod_{data_.triggerCloseMethod.value_or(defaults.closeMethod)} {
+    if (!data_.popSnd) data_.popSnd = defaults.sound;
+    setLocalZOrder(kPopUpOrder);
+    if (defaults.isMask) uiMask_ = addOwn<ColorLayer>(kMaskColor, visibleSize());
+    uiEffContainer_ = addOwn<Node>();
+    uiEffContainer_->setPosition(visibleSize().centre());
+    uiAlterContainer_ = uiEffContainer_->add<Layout>();
+    uiAlterContainer_->setAnchorPoint(anchor::kCentre);
+    uiContainer_ = uiAlterContainer_->add<Layout>();
+    applyCloseMethod();
+}
+
+void AbstractAlter::hide() {
+    if (std::exchange(isClosing_, true)) return;
+    setEnabled(false);
+    data_.beforeCloseCallback();
+    uiEffContainer_->stopAllActions();
+    uiEffContainer_->runAction(popClose().then({this, &AbstractAlter::removeFromParent}));
+    if (uiMask_) {
+        uiMask_->stopAllActions();
+        uiMask_->runAction(act::fadeOut(kMaskFadeOutSeconds));
+    }
+}
+
+void AbstractAlter::hideAround(Node& content, bool isNotCallback) {
+    for (Node* node = &content; node; node = node->getParent()) {
+        if (auto* popUp = dynamic_cast<AbstractAlter*>(node)) {
+            if (isNotCallback) popUp->data_.callback = {};
+            return popUp->hide();
+        }
+    }
+}
+
+Size AbstractAlter::updateCentent(Size frame, std::optional<double> maxTextHeight) {
+    if (const auto* text = std::get_if<std::string>(&data_.info)) {
+        uiContent_ = addText(*text, frame, maxTextHeight.value_or(visibleSize().height));
+    } else {
+        uiContent_ = addNode(std::move(std::get<NodePtr>(data_.info)));
+    }
+    return uiContent_->getContentSize();
+}
+
+void AbstractAlter::setContainerSize(Size size, double sideMargin, double topMargin, double bottomMargin) {
+    uiAlterContainer_->setContentSize({size.width + 2 * sideMargin, size.height + topMargin + bottomMargin});
+    uiContainer_->setContentSize(size);
+    uiContainer_->setPosition({sideMargin, bottomMargin});
+    REL::toParent(H::Center, V::Top, uiContent_);
+}
+
+void AbstractAlter::finish(AlterFlag flag) {
+    flag_ = flag;
+    hide();
+}
+
+void AbstractAlter::onEnter() {
+    dispatchEvent(EVT_ON_ENTER, *this);
+    if (isClosing_) return;
+    uiEffContainer_->setScaleY(0);
+    uiEffContainer_->setOpacity(0);
+    uiEffContainer_->runAction(popOpen());
+    if (uiMask_) {
+        uiMask_->setOpacity(0);
+        uiMask_->runAction(act::fadeIn(kMaskFadeInSeconds));
+    }
+    AudioManager::get().playEffect(*data_.popSnd);
+}
+
+void AbstractAlter::onExit() {
+    isClosing_ = true;
+    dispatchEvent(EVT_ON_EXIT, *this);
+    // A parent that was only taken off the scene must not come back with a pop-up that has already answered.
+    nextFrame({this, &AbstractAlter::removeFromParent});
+    nextFrame(Callback<>::unowned([callback = std::exchange(data_.callback, {}), flag = flag_] { callback(flag); }));
+}
+
+Node& AbstractAlter::hostOf(const Handle<Node>& parent) {
+    return parent ? *parent : runningScene();
+}
+
+void AbstractAlter::applyCloseMethod() {
+    using enum CloseMethod;
+    setTouchEnabled(closeMethod_ != None);
+    if (closeMethod_ == Any || closeMethod_ == Outside) onClick(this, &AbstractAlter::hide);
+    uiAlterContainer_->setTouchEnabled(closeMethod_ == Outside);
+    if (closeMethod_ == Content) uiAlterContainer_->onClick(this, &AbstractAlter::hide);
+}
+
+Handle<Node> AbstractAlter::addText(const std::string& text, Size frame, double maxHeight) {
+    const auto area = add<XMLTextArea>(text, kTextStyle, frame, data_.hAlign, data_.vAlign);
+    area->setLineSpacing(data_.lineSpacing);
+    area->updateView();
+    const bool scrolls = area->getTextHeight() >= maxHeight;
+    area->setHeight(scrolls ? maxHeight : std::max(frame.height, area->getTextHeight()));
+    area->updateView();
+    // A text that does not scroll must not keep a touch from closing the pop-up.
+    area->setTouchEnabled(scrolls);
+    return area;
+}
+
+Handle<Node> AbstractAlter::addNode(NodePtr node) {
+    const Size size = node->getContentSize();
+    const Size screen = visibleSize();
+    const bool tooWide = size.width > screen.width;
+    const bool tooHigh = size.height > screen.height;
+    if (!tooWide && !tooHigh) return addChild(std::move(node));
+
+    using enum ScrollDirection;
+    const auto view = add<ScrollView>(Size{std::min(size.width, screen.width), std::min(size.height, screen.height)},
+                                      tooWide && tooHigh ? Both : tooWide ? Horizontal : Vertical);
+    view->setBounceEnabled(true);
+    view->setInnerContainerSize(size);
+    REL::toParent(H::Left, V::Bottom, view->addChild(std::move(node)));
+    return view;
+}
+
+}  // namespace morvask
