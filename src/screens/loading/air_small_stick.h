@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "base/random.h"
+#include "base/time_utils.h"
+
+namespace morvask::AirSmallStick {
+
+/// The text key of a loading tip, drawn anew every second.
+inline std::string_view getDes() {
+    static constexpr std::array kTips{"uc937", "uc938", "uc939", "uc940", "uc941", "uc942"};
+    Random generator{static_cast<std::uint32_t>(TimeUtils::getCurrentMillis() / 1000)};
+    return kTips[static_cast<size_t>(generator.randomBetweenInt(0, kTips.size()))];
+}
+
+}  // namespace morvask::AirSmallStick
