@@ -18,6 +18,8 @@ STANDS_ON = {
     "app": ["screens"],
     "devserver": ["rules"],
 }
+# Folders of screens/ that are no feature: every scene carries the log viewer.
+SHARED_SCREENS = ("common", "log")
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 
@@ -31,7 +33,7 @@ def fault(source, included):
         return "an include starts with its layer's folder"
     if included[0] not in reach(source[0]):
         return f"{source[0]} does not stand on {included[0]}"
-    if source[0] == included[0] == "screens" and included[1] not in (source[1], "common"):
+    if source[0] == included[0] == "screens" and included[1] not in (source[1], *SHARED_SCREENS):
         return "a screen reaches another feature only through screens/common"
     return None
 

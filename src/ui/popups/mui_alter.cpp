@@ -5,7 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "services/language.h"
-#include "ui/guide_hooks.h"
+#include "ui/windows/window_guide.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/xml_label.h"
 
@@ -70,9 +70,9 @@ void MUIAlter::addButton(AlterFlag result, double offsetX) {
     button->setName(confirms ? "uiConfirmButton" : "uiCancelButton");
     REL::toParent(H::Center, V::Bottom, button, offsetX, kButtonDrop);
 
-    if (GuideHooks* guide = GuideHooks::running()) guide->alterButtonMade(*button, confirms);
+    if (WindowGuide* guide = WindowGuide::running()) guide->alterButtonMade(*button, confirms);
     button->onClick(this, [this, button, result] {
-        if (GuideHooks* guide = GuideHooks::running()) guide->controlReleased(*button);
+        if (WindowGuide* guide = WindowGuide::running()) guide->alterButtonReleased(*button);
         finish(result);
     });
 }

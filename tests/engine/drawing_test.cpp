@@ -1,0 +1,215 @@
+#include <fstream>
+
+#include "engine/nodes/bitmap_label.h"
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/color_layer.h"
+#include "engine/nodes/draw_node.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/progress_timer.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/layout.h"
+#include "platform/files.h"
+#include "support/pixels.h"
+#include "support/stage.h"
+
+namespace morvask::test {
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+class DrawingTest : public StageTest {
+protected:
+    DrawingTest() { Files::get().addSearchPath(pictures.path()); }
+
+    /// Saves a picture as a resource and gives its path.
+    std::string save(const std::string& name, const Image& image) {
+        std::filesystem::create_directories(pictures.path() / "res");
+        image.savePng(pictures.path() / "res" / name);
+        return "res/" + name;
+    }
+
+    /// Red and green above, blue and transparent below.
+    static Image quarters(int side) {
+        Image image{{side, side}};
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (y < side / 2) image.at(x, y) = x < side / 2 ? kRed : kGreen;
+                if (y >= side / 2 && x < side / 2) image.at(x, y) = kBlue;
+            }
+        }
+        return image;
+    }
+
+    template <class T>
+    Handle<T> place(Node& parent, std::shared_ptr<T> node, Vec2 position) {
+        node->setPosition(position);
+        return parent.addChild(std::move(node));
+    }
+
+    TempFolder pictures;
+};
+
+TEST_F(DrawingTest, BlendsTintsAndGrays) {
+    const std::string orange = save("orange.png", Image{{20, 20}, {200, 100, 0, 128}});
+    scene().add<ColorLayer>(Color{40, 40, 40}, visibleSize());
+    place(scene(), make<Sprite>(orange), {20, 20});
+    place(scene(), make<Sprite>(orange), {50, 20})->setBlend(Blend::Additive);
+    const auto faded = place(scene(), make<Sprite>(orange), {80, 20});
+    faded->setOpacity(128);
+    faded->setColor({255, 0, 255});
+    const auto gray = scene().add<Node>();
+    gray->setIsGray(true);
+    place(*gray, make<ColorLayer>(kRed, Size{20, 20}), {100, 10});
+
+    expectPixels({{{20, 20}, {120, 70, 20}}, {{50, 20}, {140, 90, 40}}, {{80, 20}, {80, 30, 30}}, {{110, 20}, {76, 76, 76}}});
+    EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
+    save("sheet.png", quarters(40));
+    std::ofstream{pictures.path() / "res/sheet.plist"}
+        << R"({"texture": "sheet.png", "frames": {"top.png": {"rect": [0,0,40,20], "offset": [10,5], "size": [100,50]}}})";
+    SpriteFrameCache::get().addSheet("res/sheet.plist");
+    const auto sprite = place(scene(), make<Sprite>("top.png"), {50, 25});
+    place(scene(), make<Sprite>("top.png"), {50, 125})->setFlippedX(true);
+    SpriteFrameCache::get().removeSheet("res/sheet.plist");
+
+    EXPECT_EQ(sprite->getContentSize(), Size(100, 50));
+    expectPixels({{{11, 43}, kRed}, {{48, 26}, kGreen}, {{8, 43}, kBlack}, {{11, 46}, kBlack}, {{48, 23}, kBlack},
+                  {{88, 143}, kRed}, {{52, 126}, kGreen}, {{48, 126}, kBlack}});
+}
+
+TEST_F(DrawingTest, MissingAndDamagedPicturesAreLoggedAndShowNothing) {
+    const std::string cut = save("cut.png", quarters(40));
+    std::filesystem::resize_file(pictures.path() / cut, 40);
+    std::ofstream{pictures.path() / "res/text.png"} << "no picture";
+    for (const std::string source : {"nowhere.png", "res/nowhere.png", "res/text.png", "res/cut.png"}) {
+        log.expectError(source);
+        place(scene(), make<Sprite>(source), {20, 20});
+    }
+    expectPixels({{{10, 30}, kBlack}});
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirBordersAndBarsUncoverTheirPicture) {
+    Image framed{{9, 9}, kRed};
+    framed.at(4, 4) = kGreen;
+    const std::string path = save("framed.png", framed);
+    place(scene(), make<Scale9Sprite>(path, Rect{4, 4, 1, 1}), {100, 50})->setContentSize({200, 100});
+    place(scene(), make<Scale9Sprite>(path, Stretch::H3), {100, 145})->setContentSize({200, 90});
+    place(scene(), make<ProgressTimer>(save("bar.png", quarters(100))), {350, 50})->setPercentage(60);
+
+    expectPixels({{{2, 50}, kRed}, {{6, 6}, kGreen}, {{193, 93}, kGreen}, {{197, 97}, kRed}, {{201, 50}, kBlack},
+                  {{100, 125}, kRed}, {{199, 188}, kRed},
+                  {{310, 90}, kRed}, {{310, 10}, kBlue}, {{358, 90}, kGreen}, {{362, 90}, kBlack}});
+}
+
+TEST_F(DrawingTest, RectangleClipsNestAndRotateWithoutADrawCall) {
+    const auto outer = place(scene(), make<Layout>(Size{100, 60}), {100, 100});
+    outer->setClippingEnabled(true);
+    const auto diamond = place(*outer, make<Layout>(Size{100, 100}), {50, 0});
+    diamond->setClippingEnabled(true);
+    diamond->setAnchorPoint(anchor::kCentre);
+    diamond->setRotation(45);
+    diamond->setFlippedX(true);
+    place(*diamond, make<ColorLayer>(kRed, Size{900, 900}), {-400, -400});
+    place(scene(), make<ColorLayer>(kGreen, Size{10, 10}), {0, 0});
+
+    expectPixels({{{150, 150}, kRed}, {{105, 105}, kRed}, {{110, 150}, kBlack}, {{150, 95}, kBlack}, {{150, 163}, kBlack},
+                  {{5, 5}, kGreen}});
+    EXPECT_EQ(Engine::get().composeFrame().stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, StencilsNestRotateInvertAndForgetTheirSiblings) {
+    // Turned a quarter clockwise, the picture's transparent corner lies at the lower left.
+    const auto stencil = make<Sprite>(save("stencil.png", quarters(200)));
+    stencil->setPosition({100, 100});
+    stencil->setRotation(90);
+    const auto outer = scene().add<ClippingNode>(stencil);
+    outer->setAlphaThreshold(0);
+
+    const auto hole = make<DrawNode>();
+    hole->drawPolygon(std::vector<Vec2>{{120, 120}, {120, 300}, {140, 300}, {140, 140}, {300, 140}, {300, 120}}, kWhite);
+    const auto inner = outer->add<ClippingNode>(hole);
+    inner->setInverted(true);
+    inner->add<ColorLayer>(kRed, visibleSize());
+    place(*outer, make<ColorLayer>(kBlue, Size{300, 5}), {0, 132});
+
+    const auto line = make<DrawNode>();
+    line->drawSegment({400, 0}, {500, 100}, 20, kWhite);
+    scene().add<ClippingNode>(line)->add<ColorLayer>(kGreen, visibleSize());
+
+    for (int frame = 0; frame < 2; ++frame) {
+        expectPixels({{{50, 150}, kRed}, {{50, 50}, kBlack}, {{250, 50}, kBlack}, {{130, 180}, kBlack}, {{180, 125}, kBlack},
+                      {{160, 160}, kRed}, {{180, 134}, kBlue}, {{250, 134}, kBlack}, {{450, 50}, kGreen}, {{450, 80}, kBlack}});
+    }
+}
+
+TEST_F(DrawingTest, ManySmallPicturesShareDrawCallsAndHiddenOnesCostNothing) {
+    std::vector<std::pair<Vec2, Color>> expected;
+    for (int i = 0; i < 20; ++i) {
+        const Color color{static_cast<uint8_t>(12 * i), 200, 0};
+        const std::string path = save(fmt::format("dot{}.png", i), Image{{8, 8}, color});
+        expected.emplace_back(Vec2{10 + 10 * i, 10}, color);
+        place(scene(), make<Sprite>(path), expected.back().first);
+        place(scene(), make<Sprite>(path), {-50, 10});
+    }
+    expectPixels(expected);
+    const FrameStats stats = Engine::get().composeFrame().stats();
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.triangles, 40);
+}
+
+TEST_F(DrawingTest, LabelsMeasureAtOnceAndWrap) {
+    const auto label = make<Label>("基地升级", 20);
+    EXPECT_EQ(label->getContentSize(), Size(80, 24));
+    const struct {
+        const char* text;
+        double width;
+        int lines;
+    } cases[] = {{"基地升级", 50, 2}, {"one two three", 60, 3}, {"a\n\nb", 0, 3}, {"mmmm", 1, 4}, {"\xff\xe5\x9f", 0, 1}};
+    for (const auto& [text, width, lines] : cases) {
+        label->setDimensions({width, 0});
+        label->setString(text);
+        EXPECT_EQ(label->getHeight(), 24 * lines) << text;
+    }
+}
+
+TEST_F(DrawingTest, TextHasItsColorsAndStaysCrispInAScaledWindow) {
+    for (const PixelSize screen : {PixelSize{640, 960}, PixelSize{448, 672}, PixelSize{1280, 1920}}) {
+        startStage(screen);
+        place(scene(), make<Label>("■", TextStyle{100, kRed, TextStyle::Outline{kGreen, 8}}), {100.3, 100.3});
+        place(scene(), make<Label>("■", TextStyle{100, kRed, {}, TextStyle::Shadow{kBlue, {20, -20}}}), {300, 100});
+        expectPixels({{{100, 100}, kRed}, {{144, 100}, kGreen}, {{300, 100}, kRed}, {{350, 50}, kBlue}, {{250, 150}, kBlack}});
+
+        const Image image = Engine::get().capture();
+        const int row = screen.height * 860 / 960;
+        int blurred = 0;
+        for (int x = screen.width * 240 / 640; x < screen.width * 300 / 640; ++x) {
+            blurred += image.at(x, row).r > 0 && image.at(x, row).r < 255;
+        }
+        EXPECT_LE(blurred, 1) << screen.width;
+    }
+}
+
+TEST_F(DrawingTest, TextSurvivesTheGlyphPageFillingUp) {
+    place(scene(), make<Label>("■", 100), {100, 100});
+    const auto changing = place(scene(), make<Label>("■", 100), {400, 400});
+    for (int size = 300; size < 330; ++size) {
+        changing->setFontSize(size);
+        expectPixels({{{100, 100}, kWhite}, {{400, 400}, kWhite}, {{400, 560}, kBlack}});
+    }
+}
+
+TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {
+    save("font.png", quarters(20));
+    std::ofstream{pictures.path() / "res/font.fnt"} << R"({"texture": "font.png", "lineHeight": 30, "glyphs": {
+        "1": {"rect": [0,0,10,10], "offset": [0,0], "advance": 15},
+        "2": {"rect": [10,0,10,10], "offset": [5,20], "advance": 25}}})";
+    const auto label = place(scene(), make<BitmapLabel>("res/font.fnt", "1x2"), {20, 15});
+    EXPECT_EQ(label->getContentSize(), Size(40, 30));
+    expectPixels({{{5, 25}, kRed}, {{5, 5}, kBlack}, {{25, 5}, kGreen}, {{17, 5}, kBlack}});
+}
+
+}  // namespace
+}  // namespace morvask::test

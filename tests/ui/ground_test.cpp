@@ -1,0 +1,46 @@
+#include "support/stage.h"
+#include "ui/ground/abstract_ground_player.h"
+
+namespace morvask::test {
+namespace {
+
+class RecordingGrid : public AbstractGroundGrid {
+public:
+    explicit RecordingGrid(const Rect& view) : AbstractGroundGrid{view, {100, 100}} {}
+
+    std::string takeCalls() { return std::exchange(calls_, {}); }
+
+private:
+    void showCell(AbstractGroundCell& cell) override { calls_ += fmt::format("+({},{})", cell.x, cell.y); }
+    void hideCell(AbstractGroundCell& cell) override { calls_ += fmt::format("-({},{})", cell.x, cell.y); }
+
+    std::string calls_;
+};
+
+using GroundTest = StageTest;
+
+TEST_F(GroundTest, ShowsTheCellsThatMeetTheViewAndHidesFirst) {
+    const auto grid = make<RecordingGrid>(Rect{0, 0, 100, 50});
+    EXPECT_EQ(grid->takeCalls(), "+(0,0)+(1,0)");
+    grid->updateGrid({40, 40, 100, 50});
+    EXPECT_EQ(grid->takeCalls(), "");
+    grid->updateGrid({-1, 0, 100, 50});
+    EXPECT_EQ(grid->takeCalls(), "-(1,0)+(-1,0)");
+}
+
+TEST_F(GroundTest, APlayerMovesTheGroundUnderAFixedViewOnceAFrame) {
+    const auto grid = make<RecordingGrid>(Rect{});
+    const auto player = scene().add<AbstractGroundPlayer>(grid);
+    player->setOffset({0, -1});
+    player->play(Rect{0, 0, 50, 50});
+    player->play();
+    runFor(1);
+    player->stop();
+    runFor(1);
+    EXPECT_EQ(grid->getPosition(), Vec2(0, -60));
+    EXPECT_EQ(player->getVisibleRect(), Rect(0, 60, 50, 50));
+    EXPECT_EQ(grid->takeCalls(), "+(0,0)+(0,1)");
+}
+
+}  // namespace
+}  // namespace morvask::test

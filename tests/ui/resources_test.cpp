@@ -1,0 +1,110 @@
+#include "engine/audio/audio_engine.h"
+#include "support/stage.h"
+#include "ui/res/sound_res.h"
+
+namespace morvask::test {
+namespace {
+
+using testing::ElementsAre;
+
+const AnimationRes kSparkle{"sparkle", "touchEff0", 1, 4, 0.1, ".png", {{3, 2}}};
+constexpr const char* kSheet = "res/images/generalTip.plist";
+
+using ResLoaderTest = StageTest;
+
+TEST_F(ResLoaderTest, LoadsOneItemAFrameAndGoesOnAfterAFailure) {
+    ResLoader& loader = ResLoader::get();
+    std::vector<std::string> heard;
+    const auto note = [&](const auto& event, const char* name) {
+        loader.addEventListener(event, this, [&, name] { heard.push_back(fmt::format("{} {}", name, loader.getRemaining())); });
+    };
+    note(ResLoader::EVT_TYPE_LOAD_START, "start");
+    note(ResLoader::EVT_TYPE_ITEM_LOAD_COMPLETE, "item");
+    note(ResLoader::EVT_TYPE_LOAD_COMPLETE, "done");
+    log.expectError("res/images/none.plist");
+
+    loader.loadReses({});
+    loader.loadReses({kSheet, "res/images/none.plist"});
+    loader.loadReses({kSparkle});
+    EXPECT_THAT(heard, ElementsAre("start 0", "start 2", "item 2"));
+    heard.clear();
+    step();
+    EXPECT_THAT(heard, ElementsAre("item 2"));
+    runFor(1);
+    EXPECT_THAT(heard, ElementsAre("item 2", "item 1", "done 0"));
+    EXPECT_TRUE(loader.getAnimation("sparkle"));
+}
+
+TEST_F(ResLoaderTest, AnAnimationPlaysItsClonedFramesAlsoAfterItIsUnloaded) {
+    ResLoader::get().syncLoad({kSheet, kSparkle});
+    const auto sprite = scene().addChild(ResLoader::get().createAnimationSpriteRunOnce("sparkle"));
+    ResLoader::get().unloadReses({kSheet, kSparkle});
+
+    std::string shown;
+    for (runFor(0.05); sprite; runFor(0.1)) shown += sprite->getSpriteFrame()->name[10];
+    EXPECT_EQ(shown, "123334");
+    log.expectError("get Animation frame Error,the res name:sparkle");
+    EXPECT_FALSE(ResLoader::get().getAnimation("sparkle"));
+}
+
+TEST_F(ResLoaderTest, AnAnimationWithAMissingFrameIsNotMade) {
+    ResLoader::get().syncLoad({AnimationRes{"gap", "touchEff0", 9, 11, 0.1}});
+    EXPECT_TRUE(log.contains("create frame fail:frame name is \"touchEff011.png\""));
+    log.expectError("the res name:gap");
+    EXPECT_FALSE(ResLoader::get().createAnimationSprite("gap")->getSpriteFrame());
+}
+
+TEST_F(ResLoaderTest, RandomSpritesAreOutOfStep) {
+    for (int i = 0; i < 12; ++i) scene().addChild(ResLoader::get().createAnimationSpriteRandom("promptEffect", true));
+    step();
+    std::set<FramePtr> frames;
+    for (const auto& sprite : all<Sprite>()) frames.insert(sprite->getSpriteFrame());
+    EXPECT_GT(frames.size(), 2U);
+}
+
+TEST_F(ResLoaderTest, EverythingInThePreloadListExists) {
+    const ResList list = CommonRes::preResList();
+    ASSERT_FALSE(list.empty());
+    ResLoader::get().syncLoad(list);
+    for (const ResItem& item : list) {
+        if (const auto* animation = std::get_if<AnimationRes>(&item)) ResLoader::get().getAnimation(animation->name);
+    }
+}
+
+using AudioTest = StageTest;
+
+TEST_F(AudioTest, SwitchesSilenceWithoutLosingTheTrackOrTheVolume) {
+    AudioManager& audio = AudioManager::get();
+    audio.setEnabledMusic(false);
+    audio.setMusicVolume(0.5);
+    audio.playMusic(SoundRes::MUSIC_BATTLE, true);
+    audio.playMusic(SoundRes::NONE);
+    EXPECT_EQ(audio.getCurrentMusicUrl(), SoundRes::MUSIC_BATTLE);
+    EXPECT_EQ(AudioEngine::get().getMusicVolume(), 0);
+    audio.setEnabledMusic(true);
+    EXPECT_EQ(AudioEngine::get().getMusicVolume(), 0.5);
+
+    audio.playEffect(SoundRes::SOUND_STAR);
+    audio.playEffect(SoundRes::NONE);
+    audio.setEnabledPlayEffect(false);
+    audio.playEffect(SoundRes::SOUND_WARNING);
+    EXPECT_EQ(AudioEngine::get().getLastEffect(), SoundRes::SOUND_STAR);
+}
+
+TEST_F(AudioTest, PlaysWithAndWithoutADevice) {
+    log.expectError("res/sound/none.mp3");
+    for (const char* driver : {"none", "dummy"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        AudioEngine::get().openDevice();
+        AudioManager::get().playMusic(SoundRes::MUSIC_LOGIN, true);
+        AudioManager::get().playEffect(SoundRes::SOUND_STAR);
+        AudioManager::get().unloadEffect(SoundRes::SOUND_STAR);
+        AudioManager::get().playEffect("res/sound/none.mp3");
+        AudioManager::get().stopMusic();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(log.contains("playing without sound"));
+}
+
+}  // namespace
+}  // namespace morvask::test
