@@ -4,5 +4,10 @@ namespace morvask {
 
 /// The z order of windows on their scene; pop-ups and masks count up from it.
 inline constexpr int TOP_ORDER = 1000;
+inline constexpr int kPopUpOrder = TOP_ORDER + 100;
+inline constexpr int kWaitingTextOrder = TOP_ORDER + 200;
+inline constexpr int kWaitingMaskOrder = 99'999;
+inline constexpr int kLogIconOrder = 99'999;
+inline constexpr int kTopmostOrder = 1'000'000;
 
 }  // namespace morvask

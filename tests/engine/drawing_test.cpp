@@ -62,7 +62,8 @@ TEST_F(DrawingTest, BlendsTintsAndGrays) {
     gray->setIsGray(true);
     place(*gray, make<ColorLayer>(kRed, Size{20, 20}), {100, 10});
 
-    expectPixels({{{20, 20}, {120, 70, 20}}, {{50, 20}, {140, 90, 40}}, {{80, 20}, {80, 30, 30}}, {{110, 20}, {76, 76, 76}}});
+    expectPixels(
+        {{{20, 20}, {120, 70, 20}}, {{50, 20}, {140, 90, 40}}, {{80, 20}, {80, 30, 30}}, {{110, 20}, {76, 76, 76}}});
     EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 2);
 }
 
@@ -76,8 +77,14 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
     SpriteFrameCache::get().removeSheet("res/sheet.plist");
 
     EXPECT_EQ(sprite->getContentSize(), Size(100, 50));
-    expectPixels({{{11, 43}, kRed}, {{48, 26}, kGreen}, {{8, 43}, kBlack}, {{11, 46}, kBlack}, {{48, 23}, kBlack},
-                  {{88, 143}, kRed}, {{52, 126}, kGreen}, {{48, 126}, kBlack}});
+    expectPixels({{{11, 43}, kRed},
+                  {{48, 26}, kGreen},
+                  {{8, 43}, kBlack},
+                  {{11, 46}, kBlack},
+                  {{48, 23}, kBlack},
+                  {{88, 143}, kRed},
+                  {{52, 126}, kGreen},
+                  {{48, 126}, kBlack}});
 }
 
 TEST_F(DrawingTest, MissingAndDamagedPicturesAreLoggedAndShowNothing) {
@@ -99,9 +106,17 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndBarsUncoverTheirPicture) {
     place(scene(), make<Scale9Sprite>(path, Stretch::H3), {100, 145})->setContentSize({200, 90});
     place(scene(), make<ProgressTimer>(save("bar.png", quarters(100))), {350, 50})->setPercentage(60);
 
-    expectPixels({{{2, 50}, kRed}, {{6, 6}, kGreen}, {{193, 93}, kGreen}, {{197, 97}, kRed}, {{201, 50}, kBlack},
-                  {{100, 125}, kRed}, {{199, 188}, kRed},
-                  {{310, 90}, kRed}, {{310, 10}, kBlue}, {{358, 90}, kGreen}, {{362, 90}, kBlack}});
+    expectPixels({{{2, 50}, kRed},
+                  {{6, 6}, kGreen},
+                  {{193, 93}, kGreen},
+                  {{197, 97}, kRed},
+                  {{201, 50}, kBlack},
+                  {{100, 125}, kRed},
+                  {{199, 188}, kRed},
+                  {{310, 90}, kRed},
+                  {{310, 10}, kBlue},
+                  {{358, 90}, kGreen},
+                  {{362, 90}, kBlack}});
 }
 
 TEST_F(DrawingTest, RectangleClipsNestAndRotateWithoutADrawCall) {
@@ -115,7 +130,11 @@ TEST_F(DrawingTest, RectangleClipsNestAndRotateWithoutADrawCall) {
     place(*diamond, make<ColorLayer>(kRed, Size{900, 900}), {-400, -400});
     place(scene(), make<ColorLayer>(kGreen, Size{10, 10}), {0, 0});
 
-    expectPixels({{{150, 150}, kRed}, {{105, 105}, kRed}, {{110, 150}, kBlack}, {{150, 95}, kBlack}, {{150, 163}, kBlack},
+    expectPixels({{{150, 150}, kRed},
+                  {{105, 105}, kRed},
+                  {{110, 150}, kBlack},
+                  {{150, 95}, kBlack},
+                  {{150, 163}, kBlack},
                   {{5, 5}, kGreen}});
     EXPECT_EQ(Engine::get().composeFrame().stats().drawCalls, 1);
 }
@@ -129,7 +148,8 @@ TEST_F(DrawingTest, StencilsNestRotateInvertAndForgetTheirSiblings) {
     outer->setAlphaThreshold(0);
 
     const auto hole = make<DrawNode>();
-    hole->drawPolygon(std::vector<Vec2>{{120, 120}, {120, 300}, {140, 300}, {140, 140}, {300, 140}, {300, 120}}, kWhite);
+    hole->drawPolygon(std::vector<Vec2>{{120, 120}, {120, 300}, {140, 300}, {140, 140}, {300, 140}, {300, 120}},
+                      kWhite);
     const auto inner = outer->add<ClippingNode>(hole);
     inner->setInverted(true);
     inner->add<ColorLayer>(kRed, visibleSize());
@@ -140,8 +160,16 @@ TEST_F(DrawingTest, StencilsNestRotateInvertAndForgetTheirSiblings) {
     scene().add<ClippingNode>(line)->add<ColorLayer>(kGreen, visibleSize());
 
     for (int frame = 0; frame < 2; ++frame) {
-        expectPixels({{{50, 150}, kRed}, {{50, 50}, kBlack}, {{250, 50}, kBlack}, {{130, 180}, kBlack}, {{180, 125}, kBlack},
-                      {{160, 160}, kRed}, {{180, 134}, kBlue}, {{250, 134}, kBlack}, {{450, 50}, kGreen}, {{450, 80}, kBlack}});
+        expectPixels({{{50, 150}, kRed},
+                      {{50, 50}, kBlack},
+                      {{250, 50}, kBlack},
+                      {{130, 180}, kBlack},
+                      {{180, 125}, kBlack},
+                      {{160, 160}, kRed},
+                      {{180, 134}, kBlue},
+                      {{250, 134}, kBlack},
+                      {{450, 50}, kGreen},
+                      {{450, 80}, kBlack}});
     }
 }
 
@@ -167,7 +195,8 @@ TEST_F(DrawingTest, LabelsMeasureAtOnceAndWrap) {
         const char* text;
         double width;
         int lines;
-    } cases[] = {{"基地升级", 50, 2}, {"one two three", 60, 3}, {"a\n\nb", 0, 3}, {"mmmm", 1, 4}, {"\xff\xe5\x9f", 0, 1}};
+    } cases[] = {
+        {"基地升级", 50, 2}, {"one two three", 60, 3}, {"a\n\nb", 0, 3}, {"mmmm", 1, 4}, {"\xff\xe5\x9f", 0, 1}};
     for (const auto& [text, width, lines] : cases) {
         label->setDimensions({width, 0});
         label->setString(text);
@@ -180,7 +209,8 @@ TEST_F(DrawingTest, TextHasItsColorsAndStaysCrispInAScaledWindow) {
         startStage(screen);
         place(scene(), make<Label>("■", TextStyle{100, kRed, TextStyle::Outline{kGreen, 8}}), {100.3, 100.3});
         place(scene(), make<Label>("■", TextStyle{100, kRed, {}, TextStyle::Shadow{kBlue, {20, -20}}}), {300, 100});
-        expectPixels({{{100, 100}, kRed}, {{144, 100}, kGreen}, {{300, 100}, kRed}, {{350, 50}, kBlue}, {{250, 150}, kBlack}});
+        expectPixels(
+            {{{100, 100}, kRed}, {{144, 100}, kGreen}, {{300, 100}, kRed}, {{350, 50}, kBlue}, {{250, 150}, kBlack}});
 
         const Image image = Engine::get().capture();
         const int row = screen.height * 860 / 960;

@@ -9,9 +9,10 @@ void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
     const Image image = Engine::get().capture();
     const Vec2 scale = Engine::get().contentScale();
     for (const auto& [point, color] : expected) {
-        const Color seen =
-            image.at(static_cast<int>(point.x * scale.x), image.size().height - 1 - static_cast<int>(point.y * scale.y));
-        const int error = std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
+        const Color seen = image.at(static_cast<int>(point.x * scale.x),
+                                    image.size().height - 1 - static_cast<int>(point.y * scale.y));
+        const int error =
+            std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
         EXPECT_LE(error, kRounding) << fmt::format("at {}, {}: {} {} {} instead of {} {} {}", point.x, point.y, seen.r,
                                                    seen.g, seen.b, color.r, color.g, color.b);
     }

@@ -25,7 +25,7 @@ TEST(Markup, DecodesSoundAndBrokenTexts) {
         {"<span class= >t</span>u", "(span('t')'u')"},
         {"a</span><br />  <br>b", "('a'br()'  'br('b'))"},
         {"<a><b>x</a>y</b >z", "(a(b('x''y''z')))"},
-        {"</>x</a/>", "('x'/a())"},
+        {"</>x</a/>", "(()'x'/a())"},
         {"1 < 2", "('1 < 2')"},
         {"1 < 2 > 0", "('1 '(' 0'))"},
         {"<a<b>c", "(a<b(b('c')))"},

@@ -45,10 +45,11 @@ TEST_F(PopUpTest, OnlyTheConfirmButtonAnswersOk) {
         {"uiConfirmButton", FLAG_OK}, {"uiCancelButton", FLAG_NO}, {"uiCloseButton", FLAG_NO}, {kBeside, FLAG_NO}};
     for (const auto& [target, answer] : cases) {
         results.clear();
-        const auto alert = MUIAlter::show({.info = "Spend <img src='diamond.png' width=32 height=32/>120 to finish now?",
-                                           .flag = AlterButtons::CancelAndConfirm,
-                                           .isShowCloseButton = true,
-                                           .callback = record()});
+        const auto alert =
+            MUIAlter::show({.info = "Spend <img src='diamond.png' width=32 height=32/>120 to finish now?",
+                            .flag = AlterButtons::CancelAndConfirm,
+                            .isShowCloseButton = true,
+                            .callback = record()});
         EXPECT_EQ(AudioEngine::get().getLastEffect(), SoundRes::SND_TIP_POP);
         finishEffects();
         EXPECT_EQ(alert->getContent()->getParent()->getContentSize(), Size(544, 294));
@@ -68,7 +69,11 @@ TEST_F(PopUpTest, CloseRules) {
         CloseMethod rule;
         bool onBody;
         bool beside;
-    } cases[] = {{Any, true, true}, {Content, true, false}, {Outside, false, true}, {Buttons, false, false}, {None, false, false}};
+    } cases[] = {{Any, true, true},
+                 {Content, true, false},
+                 {Outside, false, true},
+                 {Buttons, false, false},
+                 {None, false, false}};
     for (const auto& [rule, onBody, beside] : cases) {
         for (const auto& [point, closes] : {std::pair{kCentre, onBody}, std::pair{kBeside, beside}}) {
             tapsBeneath = 0;
@@ -156,7 +161,8 @@ TEST_F(PopUpTest, ToastsCloseByTimeByTouchOrByTheProgram) {
 }
 
 TEST_F(PopUpTest, AnUntitledPanel) {
-    const auto popUp = MUIAlter_noTitle::show({.info = "Squadrons on a march cannot defend the base.", .isShowCloseButton = true});
+    const auto popUp =
+        MUIAlter_noTitle::show({.info = "Squadrons on a march cannot defend the base.", .isShowCloseButton = true});
     finishEffects();
     screenshot("popup_no_title");
     EXPECT_EQ(popUp->getContent()->getParent()->getContentSize(), Size(544, 333));
@@ -222,9 +228,8 @@ TEST_F(PopUpTest, AFieldsMaskTakesTheTouchThatEndsTheEditing) {
 TEST_F(PopUpTest, AHollowMaskIsOpenToEyeAndFingerInItsHolesOnly) {
     const auto mask = scene().add<HollowMask>();
     tap(kCentre);
-    mask->setHollowAreas({{{0, 0}, {9, 9}},
-                          {{100, 100}, {200, 100}, {200, 200}, {100, 200}},
-                          {{150, 150}, {150, 300}, {300, 150}}});
+    mask->setHollowAreas(
+        {{{0, 0}, {9, 9}}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}, {{150, 150}, {150, 300}, {300, 150}}});
     constexpr Color kDimmed{41, 82, 124};
     expectPixels({{{110, 110}, kBackdrop}, {{170, 170}, kBackdrop}, {{250, 160}, kBackdrop}, {{250, 250}, kDimmed}});
     screenshot("hollow_mask");

@@ -16,7 +16,8 @@ TEST_F(ResLoaderTest, LoadsOneItemAFrameAndGoesOnAfterAFailure) {
     ResLoader& loader = ResLoader::get();
     std::vector<std::string> heard;
     const auto note = [&](const auto& event, const char* name) {
-        loader.addEventListener(event, this, [&, name] { heard.push_back(fmt::format("{} {}", name, loader.getRemaining())); });
+        loader.addEventListener(event, this,
+                                [&, name] { heard.push_back(fmt::format("{} {}", name, loader.getRemaining())); });
     };
     note(ResLoader::EVT_TYPE_LOAD_START, "start");
     note(ResLoader::EVT_TYPE_ITEM_LOAD_COMPLETE, "item");

@@ -131,7 +131,8 @@ TEST_F(RichTextTest, LinksHearTheTouchesOnTheirRunsOnly) {
 }
 
 TEST_F(RichTextTest, AnAnimationPausesBetweenItsPlays) {
-    const auto label = scene().add<XMLLabel>("<mov src='promptEffect' loopDelay='3' repeatCount=2/>", kStyle, Size{600, 24});
+    const auto label =
+        scene().add<XMLLabel>("<mov src='promptEffect' loopDelay='3' repeatCount=2/>", kStyle, Size{600, 24});
     step();
     const auto& sprite = dynamic_cast<Sprite&>(run(*label));
     const auto& frames = ResLoader::get().getAnimation("promptEffect")->frames;
@@ -169,8 +170,10 @@ TEST_F(RichTextTest, Specimen) {
         text +=
             "<a size=40 outlineColor=0x000000 outlineSize=3 color=0xffcc00>Victory 胜利</a><br/>Spend "
             "<img src='diamond.png' width=32 height=32/><a class=yellow24>120</a> and <img srcType=0 "
-            "src='res/images/icon/propIcon/honor.png' width=32 height=32/>3 to finish the upgrade of your command center "
-            "right away? <mov src='iconEff_blue' width=40 height=40/> 指挥中心的等级决定了其他建筑的最高等级，请优先升级指挥中心。";
+            "src='res/images/icon/propIcon/honor.png' width=32 height=32/>3 to finish the upgrade of your command "
+            "center "
+            "right away? <mov src='iconEff_blue' width=40 height=40/> "
+            "指挥中心的等级决定了其他建筑的最高等级，请优先升级指挥中心。";
         scene().add<XMLLabel>(text, std::nullopt, Size{600, 920})->setPosition({20, 20});
         step();
         EXPECT_TRUE(shows("Spend 120 and 3"));

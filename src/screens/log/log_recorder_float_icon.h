@@ -25,7 +25,8 @@ private:
 
 namespace LogIcon {
 
-/// Once the recorder is enabled, puts the icon at the top centre of the running scene. Every scene calls it on entering.
+/// Once the recorder is enabled, puts the icon at the top centre of the running scene. Every scene calls it on
+/// entering.
 void show();
 
 }  // namespace LogIcon

@@ -130,7 +130,9 @@ Handle<Node> AbstractAlter::addNode(NodePtr node) {
 
     using enum ScrollDirection;
     const auto view = add<ScrollView>(Size{std::min(size.width, screen.width), std::min(size.height, screen.height)},
-                                      tooWide && tooHigh ? Both : tooWide ? Horizontal : Vertical);
+                                      tooWide && tooHigh ? Both
+                                      : tooWide          ? Horizontal
+                                                         : Vertical);
     view->setBounceEnabled(true);
     view->setInnerContainerSize(size);
     REL::toParent(H::Left, V::Bottom, view->addChild(std::move(node)));

@@ -20,7 +20,7 @@ void AbstractClipBackAlter::frameContent(Size content, double topMargin, const s
     REL::relParent(body()->addChild(make<Scale9Sprite>(backFrame), -1));
     if (!options().isShowCloseButton) return;
 
-    const auto closeButton = body()->addChild(BaseButton::createButton("", "alterCoseButton_normal.png"));
+    const auto closeButton = body()->add<Button>("", "alterCoseButton_normal.png");
     closeButton->setName("uiCloseButton");
     closeButton->onClick(this, &AbstractClipBackAlter::hide);
     REL::toParent(H::Right, V::Top, closeButton, kCloseButtonInset, kCloseButtonInset);

@@ -6,7 +6,7 @@
 
 #include "engine/scene/alignment.h"
 #include "engine/scene/node.h"
-#include "ui/buttons/base_button.h"
+#include "ui/buttons/button.h"
 
 namespace morvask {
 

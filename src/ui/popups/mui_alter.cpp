@@ -5,9 +5,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "services/language.h"
-#include "ui/windows/window_guide.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/window_guide.h"
 
 namespace morvask {
 namespace {
@@ -65,8 +65,7 @@ void MUIAlter::addButton(AlterFlag result, double offsetX) {
     const bool confirms = result == FLAG_OK;
     const std::string caption = confirms ? options().confirmText.value_or(Language::get("ug101"))
                                          : options().cancelText.value_or(Language::get("ug102"));
-    const Handle<Widget> button =
-        addChild(BaseButton::getGeneralButton(caption, confirms ? options().confirTtype : options().cancelType));
+    const Handle<Widget> button = add<Button>(caption, confirms ? options().confirTtype : options().cancelType);
     button->setName(confirms ? "uiConfirmButton" : "uiCancelButton");
     REL::toParent(H::Center, V::Bottom, button, offsetX, kButtonDrop);
 

@@ -8,7 +8,8 @@ namespace morvask {
 
 class Widget;
 
-/// What the windows report to the beginners' guide. The guide manager implements it; without one nothing is reported.
+/// What windows and pop-ups report to the beginners' guide. The guide manager implements it; without one nothing is
+/// reported.
 class WindowGuide : public Singleton<WindowGuide> {
 public:
     virtual ~WindowGuide() = default;
@@ -23,6 +24,10 @@ public:
     virtual void windowClosing(const std::string& className) = 0;
     /// A standard window has been built.
     virtual void closeButtonMade(Widget& button) = 0;
+    /// A titled pop-up has built its confirm or its cancel button.
+    virtual void alterButtonMade(Widget& /*button*/, bool /*confirms*/) {}
+    /// The player released one of them; the pop-up is about to close.
+    virtual void alterButtonReleased(Widget& /*button*/) {}
 };
 
 }  // namespace morvask

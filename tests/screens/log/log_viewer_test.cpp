@@ -26,7 +26,8 @@ protected:
     void openViewer() {
         LogRecorder::get().setIsEnabled(true);
         for (int i = 1; i <= 100; ++i) {
-            LogRecorder::get().push({i % 2 == 0 ? LOG_LEVEL_ERROR : LOG_LEVEL_INFO, "test", fmt::format("entry {}.", i)});
+            LogRecorder::get().push(
+                {i % 2 == 0 ? LOG_LEVEL_ERROR : LOG_LEVEL_INFO, "test", fmt::format("entry {}.", i)});
         }
         LogIcon::show();
         // The icon starts out on top of the buttons.
