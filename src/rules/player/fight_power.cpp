@@ -53,6 +53,12 @@ double fightValue(const AircraftRow& aircraft, const AircraftBonus& bonus) {
     return std::sqrt(strength * coefficient) / kFightValueDivisor;
 }
 
+void addSquad(protocol::IdleAircrafts& pool, const protocol::AircraftSlotList& squad) {
+    for (const protocol::AircraftSlot& slot : squad) {
+        if (!slot.empty()) pool.of(slot.sid) += slot.count;
+    }
+}
+
 protocol::AircraftSlotList bestSquad(protocol::IdleAircrafts pool, int perSlot, const FightValueOf& valueOf) {
     std::map<int, double> values;
     for (const AircraftRow& aircraft : Aircraft_temp) {

@@ -43,6 +43,9 @@ AircraftAttributes attributesOf(const AircraftRow& aircraft, const AircraftBonus
 /// The rating of one aircraft. That of several is in proportion.
 double fightValue(const AircraftRow& aircraft, const AircraftBonus& bonus);
 
+/// Counts a squad's aircraft into a pool.
+void addSquad(protocol::IdleAircrafts& pool, const protocol::AircraftSlotList& squad);
+
 /// The rating of one aircraft of a sid.
 using FightValueOf = std::function<double(int sid)>;
 

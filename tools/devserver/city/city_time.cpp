@@ -1,0 +1,77 @@
+#include "devserver/city/city_time.h"
+
+namespace morvask::devserver {
+namespace {
+
+using namespace protocol;
+
+void growUntil(const Player& player, Seconds time) {
+    Seconds& resourceTime = player.city().resources.resourceTime;
+    const std::int64_t steps = (time - resourceTime) / kGrowthStep;
+    if (steps <= 0) return;
+    const CityRules rules = player.rules();
+    for (const ResourceId id : kResourceIds) {
+        const int buffId = static_cast<int>(id);
+        const double output = rules.output(id, player.hasBuff(buffId), player.city().chapterBuffs.levelOf(buffId));
+        player.resources()[id] = grown(player.resources()[id], rules.capacity(id), output, steps);
+    }
+    resourceTime += steps * kGrowthStep;
+}
+
+void finish(const Player& player, const Buff& buff) {
+    if (player.city().showType == buff.sid && buff.sid >= buffSid::kFirstCityLook) player.city().showType = kStandardCityLook;
+}
+
+template <class Visit>
+void forEachQueue(CityRecord& city, Visit visit) {
+    visit(city.buildingsInfo.buildQueue);
+    visit(city.technologiesInfo.queue);
+    visit(city.aircraftProduceQueue.list);
+    visit(city.buffQueue.list);
+}
+
+/// The earliest end among the orders and buffs, or `now` when that comes first.
+Seconds nextStop(const Player& player, Seconds now) {
+    Seconds earliest = now;
+    forEachQueue(player.city(), [&](const auto& queue) {
+        for (const auto& [key, item] : queue) earliest = std::min(earliest, item.endTimeSec);
+    });
+    return earliest;
+}
+
+}  // namespace
+
+void finish(const Player& player, const BuildOrder& order) {
+    ++player.buildings().at(findBuildingById(player.buildings(), order.buildingId)->location).level;
+}
+
+void finish(const Player& player, const ResearchOrder& order) {
+    ++player.city().technologiesInfo.infos.levels[order.technologySid];
+}
+
+void finish(const Player& player, const ProductionOrder& order) {
+    player.city().aircraftBox.idle.of(order.unitType) += order.unitNum;
+}
+
+void advanceCity(const Player& player, Seconds now) {
+    Seconds stop = 0;
+    do {
+        stop = nextStop(player, now);
+        growUntil(player, stop);
+        forEachQueue(player.city(), [&](auto& queue) {
+            std::erase_if(queue, [&](const auto& entry) {
+                const bool isDue = entry.second.endTimeSec <= stop;
+                if (isDue) finish(player, entry.second);
+                return isDue;
+            });
+        });
+    } while (stop < now);
+}
+
+void refund(const Player& player, ResourceCosts paid) {
+    for (ResourceCost& cost : paid) cost.amount /= 2;
+    player.addResources(paid);
+    player.pushResources();
+}
+
+}  // namespace morvask::devserver

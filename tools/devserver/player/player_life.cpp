@@ -1,0 +1,99 @@
+// A player from creation on: the starting state, what time does to it, and what a login sends.
+
+#include "devserver/city/city_time.h"
+#include "devserver/player/player.h"
+#include "devserver/router.h"
+#include "protocol/player/player_pushes.h"
+#include "rules/game_cfg.h"
+#include "rules/player/progression.h"
+
+namespace morvask::devserver {
+namespace {
+
+using namespace protocol;
+
+constexpr Seconds kDay = 86'400;
+
+const AwardData kStartingStock{.pvePoint = GameCfg::PVE_POINT_LIMIT,
+                               .gems = 200,
+                               .money = 5'000,
+                               .steel = 20'000,
+                               .oil = 11'000,
+                               .silicon = 11'000,
+                               .titanium = 700,
+                               .props = {{propSid::kCommandBook, 1}},
+                               .aircrafts = {{1, 20}}};
+
+std::string takeFreeName(Context context) {
+    for (Id number = context.playerId();; ++number) {
+        std::string name = fmt::format("Pilot{}", number);
+        if (context.store().findName(kPlayerNames, name)) continue;
+        context.store().setName(kPlayerNames, name, context.playerId());
+        return name;
+    }
+}
+
+void createPlayer(Context context) {
+    const Player player{context};
+    player.profile() = {.id = context.playerId(),
+                        .name = takeFreeName(context),
+                        .level = 1,
+                        .pveRecoverSec = context.now(),
+                        .reputationLevel = 1,
+                        .createTime = context.now(),
+                        .photoId = 1};
+    player.buildings()[fixedBldLocation::center] = {BuildingKind::CommandCentre, 1, 1, fixedBldLocation::center};
+    player.buildings()[fixedBldLocation::planeOne] = {BuildingKind::Hangar, 2, 1, fixedBldLocation::planeOne};
+    player.city().resources.resourceTime = context.now();
+    player.grant(kStartingStock);
+    context.state<PlayerState>().day = context.now() / kDay;
+}
+
+void turnDay(Context context) {
+    PlayerState& state = context.state<PlayerState>();
+    if (state.day == context.now() / kDay) return;
+    state.day = context.now() / kDay;
+    state.record.dailyStates = {};
+    state.record.supplyLine.energyCostMark = 0;
+    state.record.supplyLine.supplyLineMark = 0;
+    context.push(NewDayPush{});
+}
+
+void settleVipLevel(const Player& player) {
+    PlayerProfile& profile = player.profile();
+    LevelProgress reached{profile.vipLevel, profile.vipPoint};
+    while (stepVipLevel(reached) != reached) reached = stepVipLevel(reached);
+    if (reached.level == profile.vipLevel) return;
+    profile.vipLevel = reached.level;
+    profile.vipPoint = reached.points;
+    player.pushVip();
+}
+
+void advance(Context context) {
+    const Player player{context};
+    advanceCity(player, context.now());
+    turnDay(context);
+    settleVipLevel(player);
+
+    PlayerProfile& profile = player.profile();
+    const EnergyState energy = recoverEnergy({profile.pvePoint, profile.pveRecoverSec}, static_cast<double>(context.now()));
+    profile.pvePoint = energy.points;
+    profile.pveRecoverSec = energy.recoverSec;
+}
+
+void describe(Context context, PlayerRecord& record) {
+    const Player player{context};
+    record = player.record();
+    record.city.resources = player.resourceState();
+    record.city.fighting = player.fightPower();
+}
+
+}  // namespace
+
+void registerPlayer(Router& router) {
+    router.onCreatePlayer.push_back(createPlayer);
+    router.onAdvance.push_back(advance);
+    router.onLogin.push_back(describe);
+}
+
+}  // namespace morvask::devserver
