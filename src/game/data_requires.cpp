@@ -1,6 +1,27 @@
 #include "game/data_requires.h"
 
+#include "game/accessory/accessory_system_manager.h"
+#include "game/aircraft/aircraft_manager.h"
+#include "game/arena/arena_info_mgr.h"
+#include "game/buffs/buff_queue_info_mgr.h"
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "game/city/city_info_mgr.h"
+#include "game/city/resource_manager.h"
+#include "game/formation/formation_manager.h"
+#include "game/honour/honor_manager.h"
+#include "game/player/player_instance.h"
+#include "game/player/player_pushes.h"
+#include "game/player/user_info_mgr.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/props/props_info_mgr.h"
+#include "game/research/technologies_info_mgr.h"
 #include "game/sdk/aggregator_delegate.h"
+#include "game/states/daily_states.h"
+#include "game/states/set_states.h"
+#include "game/strengthening/aircraft_streng_manager.h"
+#include "game/strengthening/transport_line_manager.h"
+#include "game/supply/supply_line_manager.h"
 #include "net/s2c_data_update.h"
 #include "rules/table.h"
 #include "services/words_filters.h"
@@ -8,7 +29,9 @@
 namespace morvask {
 namespace {
 
-void registerPushes([[maybe_unused]] S2CDataUpdate& pushes) {}
+void registerPushes(S2CDataUpdate& pushes) {
+    registerPlayerPushes(pushes);
+}
 
 }  // namespace
 
@@ -20,6 +43,27 @@ void DataRequires::load() {
 }
 
 void DataRequires::makeModels() {
+    models_.make<UserInfo>();
+    models_.make<SetStates>();
+    models_.make<DailyStates>();
+    models_.make<PlayerInstance>();
+    models_.make<UserInfoMgr>();
+    models_.make<PropsInfoMgr>();
+    models_.make<HonorManager>();
+    models_.make<CityInfoMgr>();
+    models_.make<BuildingsInfoMgr>();
+    models_.make<BuffQueueInfoMgr>();
+    models_.make<TechnologiesInfoMgr>();
+    models_.make<AircraftProduceQueueMgr>();
+    models_.make<ResourceManager>();
+    models_.make<AircraftManager>();
+    models_.make<AircraftStrengManager>();
+    models_.make<AccessorySystemManager>();
+    models_.make<FormationManager>();
+    models_.make<BattlesInfoMgr>();
+    models_.make<SupplyLineManager>();
+    models_.make<TransportLineManager>();
+    models_.make<ArenaInfoMgr>();
     registerPushes(models_.make<S2CDataUpdate>());
 }
 

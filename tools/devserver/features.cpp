@@ -4,11 +4,26 @@ namespace morvask::devserver {
 
 // Each is defined in its feature's folder.
 void registerUpdate(Router& router);
+void registerPlayer(Router& router);
+void registerProfile(Router& router);
+void registerBuildings(Router& router);
+void registerResearch(Router& router);
+void registerProduction(Router& router);
+void registerProps(Router& router);
+void registerHonour(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
     Router router;
     registerUpdate(router);
+    // Ahead of the other features, whose hooks build on the player's state and login record.
+    registerPlayer(router);
+    registerProfile(router);
+    registerBuildings(router);
+    registerResearch(router);
+    registerProduction(router);
+    registerProps(router);
+    registerHonour(router);
     registerLogin(router);
     return router;
 }

@@ -12,7 +12,7 @@ namespace morvask {
 namespace {
 
 double cooldownLeft() {
-    const Seconds failTime = GameUtils::modifyTimeZone(SetStates::get().getArenaFailTime());
+    const Seconds failTime = SetStates::get().getArenaFailTime();
     return arenaFailCooldownLeft(static_cast<double>(failTime), TimeUtils::getSyncSeconds());
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
+#include "game/player/user_info_mgr.h"
+#include "protocol/player/player_record.h"
 #include "services/game_utils.h"
 
 namespace morvask {
@@ -22,6 +24,13 @@ void synchroniseClock(const protocol::LoginRecord& record) {
 
 bool LoginDataDecoder::decode(const protocol::LoginRecord& record) {
     synchroniseClock(record);
+
+    ByteArray bytes = record.player;
+    bytes.setPosition(0);
+    const auto player = protocol::decode<protocol::PlayerRecord>(bytes);
+    UserInfo::get().decode(player);
+    UserInfoMgr::get().init(player);
+    UserInfoMgr::get().startUpdateCheck();
     return true;
 }
 

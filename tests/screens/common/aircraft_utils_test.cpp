@@ -1,4 +1,4 @@
-#include "screens/common/aircraft_utils.h"
+#include "game/aircraft/aircraft_utils.h"
 
 #include "rules/aircraft/aircraft_table.h"
 #include "services/language.h"

@@ -63,7 +63,8 @@ DiamondsLeft upgradeImmediately(Context context, const UpgradeImmediately& reque
     const Player player{context};
     const BuildingInfo& building = buildingOf(player, request.buildingId);
     requireNextStep(player, building);
-    player.spendDiamonds(prices::atOnce(stepSeconds(player, building), levelRowOf(building).need, player.vip().freeTime));
+    player.spendDiamonds(
+        prices::atOnce(stepSeconds(player, building), levelRowOf(building).need, player.vip().freeTime));
     finish(player, BuildOrder{.buildingId = building.id});
     return {player.profile().gems};
 }

@@ -19,7 +19,8 @@ void growUntil(const Player& player, Seconds time) {
 }
 
 void finish(const Player& player, const Buff& buff) {
-    if (player.city().showType == buff.sid && buff.sid >= buffSid::kFirstCityLook) player.city().showType = kStandardCityLook;
+    if (player.city().showType == buff.sid && buff.sid >= buffSid::kFirstCityLook)
+        player.city().showType = kStandardCityLook;
 }
 
 template <class Visit>

@@ -41,12 +41,13 @@ struct Purchases {
 bool hasPlaceFor(Context context, const MilitaryRankRow& rank) {
     if (rank.humans == 0) return true;
     return std::ranges::count_if(context.store().keys<PlayerState>(), [&](Id other) {
-        return other != context.playerId() && Player{context.as(other)}.city().militaryRank == rank.id;
-    }) < rank.humans;
+               return other != context.playerId() && Player{context.as(other)}.city().militaryRank == rank.id;
+           }) < rank.humans;
 }
 
 HonorFunds pay(const Player& player, int medals, int revenge) {
-    require(player.propCount(propSid::kMedal) >= medals && player.city().revenge >= revenge, ReturnCode::LACK_OF_POINTS);
+    require(player.propCount(propSid::kMedal) >= medals && player.city().revenge >= revenge,
+            ReturnCode::LACK_OF_POINTS);
     player.spendProps(propSid::kMedal, medals);
     player.city().revenge -= revenge;
     return {player.propCount(propSid::kMedal), player.city().revenge};

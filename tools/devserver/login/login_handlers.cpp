@@ -30,6 +30,7 @@ LoginReply admit(Context player, int languageId) {
     player.advance();
     PlayerRecord record;
     for (const auto describe : player.transaction().router.onLogin) describe(player, record);
+    record.profile.userName = player.state<Account>().name;
     player.transaction().loggedIn = player.playerId();
     return {.isSuccess = true,
             .record = {.serverHour = static_cast<int>(player.now() % kSecondsPerDay / kSecondsPerHour),

@@ -19,11 +19,7 @@ namespace {
 using namespace protocol;
 
 AircraftBonus accessoryBonus(const AccessorySystemRecord& system, int sid) {
-    const auto& slots = system.slots.at(static_cast<std::size_t>(aircraftClassOf(sid) - 1));
-    std::vector<AccessoryInfo> installed;
-    for (const AccessoryRecord& accessory : system.accessories) {
-        if (std::ranges::count(slots, accessory.id) > 0) installed.emplace_back(accessory);
-    }
+    const std::vector<AccessoryInfo> installed = installedAccessories(system, aircraftClassOf(sid));
     return {.attackPercent = sumAccessories(installed, AccessoryStat::attack),
             .hpPercent = sumAccessories(installed, AccessoryStat::life),
             .hit = sumAccessories(installed, AccessoryStat::hit),

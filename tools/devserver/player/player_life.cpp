@@ -76,7 +76,8 @@ void advance(Context context) {
     settleVipLevel(player);
 
     PlayerProfile& profile = player.profile();
-    const EnergyState energy = recoverEnergy({profile.pvePoint, profile.pveRecoverSec}, static_cast<double>(context.now()));
+    const EnergyState energy =
+        recoverEnergy({profile.pvePoint, profile.pveRecoverSec}, static_cast<double>(context.now()));
     profile.pvePoint = energy.points;
     profile.pveRecoverSec = energy.recoverSec;
 }

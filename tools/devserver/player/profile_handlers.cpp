@@ -26,7 +26,8 @@ DominanceLevelUp::Reply raiseCommandLevel(Context context, const DominanceLevelU
     }
 
     int lucky = player.states().get(StateKey::DominanceLucky);
-    const bool hasRisen = lucky >= dominanceLuckyNeed(level) || context.random().randomBetweenInt(0, 100) < next.success;
+    const bool hasRisen =
+        lucky >= dominanceLuckyNeed(level) || context.random().randomBetweenInt(0, 100) < next.success;
     if (hasRisen) ++level;
     lucky = hasRisen ? 0 : lucky + 1;
     player.states().set(StateKey::DominanceLucky, lucky);

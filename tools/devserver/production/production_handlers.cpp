@@ -17,15 +17,17 @@ struct CheckedOrder {
 
 CheckedOrder check(const Player& player, const AircraftOrder& order) {
     const AircraftRow& aircraft = require(Aircraft_temp.find(order.sid), ReturnCode::NOT_FOUND);
-    const BuildingInfo& building = require(findBuildingById(player.buildings(), order.buildingId), ReturnCode::NOT_FOUND);
+    const BuildingInfo& building =
+        require(findBuildingById(player.buildings(), order.buildingId), ReturnCode::NOT_FOUND);
     const bool isRefit = building.sid == BuildingKind::ModifyFactory;
-    require(isRefit ? aircraft.upCraftCosts.has_value() : building.sid == BuildingKind::Hangar, ReturnCode::CONDITIONS_NOT_MET);
+    require(isRefit ? aircraft.upCraftCosts.has_value() : building.sid == BuildingKind::Hangar,
+            ReturnCode::CONDITIONS_NOT_MET);
     require(order.count > 0 && order.count <= kLargestOrder, ReturnCode::CONDITIONS_NOT_MET);
     const int unlockLevel = isRefit ? highestLevelOf(player.buildings(), BuildingKind::Hangar) : building.level;
     require(building.level > 0 && unlockLevel >= aircraft.level, ReturnCode::LOCKED);
 
-    const double each = player.rules().productionTime(building.location, baseProductionTime(aircraft, building.location),
-                                                      player.durationFactor());
+    const double each = player.rules().productionTime(
+        building.location, baseProductionTime(aircraft, building.location), player.durationFactor());
     return {aircraft, isRefit, each * order.count};
 }
 
@@ -35,7 +37,8 @@ ProductionStarted start(Context context, const Request& request) {
     const auto [aircraft, isRefit, seconds] = check(player, request);
     require(isRefit == (type == RecruitType::Refit), ReturnCode::CONDITIONS_NOT_MET);
     auto& orders = player.city().aircraftProduceQueue.list;
-    const auto running = std::ranges::count(orders, request.buildingId, [](const auto& entry) { return entry.second.bid; });
+    const auto running =
+        std::ranges::count(orders, request.buildingId, [](const auto& entry) { return entry.second.bid; });
     require(running < player.vip().produceQueueCount, ReturnCode::QUEUE_FULL);
 
     const ProductionCost cost = productionCost(aircraft, request.count, isRefit);
@@ -68,7 +71,8 @@ DiamondsLeft speedUp(Context context, const SpeedRecruit& request) {
 void cancel(Context context, const CancelRecruit& request) {
     const Player player{context};
     const ProductionOrder order = takeOrder(player.city().aircraftProduceQueue.list, request.queueId);
-    const ProductionCost cost = productionCost(Aircraft_temp.at(order.unitType), order.unitNum, order.recruitType == RecruitType::Refit);
+    const ProductionCost cost =
+        productionCost(Aircraft_temp.at(order.unitType), order.unitNum, order.recruitType == RecruitType::Refit);
     refund(player, cost.resources);
     if (cost.aircraft.count > 0) player.grantAndPush({.aircrafts = {cost.aircraft}});
     if (cost.prop.count > 0) player.grantAndPush({.props = {cost.prop}});

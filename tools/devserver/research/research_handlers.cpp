@@ -14,14 +14,16 @@ OrderStarted start(Context context, const LevelUpTechnology& request) {
     auto& [levels, queue] = player.city().technologiesInfo;
     const ResearchRow& row = require(Science_research_temp.find(request.sid), ReturnCode::NOT_FOUND);
     const int level = levels.levels[row.id];
-    require(levelAt(player.buildings(), fixedBldLocation::study) >= row.hostLevelNeed, ReturnCode::BUILDING_LEVEL_TOO_LOW);
+    require(levelAt(player.buildings(), fixedBldLocation::study) >= row.hostLevelNeed,
+            ReturnCode::BUILDING_LEVEL_TOO_LOW);
     require(level < GameCfg::BUILDING_MAX_LEVEL, ReturnCode::AT_TOP_LEVEL);
     require(level < player.profile().reputationLevel, ReturnCode::CONDITIONS_NOT_MET);
     require(!queue.contains(row.id), ReturnCode::ALREADY_IN_PROGRESS);
     require(std::ssize(queue) < player.vip().techQueueCount, ReturnCode::QUEUE_FULL);
     player.spendResources(row.costsFrom(level), request.useDiamonds);
 
-    const double seconds = player.rules().researchTime(static_cast<double>(row.timeFrom(level)), player.durationFactor());
+    const double seconds =
+        player.rules().researchTime(static_cast<double>(row.timeFrom(level)), player.durationFactor());
     const ResearchOrder& order = queue[row.id] = {player.nextQueueId(), player.endTimeAfter(seconds), row.id};
     return {order.id, order.endTimeSec, player.profile().gems};
 }

@@ -1,0 +1,54 @@
+#include "game/buffs/buff_queue_info_mgr.h"
+
+#include "game/player/user_info.h"
+#include "services/language.h"
+#include "services/local_noti.h"
+
+namespace morvask {
+
+void BuffQueueInfoMgr::init(const protocol::BuffQueueInfo& info) {
+    replaceItems(info.list);
+    planShieldNotification();
+    dispatchEvent(EVT_TYPE_RESET);
+    startUpdateCheck();
+}
+
+bool BuffQueueInfoMgr::checkActive(int sid) const {
+    const BuffQueueItem* buff = getItem(sid);
+    return buff && buff->remainingSec() >= 0;
+}
+
+std::optional<PropSid> BuffQueueInfoMgr::getPropSidByBuffSid(int sid) {
+    const auto found = std::ranges::find(Prop_temp, std::optional{sid}, &PropRow::cityLook);
+    return found == Prop_temp.end() ? std::nullopt : std::optional{found->propSid};
+}
+
+void BuffQueueInfoMgr::addItem(const protocol::Buff& buff) {
+    store(buff.sid, buff);
+    if (buff.sid == buffSid::kShield) planShieldNotification();
+    dispatchEvent(EVT_TYPE_BUFF_START.of(buff.sid), buff.sid);
+    dispatchEvent(EVT_TYPE_BUFF_START, buff.sid);
+}
+
+void BuffQueueInfoMgr::removeItem(int sid) {
+    dispatchEvent(EVT_TYPE_BUFF_FINISH.of(sid), sid);
+    dispatchEvent(EVT_TYPE_BUFF_FINISH, sid);
+    erase(sid);
+    if (sid == buffSid::kShield) planShieldNotification();
+}
+
+void BuffQueueInfoMgr::update(const BuffQueueItem& item) {
+    if (item.remainingSec() <= 0) return removeItem(item.sid);
+    dispatchEvent(EVT_TYPE_BUFF_REFRESH, item.sid);
+    dispatchEvent(EVT_TYPE_BUFF_REFRESH.of(item.sid), item.sid);
+}
+
+void BuffQueueInfoMgr::planShieldNotification() const {
+    const std::string id = fmt::format("{}evt_protect_cover{}", UserInfo::get().id, buffSid::kShield);
+    LocalNoti::get().cancel(id);
+    if (!checkActive(buffSid::kShield)) return;
+    LocalNoti::get().push(Language::get("uc366"), getItem(buffSid::kShield)->remainingSec(),
+                          NotiCategory::PROTECT_COVER, id);
+}
+
+}  // namespace morvask

@@ -1,0 +1,47 @@
+#include "game/buildings/building_requests.h"
+
+#include "game/player/player_instance.h"
+#include "game/states/set_states.h"
+
+namespace morvask {
+namespace {
+
+void startStep(const BuildingInfo& building, const protocol::OrderStarted& started) {
+    BuildingsInfoMgr::get().addQueueItem({started.queueId, started.endTimeSec, building.id}, building.location,
+                                         building.sid);
+    PlayerInstance::get().setDiamond(started.gems);
+    PlayerInstance::get().deductResources(levelRowOf(building).need);
+}
+
+}  // namespace
+
+void ConstructCommand::apply(const Reply& reply) const {
+    startStep({request.sid, reply.buildingId, 0, request.location}, reply.order);
+}
+
+void UpgradeCommand::apply(const Reply& reply) const {
+    startStep(building, reply);
+}
+
+void UpgradeImmediatelyCommand::apply(const Reply& reply) const {
+    PlayerInstance::get().buildingLvlUp(location);
+    PlayerInstance::get().setDiamond(reply.gems);
+}
+
+void SpeedUpgradeCommand::apply(const Reply& reply) const {
+    BuildingsInfoMgr::get().levelUpCompleteItem(buildingId);
+    PlayerInstance::get().setDiamond(reply.gems);
+}
+
+void CancleUpgradeCommand::apply(const Reply&) const {
+    BuildingsInfoMgr& buildings = BuildingsInfoMgr::get();
+    if (const auto location = buildings.getLocation(buildingId)) buildings.cancelLevelUpItem(*location);
+}
+
+void BuyBuildingQueueCommand::apply(const Reply& reply) const {
+    PlayerInstance::get().setDiamond(reply.gems);
+    BuildQueueNumState& queues = SetStates::get().buildQueueNumState;
+    queues.setBuildQueueNum(queues.getBuildQueueNum() + 1);
+}
+
+}  // namespace morvask

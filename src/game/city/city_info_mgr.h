@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/event.h"
+
+namespace morvask::protocol {
+struct CityRecord;
+}
+
+namespace morvask {
+
+/// The city as a whole: hands the timed queues their part of a login, and starts and stops their timers together.
+class CityInfoMgr : public Manager<CityInfoMgr> {
+public:
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
+
+    void init(const protocol::CityRecord& city);
+    void startUpdateCheck();
+    void stopUpdateCheck();
+};
+
+}  // namespace morvask

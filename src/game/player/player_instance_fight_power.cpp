@@ -1,0 +1,75 @@
+// PlayerInstance: what aircraft are worth, and the fight power.
+
+#include "game/accessory/accessory_system_manager.h"
+#include "game/aircraft/aircraft_manager.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "game/player/player_instance.h"
+#include "game/research/technologies_info_mgr.h"
+#include "game/strengthening/aircraft_streng_manager.h"
+
+namespace morvask {
+namespace {
+
+AircraftBox& aircraftBox() {
+    return AircraftManager::get().aircraftBox;
+}
+
+}  // namespace
+
+AircraftBonus PlayerInstance::getAircraftBonus(int sid) const {
+    const AccessorySystemManager& accessories = AccessorySystemManager::get();
+    AircraftBonus bonus =
+        commanderBonus(Aircraft_temp.at(sid).attackType, TechnologiesInfoMgr::get().bonus(), city().skillBox);
+    bonus += {.attackPercent = accessories.getAttackAddBySid(sid),
+              .hpPercent = accessories.getLifeAddBySid(sid),
+              .hit = accessories.getHitAddBySid(sid),
+              .dodge = accessories.getDodgeAddBySid(sid)};
+    bonus.attackPercent += BattlesInfoMgr::get().getAttckAdd();
+    bonus.hpPercent += BattlesInfoMgr::get().getHpAdd();
+    bonus.fixedAttack = AircraftStrengManager::get().getAddAttackFormSid(sid);
+    bonus.fixedHp = AircraftStrengManager::get().getAddHpFormSid(sid);
+    return bonus;
+}
+
+AircraftAttributes PlayerInstance::getAircraftAttributes(int sid) const {
+    return attributesOf(Aircraft_temp.at(sid), getAircraftBonus(sid));
+}
+
+double PlayerInstance::getAircraftFight(int sid, std::int64_t count) const {
+    return count > 0 ? fightValue(Aircraft_temp.at(sid), getAircraftBonus(sid)) * static_cast<double>(count) : 0;
+}
+
+double PlayerInstance::getTeamFight(const protocol::AircraftSlotList& squad) const {
+    return squadValue(squad, fightValues());
+}
+
+protocol::AircraftSlotList PlayerInstance::getMaxFightTeam() const {
+    return getMaxFightTeam(aircraftBox().getIdleAircrafts());
+}
+
+protocol::AircraftSlotList PlayerInstance::getMaxFightTeam(const protocol::IdleAircrafts& pool) const {
+    return bestSquad(pool, getMaxAircraftCount(), fightValues());
+}
+
+void PlayerInstance::setPlayerFightLogic(bool isLogin) {
+    if (!user().isComplete) return;
+    const protocol::IdleAircrafts pool = aircraftBox().getAllAircrafts();
+    const std::int64_t power = fightPower(pool, getMaxAircraftCount(), fightValues());
+    fightDiff_ = isLogin ? std::nullopt : std::optional{power - city().fighting};
+    city().fighting = power;
+    dispatchEvent(noticeMessage::fighting);
+}
+
+std::int64_t PlayerInstance::getAircraftNumBySid(int sid) const {
+    return aircraftBox().getNum(sid);
+}
+
+void PlayerInstance::addAircraftNum(int sid, std::int64_t count) {
+    if (isAircraftSid(sid)) aircraftBox().at(sid).addNum(count);
+}
+
+FightValueOf PlayerInstance::fightValues() const {
+    return [this](int sid) { return getAircraftFight(sid); };
+}
+
+}  // namespace morvask

@@ -1,0 +1,57 @@
+#include "game/player/user_info.h"
+
+#include "game/accessory/accessory_system_manager.h"
+#include "game/aircraft/aircraft_manager.h"
+#include "game/arena/arena_info_mgr.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "game/formation/formation_manager.h"
+#include "game/states/daily_states.h"
+#include "game/states/set_states.h"
+#include "game/strengthening/aircraft_streng_manager.h"
+#include "game/supply/supply_line_manager.h"
+#include "protocol/player/player_record.h"
+#include "services/game_utils.h"
+
+namespace morvask {
+
+void UserInfo::decode(const protocol::PlayerRecord& record) {
+    isComplete = false;
+    ArenaInfoMgr::get().preInit();
+
+    static_cast<protocol::PlayerProfile&>(*this) = record.profile;
+    pveRecoverSec = GameUtils::modifyTimeZone(pveRecoverSec);
+    createTime = GameUtils::modifyTimeZone(createTime);
+    announceCrc = record.announceCrc;
+    decodeCity(record.city);
+
+    DailyStates::get().decode(record.dailyStates);
+    SetStates::get().decode(record.states);
+    SetStates::get().setNoticeState.applyCategories();
+    ArenaInfoMgr::get().setFirstName(record.arenaFirstName);
+    SupplyLineManager::get().decode(record.supplyLine);
+    FormationManager::get().formationBox.decode(record.formations);
+}
+
+void UserInfo::decodeCity(const protocol::CityRecord& record) {
+    static_cast<Resources&>(city) = Resources::from(record.resources);
+    city.resourceTime = GameUtils::modifyTimeZone(record.resources.resourceTime);
+    city.worldPositionX = record.worldPositionX;
+    city.worldPositionY = record.worldPositionY;
+    city.npcMaxLvl = record.npcMaxLvl;
+    city.fighting = record.fighting;
+    city.achieve = record.achieve;
+    city.militaryRank = record.militaryRank;
+    city.seniorDLevel = record.seniorDLevel;
+    city.honor = record.honor;
+    city.revenge = record.revenge;
+    city.showType = record.showType;
+    city.skillBox = {record.skills};
+
+    ArenaInfoMgr::get().addIntegral(record.arenaIntegral);
+    BattlesInfoMgr::get().initChapterBuffsInfo(record.chapterBuffs);
+    AircraftManager::get().aircraftBox.decode(record.aircraftBox);
+    AircraftStrengManager::get().decode(record.strengthening);
+    AccessorySystemManager::get().decode(record.accessories);
+}
+
+}  // namespace morvask

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "rules/player/vip_table.h"
+
+/// The player's VIP points and level, and what that level gives.
+namespace morvask::VipManager {
+
+/// The privileges of the present level.
+const VipRow& privileges();
+
+/// The points towards the next level, and how many that takes.
+std::int64_t getPlayerVipPoint();
+int getNextVipPoint();
+/// Both raise the level by at most one, and then PlayerInstance's `vipPoint`.
+void setPlayerVipPoint(std::int64_t points);
+void addVipPoint(std::int64_t points);
+
+inline Seconds getVipFreeTime() {
+    return privileges().freeTime;
+}
+inline int getVipBuildQueueCount() {
+    return privileges().buildQueueCount;
+}
+inline int getVipTechQueueCount() {
+    return privileges().techQueueCount;
+}
+inline int getVipProduceQueueCount() {
+    return privileges().produceQueueCount;
+}
+inline int getVipbattleQueueCount() {
+    return privileges().battleQueueCount;
+}
+/// The energy purchases allowed a day; not the VIP points.
+inline int getVipPoint() {
+    return privileges().pointCount;
+}
+/// In percent.
+inline int getVipMarchSpeed() {
+    return privileges().marchSpeed;
+}
+inline int getVipDonateNum() {
+    return privileges().donateNum;
+}
+inline int getArenaChallengePointBuyLimit() {
+    return privileges().arenaChallengePointBuyNum;
+}
+inline int getSupplyLineBuyNumLimit() {
+    return privileges().supplyLineBuyNum;
+}
+
+}  // namespace morvask::VipManager

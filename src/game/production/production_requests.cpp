@@ -1,0 +1,45 @@
+#include "game/production/production_requests.h"
+
+#include "game/aircraft/aircraft_manager.h"
+#include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/props/props_info_mgr.h"
+
+namespace morvask {
+namespace {
+
+void startOrder(const protocol::AircraftOrder& order, const protocol::ProductionStarted& started, RecruitType type) {
+    AircraftProduceQueueMgr::get().addItem(
+        {started.queueId, started.endTimeSec, order.buildingId, order.sid, order.count, type});
+    const auto [resources, aircraft, prop] =
+        productionCost(Aircraft_temp.at(order.sid), order.count, type == RecruitType::Refit);
+    PlayerInstance::get().deductResources(resources);
+    if (aircraft.count > 0) AircraftManager::get().aircraftBox.at(aircraft.sid).minNum2(aircraft.count);
+    if (prop.count > 0) PropsInfoMgr::get().reducePlayerPropByID(prop.sid, prop.count);
+}
+
+}  // namespace
+
+void RecruitCommand::apply(const Reply& reply) const {
+    startOrder(request, reply, RecruitType::Production);
+}
+
+void RefitCommand::apply(const Reply& reply) const {
+    startOrder(request, reply, RecruitType::Refit);
+}
+
+void GemsRecruitCommand::apply(const Reply& reply) const {
+    PlayerInstance::get().setDiamond(reply.gems);
+    AircraftProduceQueueMgr::deliver(request.sid, request.count);
+}
+
+void SpeedRecruitCommand::apply(const Reply& reply) const {
+    PlayerInstance::get().setDiamond(reply.gems);
+    AircraftProduceQueueMgr::get().produceComplete(request.queueId);
+}
+
+void CancleRecruitCommand::apply(const Reply&) const {
+    AircraftProduceQueueMgr::get().removeItem(request.queueId);
+}
+
+}  // namespace morvask

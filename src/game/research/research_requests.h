@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/city/reporting_command.h"
+#include "game/research/technologies_info_mgr.h"
+#include "protocol/research/research_messages.h"
+
+// Each reply brings every model up to date, diamonds and costs included.
+namespace morvask {
+
+struct LevelUpTechnologyCommand : AbstractC2SCommand<protocol::LevelUpTechnology> {
+    /// With `useDiamonds`, diamonds pay for the resources that are missing.
+    LevelUpTechnologyCommand(int sid, bool useDiamonds) : C2SCommand{{sid, useDiamonds}} {}
+    void apply(const Reply& reply) const;
+};
+
+/// Finishes the order as its timer would, unless the timer was first.
+struct ClearTechnologyTimeCammand : AbstractC2SCommand<protocol::ClearTechnologyTime> {
+    explicit ClearTechnologyTimeCammand(const TechnologyQueueItem& item)
+        : C2SCommand{{item.id}}, sid{item.technologySid} {}
+    void apply(const Reply& reply) const;
+
+    int sid;
+};
+
+/// The refund comes by push.
+struct CancelLevelUpTechnologyCommand : AbstractC2SCommand<protocol::CancelLevelUpTechnology> {
+    explicit CancelLevelUpTechnologyCommand(const TechnologyQueueItem& item)
+        : C2SCommand{{item.id}}, sid{item.technologySid} {}
+    void apply(const Reply&) const { TechnologiesInfoMgr::get().cancelStudyItem(sid); }
+
+    int sid;
+};
+
+using SendScienceQueueCommand = ReportingCommand<protocol::ScienceQueueFinished>;
+
+}  // namespace morvask

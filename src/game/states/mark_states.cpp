@@ -1,0 +1,88 @@
+#include "game/states/mark_states.h"
+
+#include "base/unit_conversion.h"
+#include "platform/deployment.h"
+#include "rules/buildings/building_tables.h"
+#include "rules/props/prop_table.h"
+#include "services/language.h"
+
+namespace morvask {
+namespace {
+
+/// For each recharge tier, its price and the bit of the pack that costs as much.
+struct RechargeTiers {
+    std::string_view priceKey;
+    std::array<double, 3> prices;
+    std::array<int, 3> packBits;
+};
+
+constexpr RechargeTiers kOverseasTiers{"uc1045", {0.99, 14.99, 49.99}, {0, 3, 4}};
+constexpr RechargeTiers kAndroidTiers{"uc1044", {6, 98, 198}, {0, 2, 3}};
+constexpr RechargeTiers kAppStoreTiers{"uc1044", {6, 98, 328}, {0, 3, 4}};
+
+const RechargeTiers& rechargeTiers() {
+    if (CUR_SDK() == SDKType::PLATFORM_TAVRIX) return kOverseasTiers;
+    return curPlatform() == TargetPlatform::Android ? kAndroidTiers : kAppStoreTiers;
+}
+
+}  // namespace
+
+bool DayMark::isAvailableToday() const {
+    return value() != UnitConversion::getYday();
+}
+
+void DayMark::markToday() {
+    setValue(UnitConversion::getYday());
+    if (changed_) dispatchEvent(*changed_);
+}
+
+int LuckyLotteryState::getBuyGems() {
+    return Prop_temp.at(propSid::kBottleCap).price;
+}
+
+void BuildQueueNumState::setBuildQueueNum(int count) {
+    setValue(count);
+    dispatchEvent(EVT_BUY_BUILD_QUEUE_REFRESH);
+}
+
+bool BuildQueueNumState::judgeIsBuy() const {
+    return value() < std::ssize(kBuildQueuePrices);
+}
+
+int BuildQueueNumState::getCost() const {
+    return kBuildQueuePrices[std::min(static_cast<std::size_t>(value()), kBuildQueuePrices.size() - 1)];
+}
+
+void DominanceLuckyState::setDominanceLucky(int lucky) {
+    setValue(lucky);
+    dispatchEvent(CHANGE);
+}
+
+void JoinAllianceAward::setReceiveState() {
+    setValue(1);
+    dispatchEvent(RECEIVE);
+}
+
+void ThreePurchaseState::setTypeValue(std::uint32_t packMask) {
+    setBits(packMask, true);
+    dispatchEvent(EVT_THREE_PURCHASE_COMPLETE);
+}
+
+void ReChargeState::setValue(int tier) {
+    setBits(1U << tier, true);
+    dispatchEvent(EVT_RECHARGE_STATE_RESOURCE);
+}
+
+int ReChargeState::getCurSdkType() {
+    return &rechargeTiers() == &kAndroidTiers ? 0 : 1;
+}
+
+std::string ReChargeState::getCurSdkStringValue(int tier) {
+    return Language::get(rechargeTiers().priceKey, rechargeTiers().prices.at(static_cast<std::size_t>(tier)));
+}
+
+bool ReChargeState::judgeIsGet(std::uint32_t rechargeMark, int tier) {
+    return (rechargeMark >> rechargeTiers().packBits.at(static_cast<std::size_t>(tier)) & 1) != 0;
+}
+
+}  // namespace morvask
