@@ -10,9 +10,16 @@ namespace {
 constexpr int kUnitsPerPixel = 64;
 /// Narrow letters look unevenly spaced when they can only start on whole pixels.
 constexpr double kLatinStepsPerPixel = 4;
+constexpr double kBoldIdeographShare = 0.4;
 
 int toUnits(double pixels) {
     return static_cast<int>(std::lround(pixels * kUnitsPerPixel));
+}
+
+/// An outline in the text's own colour makes it bold, and would close the gaps between the strokes of Chinese.
+double outlineGrowth(const TextStyle& style, char32_t character) {
+    const bool wouldClog = style.outline->color == style.color && isIdeographic(character);
+    return wouldClog ? style.outline->thickness * kBoldIdeographShare : style.outline->thickness;
 }
 
 }  // namespace
@@ -22,7 +29,7 @@ void TextMesh::addLine(std::u32string_view characters, Vec2 corner) {
     for (const char32_t character : characters) {
         if (character > U' ') {
             addGlyph(faces_, character, pen, 0);
-            if (style_.outline) addGlyph(outlines_, character, pen, style_.outline->thickness);
+            if (style_.outline) addGlyph(outlines_, character, pen, outlineGrowth(style_, character));
         }
         pen.x += characterWidth(character, style_.fontSize);
     }

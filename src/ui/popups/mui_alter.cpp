@@ -19,7 +19,7 @@ constexpr double kTitleTopMargin = 14;
 constexpr double kButtonRow = 78;
 constexpr double kButtonShift = 120;
 /// The reflection under a long button may hang out of the content area.
-constexpr double kButtonDrop = -10;
+constexpr double kButtonDrop = -16;
 
 constexpr double kUntitledHeight = 333;
 
