@@ -64,8 +64,13 @@ Rect areaOf(const Node& other, const Node& placed) {
     return map.bounds({{}, other.getContentSize()});
 }
 
+/// Ancestors count as unscaled, so a page that is built while its window still grows ends up in the right place.
 Rect areaOf(const Rect& onScreen, const Node& placed) {
-    return toAncestor(placed.getParent(), nullptr).inverse().bounds(onScreen);
+    Vec2 origin = onScreen.origin();
+    for (const Node* ancestor = placed.getParent(); ancestor; ancestor = ancestor->getParent()) {
+        origin -= ancestor->getPosition() + boxAroundPosition(*ancestor, {1, 1}).origin();
+    }
+    return {origin, onScreen.size()};
 }
 
 double total(const Arrange::Nodes& nodes, double gap, double Size::*extent) {

@@ -15,7 +15,8 @@ inline constexpr Margin SIZE_NIL;
 /// Places and stretches nodes, once: nothing follows later changes. A missing node places nothing.
 ///
 /// Offsets run inward from the named edge; from the centre they run right and up. A node's box is its content size
-/// times its own scale. Distances are measured in the coordinates of the placed node's parent.
+/// times its own scale. Distances are measured in the coordinates of the placed node's parent. Against the screen
+/// or a rectangle, the node's ancestors count as unscaled and unrotated.
 namespace REL {
 
 using Ref = const Handle<Node>&;

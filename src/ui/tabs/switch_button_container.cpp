@@ -11,11 +11,12 @@ namespace {
 enum Layer { kTabLayer = 1, kBackLayer, kPageLayer, kFrameLayer, kMarkLayer };
 
 constexpr int kThirdTab = 3;
+constexpr double kTabRowHeight = 73;
 constexpr Vec2 kMarkInset{20, 15};
 constexpr double kPairIndent = 20;
 
 ButtonImages defaultImages(int tabCount) {
-    const char* stem = tabCount <= 2 ? "viewSwitchButton" : (tabCount == 3 ? "viewSwitchButton2" : "panelSwitchButton");
+    const char* stem = tabCount <= 2 ? "viewSwitchButton" : "viewSwitchButton2";
     return {fmt::format("{}_normal.png", stem), fmt::format("{}_down.png", stem)};
 }
 
@@ -58,8 +59,9 @@ void SwitchButtonContainer::initButtons(std::vector<Tab> tabs, std::optional<int
         const int index = tabCount() + 1;
         const auto button =
             tabRow_->add<AbstractSwitchButton>(index, tab.text, tab.images.value_or(defaultImages(count)));
-        button->stretchTo(std::min(button->getWidth(), visibleSize().width / count), SIZE_NIL);
-        const Vec2 offset = tabOffset(count, index, button->getWidth());
+        const double width = std::min(button->getWidth(), visibleSize().width / count);
+        const Vec2 offset = tabOffset(count, index, width);
+        button->setContentSize({width, std::min(button->getHeight(), kTabRowHeight - offset.y)});
         REL::toParent(H::Left, V::Top, button, offset.x, offset.y);
         if (tab.onSelected) {
             button->onClick(this, [this, index] { switchButtonByIndex(index); });

@@ -83,10 +83,9 @@ def switches():
     def knob(x):
         return circle(x, 24, 18, metal(SILVER), "#ffffff", 1, filter=shadow())
 
-    yield public("toggleButton_closed", 110, 48, placed(1, 3, well(108, 42, EDGE, 20)), knob(23),
-                 circle(80, 24, 7, "none", GRAY.base, 3))
+    yield public("toggleButton_closed", 110, 48, placed(1, 3, well(108, 42, EDGE, 20)), knob(23))
     yield public("toggleButton_opened", 110, 48, rect(2, 4, 106, 40, linear(GREEN.dark, GREEN.base), GREEN.light, 1.5,
-                                                     rx=20), knob(87), glyph("tick", 34, 24, 22))
+                                                     rx=20), knob(87))
     yield public("checkBottom", 44, 44, placed(2, 2, well(40, 40, "#70cbf7")))
     for name, tone in (("sliderKnob_normal", SILVER), ("sliderKnob_down", BLUE)):
         yield public(name, 40, 52, path(cut_box(5, 3, 30, 44, 7, (1, 1, 1, 1)), metal(tone), "#fff", 1, filter=shadow()),

@@ -79,7 +79,7 @@ def titled_row(h):
 
 def rows():
     yield public("generalItemBack", ROW_WIDTH, 93, panel(ROW_WIDTH, 93))
-    yield public("famBack_big", ROW_WIDTH, 150, titled_row(150))
+    yield public("famBack_big", ROW_WIDTH, 188, titled_row(188))
     yield public("frameBack_middle", ROW_WIDTH, 130, titled_row(130))
     yield public("showBottom", 622, 140, panel(622, 140, 14))
     yield public("mailNotRead", 626, 125, panel(626, 125, 14, "#1d5273", "#10304a", "#3fa5c9"))

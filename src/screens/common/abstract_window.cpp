@@ -1,0 +1,68 @@
+#include "screens/common/abstract_window.h"
+
+#include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
+#include "game/player/player_instance.h"
+#include "game/player/user_info_mgr.h"
+#include "screens/common/common_method.h"
+#include "services/language.h"
+#include "ui/windows/window_guide.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr double kBottomBorderHeight = 136;
+
+}  // namespace
+
+AbstractWindow::AbstractWindow(std::string className, const WindowBack& back)
+    : AbstractFullScreenWindow{std::move(className)} {
+    uiTopBorder_ = addOwn<WindowTitleBar>();
+    REL::toParent(H::Center, V::Top, uiTopBorder_);
+    uiBack_ = addOwn<ImageView>(back.source);
+    REL::relParent(uiBack_, 0, 0, kTitleHeight, 0);
+    uiContainer_ = addOwn<Layout>();
+    REL::relParent(uiContainer_, 0, 0, kTitleHeight, 0);
+    initBottomBorder();
+    setEffectParts(
+        {.topBorder = uiTopBorder_, .bottomBorder = uiBottomBorder_, .container = uiContainer_, .back = uiBack_});
+
+    uiTopBorder_->getCloseButton()->onClick(this, &AbstractWindow::onTouchCloseButtonHandler);
+    uiTopBorder_->getDiamondButton()->onClick(this, &AbstractWindow::onTouchDiamondButtonHandler);
+    if (WindowGuide* guide = WindowGuide::running()) guide->closeButtonMade(*uiTopBorder_->getCloseButton());
+    followPlayer();
+}
+
+void AbstractWindow::initBottomBorder() {
+    uiBottomBorder_ = addOwn<Layout>(Size{getWidth(), kBottomBorderHeight});
+    for (const H side : {H::Left, H::Right}) {
+        const auto corner = uiBottomBorder_->add<Sprite>("borderLeftBottom.png");
+        corner->setFlippedX(side == H::Right);
+        REL::toParent(side, V::Bottom, corner);
+    }
+}
+
+void AbstractWindow::followPlayer() {
+    listen(PlayerInstance::get(), PlayerInstance::noticeMessage::diamond,
+           [this] { isRunning() ? updateDiamondCount() : uiTopBorder_->updateDiamondCount(); });
+    listen(PlayerInstance::get(), PlayerInstance::noticeMessage::fighting, [this] {
+        if (isRunning()) fightRefresh();
+    });
+    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, [this] { uiTopBorder_->updateDiamondCount(); });
+}
+
+void AbstractWindow::setWindowTitle(const std::string& name, std::optional<int> level) {
+    uiTopBorder_->setTitle(level ? Language::get("uc100", name, *level) : name);
+}
+
+void AbstractWindow::updateDiamondCount() {
+    uiTopBorder_->updateDiamondCount();
+    CommonMethod::diamondEff(H::Left);
+}
+
+void AbstractWindow::fightRefresh() {
+    CommonMethod::fightRefresh();
+}
+
+}  // namespace morvask

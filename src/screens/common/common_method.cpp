@@ -1,0 +1,79 @@
+#include "screens/common/common_method.h"
+
+#include "base/string_utils.h"
+#include "engine/nodes/draw_node.h"
+#include "engine/scene/director.h"
+#include "engine/scene/rel.h"
+#include "game/player/player_instance.h"
+#include "screens/common/fight_eff.h"
+#include "services/language.h"
+#include "ui/audio_manager.h"
+#include "ui/res/sound_res.h"
+#include "ui/text/xml_label.h"
+
+namespace morvask::CommonMethod {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMineTexts{{
+    {"gold_mine", "uc235"},
+    {"steel_mine", "uc236"},
+    {"oil_mine", "uc237"},
+    {"silicon_mine", "uc238"},
+    {"titanium_mine", "uc239"},
+}};
+
+constexpr int kDiamondLabelOrder = 1000000;
+constexpr Size kDiamondLabelSize{150, 36};
+constexpr Vec2 kDiamondLabelInset{100, 40};
+constexpr double kDiamondFall = 100;
+constexpr double kDiamondFallSeconds = 1;
+
+constexpr double kStrokeOverhang = 5;
+constexpr double kStrokeThickness = 1.5;
+
+}  // namespace
+
+NameAndLevel getCharFromStr(std::string_view text) {
+    const std::vector<std::string> pieces = StringUtils::split(text, ".");
+    if (pieces.empty()) return {};
+    return {replaceAll(pieces[0], "Lv", ""), pieces.size() > 1 ? std::optional{pieces[1]} : std::nullopt};
+}
+
+std::string getRealText(std::string_view name) {
+    for (const auto& [mine, key] : kMineTexts) {
+        if (mine == name) return Language::get(key);
+    }
+    return std::string{name};
+}
+
+void diamondEff(H side) {
+    const std::int64_t change = PlayerInstance::get().getDiffDiamond().value_or(0);
+    if (change == 0) return;
+    AudioManager::get().playEffect(SoundRes::SOUND_GEMS_CONSUMPTION);
+    if (side != H::Left && side != H::Right) return;
+
+    const std::string text = Language::get(change > 0 ? "uc766" : "uc767", std::abs(change));
+    const auto label =
+        runningScene().addChild(make<XMLLabel>(text, std::nullopt, kDiamondLabelSize, side), kDiamondLabelOrder);
+    REL::toScreen(side, V::Top, label, kDiamondLabelInset.x, kDiamondLabelInset.y);
+    label->runAction(act::moveBy(kDiamondFallSeconds, {0, -kDiamondFall}).then(act::removeSelf()));
+}
+
+void fightRefresh() {
+    const PlayerInstance& player = PlayerInstance::get();
+    const std::int64_t change = player.getFightDiff().value_or(0);
+    if (change == 0) return;
+    if (Node* running = runningScene().findChild(FightEff::kName)) running->removeFromParent();
+    const auto effect = runningScene().add<FightEff>(player.getPlayerFight() - change, player.getPlayerFight());
+    REL::toScreen(H::Center, V::Bottom, effect, 0, visibleSize().height / 3);
+}
+
+NodePtr drawLine(double width, double height) {
+    const auto line = make<DrawNode>();
+    const Vec2 end{width / 2 + kStrokeOverhang, -height / 2};
+    line->drawSegment(-end, end, kStrokeThickness, Color::rgb(0xff0000));
+    return line;
+}
+
+}  // namespace morvask::CommonMethod

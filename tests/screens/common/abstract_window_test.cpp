@@ -1,0 +1,146 @@
+#include "screens/common/abstract_window.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/rel.h"
+#include "engine/widgets/list_view.h"
+#include "game/player/player_instance.h"
+#include "screens/common/common_method.h"
+#include "screens/common/fight_eff.h"
+#include "screens/common/list_items.h"
+#include "screens/common/routes.h"
+#include "screens/common/secretary_generator.h"
+#include "services/language.h"
+#include "support/screen_test.h"
+#include "ui/tabs/switch_button_container.h"
+
+namespace morvask::test {
+namespace {
+
+/// A tabbed window whose first page shows the three row templates.
+class SampleWindow : public AbstractWindow {
+public:
+    SampleWindow() : AbstractWindow{"SampleWindow", 1} {}
+
+    Handle<ListView> list;
+
+private:
+    void init() override {
+        setWindowTitle("Research Center", 0);
+        tabs_ = add<SwitchButtonContainer>();
+        REL::relParent(tabs_);
+        tabs_->initButtons({{"Rows", {this, &SampleWindow::showRows}}, {"Second"}, {"Third"}, {"Fourth"}});
+        initCompleteHandler();
+    }
+
+    void showRows() {
+        list = tabs_->viewLayer()->add<ListView>();
+        REL::relScreen(list, 12, 12, 150, 20);
+        list->setItemsMargin(8);
+        const ButtonImages square{"infoButton_normal.png"};
+
+        const auto low = list->add<ListItem1>();
+        low->setListItem1Attribute("", {CentreKind::Label, CentreKind::Progress}, {square, square});
+        low->getLabel(1)->setString("First line");
+        low->loadingBar->setPercentage(40);
+
+        const auto item = list->add<ListItem3>();
+        item->title->setString("Item");
+        item->hasUse->setString("Own: 3");
+        item->describe->setString("What it does");
+
+        for (const auto arrangement : {ListItem4::Arrangement::Horizontal, ListItem4::Arrangement::Vertical}) {
+            const auto row = list->add<ListItem4>();
+            const bool vertical = arrangement == ListItem4::Arrangement::Vertical;
+            row->setListItemAttribute(arrangement, {CentreKind::Label, CentreKind::Progress},
+                                      std::vector(vertical ? 2 : 0, square));
+            row->setTitle("Hangar");
+            row->getLabel(1)->setString(120);
+            row->loadingBar->setPercentage(70);
+            EXPECT_FALSE(row->getLabel(2));
+        }
+    }
+
+    Handle<SwitchButtonContainer> tabs_;
+};
+
+using AbstractWindowTest = ScreenTest;
+
+TEST_F(AbstractWindowTest, OpensWithItsPageInPlaceAndClosesLeavingNothingOnBothScreens) {
+    for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+        startStage(screen);
+        const int nodesBefore = Node::liveCount();
+        const auto window = openWindow<SampleWindow>();
+        EXPECT_TRUE(window->getIsOpenComplete());
+        EXPECT_TRUE(shows("Research Center Lv.0"));
+        EXPECT_EQ(window->list->getWorldBox(), (Rect{12, 20, 616, screen.height - 170}));
+        screenshot(fmt::format("common/window_{}", screen.height));
+
+        tap("closeButton");
+        runFor(0.2);
+        EXPECT_EQ(Node::liveCount(), nodesBefore);
+    }
+}
+
+TEST_F(AbstractWindowTest, FollowsTheDiamondsAndLeadsToTheStore) {
+    PlayerInstance::get().setDiamond(120);
+    openWindow<SampleWindow>();
+    PlayerInstance::get().setDiamond(70);
+    step();
+    EXPECT_EQ(textOf("diamondButton"), "70");
+    EXPECT_TRUE(shows("-50"));
+    runFor(1);
+    EXPECT_FALSE(shows("-50"));
+
+    tap("diamondButton");
+    EXPECT_TRUE(log.contains("nothing is bound to the route"));
+    int visits = 0;
+    routeTable.bind<routes::Store>([&visits] { ++visits; });
+    tap("diamondButton");
+    EXPECT_EQ(visits, 1);
+}
+
+TEST_F(AbstractWindowTest, TheFightPowerBandTurnsItsDigitsFromTheRightAndGoes) {
+    const struct {
+        int before, after;
+        std::vector<std::string> digits;
+        const char* difference;
+    } cases[]{{999, 1005, {" 999", " 995", " 905", " 005", "1005"}, "+6"},
+              {1005, 999, {"1005", "1009", "1099", "1999", " 999"}, "-6"}};
+    for (const auto& [before, after, digits, difference] : cases) {
+        const auto effect = scene().add<FightEff>(before, after);
+        std::vector<std::string> seen{effect->shownDigits()};
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            step();
+            if (effect->shownDigits() != seen.back()) seen.push_back(effect->shownDigits());
+        }
+        EXPECT_EQ(seen, digits);
+        EXPECT_TRUE(shows(difference));
+        runFor(0.5);
+        EXPECT_FALSE(effect);
+    }
+}
+
+TEST_F(AbstractWindowTest, ShowsTheAdvisers) {
+    EXPECT_EQ(SecretaryGenerator::getFelt("nobody"), nullptr);
+    REL::toScreen(H::Left, V::Bottom, scene().addChild(SecretaryGenerator::getFelt("susy_clothing_1", 2)));
+    const auto bust = scene().addChild(SecretaryGenerator::getBust("susy_clothing_2", {40, 20, 300, 300}, 1));
+    REL::toScreen(H::Right, V::Top, bust);
+    EXPECT_EQ(bust->getChildren().at(0)->getPosition(), (Vec2{143, 209}));
+
+    REL::toScreen(H::Center, V::Bottom, scene().add<FightEff>(98765, 102340), 0, 60);
+    scene().addChild(CommonMethod::drawLine(50, 50))->setPosition({100, 850});
+    runFor(0.9);
+    screenshot("common/advisers");
+}
+
+TEST_F(AbstractWindowTest, ResourcePointNamesAreSplitAndTranslated) {
+    const auto [name, level] = CommonMethod::getCharFromStr("oil_mineLv.17");
+    EXPECT_EQ(level, "17");
+    EXPECT_EQ(CommonMethod::getRealText(name), Language::get("uc237"));
+    EXPECT_EQ(CommonMethod::getCharFromStr("Rook").level, std::nullopt);
+    EXPECT_EQ(CommonMethod::getRealText("Rook"), "Rook");
+}
+
+}  // namespace
+}  // namespace morvask::test

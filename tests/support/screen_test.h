@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/common/route_table.h"
+#include "support/game_test.h"
+#include "support/stage.h"
+
+namespace morvask::test {
+
+/// A test of one screen: logged in to a new account on the development server, with an empty scene to open it on.
+/// No route is bound until the test binds it.
+class ScreenTest : public GameTest, public Stage {
+public:
+    void step() override {
+        server.poll();
+        stepFrame();
+    }
+
+protected:
+    ScreenTest() : Stage{static_cast<ServicesRig&>(*this)} { startStage(); }
+    void TearDown() override { stopStage(); }
+
+    /// Opens a window and waits for the end of its opening.
+    template <class Window, class... Args>
+    Handle<Window> openWindow(Args&&... args) {
+        const auto window = WindowManager::open<Window>(std::forward<Args>(args)...);
+        runFor(WindowEffTemplate::kSeconds);
+        return window;
+    }
+
+    RouteTable routeTable;
+};
+
+}  // namespace morvask::test
