@@ -22,6 +22,12 @@
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
+#include "game/sdk/aggregator_delegate.h"
+#include "game/world/army_task_queue_manager.h"
+#include "game/world/warn_queue_manager.h"
+#include "game/world/world_map_mgr.h"
 #include "net/s2c_data_update.h"
 #include "rules/table.h"
 #include "services/words_filters.h"
@@ -31,6 +37,7 @@ namespace {
 
 void registerPushes(S2CDataUpdate& pushes) {
     registerPlayerPushes(pushes);
+    registerMailPushes(pushes);
 }
 
 }  // namespace
@@ -64,6 +71,10 @@ void DataRequires::makeModels() {
     models_.make<SupplyLineManager>();
     models_.make<TransportLineManager>();
     models_.make<ArenaInfoMgr>();
+    models_.make<WorldMapMgr>();
+    models_.make<ArmyTaskQueueManager>();
+    models_.make<WarnQueueManager>();
+    models_.make<MailManager>();
     registerPushes(models_.make<S2CDataUpdate>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/callback.h"
 #include "base/singleton.h"
@@ -28,7 +29,11 @@ public:
     virtual ~Feedback() = default;
 
     virtual void toast(const std::string& text) = 0;
+    /// A toast with the warning sound.
+    virtual void warningToast(const std::string& text) = 0;
     virtual void alert(Alert alert) = 0;
+    /// The titled pop-up that explains a limit of the player's VIP level, in these lines.
+    virtual void vipTips(const std::vector<std::string>& lines) = 0;
 
     /// A modal text that stays until it is hidden. There is at most one.
     virtual void showWaitingText(const std::string& text) = 0;

@@ -54,7 +54,7 @@ public:
         : command_{std::move(command)}, done_{std::move(done)} {}
 
     void receive(ByteArray& reply) override {
-        answer_ = protocol::decode<decltype(answer_)>(reply);
+        answer_ = protocol::decodeAnswer(command_.request, reply);
         if (answer_.state == ReturnCode::SUCCESS) {
             command_.apply(answer_.reply);
         } else {

@@ -37,4 +37,14 @@ struct Answer {
     }
 };
 
+/// Reads the reply to `request`. A request that decides the layout of its reply has a `blankReply()` to read into.
+template <class Request>
+Answer<Request> decodeAnswer(const Request& request, ByteArray& bytes) {
+    Answer<Request> answer;
+    if constexpr (requires { request.blankReply(); }) answer.reply = request.blankReply();
+    Wire wire = Wire::reading(bytes);
+    answer.fields(wire);
+    return answer;
+}
+
 }  // namespace morvask::protocol

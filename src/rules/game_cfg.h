@@ -39,6 +39,8 @@ inline constexpr LengthLimit ACCOUNT_PWD_LEN_LIMIT{6, 20};
 /// The longest gift code.
 inline constexpr int EXCHANGE_LIMIT = 20;
 inline constexpr int CHAT_INPUT_LIMIT = 250;
+inline constexpr int MAIL_THEME_LIMIT = 32;
+inline constexpr int MAIL_CONTENT_LIMIT = 800;
 
 struct AllianceCreateNeed {
     int resourceId;

@@ -23,7 +23,7 @@ public:
     template <class Request>
     protocol::Answer<Request> call(const Request& request) {
         ByteArray reply = call(Request::kOperation.channel, protocol::encodeRequest(request));
-        return protocol::decode<protocol::Answer<Request>>(reply);
+        return protocol::decodeAnswer(request, reply);
     }
     ByteArray call(ChannelIds channel, ByteArray body);
 

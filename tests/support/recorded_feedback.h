@@ -13,13 +13,17 @@ class RecordedFeedback : public Feedback {
 public:
     void toast(const std::string& text) override { toasts.push_back(text); }
     void alert(Alert alert) override { alerts.push_back(std::move(alert)); }
+    void warningToast(const std::string& text) override { warningToasts.push_back(text); }
+    void vipTips(const std::vector<std::string>& lines) override { vipTipLines = lines; }
     void showWaitingText(const std::string& text) override { waitingText = text; }
     void hideWaitingText() override { waitingText.reset(); }
     void showGuardMask() override { isGuardMaskShown = true; }
     void hideGuardMask() override { isGuardMaskShown = false; }
 
     std::vector<std::string> toasts;
+    std::vector<std::string> warningToasts;
     std::vector<Alert> alerts;
+    std::vector<std::string> vipTipLines;
     std::optional<std::string> waitingText;
     bool isGuardMaskShown = false;
 };

@@ -1,0 +1,43 @@
+#include "game/mail/mail_requests.h"
+
+#include "game/mail/mail_manager.h"
+#include "net/s2c_data_update.h"
+
+namespace morvask {
+namespace {
+
+void onMail(const protocol::MailPush& push) {
+    MailManager::get().receiveMailInfo(push);
+}
+
+}  // namespace
+
+void GetMailListCommand::apply(const Reply& reply) const {
+    MailManager::get().decode(reply);
+}
+
+void GetTenMailCommand::apply(const Reply& reply) const {
+    MailManager::get().decode(reply.box, reply.page);
+}
+
+void ReadMailCommand::apply(const Reply& reply) const {
+    MailManager::get().readMail(request.id, reply);
+}
+
+void DeleteMailCommand::apply(const Reply&) const {
+    if (isMailBox(request.msgType)) MailManager::get().deleteOneMailByIndexAndId(request.msgType, request.id);
+}
+
+void BatchDeleteMailCommand::apply(const Reply&) const {
+    MailManager::get().batchDeleteMail(request.msgType, request.ids);
+}
+
+void DeleteAllMailCommand::apply(const Reply&) const {
+    MailManager::get().deleteAllMailByIndex(request.msgType);
+}
+
+void registerMailPushes(S2CDataUpdate& pushes) {
+    pushes.on(onMail);
+}
+
+}  // namespace morvask

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "base/event.h"
+#include "base/scheduler.h"
+#include "base/time_utils.h"
+#include "protocol/world/node_info.h"
+
+namespace morvask {
+
+/// The cache of the world map. A read answers at once from what is held; the cells that were read in one frame and
+/// are missing or stale are fetched together in the next, in the background.
+class WorldMapMgr : public Manager<WorldMapMgr> {
+public:
+    static constexpr int GRID_ROW_NUM = kWorldSize;
+    static constexpr int GRID_COL_NUM = kWorldSize;
+    /// A cell is stale when its fetch is older than this on the device's clock.
+    static constexpr Millis kUpdateInterval = 30'000;
+
+    /// With the cell and what it holds now; null for nothing.
+    static constexpr Event<MapCell, const protocol::NodeInfo*> EVT_TYPE_NODE_INFO_UPDATED{"evt_type_node_info_updated"};
+
+    /// Forgets everything, at every login.
+    void init();
+
+    /// Null for a cell that is empty or not known yet. Good until the cell next changes.
+    const protocol::NodeInfo* getNodeData(MapCell cell);
+    void setNodeData(MapCell cell, std::optional<protocol::NodeInfo> node);
+
+    /// Fetches the cells whatever their age.
+    void updateNodesDataForced(const std::vector<MapCell>& cells);
+
+    /// A cell that is held with anything but that player's city is fetched again.
+    void setNodeProtectionState(MapCell cell, bool isProtection, std::int64_t playerId);
+
+private:
+    template <class Request>
+    struct FetchCommand;
+
+    void addWaitUpdateList(MapCell cell);
+    void requestMapNodeInfo();
+    template <class Request>
+    void fetch(Request request, std::vector<MapCell> cells);
+    void receive(std::span<const MapCell> cells, std::span<const protocol::NodeInfo> nodes);
+    void release(std::span<const MapCell> cells);
+
+    std::map<MapCell, protocol::NodeInfo> info_;
+    std::map<MapCell, Millis> updateTimeDict_;
+    /// The next batch, in the order of the reads.
+    std::vector<MapCell> waitUpdateList_;
+    /// The cells of the next batch and of the requests under way.
+    std::set<MapCell> waitUpdateDict_;
+    Timer waitUpdateDelay_;
+};
+
+}  // namespace morvask
