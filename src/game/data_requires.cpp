@@ -10,6 +10,8 @@
 #include "game/city/resource_manager.h"
 #include "game/formation/formation_manager.h"
 #include "game/honour/honor_manager.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/player/player_pushes.h"
 #include "game/player/user_info_mgr.h"
@@ -22,12 +24,10 @@
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
-#include "game/mail/mail_manager.h"
-#include "game/mail/mail_requests.h"
-#include "game/sdk/aggregator_delegate.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "game/world/world_map_mgr.h"
+#include "game/world/world_requests.h"
 #include "net/s2c_data_update.h"
 #include "rules/table.h"
 #include "services/words_filters.h"
@@ -37,6 +37,7 @@ namespace {
 
 void registerPushes(S2CDataUpdate& pushes) {
     registerPlayerPushes(pushes);
+    registerWorldPushes(pushes);
     registerMailPushes(pushes);
 }
 

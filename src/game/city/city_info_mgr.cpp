@@ -5,6 +5,7 @@
 #include "game/city/resource_manager.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/research/technologies_info_mgr.h"
+#include "game/world/army_task_queue_manager.h"
 #include "protocol/city/city_record.h"
 
 namespace morvask {
@@ -17,6 +18,7 @@ void forEachTimedManager(Visit visit) {
     visit(ResourceManager::get());
     visit(TechnologiesInfoMgr::get());
     visit(AircraftProduceQueueMgr::get());
+    visit(ArmyTaskQueueManager::get());
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ void CityInfoMgr::init(const protocol::CityRecord& city) {
     BuffQueueInfoMgr::get().init(city.buffQueue);
     TechnologiesInfoMgr::get().init(city.technologiesInfo);
     AircraftProduceQueueMgr::get().init(city.aircraftProduceQueue);
+    ArmyTaskQueueManager::get().init(city.armyTask);
     dispatchEvent(EVT_TYPE_RESET);
 }
 

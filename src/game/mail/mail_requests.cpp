@@ -1,5 +1,6 @@
 #include "game/mail/mail_requests.h"
 
+#include "game/award/award_data_decoder.h"
 #include "game/mail/mail_manager.h"
 #include "net/s2c_data_update.h"
 
@@ -34,6 +35,12 @@ void BatchDeleteMailCommand::apply(const Reply&) const {
 
 void DeleteAllMailCommand::apply(const Reply&) const {
     MailManager::get().deleteAllMailByIndex(request.msgType);
+}
+
+void GetSysAwardCommand::apply(const Reply& award) const {
+    AwardDataDecoder::addAWard(award);
+    auto& bodies = MailManager::get().mailContentBox.commonMailContents;
+    if (const auto body = bodies.find(request.messageId); body != bodies.end()) body->second.isReward = true;
 }
 
 void registerMailPushes(S2CDataUpdate& pushes) {

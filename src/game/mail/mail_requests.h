@@ -8,6 +8,7 @@ namespace morvask {
 class S2CDataUpdate;
 
 struct GetMailListCommand : AbstractC2SCommand<protocol::GetMailList> {
+    using C2SCommand::C2SCommand;
     static constexpr bool isBackground = true;
 
     void apply(const Reply& reply) const;

@@ -2,6 +2,7 @@
 
 #include "game/icon_path.h"
 #include "game/player/user_info_mgr.h"
+#include "game/world/world_map_mgr.h"
 #include "rules/player/player_tables.h"
 #include "rules/player/progression.h"
 
@@ -19,6 +20,7 @@ std::string PlayerInstance::getPlayerHead(int headId) {
 
 void PlayerInstance::setPlayerShowType(int showType) {
     city().showType = showType;
+    WorldMapMgr::get().updateNodesDataForced({{city().worldPositionX, city().worldPositionY}});
     dispatchEvent(noticeMessage::showType);
 }
 

@@ -6,6 +6,7 @@
 #include "game/player/player_instance.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/strengthening/aircraft_streng_manager.h"
+#include "game/world/army_task_queue_manager.h"
 
 namespace morvask {
 namespace {
@@ -53,7 +54,9 @@ protocol::AircraftSlotList PlayerInstance::getMaxFightTeam(const protocol::IdleA
 
 void PlayerInstance::setPlayerFightLogic(bool isLogin) {
     if (!user().isComplete) return;
-    const protocol::IdleAircrafts pool = aircraftBox().getAllAircrafts();
+    protocol::IdleAircrafts pool = aircraftBox().getAllAircrafts();
+    const protocol::IdleAircrafts away = ArmyTaskQueueManager::get().getAllAircraftTotal();
+    std::ranges::transform(pool.nums, away.nums, pool.nums.begin(), std::plus{});
     const std::int64_t power = fightPower(pool, getMaxAircraftCount(), fightValues());
     fightDiff_ = isLogin ? std::nullopt : std::optional{power - city().fighting};
     city().fighting = power;

@@ -9,6 +9,7 @@
 #include "game/states/set_states.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/world/warn_queue_manager.h"
 #include "protocol/player/player_record.h"
 #include "services/game_utils.h"
 
@@ -21,6 +22,7 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     static_cast<protocol::PlayerProfile&>(*this) = record.profile;
     pveRecoverSec = GameUtils::modifyTimeZone(pveRecoverSec);
     createTime = GameUtils::modifyTimeZone(createTime);
+    allianceId = record.alliance.id;
     announceCrc = record.announceCrc;
     decodeCity(record.city);
 
@@ -29,6 +31,7 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     SetStates::get().setNoticeState.applyCategories();
     ArenaInfoMgr::get().setFirstName(record.arenaFirstName);
     SupplyLineManager::get().decode(record.supplyLine);
+    WarnQueueManager::get().warnBox.decode(record.warnings);
     FormationManager::get().formationBox.decode(record.formations);
 }
 

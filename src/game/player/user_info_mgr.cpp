@@ -6,9 +6,12 @@
 #include "game/city/city_info_mgr.h"
 #include "game/city/resource_manager.h"
 #include "game/guide_link.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
+#include "game/world/world_map_mgr.h"
 #include "protocol/player/player_record.h"
 #include "rules/player/progression.h"
 #include "services/data_storage.h"
@@ -30,11 +33,13 @@ double secondsUntilRecovered(int points) {
 void UserInfoMgr::init(const protocol::PlayerRecord& record) {
     PropsInfoMgr::get().init(record.propsInfo);
     BattlesInfoMgr::get().init(record.battlesInfo);
+    WorldMapMgr::get().init();
     CityInfoMgr::get().init(record.city);
     if (GuideLink* guide = GuideLink::find()) guide->init(record.profile.guideIndex);
     ArenaInfoMgr::get().init();
     localNotiCheck_pvePoint();
     audioStateSet();
+    exec(GetMailListCommand{});
 
     UserInfo::get().isComplete = true;
     PlayerInstance::get().setPlayerFightLogic(true);
@@ -54,6 +59,10 @@ void UserInfoMgr::startUpdateCheck() {
 void UserInfoMgr::stopUpdateCheck() {
     CityInfoMgr::get().stopUpdateCheck();
     energyTimer_.stop();
+}
+
+void UserInfoMgr::clearChatAndMailData() {
+    MailManager::get().clearAllMailData();
 }
 
 double UserInfoMgr::pveRecoverRemaing() const {

@@ -23,6 +23,8 @@ public:
     /// The timers of the city and of the energy. While they are stopped nothing finishes and nothing grows.
     void startUpdateCheck();
     void stopUpdateCheck();
+    /// For the return to login: a silent re-login keeps what has been read.
+    void clearChatAndMailData();
 
     /// The seconds to the next energy point; 0 at or above the limit.
     double pveRecoverRemaing() const;

@@ -9,7 +9,7 @@ namespace morvask {
 
 class S2CDataUpdate;
 
-/// The sender takes the energy point and the squad's aircraft out of the mirror.
+/// Adds the march, and takes its energy point and its aircraft out of the mirror.
 struct SendArmyCommand : AbstractC2SCommand<protocol::SendArmy> {
     SendArmyCommand(const MarchTargetInfo& target, bool isAttackOnly, const protocol::AircraftSlotList& squad)
         : C2SCommand{{target.cell(), target.id, isAttackOnly, squad}} {}
@@ -35,6 +35,7 @@ struct WorldMapFlyCommand : AbstractC2SCommand<protocol::WorldMapFly> {
 
 /// The same, to a cell of the server's choice; the sender reports a refusal.
 struct WorldMapFlyRandomCommand : AbstractC2SCommand<protocol::WorldMapFlyRandom> {
+    using C2SCommand::C2SCommand;
     void apply(const Reply& cell) const;
 };
 
