@@ -1,0 +1,98 @@
+#include "app/app.h"
+
+#include "app/route_bindings.h"
+#include "base/calendar.h"
+#include "base/event_types.h"
+#include "base/log.h"
+#include "game/connection/connection.h"
+#include "game/connection/return_to_login.h"
+#include "platform/deployment.h"
+#include "platform/files.h"
+#include "rules/table.h"
+#include "screens/common/route_table.h"
+#include "screens/common/screen_feedback.h"
+#include "screens/login/loading_scene.h"
+#include "services/data_storage.h"
+#include "services/language_utils.h"
+#include "services/local_noti.h"
+#include "ui/res/sound_res.h"
+#include "ui/toolkit.h"
+
+namespace morvask {
+namespace {
+
+void printBanner() {
+    constexpr std::string_view kPlatformNames[] = {"desktop", "iphone", "android"};
+    const int platform = static_cast<int>(curPlatform());
+    logInfo("--程序启动{:-<40}", "");
+    logInfo("时间:{}", formatTime("%Y-%m-%d %H:%M:%S", TimeUtils::getCurrentMillis() / 1000));
+    logInfo("目标平台:{}(code={})", kPlatformNames[platform], platform);
+}
+
+void applyAudioStatus() {
+    const auto status = DataStorage::getAudioStatus();
+    if (!status) return;
+    AudioManager& audio = AudioManager::get();
+    audio.setEnabledPlayEffect(status->isEffectEnabled);
+    audio.setEffectsVolume(status->effectsVolume);
+    audio.setEnabledMusic(status->isMusicEnabled);
+    audio.setMusicVolume(status->musicVolume);
+}
+
+}  // namespace
+
+App::App(Engine::Options display) {
+    printBanner();
+    setTableReader([](const std::string& path) { return Files::get().require(path); });
+    singletons_.make<Engine>(std::move(display));
+    singletons_.make<Toolkit>();
+    singletons_.make<ScreenFeedback>();
+    bindRoutes(singletons_.make<RouteTable>());
+    singletons_.make<Connection>();
+    startup();
+}
+
+App::~App() {
+    Director::get().clearScenes();
+}
+
+void App::startup() {
+    LocalNoti& notifications = LocalNoti::get();
+    notifications.app2foreground();
+    notifications.includeCategory(NotiCategory::CATEGORY_BUILD);
+    notifications.includeCategory(NotiCategory::PVE_POINT_TIP);
+    installSystemCallbacks();
+
+    applyAudioStatus();
+    CommonBroadcast::get().addEventListener(EVT_TYPE_AUDIO_STATE, this, &applyAudioStatus);
+    LanguageUtils::get().init();
+    LanguageUtils::get().loadFirstFiles();
+    logInfo("当前语言:{}", LanguageUtils::get().getCode());
+    AudioManager::get().preloadEffect(SoundRes::SOUND_COMMON_BUTTON);
+
+    ReturnToLogin::get().addEventListener(ReturnToLogin::EVT_SHOW_LOADING_SCENE, this, &App::enterLoadingScene);
+    enterLoadingScene();
+}
+
+void App::installSystemCallbacks() {
+    const auto toBackground = [] {
+        logInfo("进入后台");
+        LocalNoti::get().app2background();
+        CommonBroadcast::get().dispatchEvent(APP_2_BACKGROUND);
+    };
+    const auto toForeground = [] {
+        logInfo("进入前台");
+        LocalNoti::get().app2foreground();
+        CommonBroadcast::get().dispatchEvent(APP_2_FOREGROUND);
+    };
+    Engine::get().setSystemCallbacks({.onBackground = {this, toBackground},
+                                      .onForeground = {this, toForeground},
+                                      .onLowMemory = {this, [] { logError("AppErr", "触发内存警告!"); }}});
+    CommonBroadcast::get().addEventListener(APP_QUIT, this, [] { Engine::get().quit(); });
+}
+
+void App::enterLoadingScene() {
+    Director::get().replaceScene(make<LoadingScene>());
+}
+
+}  // namespace morvask

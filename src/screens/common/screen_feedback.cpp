@@ -1,0 +1,76 @@
+#include "screens/common/screen_feedback.h"
+
+#include "engine/scene/director.h"
+#include "ui/popups/communication_waiting_mask.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/popups/waiting_message_text.h"
+#include "ui/z_order.h"
+
+namespace morvask {
+namespace {
+
+constexpr Color kGuardColor = Color::rgb(0x000000, 80);
+
+/// The spinner stays clear of the player's sight until the wait has grown long.
+class WaitingMask final : public InputMask {
+public:
+    ~WaitingMask() override { lift(); }
+
+    void block() override {
+        mask_ = CommunicationWaitingMask::show();
+        mask_->setOpacity(0);
+    }
+    void reveal() override {
+        if (mask_) mask_->setOpacity(255);
+    }
+    void lift() override {
+        if (mask_) mask_->hide();
+    }
+
+private:
+    Handle<CommunicationWaitingMask> mask_;
+};
+
+}  // namespace
+
+void ScreenFeedback::toast(const std::string& text) {
+    MUIAlter_singleLine::show({.info = text});
+}
+
+void ScreenFeedback::alert(Alert alert) {
+    AlterOptions options{.info = alert.text, .callback = Callback<AlterFlag>::unowned([onClosed = alert.onClosed](
+                                                 AlterFlag flag) { onClosed(flag == FLAG_OK); })};
+    if (alert.hasCancelButton) options.flag = AlterButtons::CancelAndConfirm;
+    if (alert.closesOnlyByButton) options.triggerCloseMethod = CloseMethod::Buttons;
+    if (alert.aboveTopOrder) options.zOrder = TOP_ORDER + *alert.aboveTopOrder;
+    if (alert.confirmButtonStyle) options.confirTtype = static_cast<ButtonType>(*alert.confirmButtonStyle);
+    if (alert.cancelButtonStyle) options.cancelType = static_cast<ButtonType>(*alert.cancelButtonStyle);
+    MUIAlter::show(std::move(options));
+}
+
+void ScreenFeedback::showWaitingText(const std::string& text) {
+    hideWaitingText();
+    waitingText_ = WaitingMessageText::show(text);
+}
+
+void ScreenFeedback::hideWaitingText() {
+    if (const auto shown = std::exchange(waitingText_, {})) shown->hide();
+}
+
+void ScreenFeedback::showGuardMask() {
+    if (guardMask_) return;
+    const auto mask = runningScene().addChild(make<Layout>(visibleSize()), kPopUpOrder);
+    mask->setBackGroundColor(kGuardColor);
+    mask->setTouchEnabled(true);
+    guardMask_ = mask;
+}
+
+void ScreenFeedback::hideGuardMask() {
+    if (guardMask_) guardMask_->removeFromParent();
+}
+
+std::unique_ptr<InputMask> ScreenFeedback::makeMask() {
+    return std::make_unique<WaitingMask>();
+}
+
+}  // namespace morvask

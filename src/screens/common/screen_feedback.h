@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/feedback.h"
+#include "net/input_mask.h"
+
+namespace morvask {
+
+class Node;
+class WaitingMessageText;
+
+/// Shows on the running scene what the models and the request layer ask for.
+class ScreenFeedback : public Feedback, public InputMaskSource {
+public:
+    void toast(const std::string& text) override;
+    void alert(Alert alert) override;
+    void showWaitingText(const std::string& text) override;
+    void hideWaitingText() override;
+    void showGuardMask() override;
+    void hideGuardMask() override;
+
+    std::unique_ptr<InputMask> makeMask() override;
+
+private:
+    Handle<WaitingMessageText> waitingText_;
+    Handle<Node> guardMask_;
+};
+
+}  // namespace morvask
