@@ -17,6 +17,9 @@ inline constexpr Event<> APP_2_FOREGROUND{"app_2_foreground"};
 /// The phone's side ends the application.
 inline constexpr Event<> APP_QUIT{"app_quit"};
 
+/// The device's stored AudioStatus has taken the player's switches.
+inline constexpr Event<> EVT_TYPE_AUDIO_STATE{"evt_type_audio_state"};
+
 /// The home page scene has entered.
 inline constexpr Event<> MAINSCENE_ENTER{"mainscene_enter"};
 /// The client returns to login; the new loading scene does not exist yet.

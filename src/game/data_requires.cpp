@@ -8,6 +8,7 @@
 #include "game/campaign/battles_info_mgr.h"
 #include "game/city/city_info_mgr.h"
 #include "game/city/resource_manager.h"
+#include "game/connection/return_to_login.h"
 #include "game/formation/formation_manager.h"
 #include "game/honour/honor_manager.h"
 #include "game/mail/mail_manager.h"
@@ -36,6 +37,7 @@ namespace morvask {
 namespace {
 
 void registerPushes(S2CDataUpdate& pushes) {
+    registerConnectionPushes(pushes);
     registerPlayerPushes(pushes);
     registerWorldPushes(pushes);
     registerMailPushes(pushes);

@@ -25,9 +25,6 @@ RequestLane::~RequestLane() = default;
 void RequestLane::attach(SocketAdapter& adapter) {
     detach();
     adapter_ = &adapter;
-    adapter.addEventListener(SocketAdapter::NET_SOCKET_EVENT, this, [this](NetCode code) {
-        if (code == NetCode::NET_CODE_SOCKET_CLOSE) detach();
-    });
     if (auto* source = InputMaskSource::find()) uiMask_ = source->makeMask();
 }
 
@@ -44,7 +41,6 @@ bool RequestLane::send(ChannelIds channel, ByteArray body, bool isBackground, st
 }
 
 void RequestLane::detach() {
-    if (adapter_) adapter_->removeEventListenersOf(this);
     adapter_.reset();
     while (!timeouts_.empty()) {
         logInfo("移除通讯超时");
@@ -72,6 +68,10 @@ void RequestLane::rmMask(Ticket ticket) {
 
 void RequestLayer::attach(SocketAdapter& adapter) {
     for (RequestLane& each : lanes_) each.attach(adapter);
+}
+
+void RequestLayer::detach() {
+    for (RequestLane& each : lanes_) each.detach();
 }
 
 }  // namespace morvask

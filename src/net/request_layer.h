@@ -40,6 +40,7 @@ public:
     ~RequestLane() override;
 
     void attach(SocketAdapter& adapter);
+    void detach();
 
     /// False, and nothing happens, without a connection.
     bool send(ChannelIds channel, ByteArray body, bool isBackground, std::shared_ptr<PendingRequest> request);
@@ -49,7 +50,6 @@ public:
 private:
     using Ticket = std::uint64_t;
 
-    void detach();
     void addMask(Ticket ticket);
     void rmMask(Ticket ticket);
 
@@ -65,6 +65,8 @@ private:
 class RequestLayer : public Singleton<RequestLayer> {
 public:
     void attach(SocketAdapter& adapter);
+    /// The connection has closed.
+    void detach();
     RequestLane& lane(int number) { return lanes_.at(number); }
     bool isMasked() const { return lanes_[0].maskCount() + lanes_[1].maskCount() > 0; }
 

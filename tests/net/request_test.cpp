@@ -24,7 +24,8 @@ struct NotedMasks : InputMaskSource {
 
 struct Requests : NotedMasks, testing::Test, test::GameRig {
     Requests() {
-        RequestLayer::get().attach(peer.adapter());
+        login();
+        notes.clear();
         CommonBroadcast::get().addEventListener(EVT_TYPE_NET_TIME_OUT, this, [this] { notes += "timeout "; });
         CommonBroadcast::get().addEventListener(NET_DECODE_ERR, this, [this] { notes += "undecodable "; });
     }
@@ -33,8 +34,6 @@ struct Requests : NotedMasks, testing::Test, test::GameRig {
         server.next<ChangePassword>(fault);
         return exec(AbstractC2SCommand<ChangePassword>{}, {this, [this] { notes += "reply "; }});
     }
-
-    test::Peer peer{*this, server, "device"};
 };
 
 TEST_F(Requests, TheMaskFollowsTheWait) {

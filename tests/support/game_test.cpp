@@ -1,13 +1,26 @@
 #include "support/game_test.h"
 
+#include "game/connection/connection.h"
+#include "game/connection/net_manager.h"
 #include "game/data_requires.h"
-#include "game/login/login_requests.h"
-#include "net/s2c_data_update.h"
+#include "game/login/server_list_mgr.h"
+#include "game/sdk/abstract_sdk_delegate.h"
 
 namespace morvask::test {
+namespace {
+
+/// Does `start` and runs until `source` raises `event`.
+void await(ServicesRig& rig, EventDispatcher& source, const Event<>& event, const std::function<void()>& start) {
+    Owner waiting;
+    bool hasCome = false;
+    source.addEventListener(event, &waiting, [&] { hasCome = true; });
+    start();
+    rig.runUntil([&] { return hasCome; });
+}
+
+}  // namespace
 
 GameRig::GameRig() {
-    server.describeIn(settings);
     restart();
 }
 
@@ -16,42 +29,24 @@ GameRig::~GameRig() {
 }
 
 void GameRig::restart() {
-    connection_.reset();
     client_.clear();
     startServices();
-    client_.make<RequestLayer>();
-    client_.make<DataRequires>();
+    client_.make<Connection>();
 }
 
 void GameRig::login(const std::string& device) {
-    if (connection_) connection_->adapter().close();
-    connection_ = std::make_unique<Peer>(*this, server);
+    if (auto* sdk = SDK_Delegate(); sdk && sdk->getAccessToken().empty()) {
+        runUntil([sdk] { return sdk->getIsInited(); });
+        await(*this, *sdk, sdk->EVT_TYPE_LOGIN_SUCCESS, [sdk] { sdk->doLogin(); });
+    }
+    ServerListMgr::get().serverListHandler(
+        {.serverList = {{.id = 1, .name = "Test", .ip = "127.0.0.1", .port = server->gamePort()}}});
+
+    NetManager& net = NetManager::get();
+    net.init({.uid = device, .isTourist = true, .serverId = 1});
+    await(*this, net, NET_INIT_COMMUNICTION_COMPLETE, [&] { net.connect(); });
     DataRequires::get().load();
-    RequestLayer::get().attach(connection_->adapter());
-    connection_->adapter().addBroadcastChannelListener(protocol::kPushChannel,
-                                                       {&S2CDataUpdate::get(), &S2CDataUpdate::receiveHandler});
-    auto answer = run(LoginWithTouristCommand{{.uid = device}});
-    answer.reply.record.player.setPosition(0);
-    playerId_ = protocol::decode<protocol::PlayerRecord>(answer.reply.record.player).profile.id;
-}
-
-devserver::Id GameRig::playerId() const {
-    return playerId_;
-}
-
-void GameRig::step() {
-    server.poll();
-    ServicesRig::step();
-}
-
-void GameRig::sync() {
-    constexpr int kFrames = 5;
-    for (int i = 0; i < kFrames; ++i) step();
-}
-
-void GameRig::skip(double seconds) {
-    clock.advance(std::max(0.0, seconds - 1));
-    runFor(1);
+    await(*this, net, NET_LOGIN_SUCC, [&] { net.loginServer(); });
     sync();
 }
 

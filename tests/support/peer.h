@@ -38,8 +38,6 @@ public:
         return found;
     }
 
-    SocketAdapter& adapter() { return adapter_; }
-
     /// As the login gave it.
     protocol::PlayerRecord record;
 

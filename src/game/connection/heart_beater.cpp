@@ -10,6 +10,7 @@ namespace morvask {
 namespace {
 
 struct HeartBeatCommand : AbstractC2SCommand1<protocol::HeartBeat> {
+    using C2SCommand::C2SCommand;
     static constexpr bool isBackground = true;
 };
 
@@ -37,7 +38,7 @@ void HeartBeater::delayNextPing() {
 
 void HeartBeater::ping() {
     timer_.timeOut({this, &HeartBeater::onTimeout}, TIMEOUT_SEC);
-    exec(HeartBeatCommand{}, {this, &HeartBeater::delayNextPing});
+    exec(HeartBeatCommand(), {this, &HeartBeater::delayNextPing});
 }
 
 void HeartBeater::onTimeout() {

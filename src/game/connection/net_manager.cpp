@@ -4,8 +4,9 @@
 #include "game/feedback.h"
 #include "game/login/login_requests.h"
 #include "game/login/server_list_mgr.h"
+#include "game/player/player_instance.h"
 #include "game/player/user_info.h"
-#include "game/sdk/tavrix_delegates.h"
+#include "game/sdk/abstract_sdk_delegate.h"
 #include "net/s2c_data_update.h"
 #include "net/socket_adapter.h"
 #include "platform/deployment.h"
@@ -67,7 +68,8 @@ void NetManager::loginServer() {
     const int languageId = LanguageUtils::get().getId();
     logStep(fmt::format("logging in, language {}", languageId));
     const auto send = [this](auto command) {
-        exec(std::move(command), {this, [this](ReturnCode, const protocol::LoginReply& reply) { onLoginReply(reply); }});
+        exec(std::move(command),
+             {this, [this](ReturnCode, const protocol::LoginReply& reply) { onLoginReply(reply); }});
     };
     if (const auto store = CUR_SDK()) {
         withStoreLogin(*store, languageId, send);
@@ -133,12 +135,20 @@ void NetManager::onLoginReply(const protocol::LoginReply& reply) {
     dispatchEvent(NET_LOGIN_FAIL, reply.errorText, reply.isForceUpdate);
 }
 
-void NetManager::trackLogin() const {
-    AbstractSDKDelegate* sdk = SDK_Delegate();
-    if (!sdk) return;
-    const auto& server = ServerListMgr::get().getServerData(data_.serverId);
+RoleData NetManager::roleData() const {
+    const ServerData& server = ServerListMgr::get().getServerData(data_.serverId);
     const UserInfo& user = UserInfo::get();
-    sdk->trakingEnterGame({user.id, user.name, user.level, server.id, server.name});
+    return {user.id, user.name, user.level, server.id, server.name};
+}
+
+void NetManager::trackLogin() {
+    if (!SDK_Delegate()) return;
+    SDK_Delegate()->trakingEnterGame(roleData());
+    listen(PlayerInstance::get(), PlayerInstance::noticeMessage::playerLvl, &NetManager::trackLevel);
+}
+
+void NetManager::trackLevel() const {
+    SDK_Delegate()->trakingUpdateUserInfo(roleData());
 }
 
 }  // namespace morvask

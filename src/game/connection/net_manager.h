@@ -10,6 +10,7 @@
 namespace morvask {
 
 class SocketAdapter;
+struct RoleData;
 enum class NetCode;
 namespace protocol {
 struct LoginReply;
@@ -49,6 +50,9 @@ public:
     /// Sends the build's login request.
     void loginServer();
 
+    /// The player and the server, as the stores want to be told. After a login.
+    RoleData roleData() const;
+
     /// Whether this build's refusals are shown here, so that the login view shows none.
     static bool showsLoginRefusals();
 
@@ -57,7 +61,8 @@ private:
     void onSocketEvent(NetCode code);
     void initCommunication();
     void onLoginReply(const protocol::LoginReply& reply);
-    void trackLogin() const;
+    void trackLogin();
+    void trackLevel() const;
 
     LoginData data_;
     std::unique_ptr<SocketAdapter> adapter_;

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
+#include "game/connection/return_to_login.h"
 #include "game/player/user_info_mgr.h"
 #include "protocol/player/player_record.h"
 #include "services/game_utils.h"
@@ -24,6 +25,10 @@ void synchroniseClock(const protocol::LoginRecord& record) {
 
 bool LoginDataDecoder::decode(const protocol::LoginRecord& record) {
     synchroniseClock(record);
+    if (ReloginUpdateCheck::isHasUpdate(record.newestClientVersion)) {
+        ReturnToLogin::get().beginNextFrame();
+        return false;
+    }
 
     ByteArray bytes = record.player;
     bytes.setPosition(0);

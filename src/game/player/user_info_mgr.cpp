@@ -1,5 +1,6 @@
 #include "game/player/user_info_mgr.h"
 
+#include "base/event_types.h"
 #include "base/log.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
@@ -84,7 +85,7 @@ void UserInfoMgr::audioStateSet() {
     status.isMusicEnabled = !switches.getClosedValue(SetCommonState::CLOSE_BACKGROUND_MUSIC);
     status.isEffectEnabled = !switches.getClosedValue(SetCommonState::CLOSE_MUSIC_EFFECT);
     DataStorage::putAudioStatus(status);
-    dispatchEvent(EVT_TYPE_AUDIO_STATE);
+    CommonBroadcast::get().dispatchEvent(EVT_TYPE_AUDIO_STATE);
 }
 
 void UserInfoMgr::setPlayerName(const std::string& name) {

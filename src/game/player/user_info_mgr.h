@@ -15,8 +15,6 @@ public:
     static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// Once a second.
     static constexpr Event<> EVT_TYPE_UPDATE_PVE_POINT{"evt_type_update_pve_point"};
-    /// The device's stored AudioStatus has taken the player's switches.
-    static constexpr Event<> EVT_TYPE_AUDIO_STATE{"evt_type_audio_state"};
 
     void init(const protocol::PlayerRecord& record);
 

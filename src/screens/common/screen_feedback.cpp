@@ -37,9 +37,18 @@ void ScreenFeedback::toast(const std::string& text) {
     MUIAlter_singleLine::show({.info = text});
 }
 
+void ScreenFeedback::warningToast(const std::string& text) {
+    MUIAlter_singleLine::show({.info = text, .popSnd = SoundRes::SOUND_WARNING});
+}
+
+void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
+    MUIAlter::show({.info = fmt::format("{}", fmt::join(lines, "<br/>"))});
+}
+
 void ScreenFeedback::alert(Alert alert) {
-    AlterOptions options{.info = alert.text, .callback = Callback<AlterFlag>::unowned([onClosed = alert.onClosed](
-                                                 AlterFlag flag) { onClosed(flag == FLAG_OK); })};
+    AlterOptions options{.info = alert.text,
+                         .callback = Callback<AlterFlag>::unowned(
+                             [onClosed = alert.onClosed](AlterFlag flag) { onClosed(flag == FLAG_OK); })};
     if (alert.hasCancelButton) options.flag = AlterButtons::CancelAndConfirm;
     if (alert.closesOnlyByButton) options.triggerCloseMethod = CloseMethod::Buttons;
     if (alert.aboveTopOrder) options.zOrder = TOP_ORDER + *alert.aboveTopOrder;

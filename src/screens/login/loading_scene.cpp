@@ -8,10 +8,10 @@
 #include "game/login/server_list_mgr.h"
 #include "game/sdk/abstract_sdk_delegate.h"
 #include "platform/deployment.h"
-#include "screens/common/log/log_record_unlocker.h"
-#include "screens/common/log/log_recorder_float_icon.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
+#include "screens/log/log_record_unlocker.h"
+#include "screens/log/log_recorder_float_icon.h"
 #include "screens/login/air_small_stick.h"
 #include "screens/login/login_views.h"
 #include "screens/login/title_art.h"
@@ -43,7 +43,7 @@ Handle<XMLLabel> addCaption(Node& back, std::string_view textKey, double margin 
 
 }  // namespace
 
-void LoadingScene::init() {
+void LoadingScene::build() {
     ResLoader::get().syncLoad(TitleArt::resources());
     REL::toParent(H::Center, V::Top, add<TitleArt>());
     version_ = add<XMLLabel>("", CssStyles::default20, kVersionSize, H::Right, V::Middle);
@@ -60,6 +60,8 @@ void LoadingScene::init() {
 }
 
 void LoadingScene::onEnter() {
+    // Not before now: the scene that this one replaces may be a loading scene too, and unloads the same resources.
+    build();
     LogIcon::show();
     AudioManager::get().playMusic(SoundRes::MUSIC_LOGIN, true);
 }
@@ -85,7 +87,8 @@ void LoadingScene::showWelcome() {
     const auto welcome = add<Sprite>("res/images/sdk_res/tavrix/welcome.png");
     welcome->setLocalZOrder(1);
     REL::relParent(welcome);
-    welcome->runAction(act::sequence({act::delay(kWelcomeSeconds), act::fadeOut(kWelcomeFadeSeconds), act::removeSelf()}));
+    welcome->runAction(
+        act::sequence({act::delay(kWelcomeSeconds), act::fadeOut(kWelcomeFadeSeconds), act::removeSelf()}));
 }
 
 void LoadingScene::showVersion() {
@@ -115,7 +118,7 @@ void LoadingScene::loadCommonRes() {
     bar_->setPercentage(0);
 
     ResLoader& loader = ResLoader::get();
-    loader.loadReses(preResList());
+    loader.loadReses(CommonRes::preResList());
     const int loadItemCount = loader.getRemaining();
     if (loadItemCount == 0) return allLoadedHandler();
     listen(loader, ResLoader::EVT_TYPE_ITEM_LOAD_COMPLETE, [this, loadItemCount] {

@@ -10,10 +10,10 @@ class XMLLabel;
 /// The first scene, and the one that every return to login comes back to: server list, updates and common resources
 /// behind one progress bar, then the login view, then the home page.
 class LoadingScene : public Scene {
-    void init() override;
     void onEnter() override;
     void cleanUp() override;
 
+    void build();
     void addProgress();
     void showWelcome();
     void showVersion();

@@ -67,7 +67,8 @@ void LoginInputBox::init() {
 }
 
 Handle<InputBox> LoginInputBox::addField(const char* name, const char* captionKey, double y) {
-    add<XMLLabel>(Language::get(captionKey), CssStyles::default24, Size{kCaptionWidth, kFieldSize.height}, H::Right, V::Middle)
+    add<XMLLabel>(Language::get(captionKey), CssStyles::default24, Size{kCaptionWidth, kFieldSize.height}, H::Right,
+                  V::Middle)
         ->setPosition({0, y - kFieldSize.height / 2});
     const auto field = add<InputBox>(kFieldSize, make<Scale9Sprite>("downListBack.png"));
     field->setName(name);
@@ -174,7 +175,8 @@ void LoginInputBox::deleteHistoryItem(const std::string& uid) {
         return;
     }
     std::vector<LoginData> entries = DataStorage::getHistoryLoginData();
-    if (const auto found = std::ranges::find(entries, uid, &LoginData::uid); found != entries.end()) entries.erase(found);
+    if (const auto found = std::ranges::find(entries, uid, &LoginData::uid); found != entries.end())
+        entries.erase(found);
     DataStorage::putHistoryLoginData(entries);
     updateDnList();
 }

@@ -19,8 +19,9 @@ namespace {
 class LoginView_normal : public AbstractLoginView {
     void init() override {
         const ServerListMgr& servers = ServerListMgr::get();
-        loginData_ = DataStorage::getLoginData().value_or(LoginData{
-            .uid = servers.getUniqueId().value_or(""), .isTourist = true, .serverId = servers.getDefaultServerData().id});
+        loginData_ = DataStorage::getLoginData().value_or(LoginData{.uid = servers.getUniqueId().value_or(""),
+                                                                    .isTourist = true,
+                                                                    .serverId = servers.getDefaultServerData().id});
         getLoginDataComplete();
     }
 

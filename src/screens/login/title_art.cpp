@@ -21,7 +21,7 @@ struct Light {
 };
 
 constexpr Light kLights[] = {
-    {"xian1", 0, {440, 72}, true},     {"xian2", 0.6, {415, 278}, true},  {"xian3", 0.9, {320, 238}, false},
+    {"xian1", 0, {440, 72}, true},    {"xian2", 0.6, {415, 278}, true},  {"xian3", 0.9, {320, 238}, false},
     {"deng1", 1.2, {320, 36}, false}, {"deng2", 1.9, {560, 130}, false},
 };
 
@@ -36,15 +36,9 @@ AnimationRes animation(const std::string& name, int lastFrame, double delay) {
 }  // namespace
 
 ResList TitleArt::resources() {
-    return {"res/images/loadingBack.plist",
-            "res/images/loading/loading.plist",
-            "res/images/loading/loadingEff.plist",
-            animation("deng1", 6, 0.12),
-            animation("deng2", 7, 0.12),
-            animation("dian", 9, 0.1),
-            animation("xian1", 9, 0.1),
-            animation("xian2", 5, 0.1),
-            animation("xian3", 7, 0.1)};
+    return {"res/images/loadingBack.plist", "res/images/loading/loading.plist", "res/images/loading/loadingEff.plist",
+            animation("deng1", 6, 0.12),    animation("deng2", 7, 0.12),        animation("dian", 9, 0.1),
+            animation("xian1", 9, 0.1),     animation("xian2", 5, 0.1),         animation("xian3", 7, 0.1)};
 }
 
 void TitleArt::init() {
@@ -52,7 +46,8 @@ void TitleArt::init() {
     REL::relParent(add<Sprite>("big_startscene.jpg"));
     // The picture itself carries the simplified Chinese title.
     if (const LanguageUtils& language = LanguageUtils::get(); language.getId() != kSimplifiedChinese) {
-        REL::toParent(H::Center, V::Top, add<Sprite>(fmt::format("res/images/loading/appName_{}.jpg", language.getCode())));
+        REL::toParent(H::Center, V::Top,
+                      add<Sprite>(fmt::format("res/images/loading/appName_{}.jpg", language.getCode())));
     }
     for (const bool isMirrored : {false, true}) {
         addLight(ResLoader::get().createAnimationSpriteRandom("dian", true), kSparklePlace, isMirrored);
@@ -67,7 +62,8 @@ void TitleArt::playLights() {
     for (const Light& light : kLights) {
         const auto play = [this, light] {
             addLight(ResLoader::get().createAnimationSpriteRunOnce(light.animation), light.place);
-            if (light.hasTwin) addLight(ResLoader::get().createAnimationSpriteRunOnce(light.animation), light.place, true);
+            if (light.hasTwin)
+                addLight(ResLoader::get().createAnimationSpriteRunOnce(light.animation), light.place, true);
         };
         timeout({this, play}, light.startSeconds);
     }

@@ -145,7 +145,7 @@ TEST_F(Reconnection, AStoreBuildLogsInToItsSdkFirst) {
     runFor(3);
     EXPECT_EQ(logins, 1);
 
-    StandInStore::get().setOutcome(StandInStore::Outcome::Failure);
+    StandInStore::get().setOutcome(StandInStore::Outcome::Fail);
     server->dropConnections();
     runFor(3);
     EXPECT_EQ(attempts, 1);

@@ -26,7 +26,8 @@ constexpr double kStateWidth = 90;
 class ServerListCvs::ServerListItem : public ImageView {
 public:
     explicit ServerListItem(const ServerData& server) : ImageView{"loadingGeneralButton_normal.png"} {
-        const auto name = add<XMLLabel>(XMLDecoder::escape(server.name), CssStyles::default26, Size{}, H::Left, V::Middle);
+        const auto name =
+            add<XMLLabel>(XMLDecoder::escape(server.name), CssStyles::default26, Size{}, H::Left, V::Middle);
         REL::relParent(name, kNameMargin, kStateWidth);
         const char* stateKey = server.state == SERVER_STATE_RECOM ? "ug_serverstate_recom" : "ug_serverstate_busy";
         const auto state = add<XMLLabel>(Language::get(stateKey), CssStyles::default20, Size{}, H::Center, V::Middle);
@@ -47,7 +48,8 @@ void ServerListCvs::init() {
     REL::relParent(add<Scale9Sprite>("worldPopFrame.png"));
     const auto tag = add<Sprite>("worldPopTopTag.png");
     REL::toParent(H::Center, V::Top, tag);
-    REL::relParent(tag->add<XMLLabel>(Language::get("ug_selServerTitle"), CssStyles::alterTitle, Size{}, H::Center, V::Middle));
+    REL::relParent(
+        tag->add<XMLLabel>(Language::get("ug_selServerTitle"), CssStyles::alterTitle, Size{}, H::Center, V::Middle));
 
     const auto list = add<ScrollView>();
     REL::relParent(list, kBorder, kBorder, kTitleHeight, kBorder);

@@ -14,7 +14,8 @@ void layOutTiles(ScrollView& view, Size gap) {
     view.setInnerContainerSize({view.getWidth(), rows * cell.height + gap.height});
     const Vec2 first{(view.getWidth() - (columns - 1) * cell.width) / 2,
                      view.getInnerContainerSize().height - gap.height - tile.height / 2};
-    for (int i = 0; i < count; ++i) tiles[i]->setPosition(first + Vec2{i % columns * cell.width, i / columns * -cell.height});
+    for (int i = 0; i < count; ++i)
+        tiles[i]->setPosition(first + Vec2{i % columns * cell.width, i / columns * -cell.height});
 }
 
 }  // namespace morvask

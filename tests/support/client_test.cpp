@@ -1,0 +1,68 @@
+#include "support/client_test.h"
+
+#include "app/app.h"
+#include "game/connection/net_manager.h"
+#include "screens/login/loading_scene.h"
+
+namespace morvask::test {
+namespace {
+
+constexpr double kLoginEntrySeconds = 1;
+constexpr double kHomeEntrySeconds = 3;
+
+}  // namespace
+
+ClientRig::ClientRig() : Stage{static_cast<ServicesRig&>(*this)} {}
+
+ClientRig::~ClientRig() {
+    retire();
+}
+
+void ClientRig::start(PixelSize screen) {
+    stop();
+    startServices(false);
+    app_ = std::make_unique<App>(Engine::Options{.title = "Morvask", .size = screen, .mode = Display::Mode::Offscreen});
+    step();
+}
+
+void ClientRig::stop() {
+    app_.reset();
+    stopServices();
+}
+
+void ClientRig::waitForLoginView() {
+    runUntil([this] { return !findAll("uiEnter").empty(); });
+    runFor(kLoginEntrySeconds);
+}
+
+void ClientRig::enterGame() {
+    tap("uiEnter");
+    runUntil([this] { return !isAtLogin(); });
+    runFor(kHomeEntrySeconds);
+}
+
+void ClientRig::play(PixelSize screen) {
+    start(screen);
+    waitForLoginView();
+    enterGame();
+}
+
+void ClientRig::relogin() {
+    Owner waiting;
+    bool isBack = false;
+    NetManager::get().addEventListener(NET_LOGIN_SUCC, &waiting, [&] { isBack = true; });
+    server->dropConnections();
+    runUntil([&] { return isBack; });
+    sync();
+}
+
+bool ClientRig::isAtLogin() const {
+    return dynamic_cast<LoadingScene*>(&scene()) != nullptr;
+}
+
+void ClientRig::step() {
+    server.poll();
+    stepFrame();
+}
+
+}  // namespace morvask::test

@@ -1,0 +1,27 @@
+#include "support/server_rig.h"
+
+#include "game/player/user_info.h"
+
+namespace morvask::test {
+
+devserver::Id ServerRig::playerId() const {
+    return UserInfo::get().id;
+}
+
+void ServerRig::step() {
+    server.poll();
+    ServicesRig::step();
+}
+
+void ServerRig::sync() {
+    constexpr int kFrames = 5;
+    for (int i = 0; i < kFrames; ++i) step();
+}
+
+void ServerRig::skip(double seconds) {
+    clock.advance(std::max(0.0, seconds - 1));
+    runFor(1);
+    sync();
+}
+
+}  // namespace morvask::test

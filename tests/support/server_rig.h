@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/request.h"
+#include "support/peer.h"
+#include "support/services_test.h"
+#include "support/test_server.h"
+
+namespace morvask::test {
+
+/// A device whose settings point at a development server. Both run on the rig's clock.
+class ServerRig : public ServicesRig {
+public:
+    ServerRig() { server.describeIn(settings); }
+
+    /// Of the player who is logged in.
+    devserver::Id playerId() const;
+
+    void step() override;
+    /// A few frames: enough for what is on the wire to arrive and be answered.
+    void sync();
+    /// Moves the clock of both sides at once, and lets their one-second timers see it.
+    void skip(double seconds);
+
+    /// Sends a command and waits for its reply.
+    template <class Command>
+    protocol::Answer<typename Command::Request> run(Command command) {
+        std::optional<protocol::Answer<typename Command::Request>> answer;
+        Owner waiting;
+        exec(std::move(command), {&waiting, [&](ReturnCode state, const auto& reply) { answer = {state, reply}; }});
+        runUntil([&] { return answer.has_value(); });
+        sync();
+        return *answer;
+    }
+
+    /// Changes or reads the player's state on the server, behind the client's back; the next login shows it.
+    void onServer(const std::function<void(devserver::Context)>& work) { server.as(playerId(), work); }
+
+    TestServer server{clock};
+};
+
+}  // namespace morvask::test
