@@ -1,5 +1,6 @@
 #include "screens/login/loading_scene.h"
 
+#include "engine/nodes/color_layer.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
@@ -27,6 +28,7 @@ namespace morvask {
 namespace {
 
 constexpr Size kVersionSize{620, 30};
+constexpr Color kVersionStripColor = Color::rgb(0x040b12, 200);
 constexpr Size kTipSize{600, 84};
 constexpr double kTipBelowCentre = 80;
 constexpr double kTipMargin = 40;
@@ -46,6 +48,7 @@ Handle<XMLLabel> addCaption(Node& back, std::string_view textKey, double margin 
 void LoadingScene::build() {
     ResLoader::get().syncLoad(TitleArt::resources());
     REL::toParent(H::Center, V::Top, add<TitleArt>());
+    add<ColorLayer>(kVersionStripColor, Size{getWidth(), kVersionSize.height});
     version_ = add<XMLLabel>("", CssStyles::default20, kVersionSize, H::Right, V::Middle);
     showVersion();
     addProgress();
