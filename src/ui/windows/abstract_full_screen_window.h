@@ -32,6 +32,8 @@ public:
     virtual void close();
     /// For the WindowManager. Ends with EVENT_CLOSE_COMPLETE.
     virtual void playColseEffect();
+    /// For the WindowManager: the window that hid this one has closed.
+    virtual void onShownAgain() {}
 
 protected:
     /// Starts the opening; later calls do nothing.

@@ -65,7 +65,10 @@ void WindowManager::pop(bool isShowEffect) {
     } else if (window) {
         window->removeFromParent();
     }
-    if (const WindowHandle top = getCurrentWindow()) top->setVisible(true);
+    if (const WindowHandle top = getCurrentWindow(); top && !top->isVisible()) {
+        top->setVisible(true);
+        top->onShownAgain();
+    }
 }
 
 void WindowManager::popAll() {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "base/event.h"
+#include "protocol/mail/mail_messages.h"
+#include "screens/common/route_table.h"
+
+namespace morvask {
+
+enum class FightType;
+
+/// On CommonBroadcast: the player leaves a battle for good. Its window is still on top, and the models hold its result.
+inline constexpr Event<FightType> EVENT_FIGHT_COMPLETE{"event_fight_complete"};
+
+}  // namespace morvask
+
+/// The ways into the campaign and into a battle. A battle's route does everything from the request to the return,
+/// failures included. The battle takes the place of the window named "ArmyWindow", and lies above any other.
+namespace morvask::routes {
+
+/// The list of chapters.
+struct Campaign {};
+
+/// The battles of one chapter.
+struct Chapter {
+    int sid = 1;
+};
+
+struct ChapterFight {
+    int chapterSid = 0;  ///< The battle, 1 to 208.
+    protocol::AircraftSlotList aircraftList;
+};
+
+struct SupplyLineFight {
+    int sid = 0;
+    protocol::AircraftSlotList aircraftList;
+};
+
+struct TransportLineFight {
+    int id = 0;
+    protocol::AircraftSlotList aircraftList;
+};
+
+struct ArenaChallengeFight {
+    std::int64_t desPlayerId = 0;
+};
+
+/// The battle of an arena record.
+struct ArenaReplayFight {
+    std::int64_t mailSid = 0;
+};
+
+/// The battle of a report in the player's mailbox.
+struct MailReplayFight {
+    std::int64_t mailSid = 0;
+};
+
+/// The battle of a report that was shared in chat.
+struct SharedReplayFight {
+    protocol::SharedReport report;
+    /// What `onFetched` gave the chat line before; with it nothing is requested.
+    std::optional<protocol::FightInitData> fightData;
+    Callback<const protocol::FightInitData&> onFetched;
+};
+
+/// The scripted battle of the beginners' guide.
+struct FirstFight {
+    /// Receives, at once, what skips the battle.
+    Callback<const Callback<>&> onEntered;
+};
+
+}  // namespace morvask::routes
