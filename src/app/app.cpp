@@ -9,6 +9,7 @@
 #include "platform/deployment.h"
 #include "platform/files.h"
 #include "rules/table.h"
+#include "screens/common/guide/bg_mgr.h"
 #include "screens/common/route_table.h"
 #include "screens/common/screen_feedback.h"
 #include "screens/login/loading_scene.h"
@@ -47,6 +48,7 @@ App::App(Engine::Options display) {
     singletons_.make<Engine>(std::move(display));
     singletons_.make<Toolkit>();
     singletons_.make<ScreenFeedback>();
+    singletons_.make<BGMgr>();
     bindRoutes(singletons_.make<RouteTable>());
     singletons_.make<Connection>();
     startup();

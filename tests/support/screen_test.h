@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/guide/bg_mgr.h"
 #include "screens/common/route_table.h"
 #include "support/game_test.h"
 #include "support/stage.h"
@@ -28,6 +29,8 @@ protected:
     }
 
     RouteTable routeTable;
+    /// Without steps, so no guide runs. A test of the guide replaces it.
+    std::optional<BGMgr> guideMgr{std::in_place};
 };
 
 }  // namespace morvask::test

@@ -11,6 +11,7 @@ void registerResearch(Router& router);
 void registerProduction(Router& router);
 void registerProps(Router& router);
 void registerHonour(Router& router);
+void registerGuide(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
@@ -24,6 +25,7 @@ Router makeRouter() {
     registerProduction(router);
     registerProps(router);
     registerHonour(router);
+    registerGuide(router);
     registerLogin(router);
     return router;
 }

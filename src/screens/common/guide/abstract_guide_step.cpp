@@ -1,0 +1,77 @@
+#include "screens/common/guide/abstract_guide_step.h"
+
+#include "base/math_util.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/guide_scenery.h"
+#include "screens/common/routes.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Vec2 kCampaignKeyOffset{-3, 10};
+constexpr double kCampaignKeyRadius = 34;
+constexpr int kOpeningStepDegrees = 20;
+constexpr double kCampaignCircleScale = 0.45;
+
+constexpr double kScrollTickSeconds = 0.04;
+constexpr double kScrollPerTick = 10;
+
+/// What is left of one `moveObj2center`.
+struct Scroll {
+    double ticksLeft;
+    Vec2 lastPlace;
+    ActionId timer{};
+};
+
+}  // namespace
+
+void AbstractGuideStep::skip() {
+    evtHandlers_.clear();
+    BGMgr::get().hideHollowMask();
+}
+
+void AbstractGuideStep::setUITouchState(guide::Trigger trigger, bool enabled) {
+    if (auto* widget = dynamic_cast<Widget*>(BGMgr::get().getRegedObj(trigger).get())) {
+        widget->setEnabled(enabled);
+        widget->setTouchEnabled(enabled);
+    }
+}
+
+void AbstractGuideStep::hollowHomepageChapterButton() {
+    BGMgr::get().hollowTrigger(
+        guide::TGR_HOMEPAGE_CHATPER_BUTTON,
+        {.offsetPts = MathUtil::getPointsOfCycle(kCampaignKeyOffset, kCampaignKeyRadius, kOpeningStepDegrees),
+         .floatTipText = Language::get("ugG_tip_1"),
+         .circleInfo = {{kCampaignKeyOffset, kCampaignCircleScale}}});
+}
+
+void AbstractGuideStep::switchCampaignInfoWindow(int campaignIndex) {
+    guide::log(fmt::format("switchCampaignInfoWindow\t{}", campaignIndex));
+    open(routes::CampaignInfo{campaignIndex});
+}
+
+void AbstractGuideStep::moveObj2center(guide::Trigger trigger, Callback<> completeCallback, HomeView view) {
+    const Handle<Node> control = BGMgr::get().getRegedObj(trigger);
+    if (!control || !control->getParent()) return;
+    const Vec2 place = control->getWorldBox().centre();
+    const Vec2 way = visibleRect().centre() - place;
+    if (way.length() == 0) return completeCallback();
+
+    const auto scroll = std::make_shared<Scroll>(Scroll{way.length() / kScrollPerTick, place});
+    const auto tick = [=, stride = way / scroll->ticksLeft] {
+        if (GuideScenery* scenery = GuideScenery::find())
+            view == HomeView::Outside ? scenery->setHomeOutSideMove(stride) : scenery->setHomeBaseMove(stride);
+        const Vec2 now = control->getWorldBox().centre();
+        const bool isStuck = std::exchange(scroll->lastPlace, now) == now;
+        if (--scroll->ticksLeft > 0 && !isStuck) return;
+        control->clearScheduler(scroll->timer);
+        completeCallback();
+    };
+    scroll->timer = control->interval({this, tick}, kScrollTickSeconds);
+}
+
+}  // namespace morvask

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "screens/common/guide/guide_events.h"
+
+namespace morvask {
+
+/// One scripted step of the beginners' guide.
+///
+/// A step says with `on` which reports it waits for, and points at controls through BGMgr. Once its effect on the
+/// server is done it calls `BGMgr::complete`, and when its share of the screens is over, `BGMgr::next`.
+class AbstractGuideStep : public Owner {
+public:
+    /// The beginning of the script.
+    virtual void start() = 0;
+    /// Stops waiting and hides the mask. A step that overrides it undoes its own changes, then calls this.
+    virtual void skip();
+
+    /// The empty answer when the step does not wait for that report.
+    template <class... Args>
+    guide::Answer evtHandler(guide::Milestone<Args...> event, std::type_identity_t<Args>... args) {
+        const auto found = evtHandlers_.find(event.id);
+        if (found == evtHandlers_.end()) return {};
+        const auto handler = std::static_pointer_cast<Handler<Args...>>(found->second);
+        return (*handler)(args...);
+    }
+
+protected:
+    enum class HomeView { Base, Outside };
+
+    /// Replaces the report's handler, which takes its values and gives an Answer or nothing. It may remove itself.
+    template <class... Args, class F>
+    void on(guide::Milestone<Args...> event, F handler) {
+        evtHandlers_[event.id] = std::make_shared<Handler<Args...>>([handler](Args... args) -> guide::Answer {
+            if constexpr (std::is_void_v<std::invoke_result_t<const F&, Args...>>) {
+                handler(args...);
+                return {};
+            } else {
+                return handler(args...);
+            }
+        });
+    }
+    template <class... Args>
+    void off(guide::Milestone<Args...> event) {
+        evtHandlers_.erase(event.id);
+    }
+
+    /// Lets a registered widget take touches, or not.
+    static void setUITouchState(guide::Trigger trigger, bool enabled);
+    static void hollowHomepageChapterButton();
+    /// Opens a chapter without the list of chapters.
+    static void switchCampaignInfoWindow(int campaignIndex = 1);
+    /// Scrolls a view until the control is in the middle of the screen or the view can go no further. Without such a
+    /// control, or when it goes on the way, there is no callback.
+    void moveObj2center(guide::Trigger trigger, Callback<> completeCallback, HomeView view = HomeView::Base);
+
+private:
+    template <class... Args>
+    using Handler = std::function<guide::Answer(Args...)>;
+
+    std::map<int, std::shared_ptr<void>> evtHandlers_;
+};
+
+}  // namespace morvask

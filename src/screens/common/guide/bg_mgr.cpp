@@ -1,0 +1,145 @@
+#include "screens/common/guide/bg_mgr.h"
+
+#include <stdexcept>
+
+#include "base/log.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
+#include "game/guide/guide_requests.h"
+#include "screens/common/guide/guide_scenery.h"
+#include "ui/z_order.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr int kMaskOrder = TOP_ORDER + 200;
+
+[[noreturn]] void throwMissingControl(std::string_view which) {
+    throw std::runtime_error{fmt::format("镂空对象不存在:{}", which)};
+}
+
+}  // namespace
+
+void guide::log(std::string_view line) {
+    logInfo("\t<Guide>: {}", line);
+}
+
+void BeginnersGuideMgr::init(int guideIndex) {
+    if (!guideIndex_) guideIndex_ = guideIndex;
+}
+
+void BeginnersGuideMgr::reset() {
+    guideIndex_.reset();
+    lastSaveGuideIndex_ = 0;
+    guideTriggers_.clear();
+    isSkiping_ = false;
+}
+
+bool BeginnersGuideMgr::isGuide() const {
+    return guideIndex_ && hasStepAt(*guideIndex_);
+}
+
+void BeginnersGuideMgr::start() {
+    if (!isGuide()) return;
+    const Step& kind = guideSteps_[*guideIndex_ - 1];
+    if (isSkiping_) {
+        if (!kind.isNotAllowSkip) return next();
+        complete(true);
+    }
+    const auto step = kind.make();
+    guideStepIns_[*guideIndex_] = step;
+    step->start();
+}
+
+void BeginnersGuideMgr::next() {
+    if (!guideIndex_) return;
+    if (!hasStepAt(*guideIndex_ + 1)) return stop();
+    ++*guideIndex_;
+    start();
+}
+
+void BeginnersGuideMgr::stop() {
+    guideIndex_ = 0;
+    complete(true);
+    if (const auto mask = std::exchange(hollowMask_, nullptr)) mask->removeFromParent();
+    if (GuideScenery* scenery = GuideScenery::find()) scenery->setHomeBaseMoveEable(true);
+    dispatchEvent(EVT_TYPE_GUIDE_COMPLETE);
+}
+
+void BeginnersGuideMgr::complete(bool isPrevStep) {
+    if (!guideIndex_) return;
+    const int position = isPrevStep ? *guideIndex_ : *guideIndex_ + 1;
+    if (std::exchange(lastSaveGuideIndex_, position) == position) return;
+    guide::log(fmt::format("保存引导索引:\t{}", position));
+    exec(SetGuideStepIndexCommand{position});
+}
+
+void BeginnersGuideMgr::skip() {
+    isSkiping_ = true;
+    if (!isGuide()) return;
+    const auto position = guideIndex_;
+    if (const auto step = runningStep()) step->skip();
+    // A step may move on by itself while it cleans up.
+    if (guideIndex_ == position) next();
+}
+
+std::shared_ptr<AbstractGuideStep> BeginnersGuideMgr::runningStep() const {
+    const auto found = guideIndex_ ? guideStepIns_.find(*guideIndex_) : guideStepIns_.end();
+    return found == guideStepIns_.end() ? nullptr : found->second;
+}
+
+Handle<Node> BeginnersGuideMgr::getRegedObj(guide::Trigger trigger) const {
+    const auto found = guideTriggers_.find(trigger);
+    return found == guideTriggers_.end() ? nullptr : found->second;
+}
+
+GuideHollowMask& BeginnersGuideMgr::attachedMask() {
+    // A mask that was still shown when its scene ended has been cleaned up with it.
+    if (!getHollowMask()) hollowMask_ = make<GuideHollowMask>();
+    if (!hollowMask_->getParent()) runningScene().addChild(hollowMask_, kMaskOrder);
+    return *hollowMask_;
+}
+
+void BeginnersGuideMgr::showHollowMask(std::vector<HollowMask::Polygon> areas) {
+    guide::log("显示镂空遮罩");
+    attachedMask().showAreas(std::move(areas));
+}
+
+void BeginnersGuideMgr::hideHollowMask() {
+    guide::log("隐藏镂空遮罩");
+    if (getHollowMask()) hollowMask_->detach();
+}
+
+void BeginnersGuideMgr::hollowTrigger(guide::Trigger trigger, GuidePointer pointer) {
+    const Handle<Node> control = getRegedObj(trigger);
+    if (!control) throwMissingControl(std::to_string(trigger));
+    hollowTriggerUI(control, std::move(pointer));
+}
+
+void BeginnersGuideMgr::hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer) {
+    if (!control) throwMissingControl("none");
+    attachedMask().hollowTriggerObj(control, std::move(pointer));
+}
+
+void BeginnersGuideMgr::windowOpened(const std::string& className) {
+    fire(guide::EVT_WINDOW_OPEN_AFTER, className);
+}
+
+void BeginnersGuideMgr::windowClosing(const std::string& className) {
+    fire(guide::EVT_WINDOW_CLOSE_PREV, className);
+}
+
+void BeginnersGuideMgr::closeButtonMade(Widget& button) {
+    regGuideObj(guide::TGR_WINDOW_CLOSE_BUTTON, &button);
+}
+
+void BeginnersGuideMgr::alterButtonMade(Widget& button, bool confirms) {
+    regGuideObj(confirms ? guide::TGR_MUI_ALTER_CONFIRM_BUTTON : guide::TGR_MUI_ALTER_CANCEL_BUTTON, &button);
+}
+
+void BeginnersGuideMgr::alterButtonReleased(Widget& button) {
+    guide::tapped(&button);
+}
+
+}  // namespace morvask

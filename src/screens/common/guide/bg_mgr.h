@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+#include "game/guide_link.h"
+#include "screens/common/guide/abstract_guide_step.h"
+#include "screens/common/guide/guide_hollow_mask.h"
+#include "ui/windows/window_guide.h"
+
+namespace morvask {
+
+/// Runs the beginners' guide: its steps in order, the controls they point at, the mask, and the saved position.
+///
+/// Positions count from 1. Both 0 and the position after the last step mean that no guide runs; a saved position is the
+/// one from which the next login resumes. Screens use the short forms in `guide`, below.
+class BeginnersGuideMgr final : public Manager<BeginnersGuideMgr>, public GuideLink, public WindowGuide {
+public:
+    using Manager::find;
+    using Manager::get;
+
+    static constexpr Event<> EVT_TYPE_GUIDE_COMPLETE{"evt_type_guide_complete"};
+
+    struct Step {
+        std::function<std::shared_ptr<AbstractGuideStep>()> make;
+        /// Skipping the guide still leads through this step.
+        bool isNotAllowSkip = false;
+    };
+
+    explicit BeginnersGuideMgr(std::vector<Step> steps = {}) : guideSteps_{std::move(steps)} {}
+
+    /// Takes the login's position unless there is one: the server's may be ahead of the running step.
+    void init(int guideIndex) override;
+    /// Forgets the position, the controls and the skipping, for the next login.
+    void reset() override;
+    bool isGuide() const override;
+
+    /// Starts the step at the present position afresh.
+    void start();
+    /// Starts the following step, or stops after the last.
+    void next();
+    void stop();
+    /// Saves the following position, or with `isPrevStep` the present one, unless that was the last one saved.
+    void complete(bool isPrevStep = false);
+    /// Leaves the running step and passes over all that allow it.
+    void skip();
+    bool getIsSkiping() const { return isSkiping_; }
+
+    /// Hands a report to the step at the present position, if it has been started.
+    template <class... Args>
+    guide::Answer fire(guide::Milestone<Args...> event, std::type_identity_t<Args>... args) {
+        const auto step = runningStep();
+        return step ? step->evtHandler(event, args...) : guide::Answer{};
+    }
+
+    /// The latest control of each trigger counts.
+    void regGuideObj(guide::Trigger trigger, Handle<Node> control) { guideTriggers_[trigger] = std::move(control); }
+    /// Empty when there is none or it is gone.
+    Handle<Node> getRegedObj(guide::Trigger trigger) const;
+
+    /// Dims the screen and swallows every touch outside the openings, which are in screen coordinates.
+    void showHollowMask(std::vector<HollowMask::Polygon> areas = {});
+    void hideHollowMask() override;
+    Handle<GuideHollowMask> getHollowMask() const { return hollowMask_; }
+    /// Shows the mask with an opening that follows a control. Both throw without one, and change nothing then.
+    void hollowTrigger(guide::Trigger trigger, GuidePointer pointer = {});
+    void hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer = {});
+
+private:
+    void windowOpened(const std::string& className) override;
+    void windowClosing(const std::string& className) override;
+    void closeButtonMade(Widget& button) override;
+    void alterButtonMade(Widget& button, bool confirms) override;
+    void alterButtonReleased(Widget& button) override;
+
+    bool hasStepAt(int position) const { return position >= 1 && position <= std::ssize(guideSteps_); }
+    std::shared_ptr<AbstractGuideStep> runningStep() const;
+    GuideHollowMask& attachedMask();
+
+    std::vector<Step> guideSteps_;
+    std::map<int, std::shared_ptr<AbstractGuideStep>> guideStepIns_;
+    std::optional<int> guideIndex_;
+    int lastSaveGuideIndex_ = 0;
+    std::shared_ptr<GuideHollowMask> hollowMask_;
+    std::map<guide::Trigger, Handle<Node>> guideTriggers_;
+    bool isSkiping_ = false;
+};
+
+using BGMgr = BeginnersGuideMgr;
+
+/// What a screen does for the guide. None of it has any effect while no guide runs.
+///
+///     guide::offer(guide::TGR_HOMEPAGE_TASK_BUTTON, button);
+///     if (guide::tapped(guide::TGR_HOMEPAGE_CHATPER_BUTTON)) return;
+///     guide::report(guide::EVT_AIRCRAFT_PRODUCT_STARTED, sid);
+namespace guide {
+
+inline bool isRunning() {
+    return GuideLink::isRunning();
+}
+
+/// Registers a control when it is built.
+inline void offer(Trigger trigger, Handle<Node> control) {
+    if (isRunning()) BGMgr::get().regGuideObj(trigger, std::move(control));
+}
+
+template <class... Args>
+Answer report(Milestone<Args...> event, std::type_identity_t<Args>... args) {
+    return isRunning() ? BGMgr::get().fire(event, args...) : Answer{};
+}
+
+/// Reports a tap, ahead of the control's own action.
+inline Answer tapped(Trigger trigger, int battleSid = 0) {
+    return report(EVT_TGR_UI, {.trigger = trigger, .battleSid = battleSid});
+}
+inline Answer tapped(Handle<Node> control) {
+    return report(EVT_TGR_UI, {.control = std::move(control)});
+}
+
+/// Writes a line of the guide to the log.
+void log(std::string_view line);
+
+}  // namespace guide
+
+}  // namespace morvask

@@ -1,0 +1,18 @@
+#include "devserver/player/player.h"
+#include "devserver/router.h"
+#include "protocol/guide/guide_messages.h"
+
+namespace morvask::devserver {
+namespace {
+
+void saveStep(Context context, const protocol::SetGuideStepIndex& request) {
+    Player{context}.profile().guideIndex = request.position;
+}
+
+}  // namespace
+
+void registerGuide(Router& router) {
+    router.on(saveStep);
+}
+
+}  // namespace morvask::devserver
