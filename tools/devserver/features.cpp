@@ -12,6 +12,13 @@ void registerProduction(Router& router);
 void registerProps(Router& router);
 void registerHonour(Router& router);
 void registerGuide(Router& router);
+void registerAircraft(Router& router);
+void registerFormation(Router& router);
+void registerAccessories(Router& router);
+void registerStrengthening(Router& router);
+void registerCampaign(Router& router);
+void registerSupply(Router& router);
+void registerArena(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
@@ -26,6 +33,13 @@ Router makeRouter() {
     registerProps(router);
     registerHonour(router);
     registerGuide(router);
+    registerAircraft(router);
+    registerFormation(router);
+    registerAccessories(router);
+    registerStrengthening(router);
+    registerCampaign(router);
+    registerSupply(router);
+    registerArena(router);
     registerLogin(router);
     return router;
 }

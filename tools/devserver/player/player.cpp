@@ -194,11 +194,15 @@ AircraftBonus Player::aircraftBonus(int sid) const {
     return bonus;
 }
 
-std::int64_t Player::fightPower() const {
+IdleAircrafts Player::allAircraft() const {
     IdleAircrafts pool = city().aircraftBox.idle;
     addSquad(pool, city().aircraftBox.defence);
     for (const auto& [id, march] : city().armyTask.marches) addSquad(pool, march.armyExpeditionAircrafts);
-    return morvask::fightPower(pool, maxAircraftPerSlot(),
+    return pool;
+}
+
+std::int64_t Player::fightPower() const {
+    return morvask::fightPower(allAircraft(), maxAircraftPerSlot(),
                                [this](int sid) { return fightValue(Aircraft_temp.at(sid), aircraftBonus(sid)); });
 }
 

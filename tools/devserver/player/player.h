@@ -99,6 +99,8 @@ public:
 
     int maxAircraftPerSlot() const;
     AircraftBonus aircraftBonus(int sid) const;
+    /// Idle, defending and marching: all but those that wait for repair.
+    protocol::IdleAircrafts allAircraft() const;
     std::int64_t fightPower() const;
 
 private:
