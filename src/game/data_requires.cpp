@@ -1,11 +1,16 @@
 #include "game/data_requires.h"
 
+#include "game/accessory/accessory_requests.h"
 #include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/aircraft/aircraft_requests.h"
 #include "game/arena/arena_info_mgr.h"
+#include "game/arena/arena_requests.h"
+#include "game/battle/adapter_local.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
+#include "game/campaign/campaign_requests.h"
 #include "game/city/city_info_mgr.h"
 #include "game/city/resource_manager.h"
 #include "game/connection/return_to_login.h"
@@ -41,6 +46,10 @@ void registerPushes(S2CDataUpdate& pushes) {
     registerPlayerPushes(pushes);
     registerWorldPushes(pushes);
     registerMailPushes(pushes);
+    registerAircraftPushes(pushes);
+    registerAccessoryPushes(pushes);
+    registerCampaignPushes(pushes);
+    registerArenaPushes(pushes);
 }
 
 }  // namespace
@@ -78,6 +87,7 @@ void DataRequires::makeModels() {
     models_.make<ArmyTaskQueueManager>();
     models_.make<WarnQueueManager>();
     models_.make<MailManager>();
+    models_.make<Adapter_local>();
     registerPushes(models_.make<S2CDataUpdate>());
 }
 

@@ -24,6 +24,9 @@ public:
         /// Styles of the general button; absent for the usual ones.
         std::optional<int> confirmButtonStyle;
         std::optional<int> cancelButtonStyle;
+        bool hasTitle = true;
+        /// Absent for the usual size.
+        std::optional<int> textSize;
     };
 
     virtual ~Feedback() = default;
@@ -34,6 +37,9 @@ public:
     virtual void alert(Alert alert) = 0;
     /// The titled pop-up that explains a limit of the player's VIP level, in these lines.
     virtual void vipTips(const std::vector<std::string>& lines) = 0;
+    /// An alert about a limit that a higher VIP level raises. Only its buttons close it: the close button, and
+    /// "uc332", which opens the VIP window.
+    virtual void offerVip(const std::string& text) = 0;
 
     /// A modal text that stays until it is hidden. There is at most one.
     virtual void showWaitingText(const std::string& text) = 0;

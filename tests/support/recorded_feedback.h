@@ -15,6 +15,7 @@ public:
     void alert(Alert alert) override { alerts.push_back(std::move(alert)); }
     void warningToast(const std::string& text) override { warningToasts.push_back(text); }
     void vipTips(const std::vector<std::string>& lines) override { vipTipLines = lines; }
+    void offerVip(const std::string& text) override { vipOffers.push_back(text); }
     void showWaitingText(const std::string& text) override { waitingText = text; }
     void hideWaitingText() override { waitingText.reset(); }
     void showGuardMask() override { isGuardMaskShown = true; }
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> warningToasts;
     std::vector<Alert> alerts;
     std::vector<std::string> vipTipLines;
+    std::vector<std::string> vipOffers;
     std::optional<std::string> waitingText;
     bool isGuardMaskShown = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/states/daily_states.h"
 #include "rules/player/vip_table.h"
@@ -22,6 +23,12 @@ void SupplyLineManager::setSupplyFinishBySid(int sid) {
     record_.supplyLineMark |= record_.bitOf(sid);
     dispatchEvent(EVT_SUPPLY_LINE_FINISH.of(sid));
     dispatchEvent(EVT_SUPPLY_LINE_FINISH);
+}
+
+void SupplyLineManager::settleWin(int sid) {
+    if (!judgeEnergyIsCostBySid(sid)) PlayerInstance::get().addPlayerEnergy(-1);
+    setEnergyCostFinishBySid(sid);
+    setSupplyFinishBySid(sid);
 }
 
 int SupplyLineManager::getAllPointCount() const {

@@ -33,6 +33,8 @@ public:
     void setEnergyCostFinishBySid(int sid) { record_.energyCostMark |= record_.bitOf(sid); }
     bool judgeSupplyIsFinishBySid(int sid) const { return (record_.supplyLineMark & record_.bitOf(sid)) != 0; }
     void setSupplyFinishBySid(int sid);
+    /// What a win brings about: the energy is taken unless it was paid today, and both marks are set.
+    void settleWin(int sid);
 
     /// The stages that are open and not yet won today.
     int getAllPointCount() const;

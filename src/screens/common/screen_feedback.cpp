@@ -1,6 +1,8 @@
 #include "screens/common/screen_feedback.h"
 
 #include "engine/scene/director.h"
+#include "screens/common/routes.h"
+#include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/waiting_message_text.h"
@@ -45,7 +47,18 @@ void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
     MUIAlter::show({.info = fmt::format("{}", fmt::join(lines, "<br/>"))});
 }
 
+void ScreenFeedback::offerVip(const std::string& text) {
+    MUIAlter::show({.info = text,
+                    .confirmText = Language::get("uc332"),
+                    .isShowCloseButton = true,
+                    .triggerCloseMethod = CloseMethod::Buttons,
+                    .callback = Callback<AlterFlag>::unowned([](AlterFlag flag) {
+                        if (flag == FLAG_OK) open(routes::Vip{});
+                    })});
+}
+
 void ScreenFeedback::alert(Alert alert) {
+    if (alert.textSize) alert.text = fmt::format("<span size='{}'>{}</span>", *alert.textSize, alert.text);
     AlterOptions options{.info = alert.text,
                          .callback = Callback<AlterFlag>::unowned(
                              [onClosed = alert.onClosed](AlterFlag flag) { onClosed(flag == FLAG_OK); })};
@@ -54,7 +67,11 @@ void ScreenFeedback::alert(Alert alert) {
     if (alert.aboveTopOrder) options.zOrder = TOP_ORDER + *alert.aboveTopOrder;
     if (alert.confirmButtonStyle) options.confirTtype = static_cast<ButtonType>(*alert.confirmButtonStyle);
     if (alert.cancelButtonStyle) options.cancelType = static_cast<ButtonType>(*alert.cancelButtonStyle);
-    MUIAlter::show(std::move(options));
+    if (alert.hasTitle) {
+        MUIAlter::show(std::move(options));
+    } else {
+        MUIAlter_noTitle::show(std::move(options));
+    }
 }
 
 void ScreenFeedback::showWaitingText(const std::string& text) {

@@ -15,6 +15,7 @@ public:
     void warningToast(const std::string& text) override;
     void alert(Alert alert) override;
     void vipTips(const std::vector<std::string>& lines) override;
+    void offerVip(const std::string& text) override;
     void showWaitingText(const std::string& text) override;
     void hideWaitingText() override;
     void showGuardMask() override;

@@ -11,7 +11,8 @@ using namespace protocol;
 /// Research and the VIP level raise the experience of a campaign win.
 AwardData awardFor(const Player& player, const StageRow& stage) {
     AwardData award = stage.award;
-    award.exp += award.exp * (player.research().percentOf(researchSid::kBattleExperience) + player.vip().checkPointExp) / 100;
+    award.exp +=
+        award.exp * (player.research().percentOf(researchSid::kBattleExperience) + player.vip().checkPointExp) / 100;
     if (!campaign::isBattleFinished(player.record().battlesInfo, stage.sid)) award += stage.firstAward;
     return award;
 }

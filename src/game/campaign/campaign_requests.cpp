@@ -1,0 +1,18 @@
+#include "game/campaign/campaign_requests.h"
+
+#include "game/award/award_data_decoder.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "net/s2c_data_update.h"
+
+namespace morvask {
+
+void GetChapterAwardCommand::apply(const Reply& award) const {
+    AwardDataDecoder::addAWard(award);
+    BattlesInfoMgr::get().setStarAwardIsGet(request.chapterSid, request.index);
+}
+
+void registerCampaignPushes(S2CDataUpdate& pushes) {
+    pushes.on(+[](const protocol::ChapterBuffPush& push) { BattlesInfoMgr::get().initChapterBuffsInfo(push); });
+}
+
+}  // namespace morvask
