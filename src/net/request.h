@@ -28,7 +28,8 @@ struct C2SCommand {
     /// A background request shows no input mask and has no time-out. May also be a plain member.
     static constexpr bool isBackground = false;
 
-    explicit C2SCommand(Request sent = {}) : request{std::move(sent)} {}
+    C2SCommand() = default;
+    explicit C2SCommand(Request sent) : request{std::move(sent)} {}
 
     /// Runs on SUCCESS once the whole reply is decoded, before the callback, and also when its owner is gone.
     void apply(const Reply&) const {}
@@ -37,7 +38,7 @@ struct C2SCommand {
     /// Runs instead of the callback when the reply is undecodable.
     void undecodable() const {}
 
-    Request request;
+    Request request{};
 };
 
 template <class Request>

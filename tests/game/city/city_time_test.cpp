@@ -1,0 +1,125 @@
+#include <cstdlib>
+#include <random>
+
+#include "game/buildings/building_requests.h"
+#include "game/city/resource_manager.h"
+#include "game/player/profile_requests.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/production/production_requests.h"
+#include "game/props/prop_requests.h"
+#include "game/research/research_requests.h"
+#include "support/city_test.h"
+
+namespace morvask::test {
+namespace {
+
+using CityTimeTest = CityTest;
+
+TEST_F(CityTimeTest, ABacklogOfGrowthIsCaughtUpAtAMinuteASecond) {
+    given([](devserver::Player& p) { p.resources().money = 4'960; });
+    hear(ResourceManager::get(), ResourceManager::EVT_TYPE_RESOURCE_REFRESH, "grown");
+    skip(600);
+    EXPECT_EQ(player().getTati(), 705);
+    runFor(15);
+    EXPECT_EQ(heard.size(), 10U);
+    EXPECT_EQ(player().getTati(), 750);
+    EXPECT_EQ(player().getGold(), 5'000);
+    EXPECT_EQ(player().getSteel(), 20'000);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(CityTimeTest, WhileThePlayerIsAwayEachChangeCountsFromItsOwnTime) {
+    const Seconds start = clock.now() / 1000;
+    given([&](devserver::Player& p) {
+        p.city().resources.resourceTime = start;
+        p.city().buildingsInfo.buildQueue[1] = {p.nextQueueId(), start + 630, 1};
+        p.extendBuff(static_cast<int>(ResourceId::Titanium), 1'230);
+    });
+    restart();
+    server.stop();
+    clock.advance(1'830);
+    server.start();
+    login();
+    EXPECT_EQ(player().getCenterBuildingLvl(), 2);
+    EXPECT_EQ(player().getTati(), 700 + 10 * 7.5 + 10 * 15 + 10 * 10);
+}
+
+/// A player in another time zone than the server's, who does whatever comes to mind.
+class RandomPlayTest : public CityTest {
+protected:
+    RandomPlayTest() {
+        if (const char* zone = std::getenv("TZ")) ownZone_ = zone;
+        setenv("TZ", "EAST-8", 1);
+        tzset();
+    }
+
+    ~RandomPlayTest() override {
+        ownZone_ ? setenv("TZ", ownZone_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    int pick(int low, int high) { return low + static_cast<int>(random_() % static_cast<unsigned>(high - low + 1)); }
+
+    template <class Map>
+    auto anyOf(const Map& map) {
+        return std::next(map.begin(), pick(0, static_cast<int>(map.size()) - 1))->second;
+    }
+
+    template <class SpeedUp, class Cancel, class Order>
+    void end(const Order& order) {
+        pick(0, 1) ? void(run(SpeedUp{order})) : void(run(Cancel{order}));
+    }
+
+    void act() {
+        const auto& buildings = BuildingsInfoMgr::get();
+        const auto& research = TechnologiesInfoMgr::get().getQueue();
+        const auto& production = AircraftProduceQueueMgr::get().getQueueItems();
+        switch (pick(0, 9)) {
+            case 0: run(ConstructCommand{static_cast<BuildingKind>(pick(7, 9)), pick(101, 108), true}); break;
+            case 1: run(UpgradeCommand{anyOf(buildings.getBuildingInfos()), true}); break;
+            case 2: run(UpgradeImmediatelyCommand{anyOf(buildings.getBuildingInfos())}); break;
+            case 3: run(LevelUpTechnologyCommand{pick(0, 1) ? pick(1, 9) : pick(101, 108), true}); break;
+            case 4: run(RecruitCommand{pick(1, 3), 2, pick(1, 10)}); break;
+            case 5: run(UseAndBuyPropCommand{pick(0, 1) ? pick(1, 5) : pick(100, 113)}); break;
+            case 6: run(SkillLevelUpCommand{pick(1, 12), true}); break;
+            case 7:
+                if (!buildings.getBuildQueue().empty())
+                    end<SpeedUpgradeCommand, CancleUpgradeCommand>(anyOf(buildings.getBuildQueue()));
+                break;
+            case 8:
+                if (!research.empty()) end<ClearTechnologyTimeCammand, CancelLevelUpTechnologyCommand>(anyOf(research));
+                break;
+            default:
+                if (!production.empty()) end<SpeedRecruitCommand, CancleRecruitCommand>(anyOf(production).id);
+        }
+    }
+
+private:
+    std::optional<std::string> ownZone_;
+    std::mt19937 random_{7};
+};
+
+TEST_F(RandomPlayTest, TheMirrorStaysRight) {
+    given([](devserver::Player& p) {
+        p.profile().gems = 100'000;
+        p.profile().level = 5;
+        p.profile().reputationLevel = 10;
+        p.profile().vipLevel = 5;
+        build(p, 1, BuildingKind::CommandCentre, 8);
+        build(p, 2, BuildingKind::Hangar, 7);
+        build(p, 4, BuildingKind::ResearchCentre, 8);
+    });
+    ASSERT_EQ(GameUtils::modifyTimeZone(0), -8 * 3'600);
+    for (int round = 0; round < 10; ++round) {
+        for (int turn = 0; turn < 30; ++turn) {
+            act();
+            runFor(pick(0, 12));
+            waitForQuiet(*this);
+        }
+        expectMirrorMatchesLogin(*this);
+    }
+    EXPECT_GT(std::ssize(BuildingsInfoMgr::get().getBuildingInfos()), 3);
+}
+
+}  // namespace
+}  // namespace morvask::test

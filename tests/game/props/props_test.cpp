@@ -1,0 +1,98 @@
+#include "game/buffs/buff_queue_info_mgr.h"
+#include "game/player/profile_requests.h"
+#include "game/props/prop_requests.h"
+#include "game/props/props_info_mgr.h"
+#include "services/language.h"
+#include "support/city_test.h"
+
+namespace morvask::test {
+namespace {
+
+using enum ReturnCode;
+using testing::ElementsAre;
+
+class PropsTest : public CityTest {
+protected:
+    static PropsInfoMgr& props() { return PropsInfoMgr::get(); }
+    static BuffQueueInfoMgr& buffs() { return BuffQueueInfoMgr::get(); }
+};
+
+TEST_F(PropsTest, EveryItemIsDescribedAndThoseThatCanBeUsedKeepTheMirrorRight) {
+    given([](devserver::Player& p) {
+        for (const PropRow& row : Prop_temp) p.addProps(row.propSid, 2);
+    });
+    const std::set<PropSid> usedElsewhere{propSid::kRelocation, propSid::kRandomRelocation,
+                                          propSid::kDoubleRechargeCard};
+    for (const PropRow& row : Prop_temp) {
+        const std::string text = Language::get(row.prop) + PlayerInstance::getPropDescripe(row.propSid);
+        EXPECT_EQ(text.find_first_of("#?"), std::string::npos) << row.propSid << ": " << text;
+        const bool isUsable = row.isDirectUse && !usedElsewhere.contains(row.propSid);
+        EXPECT_EQ(run(UsePropCommand{row.propSid}).state, isUsable ? SUCCESS : CONDITIONS_NOT_MET) << row.propSid;
+    }
+    EXPECT_EQ(buffs().getItems().size(), 13U + 4U);
+    EXPECT_EQ(props().getPlayerPropByID(209), 12);
+    EXPECT_EQ(player().getPlayerShowType(), 104);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PropsTest, ADescriptionNamesTheSecondResourceFirst) {
+    EXPECT_EQ(PlayerInstance::getPropDescripe(302), Language::get(Prop_temp.at(302).propDescription2, "30K", "10K"));
+}
+
+TEST_F(PropsTest, BuyingChargesThePriceOnce) {
+    EXPECT_EQ(run(UsePropCommand{1}).state, LACK_OF_ITEMS);
+    EXPECT_EQ(run(BuyPropCommand{propSid::kMedal}).state, SOLD_OUT);
+    EXPECT_EQ(run(BuyPropCommand{304}).state, LACK_OF_DIAMONDS);
+    EXPECT_EQ(run(UseAndBuyPropCommand{propSid::kSkillChip}).state, CONDITIONS_NOT_MET);
+    run(BuyPropCommand{1});
+    run(UseAndBuyPropCommand{2});
+    EXPECT_EQ(player().getDiamond(), 200 - 8);
+    EXPECT_EQ(player().getSteel(), 60'000);
+    EXPECT_THAT(props().getPropSid().all(), ElementsAre(1, propSid::kCommandBook));
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PropsTest, ARenewedShieldMovesItsNotificationAndEndsInTime) {
+    const int duration = static_cast<int>(Prop_temp.at(113).time);
+    run(UseAndBuyPropCommand{113});
+    run(UseAndBuyPropCommand{113});
+    ASSERT_THAT(notifications(), testing::SizeIs(1));
+    EXPECT_NEAR(notifications().begin()->second, 2 * duration, 2);
+
+    hear(buffs(), BuffQueueInfoMgr::EVT_TYPE_BUFF_FINISH.of(buffSid::kShield), "ended");
+    skip(2 * duration - 5);
+    EXPECT_TRUE(buffs().checkActive(buffSid::kShield));
+    runFor(7);
+    EXPECT_THAT(heard, ElementsAre("ended"));
+    expectMirrorMatchesLogin(*this, {"resource"});
+}
+
+TEST_F(PropsTest, ALookCanBeWornWhileItsBuffRuns) {
+    given([](devserver::Player& p) { p.addProps(116, 1); });
+    EXPECT_EQ(run(ChangeCityShowTypeCommand{103}).state, LOCKED);
+    run(UsePropCommand{*BuffQueueInfoMgr::getPropSidByBuffSid(103)});
+    run(ChangeCityShowTypeCommand{0});
+    EXPECT_EQ(player().getPlayerShowType(), 0);
+    run(ChangeCityShowTypeCommand{103});
+    expectMirrorMatchesLogin(*this);
+    EXPECT_EQ(player().getPlayerShowType(), 103);
+
+    skip(static_cast<double>(Prop_temp.at(116).time));
+    login();
+    EXPECT_EQ(player().getPlayerShowType(), 0);
+}
+
+TEST_F(PropsTest, CountsAnnounceThemselvesAndStayAtZero) {
+    hear(props(), PropsInfoMgr::noticeMessage::produceProp, "first");
+    hear(props(), PropsInfoMgr::noticeMessage::prop, "any");
+    hear(props(), PropsInfoMgr::noticeMessage::prop.of(1003), "1003");
+    props().addPlayerPropByID(1003, 1);
+    props().addPlayerPropByID(1021, 5);
+    props().reducePlayerPropByID(1036, 9);
+    EXPECT_THAT(heard, ElementsAre("first", "any", "1003", "any", "any"));
+    EXPECT_EQ(props().getPlayerPropByID(1036), 0);
+    EXPECT_THAT(props().getAllBluePrint(), ElementsAre(testing::FieldsAre(1021, 5), testing::FieldsAre(1003, 1)));
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "devserver/player/player.h"
+#include "game/player/player_instance.h"
+#include "support/mirror.h"
+
+namespace morvask::test {
+
+/// A logged-in game with short ways to set the player up and to watch what the models announce.
+class CityTest : public GameTest {
+protected:
+    /// Changes the player on the server and logs in again.
+    void given(const std::function<void(devserver::Player&)>& change);
+    /// Puts a building there, or changes its level.
+    static void build(devserver::Player& player, int location, BuildingKind sid, int level);
+    /// More diamonds and resources than a test can spend.
+    static void enrich(devserver::Player& player);
+
+    /// Adds `label` to `heard` whenever the event is raised.
+    template <class... Args>
+    void hear(EventDispatcher& source, const Event<Args...>& event, std::string label) {
+        source.addEventListener(event, this, [this, label = std::move(label)] { heard.push_back(label); });
+    }
+
+    /// The seconds to each local notification, by its id, if the game were left now.
+    std::map<std::string, int> notifications();
+
+    static PlayerInstance& player() { return PlayerInstance::get(); }
+
+    std::vector<std::string> heard;
+};
+
+}  // namespace morvask::test

@@ -1,0 +1,146 @@
+#include "support/mirror.h"
+
+#include <gmock/gmock.h>
+
+#include "game/aircraft/aircraft_manager.h"
+#include "game/arena/arena_info_mgr.h"
+#include "game/buffs/buff_queue_info_mgr.h"
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/player/user_info.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/props/props_info_mgr.h"
+#include "game/research/technologies_info_mgr.h"
+#include "game/states/daily_states.h"
+#include "game/states/set_states.h"
+#include "rules/city/city_rules.h"
+#include "rules/game_cfg.h"
+
+namespace morvask::test {
+namespace {
+
+template <class Records>
+void noteEach(Mirror& mirror, std::string_view name, const Records& records) {
+    for (const auto& [key, record] : records) mirror.noteRecord(fmt::format("{} {}", name, key), record);
+}
+
+template <class Amounts>
+void noteAmounts(Mirror& mirror, std::string_view name, const Amounts& amounts) {
+    for (const auto& [key, amount] : amounts) mirror.note(fmt::format("{} {}", name, static_cast<int>(key)), amount);
+}
+
+void notePlayer(Mirror& mirror) {
+    const UserInfo& user = UserInfo::get();
+    mirror.note("name", user.name);
+    mirror.note("name changed", user.isChangeName);
+    mirror.note("head", user.photoId);
+    mirror.note("level", user.level);
+    mirror.note("exp", user.exp);
+    mirror.note("diamonds", user.gems);
+    mirror.note("energy", user.pvePoint);
+    mirror.note("energy time", user.pveRecoverSec);
+    mirror.note("command level", user.dominanceLevel);
+    mirror.note("reputation level", user.reputationLevel);
+    mirror.note("reputation", user.reputationExp);
+    mirror.note("vip level", user.vipLevel);
+    mirror.note("vip points", user.vipPoint);
+    noteAmounts(mirror, "daily state", DailyStates::get().getList().values);
+    noteAmounts(mirror, "state", SetStates::get().getList().values);
+    for (const auto& [sid, prop] : PropsInfoMgr::get().getPropInfos())
+        mirror.note(fmt::format("item {}", sid), prop.num);
+}
+
+void noteCity(Mirror& mirror) {
+    const CityInfo& city = UserInfo::get().city;
+    mirror.note("position", fmt::format("{},{}", city.worldPositionX, city.worldPositionY));
+    mirror.note("strongest opponent", city.npcMaxLvl);
+    mirror.note("fight power", city.fighting);
+    mirror.note("military rank", city.militaryRank);
+    mirror.note("senior level", city.seniorDLevel);
+    mirror.note("honour", city.honor);
+    mirror.note("revenge", city.revenge);
+    mirror.note("look", city.showType);
+    mirror.note("resource time", city.resourceTime);
+    for (const ResourceRow& resource : Resource_temp)
+        mirror.note("resource " + resource.attributeName, city[resource.id]);
+    noteAmounts(mirror, "skill", city.skillBox.levels);
+    noteAmounts(mirror, "research level", TechnologiesInfoMgr::get().getInfos().levels);
+    noteEach(mirror, "research order", TechnologiesInfoMgr::get().getQueue());
+    noteEach(mirror, "building", BuildingsInfoMgr::get().getBuildingInfos());
+    noteEach(mirror, "build order", BuildingsInfoMgr::get().getBuildQueue());
+    noteEach(mirror, "production order", AircraftProduceQueueMgr::get().getQueueItems());
+    noteEach(mirror, "buff", BuffQueueInfoMgr::get().getItems());
+}
+
+void noteFleet(Mirror& mirror) {
+    AircraftBox& box = AircraftManager::get().aircraftBox;
+    for (const AircraftInfo& info : box.infos()) mirror.note(fmt::format("aircraft {}", info.getSid()), info.getNum());
+    noteAmounts(mirror, "repair", box.getRepair().numBySid);
+    mirror.noteRecord("defence", box.getDefend());
+    mirror.note("arena points", ArenaInfoMgr::get().getIntegral());
+}
+
+/// The client's clock is up to a second behind the server's, and its timers look once a second.
+bool isInDoubt(Seconds time) {
+    return std::abs(static_cast<double>(time) - TimeUtils::getSyncSeconds()) < 2;
+}
+
+bool isSomethingInDoubt() {
+    const auto endsInDoubt = [](const auto& queue) {
+        return std::ranges::any_of(queue, [](const auto& entry) { return isInDoubt(entry.second.endTimeSec); });
+    };
+    const UserInfo& user = UserInfo::get();
+    return isInDoubt(user.city.resourceTime + kGrowthStep) ||
+           isInDoubt(user.pveRecoverSec + GameCfg::PVE_POINT_RECOVER_INTERVAL_SEC) ||
+           endsInDoubt(BuildingsInfoMgr::get().getBuildQueue()) || endsInDoubt(TechnologiesInfoMgr::get().getQueue()) ||
+           endsInDoubt(AircraftProduceQueueMgr::get().getQueueItems()) ||
+           endsInDoubt(BuffQueueInfoMgr::get().getItems());
+}
+
+}  // namespace
+
+Mirror Mirror::take() {
+    Mirror mirror;
+    notePlayer(mirror);
+    noteCity(mirror);
+    noteFleet(mirror);
+    return mirror;
+}
+
+std::vector<std::string> Mirror::differencesTo(const Mirror& other, const std::vector<std::string>& ignored) const {
+    std::map<std::string, std::pair<Fact, Fact>> pairs;
+    for (const auto& [name, fact] : facts_) pairs[name].first = fact;
+    for (const auto& [name, fact] : other.facts_) pairs[name].second = fact;
+
+    const auto text = [](const Fact& fact) {
+        return std::visit([](const auto& value) { return fmt::format("{}", value); }, fact);
+    };
+    std::vector<std::string> differences;
+    for (const auto& [name, facts] : pairs) {
+        if (std::ranges::any_of(ignored, [&](const std::string& start) { return name.starts_with(start); })) continue;
+        const double* mine = std::get_if<double>(&facts.first);
+        const double* theirs = std::get_if<double>(&facts.second);
+        if (mine && theirs ? std::abs(*mine - *theirs) < 1 : facts.first == facts.second) continue;
+        differences.push_back(fmt::format("{}: {} against {}", name, text(facts.first), text(facts.second)));
+    }
+    return differences;
+}
+
+void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ignored, const std::string& device) {
+    waitForQuiet(game);
+    const Mirror kept = Mirror::take();
+    game.login(device);
+    EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty()) << "the models against a fresh login";
+}
+
+void waitForQuiet(GameRig& game) {
+    do {
+        game.runFor(1);
+    } while (isSomethingInDoubt());
+}
+
+void passTime(GameRig& game, double seconds) {
+    constexpr double kLongestStep = 30;
+    for (; seconds > 0; seconds -= kLongestStep) game.skip(std::min(seconds, kLongestStep));
+}
+
+}  // namespace morvask::test
