@@ -1,0 +1,165 @@
+#include "game/award/award_data_decoder.h"
+#include "game/player/profile_requests.h"
+#include "game/player/user_info_mgr.h"
+#include "game/states/daily_states.h"
+#include "game/states/set_states.h"
+#include "protocol/player/player_pushes.h"
+#include "rules/player/progression.h"
+#include "services/language.h"
+#include "support/city_test.h"
+
+namespace morvask::test {
+namespace {
+
+using enum ReturnCode;
+using testing::ElementsAre;
+using Notice = PlayerInstance::noticeMessage;
+using PlayerTest = CityTest;
+
+const AwardData kEverything{.exp = 650,
+                            .reputation = 700,
+                            .pvePoint = 5,
+                            .gems = 30,
+                            .money = 1,
+                            .steel = 2,
+                            .oil = 3,
+                            .silicon = 4,
+                            .titanium = 5,
+                            .vipPoint = 1'000,
+                            .arenaIntegral = 6,
+                            .props = {{201, 7}, {1, 1}},
+                            .aircrafts = {{7, 2}, {3, 1}}};
+
+TEST_F(PlayerTest, APurchaseIsGrantedOnceOnBothSides) {
+    hear(player(), Notice::playerLvl, "level");
+    hear(player(), Notice::exp, "exp");
+    hear(player(), Notice::purchaseConfirmed, "confirmed");
+    onServer([](devserver::Context context) {
+        devserver::Player{context}.grant(kEverything);
+        context.push(protocol::PurchaseAwardPush{kEverything});
+    });
+    runFor(2);
+
+    EXPECT_THAT(heard, ElementsAre("level", "level", "exp", "confirmed"));
+    EXPECT_TRUE(player().getPlayerLvlDiff());
+    EXPECT_EQ(player().getPlayerEnergy(), 25);
+    EXPECT_EQ(player().getVipLevel(), 3);
+    EXPECT_GT(player().getFightDiff(), 0);
+    expectMirrorMatchesLogin(*this);
+    EXPECT_FALSE(player().getPlayerLvlDiff());
+    EXPECT_EQ(player().getFightDiff(), std::nullopt);
+    onServer([](devserver::Context context) {
+        EXPECT_EQ(devserver::Player{context}.fightPower(), player().getPlayerFight());
+    });
+}
+
+TEST_F(PlayerTest, PushesAloneCarryAnAward) {
+    onServer([](devserver::Context context) { devserver::Player{context}.grantAndPush(kEverything); });
+    runFor(2);
+    expectMirrorMatchesLogin(*this, {"reputation"});
+}
+
+TEST_F(PlayerTest, AwardsAreListedInThreeOrders) {
+    const AwardData award{.exp = 1,
+                          .pvePoint = 1,
+                          .gems = 1,
+                          .money = 1,
+                          .vipPoint = 1,
+                          .props = {{201, 1}, {2, 0}, {999, 1}},
+                          .aircrafts = {{7, 1}, {3, 1}}};
+    const auto order = [](const std::vector<AwardItemData>& list) {
+        std::string text;
+        for (const AwardItemData& item : list) text += (item.sid ? std::to_string(item.sid) : item.type) + " ";
+        return text;
+    };
+    EXPECT_EQ(order(AwardDataDecoder::awardResolve(award)), "exp money gems vipPoint 201 999 3 7 pvePoint ");
+    EXPECT_EQ(order(AwardDataDecoder::awardResolve2(award)), "exp gems money 201 999 7 3 vipPoint pvePoint ");
+    EXPECT_EQ(order(AwardDataDecoder::awardResolve3(award)), "exp gems money 7 3 201 999 vipPoint pvePoint ");
+    EXPECT_EQ(AwardDataDecoder::awardResolve({.props = {{999, 1}}}).at(0).name, "?");
+    EXPECT_THAT(AwardDataDecoder::award2HTML({.steel = 1'500}), testing::HasSubstr("1.50K"));
+}
+
+TEST_F(PlayerTest, ALoginShowsNoChangeOfTheFightPower) {
+    std::vector<std::optional<std::int64_t>> changes;
+    player().addEventListener(Notice::fighting, this, [&] { changes.push_back(player().getFightDiff()); });
+    given([](devserver::Player& p) { p.grant({.aircrafts = {{9, 5}}}); });
+    EXPECT_THAT(changes, ElementsAre(std::nullopt));
+}
+
+TEST_F(PlayerTest, EnergyComesBackAndPlansItsNotification) {
+    given([](devserver::Player& p) { p.spendEnergy(3); });
+    skip(4'000);
+    EXPECT_EQ(player().getPlayerEnergy(), 19);
+    EXPECT_NEAR(UserInfoMgr::get().pveRecoverRemaing(), 1'400, 2);
+    ASSERT_THAT(notifications(), testing::SizeIs(1));
+    EXPECT_NEAR(notifications().begin()->second, 1'400, 2);
+
+    run(BuyEnergyCommand{});
+    EXPECT_EQ(run(BuyEnergyCommand{}).state, DAILY_LIMIT);
+    EXPECT_EQ(DailyStates::get().buyPointCostGems(), 10);
+    skip(1'800);
+    EXPECT_EQ(player().getPlayerEnergy(), 24);
+    EXPECT_THAT(notifications(), testing::IsEmpty());
+    expectMirrorMatchesLogin(*this, {"resource"});
+}
+
+TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
+    run(DominanceLevelUpCommand{});
+    EXPECT_EQ(player().getMaxAircraftCount(), 5 + 2);
+    EXPECT_EQ(player().getDominanceBook(), 0);
+    EXPECT_EQ(player().getDiamond(), 200);
+    EXPECT_EQ(run(DominanceLevelUpCommand{}).state, PLAYER_LEVEL_TOO_LOW);
+    EXPECT_THAT(feedback.alerts, testing::SizeIs(1));
+
+    given([](devserver::Player& p) {
+        enrich(p);
+        p.profile().level = 70;
+        p.profile().dominanceLevel = 59;
+        p.states().set(StateKey::DominanceLucky, dominanceLuckyNeed(59) - 2);
+    });
+    for (int attempt = 0; attempt < 3 && !run(DominanceLevelUpCommand{}).reply.hasRisen; ++attempt) {
+        EXPECT_EQ(feedback.toasts.back(), Language::get("fy1003"));
+        expectMirrorMatchesLogin(*this);
+    }
+    EXPECT_EQ(player().getDiffDiamond(), -38);
+    EXPECT_EQ(player().getDominanceLevelUpDiamond(), 0);
+    EXPECT_EQ(run(DominanceLevelUpCommand{}).state, AT_TOP_LEVEL);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PlayerTest, SkillsTakeChipsOrDiamondsAndAResetReturnsTheChips) {
+    given([](devserver::Player& p) { p.grant({.exp = 100, .props = {{propSid::kSkillChip, 3}}}); });
+    EXPECT_TRUE(player().judgeIsSkillUpgrade());
+    run(SkillLevelUpCommand{7});
+    run(SkillLevelUpCommand{2});
+    EXPECT_EQ(run(SkillLevelUpCommand{2}).state, LACK_OF_ITEMS);
+    run(SkillLevelUpCommand{2, true});
+    EXPECT_EQ(player().getDiffDiamond(), -player().getSkillPointPrice());
+    EXPECT_EQ(player().getAircraftAttributes(1).dodge, 2);
+    EXPECT_EQ(run(SkillLevelUpCommand{2, true}).state, PLAYER_LEVEL_TOO_LOW);
+    expectMirrorMatchesLogin(*this);
+
+    for (const int id : {1, 2, 7}) hear(player(), Notice::skillLvl.of(id), std::to_string(id));
+    run(SkillResetCommand{});
+    EXPECT_THAT(heard, ElementsAre("2", "7"));
+    EXPECT_EQ(player().getSkillPoint(), 4);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PlayerTest, ReputationAndTheHeadPicture) {
+    given([](devserver::Player& p) { p.profile().gems = 300; });
+    run(ReputationAddCommand{});
+    EXPECT_FALSE(SetStates::get().reputationState.isAvailableToday());
+    EXPECT_EQ(run(ReputationAddCommand{}).state, ALREADY_CLAIMED);
+    run(BuyReputationCommand{});
+    EXPECT_EQ(player().getReputationLvl(), 4);
+    EXPECT_EQ(run(ChangeHeadCommand{9}).state, NOT_FOUND);
+    run(ChangeHeadCommand{8});
+    EXPECT_EQ(player().getDiamond(), 0);
+    EXPECT_EQ(PlayerInstance::getPlayerHead(player().getPlayerHeadId()), "res/images/icon/player/playerHeadIcon/8.png");
+    EXPECT_EQ(PlayerInstance::getPlayerHead(9), PlayerInstance::getPlayerHead(0));
+    expectMirrorMatchesLogin(*this);
+}
+
+}  // namespace
+}  // namespace morvask::test
