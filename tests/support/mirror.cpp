@@ -2,16 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "game/formation/formation_manager.h"
 #include "game/player/user_info.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/props/props_info_mgr.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
+#include "game/strengthening/aircraft_streng_manager.h"
+#include "game/supply/supply_line_manager.h"
 #include "rules/city/city_rules.h"
 #include "rules/game_cfg.h"
 
@@ -77,6 +82,46 @@ void noteFleet(Mirror& mirror) {
     noteAmounts(mirror, "repair", box.getRepair().numBySid);
     mirror.noteRecord("defence", box.getDefend());
     mirror.note("arena points", ArenaInfoMgr::get().getIntegral());
+    mirror.note("arena first place", ArenaInfoMgr::get().getFirstName());
+    for (int tier = 1; tier <= kAircraftTiers; ++tier) {
+        mirror.noteRecord(fmt::format("strengthening {}", tier), AircraftStrengManager::get().getStrengInfo(tier));
+    }
+    for (int id = 0; id < protocol::kFormationCount; ++id) {
+        const FormationInfo formation = FormationManager::get().formationBox.getFormation(id);
+        if (formation.aircrafts) mirror.noteRecord(fmt::format("formation {}", id), *formation.aircrafts);
+        if (formation.isDefault) mirror.note("default formation", id);
+    }
+}
+
+void noteAccessories(Mirror& mirror) {
+    AccessorySystemManager& system = AccessorySystemManager::get();
+    const auto noteAll = [&](int airType, const std::vector<AccessoryInfo>& accessories) {
+        for (const AccessoryInfo& accessory : accessories) {
+            mirror.noteRecord(fmt::format("accessory {} on class {}", accessory.id, airType), accessory);
+        }
+    };
+    noteAll(0, system.getAccessoryBox().getShowAccessoryInfos());
+    for (int airType = 1; airType <= kAircraftClasses; ++airType) {
+        noteAll(airType, system.getSlotBox().getInstalled(airType));
+    }
+}
+
+void noteStages(Mirror& mirror) {
+    const BattlesInfoMgr& battles = BattlesInfoMgr::get();
+    noteAmounts(mirror, "chapter buff", battles.getChapterBuffsInfo().infos);
+    for (const CampaignRow& chapter : Campaign_temp) {
+        mirror.note(fmt::format("chapter {} stars", chapter.sid), battles.getStar(chapter.battles));
+        for (int box = 0; box < kStarBoxes; ++box) {
+            mirror.note(fmt::format("chapter {} box {}", chapter.sid, box),
+                        battles.getStarAwardIsGet(chapter.sid, box));
+        }
+    }
+    const SupplyLineManager& supply = SupplyLineManager::get();
+    for (const SupplyLineRow& stage : SupplyLine_temp) {
+        mirror.note(fmt::format("supply {} stars", stage.sid), supply.getSupplyInfoBySid(stage.sid).starNum);
+        mirror.note(fmt::format("supply {} won", stage.sid), supply.judgeSupplyIsFinishBySid(stage.sid));
+        mirror.note(fmt::format("supply {} paid", stage.sid), supply.judgeEnergyIsCostBySid(stage.sid));
+    }
 }
 
 /// The client's clock is up to a second behind the server's, and its timers look once a second.
@@ -103,6 +148,8 @@ Mirror Mirror::take() {
     notePlayer(mirror);
     noteCity(mirror);
     noteFleet(mirror);
+    noteAccessories(mirror);
+    noteStages(mirror);
     return mirror;
 }
 
