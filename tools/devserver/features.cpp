@@ -19,6 +19,10 @@ void registerStrengthening(Router& router);
 void registerCampaign(Router& router);
 void registerSupply(Router& router);
 void registerArena(Router& router);
+void registerWorldMap(Router& router);
+void registerMarches(Router& router);
+void registerBookmarks(Router& router);
+void registerMail(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
@@ -40,6 +44,11 @@ Router makeRouter() {
     registerCampaign(router);
     registerSupply(router);
     registerArena(router);
+    // Behind the arena, whose rivals are the computer cities.
+    registerWorldMap(router);
+    registerMarches(router);
+    registerBookmarks(router);
+    registerMail(router);
     registerLogin(router);
     return router;
 }

@@ -1,6 +1,5 @@
 #include "screens/common/common_method.h"
 
-#include "base/string_utils.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
@@ -15,14 +14,6 @@ namespace morvask::CommonMethod {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMineTexts{{
-    {"gold_mine", "uc235"},
-    {"steel_mine", "uc236"},
-    {"oil_mine", "uc237"},
-    {"silicon_mine", "uc238"},
-    {"titanium_mine", "uc239"},
-}};
-
 constexpr int kDiamondLabelOrder = 1000000;
 constexpr Size kDiamondLabelSize{150, 36};
 constexpr Vec2 kDiamondLabelInset{100, 40};
@@ -33,19 +24,6 @@ constexpr double kStrokeOverhang = 5;
 constexpr double kStrokeThickness = 1.5;
 
 }  // namespace
-
-NameAndLevel getCharFromStr(std::string_view text) {
-    const std::vector<std::string> pieces = StringUtils::split(text, ".");
-    if (pieces.empty()) return {};
-    return {replaceAll(pieces[0], "Lv", ""), pieces.size() > 1 ? std::optional{pieces[1]} : std::nullopt};
-}
-
-std::string getRealText(std::string_view name) {
-    for (const auto& [mine, key] : kMineTexts) {
-        if (mine == name) return Language::get(key);
-    }
-    return std::string{name};
-}
 
 void diamondEff(H side) {
     const std::int64_t change = PlayerInstance::get().getDiffDiamond().value_or(0);

@@ -134,13 +134,5 @@ TEST_F(AbstractWindowTest, ShowsTheAdvisers) {
     screenshot("common/advisers");
 }
 
-TEST_F(AbstractWindowTest, ResourcePointNamesAreSplitAndTranslated) {
-    const auto [name, level] = CommonMethod::getCharFromStr("oil_mineLv.17");
-    EXPECT_EQ(level, "17");
-    EXPECT_EQ(CommonMethod::getRealText(name), Language::get("uc237"));
-    EXPECT_EQ(CommonMethod::getCharFromStr("Rook").level, std::nullopt);
-    EXPECT_EQ(CommonMethod::getRealText("Rook"), "Rook");
-}
-
 }  // namespace
 }  // namespace morvask::test

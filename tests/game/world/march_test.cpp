@@ -1,0 +1,297 @@
+// Marches from take-off to landing, against the development server.
+
+#include "game/aircraft/aircraft_manager.h"
+#include "game/buffs/buff_queue_info_mgr.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
+#include "game/mail/report_names.h"
+#include "game/player/player_instance.h"
+#include "game/world/army_task_queue_manager.h"
+#include "game/world/warn_queue_manager.h"
+#include "rules/battle/battle_simulation.h"
+#include "rules/prices.h"
+#include "rules/world/march_rules.h"
+#include "support/world_test.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace protocol;
+using devserver::Player;
+
+class MarchTest : public WorldTest {
+protected:
+    static ArmyTaskQueueManager& queue() { return ArmyTaskQueueManager::get(); }
+    static PlayerInstance& me() { return PlayerInstance::get(); }
+    static AircraftBox& aircraft() { return AircraftManager::get().aircraftBox; }
+    static WarnBox& warnings() { return WarnQueueManager::get().warnBox; }
+
+    March send(const MarchTargetInfo& target, bool isAttackOnly, const AircraftSlotList& squad = squadOf(4, 5)) {
+        const auto answer = run(SendArmyCommand{target, isAttackOnly, squad});
+        EXPECT_EQ(answer.state, ReturnCode::SUCCESS);
+        return answer.reply.march;
+    }
+
+    /// After a jump of the clock the client catches up with one growth step a second.
+    void wait(double seconds) {
+        skip(seconds);
+        runFor(seconds / kGrowthStep + 1);
+    }
+
+    void fly(const March& march) { wait(static_cast<double>(march.movingCost)); }
+
+    void shield(devserver::Id id) {
+        change(id, [](const Player& player) { player.extendBuff(buffSid::kShield, 86'400); });
+    }
+
+    struct Report {
+        FightMailInfo header;
+        MailFightReportContent body;
+    };
+
+    Report newestReport() {
+        const auto& reports = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos;
+        if (reports.empty()) throw std::runtime_error{"no report has come"};
+        const auto header = std::get<FightMailInfo>(reports.rbegin()->second);
+        return {header, run(ReadMailCommand{MailBoxIndex::Reports, header.id}).reply.report};
+    }
+
+    static std::string mirror() {
+        const UserInfo& user = UserInfo::get();
+        std::string text = fmt::format(
+            "level {} exp {} energy {} gems {} power {} honor {} revenge {} points {} warnings {} shield {} reports {} "
+            "{}",
+            user.level, user.exp, user.pvePoint, user.gems, user.city.fighting, user.city.honor, user.city.revenge,
+            user.city.npcMaxLvl, warnings().warnings().size(), BuffQueueInfoMgr::get().checkActive(buffSid::kShield),
+            MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).allCount,
+            encode(AircraftBoxRecord{aircraft().getIdleAircrafts(), aircraft().getRepair(), aircraft().getDefend()})
+                .toHex());
+        for (const ResourceId id : kResourceIds) text += fmt::format(" {}", std::floor(me().getResource(id)));
+        for (const auto& [id, march] : queue().getTaskInfos()) text += " " + encode(march).toHex();
+        return text;
+    }
+
+    void expectSameAfterLogin() {
+        const std::string before = mirror();
+        login();
+        EXPECT_EQ(before, mirror());
+    }
+};
+
+TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
+    const MarchTargetInfo point = pointOfLevel(1);
+    const std::int64_t power = me().getPlayerFight();
+    const March sent = send(point, false);
+    EXPECT_EQ(sent.movingCost, queue().computeBattleTime(home(), point.cell()));
+    EXPECT_EQ(me().getPlayerFight(), power);
+    EXPECT_TRUE(queue().selfIsQueue());
+    expectSameAfterLogin();
+
+    fly(sent);
+    const ArmyTaskQueueItem stationed = *queue().find(sent.id);
+    ASSERT_EQ(stationed.status, MarchStatus::Stationed);
+    EXPECT_EQ(me().getMaxAttackNPCLvl(), 1);
+    const auto [header, body] = newestReport();
+    EXPECT_EQ(header.resultType(), FightResultType::AttackWon);
+    EXPECT_EQ(realDefend(body, isAboutResourcePoint(header)).full, realTitle2(header));
+    EXPECT_EQ(body.awardData->exp, me().getPlayerExp());
+    const FightInitData replay = run(PlayBackCommand{{header.id}}).reply;
+    EXPECT_EQ(BattleSimulation{replay}.run(), Camp::CAMP1);
+    expectSameAfterLogin();
+
+    wait(stationTime(stationed) + 300);
+    EXPECT_EQ(run(SpeedCollectCommand{sent.id}).state, ReturnCode::NOT_IN_QUEUE);
+    run(WithdrawCommand{sent.id});
+    EXPECT_NEAR(queue().find(sent.id)->remainingSec, sent.movingCost, 1);
+    const auto total = [] {
+        return me().getGold() + me().getSteel() + me().getOil() + me().getSilicon() + me().getTati();
+    };
+    const double held = total();
+    run(SpeedCollectCommand{sent.id});
+    EXPECT_FALSE(queue().judgeIsTask());
+    EXPECT_NEAR(total() - held, squadLoad(stationed.armyExpeditionAircrafts), 5);
+    EXPECT_EQ(aircraft().getNum(1) + aircraft().getRepairNum(), 20);
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, ARaidGoesOnWhileTheServerIsDownAndThePlayerAway) {
+    const March sent = send(pointOfLevel(1), true);
+    server.stop();
+    skip(static_cast<double>(2 * sent.movingCost));
+    server.start();
+    login();
+    EXPECT_FALSE(queue().judgeIsTask());
+    EXPECT_EQ(aircraft().getNum(1) + aircraft().getRepairNum(), 20);
+    EXPECT_GT(std::ranges::max(newestReport().body.resources), 0);
+}
+
+TEST_F(MarchTest, AircraftComeHomeByPushAlsoWhenTheCountdownHasEndedTheMarch) {
+    const March sent = send(pointOfLevel(1), true);
+    skip(30);
+    run(WithdrawCommand{sent.id});
+    EXPECT_NEAR(queue().find(sent.id)->remainingSec, 30, 1);
+    EXPECT_EQ(run(WithdrawCommand{sent.id}).state, ReturnCode::ALREADY_IN_PROGRESS);
+    queue().removeItem(sent.id);
+    skip(31);
+    EXPECT_EQ(aircraft().getNum(1), 20);
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, ASpedUpAttackThatFailsLeavesOnlyRepairs) {
+    const March sent = send(pointOfLevel(12), false, squadOf(1, 2));
+    const std::int64_t diamonds = me().getDiamond();
+    run(SpeedCollectCommand{sent.id});
+    EXPECT_EQ(me().getDiamond(), diamonds - prices::hurry(static_cast<double>(sent.movingCost)));
+    EXPECT_FALSE(queue().judgeIsTask());
+    EXPECT_EQ(aircraft().getRepairNum(), 2);
+    EXPECT_EQ(newestReport().header.resultType(), FightResultType::AttackLost);
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, ARefusedMarchChangesNothing) {
+    Peer shielded{*this, server, "shielded"};
+    shield(cityOf(shielded).id);
+    const MarchTargetInfo point = pointOfLevel(1);
+    const MapCell empty = freeCell();
+    const struct {
+        MarchTargetInfo target;
+        AircraftSlotList squad;
+        ReturnCode code;
+    } cases[]{
+        {{empty.x, empty.y}, squadOf(1, 1), ReturnCode::INVALID_TARGET},
+        {{home().x, home().y, playerId()}, squadOf(1, 1), ReturnCode::INVALID_TARGET},
+        {{point.x, point.y, cityOf(shielded).id}, squadOf(1, 1), ReturnCode::TARGET_MOVED},
+        {cityOf(shielded), squadOf(1, 1), ReturnCode::TARGET_SHIELDED},
+        {point, {}, ReturnCode::INVALID_SQUAD},
+        {point, squadOf(1, 6), ReturnCode::INVALID_SQUAD},
+        {point, squadOf(5, 5), ReturnCode::LACK_OF_AIRCRAFT},
+    };
+    for (const auto& [target, squad, code] : cases) EXPECT_EQ(run(SendArmyCommand{target, true, squad}).state, code);
+    EXPECT_EQ(run(WithdrawCommand{1}).state, ReturnCode::NOT_IN_QUEUE);
+
+    for (int i = 0; i < 3; ++i) send(point, true, squadOf(1, 1));
+    EXPECT_EQ(run(SendArmyCommand{point, true, squadOf(1, 1)}).state, ReturnCode::MARCH_LIMIT);
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
+    change(playerId(), [](const Player& player) {
+        player.spendAircraft(1, 5);
+        player.city().aircraftBox.defence = squadOf(1, 5);
+    });
+    login();
+    Peer raider{*this, server, "raider"};
+    const March raid = raider.call(SendArmy{home(), playerId(), true, squadOf(4, 5)}).reply.march;
+    sync();
+    EXPECT_EQ(warnings().warnings().at({raid.sourceId, raid.id}).attackerName, raider.record.profile.name);
+    expectSameAfterLogin();
+
+    const double steel = me().getSteel();
+    raider.call(SpeedCollect{raid.id});
+    sync();
+    EXPECT_FALSE(warnings().judgeQueue());
+    EXPECT_TRUE(aircraft().getDefend().isEmpty());
+    const auto [header, body] = newestReport();
+    EXPECT_EQ(header.resultType(), FightResultType::DefenceLost);
+    EXPECT_LT(body.resources.at(1), 0);
+    EXPECT_EQ(me().getSteel(), steel + body.resources.at(1));
+    EXPECT_GT(body.revenge, 0);
+    expectSameAfterLogin();
+
+    raider.call(SpeedCollect{raid.id});
+    const BackForcePush back = raider.pushes<BackForcePush>().at(0);
+    EXPECT_EQ(back.resources.steel, raider.record.city.resources.steel - body.resources.at(1));
+
+    const RevengeCommand revenge{{{body.attackFieldX, body.attackFieldY}, body.attackerId}};
+    shield(playerId());
+    const March strike = send(MarchTargetInfo::of(run(revenge).reply), true, squadOf(1, 5));
+    EXPECT_FALSE(BuffQueueInfoMgr::get().checkActive(buffSid::kShield));
+    fly(strike);
+    const Report unopposed = newestReport();
+    EXPECT_EQ(unopposed.header.resultType(), FightResultType::AttackWon);
+    EXPECT_FALSE(unopposed.body.isplayBack);
+    expectSameAfterLogin();
+
+    raider.call(WorldMapFly{freeCell(), true});
+    EXPECT_EQ(run(revenge).state, ReturnCode::TARGET_MOVED);
+}
+
+TEST_F(MarchTest, AComputerCityIsPlunderedAndStandsGuardAgain) {
+    MarchTargetInfo city;
+    nearest([&](const devserver::WorldMap& map, MapCell cell) {
+        city = {cell.x, cell.y, map.ownerAt(cell)};
+        return city.isPlayer();
+    });
+    change(city.id, [](const Player& computer) {
+        computer.removeBuff(buffSid::kShield);
+        computer.city().technologiesInfo = {};
+        computer.city().aircraftBox.defence = squadOf(1, 2);
+    });
+    fly(send(city, true));
+    const std::vector<int> spoils = newestReport().body.resources;
+    EXPECT_NEAR(std::reduce(spoils.begin(), spoils.end()), squadLoad(queue().getData()->armyExpeditionAircrafts), 5);
+    EXPECT_EQ(run(WorldMapScoutComman{city}).reply.report.defendAircrafts, squadOf(1, 2));
+}
+
+TEST_F(MarchTest, ARecalledAttackTakesItsWarningAlong) {
+    Peer raider{*this, server, "raider"};
+    raider.call(Withdraw{raider.call(SendArmy{home(), playerId(), true, squadOf(1, 1)}).reply.march.id});
+    sync();
+    EXPECT_EQ(feedback.warningToasts.size(), 1U);
+    EXPECT_FALSE(warnings().judgeQueue());
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, AnAttackWhoseTargetHasChangedComesBackUnfought) {
+    Peer mover{*this, server, "mover"};
+    Peer hider{*this, server, "hider"};
+    const auto expectCalledOff = [&](const March& march, InvalidAttack reason) {
+        run(SpeedCollectCommand{march.id});
+        EXPECT_EQ(queue().find(march.id)->status, MarchStatus::Returning);
+        EXPECT_EQ(newestReport().header.resultType(), FightResultType::AttackInvalid);
+        EXPECT_EQ(newestReport().body.invalidType, reason);
+        run(SpeedCollectCommand{march.id});
+    };
+    const March afterMover = send(cityOf(mover), true, squadOf(1, 1));
+    const March afterHider = send(cityOf(hider), true, squadOf(1, 1));
+    mover.call(WorldMapFly{freeCell(), true});
+    shield(cityOf(hider).id);
+    expectCalledOff(afterMover, InvalidAttack::TargetMoved);
+    expectCalledOff(afterHider, InvalidAttack::TargetProtected);
+
+    const March first = send(pointOfLevel(1), false, squadOf(3, 5));
+    const March second = send(pointOfLevel(1), false, squadOf(1, 1));
+    run(SpeedCollectCommand{first.id});
+    expectCalledOff(second, InvalidAttack::HeldByOwnTroops);
+    expectSameAfterLogin();
+}
+
+TEST_F(MarchTest, AStationedSquadHoldsItsPointUntilAStrongerOneComes) {
+    const MarchTargetInfo point = pointOfLevel(1);
+    const March mine = send(point, false, squadOf(2, 5));
+    fly(mine);
+    Peer rival{*this, server, "rival"};
+    change(cityOf(rival).id, [](const Player& player) { player.city().aircraftBox.idle.of(1) = 31; });
+    EXPECT_EQ(rival.call(WorldMapScout{point.cell()}).reply.report.garrisonName, me().getPlayerName());
+    const auto attack = [&](const AircraftSlotList& squad) {
+        const March march = rival.call(SendArmy{point.cell(), 0, false, squad}).reply.march;
+        sync();
+        EXPECT_TRUE(warnings().judgeQueue());
+        fly(march);
+    };
+
+    attack(squadOf(1, 1));
+    EXPECT_EQ(newestReport().header.resultType(), FightResultType::DefenceWon);
+    EXPECT_EQ(queue().find(mine.id)->status, MarchStatus::Stationed);
+    expectSameAfterLogin();
+
+    attack(squadOf(6, 5));
+    EXPECT_EQ(newestReport().body.thirdName, mine.targetName);
+    EXPECT_FALSE(queue().judgeIsTask());
+    EXPECT_EQ(aircraft().getRepairNum(), 10);
+    EXPECT_EQ(rival.pushes<BattleForcePush>().back().status, MarchStatus::Stationed);
+    expectSameAfterLogin();
+}
+
+}  // namespace
+}  // namespace morvask::test
