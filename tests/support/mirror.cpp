@@ -9,6 +9,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/formation/formation_manager.h"
+#include "game/mail/mail_manager.h"
 #include "game/player/user_info.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/props/props_info_mgr.h"
@@ -17,6 +18,8 @@
 #include "game/states/set_states.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/world/army_task_queue_manager.h"
+#include "game/world/warn_queue_manager.h"
 #include "rules/city/city_rules.h"
 #include "rules/game_cfg.h"
 
@@ -124,6 +127,17 @@ void noteStages(Mirror& mirror) {
     }
 }
 
+void noteWorld(Mirror& mirror) {
+    noteEach(mirror, "march", ArmyTaskQueueManager::get().getTaskInfos());
+    for (const auto& [key, warning] : WarnQueueManager::get().warnBox.warnings()) {
+        mirror.noteRecord(fmt::format("warning {} {}", key.first, key.second), warning);
+    }
+    for (const MailBoxIndex box : kMailBoxes) {
+        mirror.note(fmt::format("unread mail {}", static_cast<int>(box)),
+                    MailManager::get().getMailBoxByIndex(box).notReadCount);
+    }
+}
+
 /// The client's clock is up to a second behind the server's, and its timers look once a second.
 bool isInDoubt(Seconds time) {
     return std::abs(static_cast<double>(time) - TimeUtils::getSyncSeconds()) < 2;
@@ -150,6 +164,7 @@ Mirror Mirror::take() {
     noteFleet(mirror);
     noteAccessories(mirror);
     noteStages(mirror);
+    noteWorld(mirror);
     return mirror;
 }
 

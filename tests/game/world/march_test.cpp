@@ -11,6 +11,7 @@
 #include "rules/battle/battle_simulation.h"
 #include "rules/prices.h"
 #include "rules/world/march_rules.h"
+#include "support/mirror.h"
 #include "support/world_test.h"
 
 namespace morvask::test {
@@ -32,13 +33,7 @@ protected:
         return answer.reply.march;
     }
 
-    /// After a jump of the clock the client catches up with one growth step a second.
-    void wait(double seconds) {
-        skip(seconds);
-        runFor(seconds / kGrowthStep + 1);
-    }
-
-    void fly(const March& march) { wait(static_cast<double>(march.movingCost)); }
+    void fly(const March& march) { passTime(*this, static_cast<double>(march.movingCost)); }
 
     void shield(devserver::Id id) {
         change(id, [](const Player& player) { player.extendBuff(buffSid::kShield, 86'400); });
@@ -55,27 +50,6 @@ protected:
         const auto header = std::get<FightMailInfo>(reports.rbegin()->second);
         return {header, run(ReadMailCommand{MailBoxIndex::Reports, header.id}).reply.report};
     }
-
-    static std::string mirror() {
-        const UserInfo& user = UserInfo::get();
-        std::string text = fmt::format(
-            "level {} exp {} energy {} gems {} power {} honor {} revenge {} points {} warnings {} shield {} reports {} "
-            "{}",
-            user.level, user.exp, user.pvePoint, user.gems, user.city.fighting, user.city.honor, user.city.revenge,
-            user.city.npcMaxLvl, warnings().warnings().size(), BuffQueueInfoMgr::get().checkActive(buffSid::kShield),
-            MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).allCount,
-            encode(AircraftBoxRecord{aircraft().getIdleAircrafts(), aircraft().getRepair(), aircraft().getDefend()})
-                .toHex());
-        for (const ResourceId id : kResourceIds) text += fmt::format(" {}", std::floor(me().getResource(id)));
-        for (const auto& [id, march] : queue().getTaskInfos()) text += " " + encode(march).toHex();
-        return text;
-    }
-
-    void expectSameAfterLogin() {
-        const std::string before = mirror();
-        login();
-        EXPECT_EQ(before, mirror());
-    }
 };
 
 TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
@@ -85,7 +59,7 @@ TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
     EXPECT_EQ(sent.movingCost, queue().computeBattleTime(home(), point.cell()));
     EXPECT_EQ(me().getPlayerFight(), power);
     EXPECT_TRUE(queue().selfIsQueue());
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
     fly(sent);
     const ArmyTaskQueueItem stationed = *queue().find(sent.id);
@@ -97,9 +71,9 @@ TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
     EXPECT_EQ(body.awardData->exp, me().getPlayerExp());
     const FightInitData replay = run(PlayBackCommand{{header.id}}).reply;
     EXPECT_EQ(BattleSimulation{replay}.run(), Camp::CAMP1);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
-    wait(stationTime(stationed) + 300);
+    passTime(*this, stationTime(stationed) + 300);
     EXPECT_EQ(run(SpeedCollectCommand{sent.id}).state, ReturnCode::NOT_IN_QUEUE);
     run(WithdrawCommand{sent.id});
     EXPECT_NEAR(queue().find(sent.id)->remainingSec, sent.movingCost, 1);
@@ -111,7 +85,7 @@ TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
     EXPECT_FALSE(queue().judgeIsTask());
     EXPECT_NEAR(total() - held, squadLoad(stationed.armyExpeditionAircrafts), 5);
     EXPECT_EQ(aircraft().getNum(1) + aircraft().getRepairNum(), 20);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, ARaidGoesOnWhileTheServerIsDownAndThePlayerAway) {
@@ -134,7 +108,7 @@ TEST_F(MarchTest, AircraftComeHomeByPushAlsoWhenTheCountdownHasEndedTheMarch) {
     queue().removeItem(sent.id);
     skip(31);
     EXPECT_EQ(aircraft().getNum(1), 20);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, ASpedUpAttackThatFailsLeavesOnlyRepairs) {
@@ -145,7 +119,7 @@ TEST_F(MarchTest, ASpedUpAttackThatFailsLeavesOnlyRepairs) {
     EXPECT_FALSE(queue().judgeIsTask());
     EXPECT_EQ(aircraft().getRepairNum(), 2);
     EXPECT_EQ(newestReport().header.resultType(), FightResultType::AttackLost);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, ARefusedMarchChangesNothing) {
@@ -171,7 +145,7 @@ TEST_F(MarchTest, ARefusedMarchChangesNothing) {
 
     for (int i = 0; i < 3; ++i) send(point, true, squadOf(1, 1));
     EXPECT_EQ(run(SendArmyCommand{point, true, squadOf(1, 1)}).state, ReturnCode::MARCH_LIMIT);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
@@ -184,7 +158,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
     const March raid = raider.call(SendArmy{home(), playerId(), true, squadOf(4, 5)}).reply.march;
     sync();
     EXPECT_EQ(warnings().warnings().at({raid.sourceId, raid.id}).attackerName, raider.record.profile.name);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
     const double steel = me().getSteel();
     raider.call(SpeedCollect{raid.id});
@@ -196,7 +170,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
     EXPECT_LT(body.resources.at(1), 0);
     EXPECT_EQ(me().getSteel(), steel + body.resources.at(1));
     EXPECT_GT(body.revenge, 0);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
     raider.call(SpeedCollect{raid.id});
     const BackForcePush back = raider.pushes<BackForcePush>().at(0);
@@ -210,7 +184,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
     const Report unopposed = newestReport();
     EXPECT_EQ(unopposed.header.resultType(), FightResultType::AttackWon);
     EXPECT_FALSE(unopposed.body.isplayBack);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
     raider.call(WorldMapFly{freeCell(), true});
     EXPECT_EQ(run(revenge).state, ReturnCode::TARGET_MOVED);
@@ -239,7 +213,7 @@ TEST_F(MarchTest, ARecalledAttackTakesItsWarningAlong) {
     sync();
     EXPECT_EQ(feedback.warningToasts.size(), 1U);
     EXPECT_FALSE(warnings().judgeQueue());
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, AnAttackWhoseTargetHasChangedComesBackUnfought) {
@@ -263,7 +237,7 @@ TEST_F(MarchTest, AnAttackWhoseTargetHasChangedComesBackUnfought) {
     const March second = send(pointOfLevel(1), false, squadOf(1, 1));
     run(SpeedCollectCommand{first.id});
     expectCalledOff(second, InvalidAttack::HeldByOwnTroops);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, AStationedSquadHoldsItsPointUntilAStrongerOneComes) {
@@ -283,14 +257,14 @@ TEST_F(MarchTest, AStationedSquadHoldsItsPointUntilAStrongerOneComes) {
     attack(squadOf(1, 1));
     EXPECT_EQ(newestReport().header.resultType(), FightResultType::DefenceWon);
     EXPECT_EQ(queue().find(mine.id)->status, MarchStatus::Stationed);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 
     attack(squadOf(6, 5));
     EXPECT_EQ(newestReport().body.thirdName, mine.targetName);
     EXPECT_FALSE(queue().judgeIsTask());
     EXPECT_EQ(aircraft().getRepairNum(), 10);
     EXPECT_EQ(rival.pushes<BattleForcePush>().back().status, MarchStatus::Stationed);
-    expectSameAfterLogin();
+    expectMirrorMatchesLogin(*this);
 }
 
 }  // namespace
