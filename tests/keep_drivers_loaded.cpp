@@ -1,0 +1,5 @@
+// Linked into sanitized test programs. The OpenGL driver keeps some memory for good and points to it from its own
+// globals; once it is unloaded, LeakSanitizer would take that memory for ours and could not name its owner.
+extern "C" int dlclose(void*) {
+    return 0;
+}
