@@ -12,6 +12,7 @@ void registerProduction(Router& router);
 void registerProps(Router& router);
 void registerHonour(Router& router);
 void registerGuide(Router& router);
+void registerShare(Router& router);
 void registerAircraft(Router& router);
 void registerFormation(Router& router);
 void registerAccessories(Router& router);
@@ -37,6 +38,7 @@ Router makeRouter() {
     registerProps(router);
     registerHonour(router);
     registerGuide(router);
+    registerShare(router);
     registerAircraft(router);
     registerFormation(router);
     registerAccessories(router);

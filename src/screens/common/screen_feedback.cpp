@@ -1,6 +1,7 @@
 #include "screens/common/screen_feedback.h"
 
 #include "engine/scene/director.h"
+#include "screens/common/popups/vip_tips_info.h"
 #include "screens/common/routes.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
@@ -44,7 +45,7 @@ void ScreenFeedback::warningToast(const std::string& text) {
 }
 
 void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
-    MUIAlter::show({.info = fmt::format("{}", fmt::join(lines, "<br/>"))});
+    MUIAlter::show({.info = make<VipTipsInfo>(lines)});
 }
 
 void ScreenFeedback::offerVip(const std::string& text) {

@@ -1,0 +1,70 @@
+#include "screens/common/popups/award_item.h"
+
+#include <algorithm>
+
+#include "base/unit_conversion.h"
+#include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
+#include "screens/common/popups/item_pop_info.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/buttons/base_button.h"
+#include "ui/res/icon_manager.h"
+#include "ui/res/res_loader.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr double kCountInset = 4;
+constexpr double kCountHeight = 26;
+constexpr double kSmallGlowScale = 0.7;
+constexpr int kTriple = 3;
+
+std::string amountOf(const AwardItemData& entry) {
+    constexpr std::array<std::string_view, 5> kResources{"money", "steel", "oil", "silicon", "titanium"};
+    const bool isResource = std::ranges::find(kResources, entry.type) != kResources.end();
+    return isResource ? UnitConversion::unitTrans(static_cast<double>(entry.count)) : std::to_string(entry.count);
+}
+
+}  // namespace
+
+AwardItem::AwardItem(Options options)
+    : Layout{IconManager::iconSize * options.sizeScale}, options_{std::move(options)} {
+    back = popup::addIcon(*this, options_.awardData.iconUrl, getContentSize().centre(), getWidth());
+    back->setName("uiIcon");
+    if (options_.vipLevel) addVipBadge(*options_.vipLevel);
+    count = popup::addText(*this, Language::get("uc694", amountOf(options_.awardData)),
+                           {0, 0, getWidth() - kCountInset, kCountHeight}, H::Right);
+    count->setIsSingleLine(true);
+    count->setLocalZOrder(1);
+    addAnimation();
+    BaseButton::extend(this);
+    onClick(this, &AwardItem::showInfo);
+}
+
+void AwardItem::addVipBadge(int level) {
+    const auto badge = addChild(make<Sprite>("vipBottom.png"), 1);
+    REL::toParent(H::Center, V::Top, badge, 0, -badge->getHeight() / 2);
+    popup::addText(*badge, Language::get(options_.vipTimes == kTriple ? "uc511" : "uc495", level),
+                   {{}, badge->getContentSize()}, H::Center)
+        ->setIsSingleLine(true);
+}
+
+void AwardItem::addAnimation() {
+    if (glow_ || options_.effType == 0) return;
+    glow_ = addChild(ResLoader::get().createAnimationSprite(ResLoader::getIconEffByType(options_.effType)));
+    glow_->setPosition(getContentSize().centre());
+    if (options_.sizeScale == IconManager::baseScale) glow_->setScale(kSmallGlowScale);
+}
+
+void AwardItem::removeAnimation() {
+    if (glow_) glow_->removeFromParent();
+}
+
+void AwardItem::showInfo() {
+    const AwardItemData& entry = options_.awardData;
+    ItemPopInfo::show({entry.iconUrl, entry.name, isSpecial_ ? std::nullopt : std::optional{entry.count}, entry.des});
+}
+
+}  // namespace morvask

@@ -1,0 +1,101 @@
+#include "screens/common/popups/build_queue_pop_window.h"
+
+#include "game/buildings/building_requests.h"
+#include "game/city/building_diamond_calculation.h"
+#include "game/error_code.h"
+#include "game/player/player_instance.h"
+#include "game/player/vip_manager.h"
+#include "game/states/set_states.h"
+#include "rules/buildings/building_tables.h"
+#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/checks.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{600, 460};
+constexpr double kDivide = 226;
+
+constexpr Vec2 kUpperAdviser{4, 228};
+constexpr Rect kSpeedUpText{200, 322, 384, 130};
+constexpr Rect kPriceLine{200, 254, 184, 50};
+constexpr Vec2 kSpeedUpButton{490, 266};
+
+constexpr Vec2 kLowerAdviser{4, 0};
+constexpr Rect kQueueText{200, 96, 384, 120};
+constexpr Vec2 kBuyButton{490, 40};
+
+}  // namespace
+
+void BuildQueuePopWindow::show(Callback<> onQueueFree) {
+    MUIPop::panel(Language::get("uc1064"), make<BuildQueuePopWindow>(std::move(onQueueFree)));
+}
+
+BuildQueuePopWindow::BuildQueuePopWindow(Callback<> onQueueFree)
+    : Layout{kSize},
+      onQueueFree_{std::move(onQueueFree)},
+      order_{BuildingsInfoMgr::get().getBuildQueueMostMinTime().value()} {}
+
+void BuildQueuePopWindow::init() {
+    addSpeedUpOffer();
+    popup::addRule(*this, kDivide);
+    addQueueOffer();
+    listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME.of(order_.buildingId),
+           &BuildQueuePopWindow::update);
+    update(order_);
+}
+
+void BuildQueuePopWindow::addSpeedUpOffer() {
+    popup::addAdviser(*this, "susy_clothing_1", kUpperAdviser, true);
+    popup::addText(*this, Language::get("uc1065"), kSpeedUpText);
+    priceLine_ = popup::addText(*this, "", kPriceLine);
+    speedUpButton_ = add<Button>(Language::get("uc1066"), ButtonType::LongPurple);
+    speedUpButton_->setName("speedUpButton");
+    speedUpButton_->setPosition(kSpeedUpButton);
+    speedUpButton_->onClick(this, &BuildQueuePopWindow::speedUp);
+}
+
+void BuildQueuePopWindow::addQueueOffer() {
+    const BuildQueueNumState& queues = SetStates::get().buildQueueNumState;
+    const int bought = queues.getBuildQueueNum();
+    const std::string counts = Language::get("uc1012", bought, std::ssize(kBuildQueuePrices) - bought,
+                                             PlayerInstance::get().getVipLevel(), VipManager::getVipBuildQueueCount());
+    popup::addAdviser(*this, "jayla", kLowerAdviser, true);
+    popup::addText(*this, Language::get("uc558", queues.getCost()) + "<br/>" + counts, kQueueText);
+    const auto button = add<Button>(Language::get("uc1067"), ButtonType::LongYellow);
+    button->setName("buyQueueButton");
+    button->setPosition(kBuyButton);
+    button->onClick(this, &BuildQueuePopWindow::buyQueue);
+}
+
+void BuildQueuePopWindow::update(const BuildQueueItem& order) {
+    shownPrice_ = BuildingDiamondCalculation::FreeTimeGetSpeedFinishDiamond(order.remainingSec());
+    const bool isFree = shownPrice_ == 0;
+    priceLine_->setString(isFree ? Language::get("uc1069") : Language::get("uc1068", shownPrice_));
+    speedUpButton_->setType(isFree ? ButtonType::LongGreen : ButtonType::LongPurple);
+}
+
+void BuildQueuePopWindow::speedUp() {
+    const BuildQueueItem* running = BuildingsInfoMgr::get().getItem(order_.buildingId);
+    if (!running) {
+        AbstractAlter::hideAround(*this);
+        return onQueueFree_();
+    }
+    if (!checkDiamonds(shownPrice_)) return AbstractAlter::hideAround(*this);
+    const auto answered = [this](ReturnCode state) {
+        AbstractAlter::hideAround(*this);
+        state == ReturnCode::SUCCESS ? onQueueFree_() : ErrorCode::popErrorCodeTip(state);
+    };
+    exec(SpeedUpgradeCommand{*running}, {this, answered});
+}
+
+void BuildQueuePopWindow::buyQueue() {
+    AbstractAlter::hideAround(*this);
+    BuildingCommand::BuyBuildQueue(Callback<>::unowned([] { MUIPop::toast(Language::get("uc532")); }));
+}
+
+}  // namespace morvask

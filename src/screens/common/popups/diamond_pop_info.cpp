@@ -1,0 +1,46 @@
+#include "screens/common/popups/diamond_pop_info.h"
+
+#include "game/states/set_states.h"
+#include "screens/common/actions/command.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{popup::kWidth, 196};
+constexpr Rect kQuestion{24, 76, 496, 112};
+constexpr Vec2 kBox{188, 44};
+constexpr Rect kCaption{220, 14, 240, 60};
+constexpr Rect kTapArea{150, 14, 260, 60};
+
+}  // namespace
+
+DiamondPopInfo::DiamondPopInfo(const std::string& info) : Layout{kSize} {
+    popup::addText(*this, info, kQuestion, H::Center, CssStyles::default26);
+    popup::addText(*this, Language::get("uc353"), kCaption);
+    const auto tick = popup::addCheckBox(*this, kBox);
+    const auto toggle = [this, tick] {
+        judge_ = !judge_;
+        tick->setVisible(judge_);
+    };
+    popup::addTapArea(*this, "dontAskAgain", kTapArea, {this, toggle});
+}
+
+Handle<MUIAlter> askPrice(std::uint32_t kind, const std::string& question, Callback<> action) {
+    if (SetStates::get().setPayState.getClosedValue(kind)) {
+        action();
+        return {};
+    }
+    const auto layout = make<DiamondPopInfo>(question);
+    const auto confirm = [=] {
+        SetStates::get().setPayState.setClosedValue(layout->judge(), kind);
+        if (layout->judge()) Command::SetPayCommand();
+        action();
+    };
+    return MUIPop::DiamondPopInfo(layout, Callback<>::unowned(confirm));
+}
+
+}  // namespace morvask

@@ -1,0 +1,91 @@
+#include "screens/common/popups/face_book_share_pop_window.h"
+
+#include "game/sdk/tavrix_delegates.h"
+#include "game/states/set_states.h"
+#include "protocol/share/share_messages.h"
+#include "rules/player/player_tables.h"
+#include "screens/common/actions/command.h"
+#include "screens/common/popups/award_views.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/buttons/button.h"
+#include "ui/res/icon_manager.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{popup::kWidth, 324};
+constexpr double kDivide = 104;
+constexpr Vec2 kAdviser{8, kDivide};
+constexpr Rect kDescription{210, 180, 318, 136};
+constexpr Vec2 kRewardIcon{238, 146};
+constexpr Rect kRewardName{276, 122, 130, 48};
+constexpr Rect kRewardAmount{410, 122, 100, 48};
+constexpr Vec2 kBadge{168, 52};
+constexpr double kBadgeSide = 60;
+constexpr Vec2 kButton{312, 38};
+
+}  // namespace
+
+void FaceBookSharePopWindow::show() {
+    MUIPop::panel(Language::get("uc1016"), make<FaceBookSharePopWindow>());
+}
+
+void FaceBookSharePopWindow::init() {
+    setContentSize(kSize);
+    popup::addAdviser(*this, "susy_clothing_1", kAdviser);
+    popup::addText(*this, Language::get("uc1017"), kDescription, H::Left, CssStyles::default22);
+    addReward();
+    popup::addRule(*this, kDivide);
+    popup::addIcon(*this, "faceBookIcon.png", kBadge, kBadgeSide);
+    const auto button = add<Button>(Language::get("uc1016"), ButtonType::LongBlue);
+    button->setName("shareButton");
+    button->setPosition(kButton);
+    button->onClick(this, &FaceBookSharePopWindow::share);
+
+    listen(SetStates::get().faceBookShareAward, FaceBookShareAward::EVT_FACK_BOOK_SHARE_REFRESH, [this] {
+        if (!SetStates::get().faceBookShareAward.judgeIsShare()) AbstractAlter::hideAround(*this);
+    });
+}
+
+void FaceBookSharePopWindow::cleanUp() {
+    if (waitingMask_) waitingMask_->hide();
+}
+
+void FaceBookSharePopWindow::addReward() {
+    const PlayerAttributeRow& diamonds = PlayerAddAttributeIcon_temp.at(PlayerAttribute::Diamond);
+    popup::addIcon(*this, IconManager::pathOf(diamonds.icon), kRewardIcon,
+                   IconManager::iconSize.width * IconManager::resScale);
+    popup::addText(*this, Language::get(diamonds.name), kRewardName);
+    popup::addText(*this, std::to_string(protocol::FaceBookShare::kDiamonds), kRewardAmount, H::Left,
+                   CssStyles::popGems28);
+}
+
+void FaceBookSharePopWindow::share() {
+    auto* delegate = SDK_Delegate<TavrixDelegate>();
+    if (!delegate) return;
+    waitingMask_ = CommunicationWaitingMask::show();
+    listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_SUCCESS, &FaceBookSharePopWindow::shared);
+    listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_FAILURE, &FaceBookSharePopWindow::shareFailed);
+    delegate->doShare_facebook(Language::get("ug_share"), Language::get("ug_share_text"));
+}
+
+void FaceBookSharePopWindow::stopWaiting() {
+    SDK_Delegate()->removeEventListenersOf(this);
+    if (waitingMask_) waitingMask_->hide();
+}
+
+void FaceBookSharePopWindow::shared() {
+    stopWaiting();
+    Command::faceBookShare(Command::AwardCallback::unowned(
+        [](const protocol::AwardData& award) { AwardDataDecoder::showSuccessWindow(award); }));
+}
+
+void FaceBookSharePopWindow::shareFailed() {
+    stopWaiting();
+    MUIPop::toast(Language::get("ug_share_failure"));
+}
+
+}  // namespace morvask

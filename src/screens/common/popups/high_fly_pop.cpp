@@ -1,0 +1,55 @@
+#include "screens/common/popups/high_fly_pop.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "protocol/world/map_cell.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/input_box.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{popup::kWidth, 180};
+constexpr Rect kHint{24, 96, 496, 72};
+constexpr double kLeftOfX = 64;
+constexpr double kLeftOfY = 292;
+constexpr double kRowBottom = 26;
+constexpr Size kCaption{40, 60};
+constexpr Size kBox{148, 60};
+constexpr int kMostDigits = 6;
+constexpr double kFontSize = 20;
+
+/// What is no number counts as the map's far edge.
+int coordinateOf(std::string_view text) {
+    int value = kWorldSize;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::clamp(value, 1, kWorldSize);
+}
+
+}  // namespace
+
+void HighFlyPop::init() {
+    setContentSize(kSize);
+    popup::addText(*this, Language::get("uc449"), kHint, H::Center);
+    addCoordinate("boxX", "uy73", kLeftOfX, posX);
+    addCoordinate("boxY", "uy74", kLeftOfY, posY);
+}
+
+void HighFlyPop::addCoordinate(std::string name, std::string_view captionKey, double left, std::optional<int>& value) {
+    popup::addText(*this, Language::get(captionKey), {{left, kRowBottom}, kCaption});
+    const auto box = add<InputBox>(kBox);
+    box->setName(std::move(name));
+    box->setPosition(Vec2{left + kCaption.width, kRowBottom} + kBox.centre());
+    box->setInputMode(InputMode::Numeric);
+    box->setMaxLength(kMostDigits);
+    box->setFontSize(kFontSize);
+    listen(*box, EditBox::ENDED, [&value](EditBox& edited) {
+        value = coordinateOf(edited.getText());
+        edited.setText(std::to_string(*value));
+    });
+}
+
+}  // namespace morvask

@@ -1,0 +1,34 @@
+#include "screens/common/popups/item_pop_info.h"
+
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/res/icon_manager.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{popup::kWidth, 333};
+constexpr Vec2 kIcon{82, 255};
+constexpr Rect kName{156, 255, 364, 50};
+constexpr Rect kAmount{156, 205, 364, 50};
+constexpr double kDivide = 182;
+constexpr Rect kDescription{32, 12, 480, 150};
+
+}  // namespace
+
+void ItemPopInfo::show(const Item& item) {
+    MUIPop::sheet(make<ItemPopInfo>(item));
+}
+
+ItemPopInfo::ItemPopInfo(const Item& item) : Layout{kSize} {
+    const bool isFullPath = item.icon.find(IconManager::iconPath) != std::string::npos;
+    popup::addIcon(*this, isFullPath ? item.icon : IconManager::pathOf(item.icon), kIcon, IconManager::iconSize.width);
+    if (!item.name.empty()) popup::addText(*this, Language::get("uc310", item.name), kName);
+    if (item.amount) popup::addText(*this, Language::get("uc311", *item.amount), kAmount);
+    popup::addRule(*this, kDivide);
+    popup::addText(*this, item.description, kDescription)->setVAlign(V::Top);
+}
+
+}  // namespace morvask

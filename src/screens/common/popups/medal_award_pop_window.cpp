@@ -1,0 +1,65 @@
+#include "screens/common/popups/medal_award_pop_window.h"
+
+#include "game/honour/honor_manager.h"
+#include "rules/honour/honour_tables.h"
+#include "screens/common/actions/command.h"
+#include "screens/common/popups/award_views.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/buttons/button.h"
+#include "ui/res/icon_manager.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Vec2 kButton{popup::kWidth / 2, 40};
+constexpr double kGridBottom = 96;
+constexpr double kCaptionHeight = 48;
+constexpr double kRankHeight = 112;
+constexpr double kRankIconX = 110;
+constexpr double kRankIconSide = 88;
+constexpr double kRankTextLeft = 170;
+
+}  // namespace
+
+void MedalAwardPopWindow::show() {
+    Command::checklGetMedal(Command::AwardCallback::unowned(
+        [](const protocol::AwardData& award) { MUIPop::sheet(make<MedalAwardPopWindow>(award)); }));
+}
+
+MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
+    const auto grid = add<Layout>(Size{popup::kWidth, 0});
+    grid->setPositionY(kGridBottom);
+    const Size gridSize = AwardDataDecoder::arrangeInLayout(AwardDataDecoder::award2LayoutList(award), *grid);
+    const Rect caption{0, kGridBottom + gridSize.height, popup::kWidth, kCaptionHeight};
+    setContentSize({popup::kWidth, caption.top() + kRankHeight});
+
+    addRank(caption.top());
+    popup::addRule(*this, caption.top());
+    popup::addText(*this, Language::get("uy67"), caption, H::Center);
+
+    const auto button = add<Button>(Language::get("uc438"), ButtonType::LongGreen);
+    button->setPosition(kButton);
+    button->onClick(this, &MedalAwardPopWindow::claim);
+}
+
+void MedalAwardPopWindow::addRank(double bottom) {
+    const int rank = HonorManager::get().getMilitaryRank();
+    const std::string text = Language::get("uc1026", Language::get(HonorManager::getMilitaryRankName(rank)));
+    const MilitaryRankRow* row = MilitaryRank_temp.find(rank);
+    if (row)
+        popup::addIcon(*this, IconManager::pathOf(row->icon), {kRankIconX, bottom + kRankHeight / 2}, kRankIconSide);
+    const double left = row ? kRankTextLeft : 0;
+    popup::addText(*this, text, {left, bottom, getWidth() - left, kRankHeight}, row ? H::Left : H::Center);
+}
+
+void MedalAwardPopWindow::claim() {
+    Command::getMedal({this, [this](const protocol::AwardData& award) {
+                           AwardDataDecoder::showSuccessWindow(award);
+                           AbstractAlter::hideAround(*this);
+                       }});
+}
+
+}  // namespace morvask

@@ -1,0 +1,71 @@
+#include "screens/common/popups/popup_parts.h"
+
+#include "engine/nodes/sprite.h"
+#include "screens/common/secretary_generator.h"
+#include "ui/buttons/base_button.h"
+#include "ui/res/icon_manager.h"
+
+namespace morvask::popup {
+
+namespace {
+
+constexpr double kRuleMargin = 16;
+
+}  // namespace
+
+Handle<XMLLabel> addText(Node& parent, std::string text, const Rect& box, H align, const CssStyle& style) {
+    const auto label = parent.add<XMLLabel>(std::move(text), style, box.size(), align, V::Middle);
+    label->setPosition(box.origin());
+    return label;
+}
+
+void addLine(Node& parent, std::string text, const Rect& box, const CssStyle& style) {
+    const auto label = parent.addChild(XMLLabel::fitted(std::move(text), style));
+    label->setAnchorPoint(anchor::kLeft);
+    label->setPosition({box.x, box.centre().y});
+    if (label->getWidth() > box.width) label->setScale(box.width / label->getWidth());
+}
+
+Handle<ImageView> addPicture(Node& parent, const std::string& source, Vec2 centre) {
+    const auto picture = parent.add<ImageView>(source);
+    picture->setPosition(centre);
+    return picture;
+}
+
+Handle<ImageView> addIcon(Node& parent, const std::string& source, Vec2 centre, double side) {
+    const auto icon = addPicture(parent, source, centre);
+    const double longerSide = std::max(icon->getWidth(), icon->getHeight());
+    if (longerSide > 0) icon->setContentSize(icon->getContentSize() * (side / longerSide));
+    return icon;
+}
+
+void addRule(Node& parent, double y) {
+    const auto line = addPicture(parent, "seqLine1.png", {parent.getWidth() / 2, y});
+    line->setContentSize({parent.getWidth() - 2 * kRuleMargin, line->getHeight()});
+}
+
+void addAdviser(Node& parent, std::string_view name, Vec2 bottomLeft, bool isMirrored) {
+    const auto bust = parent.addChild(SecretaryGenerator::getBust(name));
+    bust->setScale(bust->getScaleX() * IconManager::halfScale, bust->getScaleY() * IconManager::halfScale);
+    bust->setFlippedX(isMirrored);
+    bust->setAnchorPoint(anchor::kBottomLeft);
+    bust->setPosition(bottomLeft);
+}
+
+Handle<Node> addCheckBox(Node& parent, Vec2 centre) {
+    addPicture(parent, "checkBottom.png", centre);
+    const auto tick = addPicture(parent, "needEnoughIcon.png", centre);
+    tick->setName("tick");
+    tick->setVisible(false);
+    return tick;
+}
+
+void addTapArea(Node& parent, std::string name, const Rect& box, Callback<> onTap) {
+    const auto area = parent.add<Layout>(box.size());
+    area->setName(std::move(name));
+    area->setPosition(box.origin());
+    BaseButton::extend(area);
+    area->onClick(std::move(onTap));
+}
+
+}  // namespace morvask::popup

@@ -1,0 +1,81 @@
+#include "screens/common/popups/sd_level_pop_window.h"
+
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/scene/rel.h"
+#include "game/honour/honor_manager.h"
+#include "game/player/player_instance.h"
+#include "game/props/props_info_mgr.h"
+#include "rules/honour/honour_tables.h"
+#include "screens/common/actions/command.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{560, 500};
+constexpr Rect kTitle{20, 444, 520, 48};
+constexpr Rect kExplanation{36, 352, 488, 76};
+constexpr double kDivide = 346;
+constexpr Vec2 kButton{280, 50};
+
+/// The lines under the rule, from 0.
+constexpr Rect lineBox(int index) {
+    return {48, 290 - 46 * index, 480, 46};
+}
+
+int medalsHeld() {
+    return PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal);
+}
+
+bool isAtPlayerLevel() {
+    return HonorManager::get().getSeniorDLevel() >= PlayerInstance::get().getPlayerLevel();
+}
+
+}  // namespace
+
+void SDlevelPopWindow::show() {
+    MUIAlter_custom::show({.info = make<SDlevelPopWindow>()});
+}
+
+void SDlevelPopWindow::init() {
+    setContentSize(kSize);
+    REL::relParent(add<Scale9Sprite>("alter_back.png"));
+    popup::addText(*this, Language::get("uc1030"), kTitle, H::Center);
+    popup::addText(*this, Language::get("uc1031"), kExplanation, H::Center);
+    popup::addRule(*this, kDivide);
+    level_ = popup::addText(*this, "", lineBox(0));
+    popup::addText(*this, Language::get("uc1033", PlayerInstance::get().getPlayerLevel()), lineBox(1));
+    medals_ = popup::addText(*this, "", lineBox(2));
+    revenge_ = popup::addText(*this, "", lineBox(3));
+    troops_ = popup::addText(*this, "", lineBox(4));
+    button_ = add<Button>(Language::get("uc1037"), ButtonType::LongBlue);
+    button_->setPosition(kButton);
+    button_->onClick(this, &SDlevelPopWindow::upgrade);
+
+    listen(HonorManager::get(), HonorManager::EVT_TYPE_SENIORDLEVEL_REFRESH, &SDlevelPopWindow::refresh);
+    listen(HonorManager::get(), HonorManager::EVT_TYPE_REVENGE_REFRESH, &SDlevelPopWindow::refresh);
+    refresh();
+}
+
+void SDlevelPopWindow::refresh() {
+    const HonorManager& honour = HonorManager::get();
+    const SeniorDLevelRow& row = seniorDLevelRow(honour.getSeniorDLevel());
+    level_->setString(Language::get("uc1032", honour.getSeniorDLevel()));
+    medals_->setString(Language::get("uc1034", medalsHeld(), row.costMedal));
+    revenge_->setString(Language::get("uc1035", honour.getRevenge(), row.costRevenge));
+    troops_->setString(Language::get("uc1036", row.addSoldiers));
+    button_->setIsGray(isAtPlayerLevel());
+}
+
+void SDlevelPopWindow::upgrade() {
+    const SeniorDLevelRow& row = seniorDLevelRow(HonorManager::get().getSeniorDLevel());
+    if (isAtPlayerLevel()) return MUIPop::toast(Language::get("uc992"));
+    if (row.costMedal > medalsHeld()) return MUIPop::toast(Language::get("uc990"));
+    if (row.costRevenge > HonorManager::get().getRevenge()) return MUIPop::toast(Language::get("uc1038"));
+    Command::upgradeSeniorDLevel(Callback<>::unowned([] { MUIPop::toast(Language::get("uc991")); }));
+}
+
+}  // namespace morvask

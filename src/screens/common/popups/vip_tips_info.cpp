@@ -1,0 +1,40 @@
+#include "screens/common/popups/vip_tips_info.h"
+
+#include "game/player/player_instance.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "screens/common/routes.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+constexpr Size kSize{popup::kWidth, 210};
+constexpr Rect kFirstLine{16, 138, 512, 60};
+
+}  // namespace
+
+std::vector<std::string> VipTipsInfo::linesOf(const Keys& keys, int limit) {
+    std::vector<std::string> lines;
+    for (const auto key : keys) lines.push_back(Language::get(key, PlayerInstance::get().getVipLevel(), limit));
+    return lines;
+}
+
+void VipTipsInfo::show(const Keys& keys, int limit) {
+    MUIAlter::show({.info = make<VipTipsInfo>(linesOf(keys, limit)),
+                    .confirmText = Language::get("uc332"),
+                    .isShowCloseButton = true,
+                    .triggerCloseMethod = CloseMethod::Buttons,
+                    .callback = MUIPop::whenConfirmed(Callback<>::unowned([] { open(routes::Vip{}); }))});
+}
+
+VipTipsInfo::VipTipsInfo(const std::vector<std::string>& lines) : Layout{kSize} {
+    Rect box = kFirstLine;
+    for (const std::string& line : lines) {
+        popup::addText(*this, line, box, H::Center);
+        box.y -= box.height;
+    }
+}
+
+}  // namespace morvask
