@@ -2,12 +2,21 @@
 
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
+#include "screens/home/home_page_scene.h"
 #include "ui/windows/scene_manager.h"
 
 namespace morvask {
+namespace {
+
+HomeViewFactories homeViews() {
+    HomeViewFactories views;
+    return views;
+}
+
+}  // namespace
 
 void bindRoutes(RouteTable& table) {
-    table.bind<routes::HomePage>([] { SceneManager::get().switchTo<Scene>(); });
+    table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
 }
 
 }  // namespace morvask

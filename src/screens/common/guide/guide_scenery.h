@@ -10,8 +10,9 @@ class GuideScenery : public Singleton<GuideScenery> {
 public:
     virtual ~GuideScenery() = default;
 
-    /// Whether the player can scroll the base.
+    /// Whether the player can scroll the base, and the outside area.
     virtual void setHomeBaseMoveEable(bool able) = 0;
+    virtual void setOutSideMoveEable(bool able) = 0;
     /// Both scroll by a distance on the screen, within their limits.
     virtual void setHomeBaseMove(Vec2 delta) = 0;
     virtual void setHomeOutSideMove(Vec2 delta) = 0;

@@ -1,0 +1,144 @@
+#include "screens/home/home_page_manager.h"
+
+#include "base/event_types.h"
+#include "base/log.h"
+#include "engine/scene/rel.h"
+#include "game/player/player_instance.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/popups/mui_pop.h"
+#include "services/language.h"
+
+namespace morvask {
+namespace {
+
+constexpr int kViewOrder = 0;
+constexpr int kBarOrder = 100;
+constexpr int kMaskOrder = 200;
+
+/// How the switch to a view is made known.
+struct ViewNotice {
+    guide::Trigger trigger;
+    const char* toast;
+    Event<> event;
+};
+
+ViewNotice noticeOf(HomeView view) {
+    using Message = HomePageLink::noticeMessage;
+    if (view == HomeView::Base) return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc822", Message::switchBase};
+    if (view == HomeView::OutSide) return {guide::TGR_HOMEPAGE_OUTSIDE, "uc823", Message::switchOutSide};
+    return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc821", Message::switchWorld};
+}
+
+}  // namespace
+
+HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
+    : container_{&container}, factories_{std::move(factories)} {
+    addEventListener(noticeMessage::openWindow, this, &HomePageManager::removeOpenBldMask);
+    if (factories_.base) base_ = factories_.base();
+    createBars();
+    CommonBroadcast::get().dispatchEvent(MAINSCENE_ENTER);
+    if (base_) container_->addChild(base_, kViewOrder);
+    showTopBarOfView();
+}
+
+void HomePageManager::createBars() {
+    container_->timeout({this, [this] { dispatchEvent(noticeMessage::enterEffectMainStage); }}, 0.5);
+    topBar_ = make<Layout>();
+    if (factories_.worldBar) topWorldBar_ = factories_.worldBar();
+}
+
+void HomePageManager::switchViewToBase() {
+    switchTo(HomeView::Base);
+}
+
+void HomePageManager::switchViewToOutSide() {
+    switchTo(HomeView::OutSide);
+}
+
+void HomePageManager::switchViewToWorld() {
+    switchTo(HomeView::World);
+}
+
+void HomePageManager::switchTo(HomeView target) {
+    const ViewNotice notice = noticeOf(target);
+    guide::tapped(notice.trigger);
+    MUIPop::toast(Language::get(notice.toast));
+    if (target == viewIndex_) return;
+
+    leaveView();
+    viewIndex_ = target;
+    if (target == HomeView::Base && base_) container_->addChild(base_, kViewOrder);
+    if (target == HomeView::OutSide) showOutSide();
+    if (target == HomeView::World) showWorld();
+    showTopBarOfView();
+    dispatchEvent(notice.event);
+}
+
+void HomePageManager::leaveView() {
+    if (base_) base_->detach();
+    if (outSide_) outSide_->removeFromParent();
+    if (world_) world_->detach();
+}
+
+void HomePageManager::showOutSide() {
+    guarded("InitOutSideErr", [this] { outSide_ = container_->addChild(factories_.outSide(), kViewOrder); });
+}
+
+void HomePageManager::showWorld() {
+    if (!factories_.world) return;
+    const bool isFirstVisit = !world_;
+    if (isFirstVisit) world_ = factories_.world();
+    container_->addChild(world_, kViewOrder);
+    if (!isFirstVisit) return;
+    const auto [x, y] = PlayerInstance::get().getWorldPosition();
+    world_->gotoPosition(x, y);
+}
+
+void HomePageManager::showTopBarOfView() {
+    NodePtr shown = topBar_;
+    NodePtr hidden = topWorldBar_;
+    if (viewIndex_ == HomeView::World) std::swap(shown, hidden);
+    if (hidden) hidden->detach();
+    if (shown && !shown->getParent()) REL::toParent(H::Center, V::Top, container_->addChild(shown, kBarOrder));
+}
+
+void HomePageManager::setHomeBaseMoveEable(bool able) {
+    if (base_) base_->setHomeBaseMoveEnable(able);
+}
+
+void HomePageManager::setOutSideMoveEable(bool able) {
+    if (outSide_) outSide_->setHomeBaseMoveEnable(able);
+}
+
+void HomePageManager::setHomeBaseMove(Vec2 delta) {
+    if (base_) base_->excutMove(delta);
+}
+
+void HomePageManager::setHomeOutSideMove(Vec2 delta) {
+    if (outSide_) outSide_->excutMove(delta);
+}
+
+void HomePageManager::addOpenBldMask() {
+    removeOpenBldMask();
+    bldMask_ = container_->addChild(make<Layout>(container_->getContentSize()), kMaskOrder);
+    bldMask_->setTouchEnabled(true);
+}
+
+void HomePageManager::removeOpenBldMask() {
+    if (bldMask_) bldMask_->removeFromParent();
+}
+
+void HomePageManager::updateCoordinate(int x, int y) {
+    if (topWorldBar_) topWorldBar_->setCurrentPos(x, y);
+    dispatchEvent(noticeMessage::worldMoving, x, y);
+}
+
+void HomePageManager::gotoWorldPosition(int x, int y) {
+    if (world_) world_->gotoPosition(x, y);
+}
+
+void HomePageManager::switchSmallMap() {
+    dispatchEvent(noticeMessage::showSmallMap);
+}
+
+}  // namespace morvask

@@ -1,0 +1,53 @@
+#include "screens/home/home_page_scene.h"
+
+#include "engine/scene/director.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/log/log_recorder_float_icon.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+namespace {
+
+/// Windows are at 0, and the container comes back after them.
+constexpr int kContainerOrder = -1;
+
+}  // namespace
+
+HomePageScene::HomePageScene(HomeViewFactories factories) : container_{make<Layout>(visibleSize())} {
+    container_->setName("homeContainer");
+    addChild(container_, kContainerOrder);
+    manager_.emplace(*container_, std::move(factories));
+}
+
+void HomePageScene::onEnter() {
+    LogIcon::show();
+    if (guide::isRunning()) {
+        BGMgr::get().showHollowMask();
+        listen(*manager_, HomePageManager::noticeMessage::enterEffectComplete, &HomePageScene::startGuide);
+    }
+    listen(WindowManager::get(), EVENT_OPEN_COMPLETE, &HomePageScene::removeContainer);
+    listen(WindowManager::get(), EVENT_START_CLOSE, &HomePageScene::addContainer);
+}
+
+void HomePageScene::cleanUp() {
+    // The container may be off the scene, where the scene's own clean-up does not reach it.
+    container_->detach();
+    container_.reset();
+    manager_.reset();
+}
+
+void HomePageScene::startGuide() {
+    manager_->removeEventListener(HomePageManager::noticeMessage::enterEffectComplete, this);
+    BGMgr::get().start();
+}
+
+void HomePageScene::removeContainer() {
+    container_->detach();
+}
+
+void HomePageScene::addContainer() {
+    // A window that is closed while it opens has never covered the container.
+    if (WindowManager::getLength() == 1 && !container_->getParent()) addChild(container_, kContainerOrder);
+}
+
+}  // namespace morvask
