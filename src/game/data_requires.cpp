@@ -37,6 +37,13 @@
 #include "net/s2c_data_update.h"
 #include "rules/table.h"
 #include "services/words_filters.h"
+#include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
+#include "game/chat/chat_manager.h"
+#include "game/chat/chat_requests.h"
+#include "game/rank/rank_manager.h"
+#include "game/social/social_manager.h"
+#include "game/tasks/task_manager.h"
 
 namespace morvask {
 namespace {
@@ -50,6 +57,8 @@ void registerPushes(S2CDataUpdate& pushes) {
     registerAccessoryPushes(pushes);
     registerCampaignPushes(pushes);
     registerArenaPushes(pushes);
+    registerAlliancePushes(pushes);
+    registerChatPushes(pushes);
 }
 
 }  // namespace
@@ -88,6 +97,11 @@ void DataRequires::makeModels() {
     models_.make<WarnQueueManager>();
     models_.make<MailManager>();
     models_.make<Adapter_local>();
+    models_.make<AllianceManager>();
+    models_.make<ChatManager>();
+    models_.make<SocialManager>();
+    models_.make<RankManager>();
+    models_.make<TaskManager>();
     registerPushes(models_.make<S2CDataUpdate>());
 }
 

@@ -7,6 +7,10 @@
 #include "base/callback.h"
 #include "base/singleton.h"
 
+namespace morvask::protocol {
+struct AwardData;
+}
+
 namespace morvask {
 
 /// How a model tells the player something. screens/common shows it; tests record it. Texts may hold markup.
@@ -32,6 +36,8 @@ public:
     virtual ~Feedback() = default;
 
     virtual void toast(const std::string& text) = 0;
+    /// A toast that stays for 1.5 seconds.
+    virtual void longToast(const std::string& text) = 0;
     /// A toast with the warning sound.
     virtual void warningToast(const std::string& text) = 0;
     virtual void alert(Alert alert) = 0;
@@ -40,6 +46,11 @@ public:
     /// An alert about a limit that a higher VIP level raises. Only its buttons close it: the close button, and
     /// "uc332", which opens the VIP window.
     virtual void offerVip(const std::string& text) = 0;
+
+    /// The pop-up of a claimed main task: the caption "uy68" above the award's items, with the award sound.
+    virtual void showTaskAward(const protocol::AwardData& award, Callback<> onClosed) = 0;
+    /// The pop-up that announces the player's new level.
+    virtual void showLevelUp() = 0;
 
     /// A modal text that stays until it is hidden. There is at most one.
     virtual void showWaitingText(const std::string& text) = 0;

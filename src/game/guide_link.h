@@ -15,6 +15,9 @@ public:
     virtual void init(int guideIndex) = 0;
     virtual void hideHollowMask() = 0;
     virtual void reset() = 0;
+    /// The claim of a main task has been answered, with success or not; its award pop-up has closed.
+    virtual void taskCompleted() {}
+    virtual void taskAwardShown() {}
 };
 
 }  // namespace morvask

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/feedback.h"
+#include "protocol/award/award_data.h"
 
 namespace morvask::test {
 
@@ -12,6 +13,12 @@ namespace morvask::test {
 class RecordedFeedback : public Feedback {
 public:
     void toast(const std::string& text) override { toasts.push_back(text); }
+    void longToast(const std::string& text) override { toast(text); }
+    void showTaskAward(const protocol::AwardData& award, Callback<> onClosed) override {
+        taskAwards.push_back(award);
+        closeTaskAward = std::move(onClosed);
+    }
+    void showLevelUp() override { ++levelUps; }
     void alert(Alert alert) override { alerts.push_back(std::move(alert)); }
     void warningToast(const std::string& text) override { warningToasts.push_back(text); }
     void vipTips(const std::vector<std::string>& lines) override { vipTipLines = lines; }
@@ -26,6 +33,9 @@ public:
     std::vector<Alert> alerts;
     std::vector<std::string> vipTipLines;
     std::vector<std::string> vipOffers;
+    std::vector<protocol::AwardData> taskAwards;
+    Callback<> closeTaskAward;
+    int levelUps = 0;
     std::optional<std::string> waitingText;
     bool isGuardMaskShown = false;
 };

@@ -9,6 +9,7 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/award/award_types.h"
 #include "services/language.h"
+#include "game/alliance/alliance_manager.h"
 
 namespace morvask::AwardDataDecoder {
 namespace {
@@ -92,6 +93,11 @@ void addAWard(const AwardData& award) {
     if (award.pvePoint > 0) player.addPlayerEnergy(static_cast<int>(award.pvePoint));
     for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
     for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
+    if (award.contribution > 0) {
+        AllianceManager::get().addTodayContributionPoint(static_cast<int>(award.contribution));
+        AllianceManager::get().addContributionPoint(award.contribution);
+        AllianceManager::get().addTotalContributionPoint(award.contribution);
+    }
     if (award.vipPoint > 0) VipManager::addVipPoint(award.vipPoint);
     if (award.arenaIntegral > 0) ArenaInfoMgr::get().addIntegral(award.arenaIntegral);
 }

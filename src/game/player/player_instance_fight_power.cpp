@@ -7,6 +7,7 @@
 #include "game/research/technologies_info_mgr.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/world/army_task_queue_manager.h"
+#include "game/alliance/alliance_manager.h"
 
 namespace morvask {
 namespace {
@@ -25,6 +26,7 @@ AircraftBonus PlayerInstance::getAircraftBonus(int sid) const {
               .hpPercent = accessories.getLifeAddBySid(sid),
               .hit = accessories.getHitAddBySid(sid),
               .dodge = accessories.getDodgeAddBySid(sid)};
+    bonus += AllianceManager::get().getBonus();
     bonus.attackPercent += BattlesInfoMgr::get().getAttckAdd();
     bonus.hpPercent += BattlesInfoMgr::get().getHpAdd();
     bonus.fixedAttack = AircraftStrengManager::get().getAddAttackFormSid(sid);

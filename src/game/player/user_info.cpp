@@ -12,6 +12,9 @@
 #include "game/world/warn_queue_manager.h"
 #include "protocol/player/player_record.h"
 #include "services/game_utils.h"
+#include "game/alliance/alliance_manager.h"
+#include "game/social/social_manager.h"
+#include "game/tasks/task_manager.h"
 
 namespace morvask {
 
@@ -22,10 +25,12 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     static_cast<protocol::PlayerProfile&>(*this) = record.profile;
     pveRecoverSec = GameUtils::modifyTimeZone(pveRecoverSec);
     createTime = GameUtils::modifyTimeZone(createTime);
-    allianceId = record.alliance.id;
     announceCrc = record.announceCrc;
     decodeCity(record.city);
 
+    AllianceManager::get().decode(record.alliance);
+    TaskManager::get().decode(record.task, record.dailyTask);
+    SocialManager::get().decode(record.friends, record.blackList);
     DailyStates::get().decode(record.dailyStates);
     SetStates::get().decode(record.states);
     SetStates::get().setNoticeState.applyCategories();

@@ -21,8 +21,6 @@ public:
 
     CityInfo city;
     std::int64_t skillPoint = 0;
-    /// 0 for a player without an alliance.
-    std::int64_t allianceId = 0;
     /// The server's checksum of the present announcements.
     std::int32_t announceCrc = 0;
     /// False before the first login, and while a login has reached only some of the models.

@@ -18,6 +18,8 @@
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "services/local_noti.h"
+#include "game/chat/chat_manager.h"
+#include "game/chat/chat_requests.h"
 
 namespace morvask {
 namespace {
@@ -40,6 +42,7 @@ void UserInfoMgr::init(const protocol::PlayerRecord& record) {
     ArenaInfoMgr::get().init();
     localNotiCheck_pvePoint();
     audioStateSet();
+    exec(GetAllWorldChatCommand{});
     exec(GetMailListCommand{});
 
     UserInfo::get().isComplete = true;
@@ -64,6 +67,7 @@ void UserInfoMgr::stopUpdateCheck() {
 
 void UserInfoMgr::clearChatAndMailData() {
     MailManager::get().clearAllMailData();
+    ChatManager::get().clearAllChatData();
 }
 
 double UserInfoMgr::pveRecoverRemaing() const {

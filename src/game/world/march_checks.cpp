@@ -8,6 +8,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "rules/world/march_rules.h"
 #include "services/language.h"
+#include "game/alliance/alliance_manager.h"
 
 namespace morvask {
 namespace {
@@ -25,7 +26,7 @@ bool refuseOverLimit(int limit) {
 }
 
 bool isAlly(const MarchTargetInfo& target) {
-    return target.allianceId > 0 && target.allianceId == UserInfo::get().allianceId;
+    return target.allianceId > 0 && target.allianceId == AllianceManager::get().myAlliance().id;
 }
 
 void askAboutAlly(Callback<> onConfirmed) {

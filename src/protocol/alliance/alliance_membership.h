@@ -6,6 +6,9 @@ namespace morvask::protocol {
 
 /// The ids of the alliances that the own one has declared friendly and hostile.
 struct AllianceRelations {
+    /// Of each list.
+    static constexpr int kMost = 20;
+
     std::vector<int> friendly;
     std::vector<int> hostile;
 

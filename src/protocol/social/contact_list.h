@@ -16,6 +16,8 @@ struct Contact {
 
 /// The friends, or the black list.
 struct ContactList {
+    static constexpr int kMost = 30;
+
     std::vector<Contact> contacts;
 
     void fields(Wire& wire) { wire.list(Count::u8, contacts); }

@@ -28,7 +28,12 @@ struct MainTasks {
     }
 };
 
+enum class DailyList { Normal, Alliance };
+
 struct DailyTaskEntry {
+    /// The end time of a task that a speed-up has completed.
+    static constexpr Seconds kSpedUp = 1;
+
     int sid = 0;
     /// 0 while it has not been started.
     Seconds endTimeSec = 0;
@@ -46,6 +51,8 @@ struct DailyTasks {
     Seconds vipTime = 0;
     /// By sid.
     std::map<int, DailyTaskEntry> entries;
+
+    Seconds freshTimeOf(DailyList list) const { return list == DailyList::Normal ? normalTime : allianceTime; }
 
     void fields(Wire& wire) {
         wire.u32(normalTime);

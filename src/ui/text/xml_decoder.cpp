@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/string_utils.h"
 
@@ -13,7 +12,6 @@ namespace {
 constexpr auto kNowhere = std::string_view::npos;
 constexpr std::string_view kSpaces = " \t\n\r\v\f";
 constexpr std::string_view kQuotes = "'\"|";
-constexpr std::string_view kEscaped = "<>|%";
 /// These bound the stack and the time that a hostile text can claim.
 constexpr size_t kMaxDepth = 64;
 constexpr size_t kMaxTagLength = 1024;
@@ -92,37 +90,6 @@ MarkupElement XMLDecoder::decode(std::string_view text) {
     }
     addText(open, text.substr(scanned));
     return root;
-}
-
-std::string XMLDecoder::escape(std::string_view text) {
-    std::string escaped;
-    for (const char character : text) {
-        if (kEscaped.find(character) == kNowhere) {
-            escaped += character;
-        } else {
-            escaped += fmt::format("&#{};", static_cast<int>(character));
-        }
-    }
-    return escaped;
-}
-
-std::string XMLDecoder::unescape(std::string_view text) {
-    std::string plain;
-    const char* const end = text.data() + text.size();
-    while (!text.empty()) {
-        unsigned char code = 0;
-        if (text.starts_with("&#")) {
-            const auto [next, error] = std::from_chars(text.data() + 2, end, code);
-            if (error == std::errc{} && next != end && *next == ';') {
-                plain += static_cast<char>(code);
-                text = {next + 1, end};
-                continue;
-            }
-        }
-        plain += text.front();
-        text.remove_prefix(1);
-    }
-    return plain;
 }
 
 }  // namespace morvask

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/markup_escape.h"
+
 namespace morvask {
 
 struct MarkupElement;
@@ -28,11 +30,6 @@ namespace XMLDecoder {
 /// Never fails: an element that is not closed runs to the end, and a closing tag that does not name the innermost
 /// open element is ignored. So are tags of absurd length or depth.
 MarkupElement decode(std::string_view text);
-
-/// Makes a text that a player wrote safe to show inside markup: "<", ">", "|" and "%" become "&#60;" and so on.
-/// Escaping twice changes nothing more.
-std::string escape(std::string_view text);
-std::string unescape(std::string_view text);
 
 }  // namespace XMLDecoder
 }  // namespace morvask

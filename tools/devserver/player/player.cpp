@@ -12,6 +12,7 @@
 #include "rules/player/progression.h"
 #include "rules/prices.h"
 #include "rules/strengthening/aircraft_streng_info.h"
+#include "rules/alliance/alliance_tables.h"
 
 namespace morvask::devserver {
 namespace {
@@ -186,6 +187,7 @@ int Player::maxAircraftPerSlot() const {
 AircraftBonus Player::aircraftBonus(int sid) const {
     AircraftBonus bonus = commanderBonus(Aircraft_temp.at(sid).attackType, research(), SkillBox{city().skills});
     bonus += accessoryBonus(city().accessories, sid);
+    bonus += allianceBonus(record().alliance.scienceList);
     bonus.attackPercent += campaign::chapterBuffPercent(city().chapterBuffs, ChapterBuffRow::kAttackBuffId);
     bonus.hpPercent += campaign::chapterBuffPercent(city().chapterBuffs, ChapterBuffRow::kHpBuffId);
     const auto strengthening = AircraftStrengInfo::of(city().strengthening, aircraftTierOf(sid));

@@ -1,0 +1,37 @@
+#include "game/chat/chat_manager.h"
+
+#include <algorithm>
+
+namespace morvask {
+
+using protocol::ChatMessage;
+
+void ChatQueue::append(std::vector<ChatMessage> messages) {
+    std::ranges::stable_sort(messages, {}, &ChatMessage::id);
+    added.clear();
+    for (ChatMessage& message : messages) added.push_back(std::make_shared<ChatInfo>(ChatInfo{std::move(message)}));
+    infos.insert(infos.end(), added.begin(), added.end());
+    removedLength = std::max(0, static_cast<int>(infos.size()) - kMost);
+    infos.erase(infos.begin(), infos.begin() + removedLength);
+}
+
+void ChatQueue::merge(std::vector<ChatMessage> messages) {
+    const auto isHeld = [this](const ChatMessage& message) {
+        return std::ranges::any_of(infos, [&](const ChatInfoPtr& info) { return info->id == message.id; });
+    };
+    const bool overlaps = std::erase_if(messages, isHeld) > 0;
+    if (!overlaps && !infos.empty() && !messages.empty() &&
+        std::ranges::min(messages, {}, &ChatMessage::id).id != infos.back()->id + 1) {
+        infos.clear();
+    }
+    append(std::move(messages));
+    added.clear();
+    removedLength = 0;
+}
+
+void ChatManager::decodeWorld(const protocol::ChatMessages& fetched) {
+    chatWorldInfosQueue.merge(fetched.messages);
+    dispatchEvent(EVT_TYPE_GET_WORLD_QUEUE_CHAT);
+}
+
+}  // namespace morvask
