@@ -108,4 +108,10 @@ private:
     PlayerState& state_;
 };
 
+/// The player of that id; refuses when there is none.
+inline Context requirePlayer(Context context, Id playerId) {
+    require(context.store().find<PlayerState>(playerId) != nullptr, ReturnCode::PLAYER_NOT_FOUND);
+    return context.as(playerId);
+}
+
 }  // namespace morvask::devserver

@@ -1,0 +1,88 @@
+#include "devserver/alliance/computer_alliances.h"
+
+#include "devserver/login/account.h"
+#include "rules/alliance/alliance_tables.h"
+
+namespace morvask::devserver {
+namespace {
+
+constexpr Seconds kAnswerDelay = 10;
+constexpr int kApplicantsOfNewAlliance = 3;
+
+/// From the strongest to the weakest.
+struct AllianceRow {
+    std::string name;
+    int level;
+    int members;
+    int applicants;
+    std::string dec;
+    std::string notice;
+
+    static AllianceRow fromJson(const Json& json) {
+        return {json.get<std::string>("name"), json.get<int>("level"),       json.get<int>("members"),
+                json.get<int>("applicants"),   json.get<std::string>("dec"), json.get<std::string>("notice")};
+    }
+};
+
+const Table<AllianceRow> kAlliances{"server/ComputerAlliance"};
+
+/// Each open science trails the alliance's level.
+void developTo(const Alliance& alliance, int level) {
+    for (const AllianceScienceRow& row : AllianceScience_temp) {
+        const int reached = row.id == allianceScience::kLevel ? level : (level - row.unlockLevel) / 2;
+        int points = 0;
+        for (int left = 0; left < reached; ++left) points += row.pointsToLeave(left).value_or(0);
+        if (points > 0) alliance.addSciencePoints(row.id, points);
+    }
+}
+
+void contribute(Context member) {
+    AllianceCareer& career = AllianceCareer::of(member);
+    const int level = Player{member}.level();
+    career.weekContribution = member.random().randomBetweenInt(0, level);
+    career.totalContribution = career.weekContribution + level * level;
+}
+
+}  // namespace
+
+void createComputerAlliances(Context world) {
+    // Ids rise as strength falls. Every other player stays without an alliance.
+    const std::vector<Id> players = world.store().keys<PlayerState>();
+    std::size_t next = 0;
+    for (const AllianceRow& row : kAlliances) {
+        const std::size_t end = next + 2 * static_cast<std::size_t>(row.members);
+        if (end > players.size()) return;
+        const Alliance alliance = Alliance::found(world.as(players[next]), row.name);
+        alliance.state().dec = row.dec;
+        alliance.state().notice = row.notice;
+        developTo(alliance, row.level);
+        for (std::size_t place = next + 2; place < end; place += 2) alliance.admit(players[place]);
+        for (const Id member : alliance.state().members) contribute(world.as(member));
+        alliance.setPost(alliance.state().members.at(1), AlliancePost::VICE_CHAIRMAN);
+        for (int i = 0; i < row.applicants; ++i) alliance.addApplicant(players.at(next + 1 + 2 * i));
+        next = end;
+    }
+}
+
+void answerApplications(Context player) {
+    const AllianceCareer* career = player.store().find<AllianceCareer>(player.playerId());
+    if (!career || career->applications.empty() || !isHuman(player)) return;
+    for (const auto& [id, time] : career->applications) {
+        const Alliance alliance = Alliance::withId(player, id);
+        if (player.now() < time + kAnswerDelay || isHuman(player.as(alliance.leader()))) continue;
+        if (std::ssize(alliance.state().members) < alliance.memberLimit()) return alliance.admit(player.playerId());
+    }
+}
+
+void attractApplicants(Context context, const Alliance& alliance) {
+    const std::vector<Id> players = context.store().keys<PlayerState>();
+    for (auto id = players.rbegin(); id != players.rend(); ++id) {
+        if (std::ssize(alliance.state().applicants) >= kApplicantsOfNewAlliance) return;
+        const Context player = context.as(*id);
+        if (!isHuman(player) && !hasAlliance(player) && player.state<AllianceCareer>().applications.empty()) {
+            alliance.addApplicant(*id);
+        }
+    }
+}
+
+}  // namespace morvask::devserver

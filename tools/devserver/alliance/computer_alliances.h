@@ -1,0 +1,17 @@
+#pragma once
+
+#include "devserver/alliance/alliance.h"
+
+// What the computer players do in alliances, so that one human alone can try all of it.
+namespace morvask::devserver {
+
+/// Puts some of a new world's players into alliances, and lets some more apply to them.
+void createComputerAlliances(Context world);
+
+/// A computer leader takes the player's application after a moment, if there is room.
+void answerApplications(Context player);
+
+/// A few computer players without an alliance apply to this one.
+void attractApplicants(Context context, const Alliance& alliance);
+
+}  // namespace morvask::devserver

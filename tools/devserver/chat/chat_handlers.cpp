@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "base/markup_escape.h"
+#include "base/string_utils.h"
+#include "devserver/alliance/alliance.h"
+#include "devserver/router.h"
+#include "protocol/chat/chat_messages.h"
+
+namespace morvask::devserver {
+namespace {
+
+using namespace protocol;
+
+constexpr std::size_t kWorldLinesKept = 50;
+
+/// The world channel's latest lines. The other channels keep none: they reach only those who are online.
+struct WorldChatLog : ChatMessages {
+    static constexpr std::string_view kKind = "world chat";
+};
+
+/// Each channel numbers its lines on its own.
+Id nextLineId(Context context, std::string_view channel) {
+    return context.store().nextId(fmt::format("{} chat", channel));
+}
+
+ChatMessage messageFrom(Context context, std::string content) {
+    const Player player{context};
+    return {.sourceId = context.playerId(),
+            .vipLevel = player.profile().vipLevel,
+            .head = player.profile().photoId,
+            .sourceName = player.profile().name,
+            .militaryRank = player.city().militaryRank,
+            .content = std::move(content)};
+}
+
+/// A line arrives escaped; escaping it again stops the markup of a sender that did not.
+ChatMessage lineFrom(Context context, const std::string& text) {
+    require(!isBlank(text) && StringUtils::getCount(XMLDecoder::unescape(text)) <= GameCfg::CHAT_INPUT_LIMIT,
+            ReturnCode::BAD_NAME);
+    return messageFrom(context, XMLDecoder::escape(text));
+}
+
+void postToWorld(Context context, ChatMessage message) {
+    message.id = nextLineId(context, "world");
+    std::vector<ChatMessage>& kept = context.store().get<WorldChatLog>().messages;
+    if (kept.size() == kWorldLinesKept) kept.erase(kept.begin());
+    kept.push_back(message);
+    context.pushToEveryone(WorldChatPush{{{message}}});
+}
+
+void postToAlliance(Context context, ChatMessage message) {
+    const Alliance alliance = Alliance::of(context);
+    message.id = nextLineId(context, "alliance");
+    const GroupChatPush push{{{message}}};
+    alliance.tellOthers(push);
+    context.push(push);
+}
+
+ChatMessages fetchWorld(Context context, const GetAllWorldChat&) {
+    return context.store().get<WorldChatLog>();
+}
+
+void sayToWorld(Context context, const WorldChat& request) {
+    postToWorld(context, lineFrom(context, request.message));
+}
+
+void sayToAlliance(Context context, const GroupChat& request) {
+    postToAlliance(context, lineFrom(context, request.message));
+}
+
+void sayInPrivate(Context context, const PrivateChat& request) {
+    const std::optional<Id> targetId = context.store().findName(kPlayerNames, request.targetName);
+    require(targetId.has_value(), ReturnCode::PLAYER_NOT_FOUND);
+    require(*targetId != context.playerId(), ReturnCode::INVALID_TARGET);
+    const Context target = context.as(*targetId);
+    require(std::ranges::count(Player{target}.record().blackList.contacts, context.playerId(), &Contact::id) == 0,
+            ReturnCode::BLOCKED);
+
+    PrivateChatPush push{lineFrom(context, request.message)};
+    push.id = nextLineId(context, "private");
+    target.push(push);
+    context.push(push);
+}
+
+void welcome(Context world) {
+    // By language id: English, simplified and traditional Chinese.
+    const std::vector<ChatTranslation> texts{{0, "Welcome, commanders! Join an alliance and take the skies together."},
+                                             {1, "欢迎各位指挥官！加入联盟，一起征服天空。"},
+                                             {19, "歡迎各位指揮官！加入聯盟，一起征服天空。"}};
+    postToWorld(world, {.head = ChatMessage::kSystemHead,
+                        .contentType = ChatContentType::System,
+                        .content = texts.front().content,
+                        .languageList = texts});
+}
+
+}  // namespace
+
+void registerChat(Router& router) {
+    router.onCreateWorld.push_back(welcome);
+    router.on(fetchWorld);
+    router.on(sayToWorld);
+    router.on(sayToAlliance);
+    router.on(sayInPrivate);
+}
+
+}  // namespace morvask::devserver
