@@ -24,6 +24,13 @@ void registerWorldMap(Router& router);
 void registerMarches(Router& router);
 void registerBookmarks(Router& router);
 void registerMail(Router& router);
+void registerAlliance(Router& router);
+void registerAllianceJoining(Router& router);
+void registerAllianceScience(Router& router);
+void registerChat(Router& router);
+void registerSocial(Router& router);
+void registerRank(Router& router);
+void registerTasks(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
@@ -51,6 +58,14 @@ Router makeRouter() {
     registerMarches(router);
     registerBookmarks(router);
     registerMail(router);
+    // Behind the arena, which makes the computer players.
+    registerAlliance(router);
+    registerAllianceJoining(router);
+    registerAllianceScience(router);
+    registerChat(router);
+    registerSocial(router);
+    registerRank(router);
+    registerTasks(router);
     registerLogin(router);
     return router;
 }

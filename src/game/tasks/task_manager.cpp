@@ -13,6 +13,7 @@
 #include "game/player/player_instance.h"
 #include "game/tasks/task_requests.h"
 #include "services/language.h"
+#include "game/battle/fight_events.h"
 
 namespace morvask {
 namespace {

@@ -2,18 +2,9 @@
 
 #include <optional>
 
-#include "base/event.h"
+#include "game/battle/fight_events.h"
 #include "protocol/mail/mail_messages.h"
 #include "screens/common/route_table.h"
-
-namespace morvask {
-
-enum class FightType;
-
-/// On CommonBroadcast: the player leaves a battle for good. Its window is still on top, and the models hold its result.
-inline constexpr Event<FightType> EVENT_FIGHT_COMPLETE{"event_fight_complete"};
-
-}  // namespace morvask
 
 /// The ways into the campaign and into a battle. A battle's route does everything from the request to the return,
 /// failures included. The battle takes the place of the window named "ArmyWindow", and lies above any other.

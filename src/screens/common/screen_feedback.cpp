@@ -8,10 +8,13 @@
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/waiting_message_text.h"
 #include "ui/z_order.h"
+#include "game/award/award_data_decoder.h"
+#include "game/player/user_info.h"
 
 namespace morvask {
 namespace {
 
+constexpr double kLongToastSeconds = 1.5;
 constexpr Color kGuardColor = Color::rgb(0x000000, 80);
 
 /// The spinner stays clear of the player's sight until the wait has grown long.
@@ -38,6 +41,10 @@ private:
 
 void ScreenFeedback::toast(const std::string& text) {
     MUIAlter_singleLine::show({.info = text});
+}
+
+void ScreenFeedback::longToast(const std::string& text) {
+    MUIAlter_singleLine::show({.info = text, .showSecond = kLongToastSeconds});
 }
 
 void ScreenFeedback::warningToast(const std::string& text) {
@@ -73,6 +80,19 @@ void ScreenFeedback::alert(Alert alert) {
     } else {
         MUIAlter_noTitle::show(std::move(options));
     }
+}
+
+void ScreenFeedback::showTaskAward(const AwardData& award, Callback<> onClosed) {
+    MUIAlter_noTitle::show({.info = Language::get("uy68") + "<br/>" + AwardDataDecoder::award2HTML(award),
+                            .callback = Callback<AlterFlag>::unowned([onClosed] { onClosed(); }),
+                            .popSnd = SoundRes::SND_SND_GET_AWARD});
+}
+
+void ScreenFeedback::showLevelUp() {
+    MUIAlter::show({.info = fmt::format("Lv.{}", UserInfo::get().level),
+                    .title = Language::get("uc930"),
+                    .flag = AlterButtons::None,
+                    .isShowCloseButton = true});
 }
 
 void ScreenFeedback::showWaitingText(const std::string& text) {
