@@ -8,6 +8,7 @@ namespace morvask {
 class S2CDataUpdate;
 
 struct GetAllWorldChatCommand : AbstractC2SCommand<protocol::GetAllWorldChat> {
+    using C2SCommand::C2SCommand;
     void apply(const Reply& reply) const;
 };
 

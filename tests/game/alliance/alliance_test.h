@@ -1,0 +1,58 @@
+#pragma once
+
+#include "devserver/alliance/alliance.h"
+#include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
+#include "game/player/player_instance.h"
+#include "services/language.h"
+#include "support/event_trace.h"
+#include "support/mirror.h"
+
+namespace morvask::test {
+
+/// The client, and one other human.
+class AllianceTest : public GameTest {
+protected:
+    static AllianceManager& manager() { return AllianceManager::get(); }
+    static AllianceBox& box() { return manager().allianceBox; }
+    static MyAllianceInfo& mine() { return manager().myAlliance(); }
+    devserver::Id otherId() const { return other.record.profile.id; }
+
+    /// Founds an alliance behind the clients' backs, with the player and the other in these posts; logs in again.
+    int ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {
+        int id = 0;
+        const bool leads = own == AlliancePost::LEADER;
+        server.as(leads ? playerId() : otherId(), [&](devserver::Context leader) {
+            const auto alliance = devserver::Alliance::found(leader, name);
+            const devserver::Id second = leads ? otherId() : playerId();
+            alliance.admit(second);
+            alliance.setPost(second, leads ? others : own);
+            id = alliance.id();
+        });
+        login();
+        feedback.toasts.clear();
+        return id;
+    }
+
+    /// An alliance of the other's alone.
+    int foundOthers() {
+        int id = 0;
+        server.as(otherId(), [&](devserver::Context leader) { id = devserver::Alliance::found(leader, "Rivals").id(); });
+        return id;
+    }
+
+    void give(const protocol::AwardData& award) {
+        onServer([&](devserver::Context player) { devserver::Player{player}.grantAndPush(award); });
+        sync();
+    }
+
+    template <class Request>
+    void byOther(const Request& request) {
+        ASSERT_EQ(other.call(request).state, ReturnCode::SUCCESS);
+        sync();
+    }
+
+    Peer other{*this, server, "other"};
+};
+
+}  // namespace morvask::test

@@ -1,0 +1,264 @@
+#include "alliance_test.h"
+#include "base/event_types.h"
+#include "game/states/set_states.h"
+
+namespace morvask::test {
+namespace {
+
+using enum AlliancePost;
+using enum ReturnCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(AllianceTest, FoundingCostsGoldAndDrawsApplicants) {
+    EXPECT_EQ(run(CreateAllianceCommand{{"Wings"}}).state, LACK_OF_RESOURCES);
+    give({.money = 100'000});
+    EXPECT_EQ(run(CreateAllianceCommand{{"abc"}}).state, BAD_NAME);
+    EXPECT_EQ(run(CreateAllianceCommand{{"sky wardens"}}).state, NAME_TAKEN);
+    EXPECT_FALSE(manager().hasAlliance());
+
+    const double gold = PlayerInstance::get().getGold();
+    EventTrace events{manager(), manager().EVT_TYPE_CREATED_ALLIANCE};
+    ASSERT_EQ(run(CreateAllianceCommand{{"Wings"}}).state, SUCCESS);
+    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_NEAR(PlayerInstance::get().getGold(), gold - 100'000, 1);
+    EXPECT_EQ(run(CreateAllianceCommand{{"Second"}}).state, ALREADY_IN_ALLIANCE);
+
+    run(SetAlliacneInfoCommand{{"for all", "for us"}});
+    mine().dec.reset();
+    run(GetMyAllianceInfoCommand{});
+    run(GetAllianceDetailCommand{mine().id});
+    EXPECT_TRUE(mine().hasPost(LEADER));
+    EXPECT_EQ(mine().leaderName, UserInfo::get().name);
+    EXPECT_EQ(mine().notice, "for us");
+    EXPECT_EQ(mine().dec, "for all");
+    run(GetApplyListCommand{});
+    EXPECT_EQ(mine().applyList.size(), 3U);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce) {
+    run(GetAllianceRankListCommand{});
+    const auto ranking = box().allianceRankBox.rList;
+    ASSERT_GE(ranking.size(), 6U);
+    for (int place = 1; place <= 5; ++place) EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(place).id}).state, SUCCESS);
+    EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(1).id}).state, ALREADY_APPLIED);
+    EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(6).id}).state, TOO_MANY_APPLICATIONS);
+    run(CancelApplyJoinAllianceCommand{ranking.at(5).id});
+    const std::set<int> applied = box().appliedAllianceIdList;
+    run(GetAllianceRankListCommand{});
+    EXPECT_EQ(applied.size(), 4U);
+    EXPECT_EQ(box().appliedAllianceIdList, applied);
+    EXPECT_EQ(run(GetAllianceAwardCommand{}).state, NOT_IN_ALLIANCE);
+
+    const auto power = PlayerInstance::get().getPlayerFight();
+    EventTrace events{manager(), manager().EVT_TYPE_JOINED_ALLIANCE};
+    passTime(*this, 12);
+    sync();
+    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
+    EXPECT_GT(PlayerInstance::get().getPlayerFight(), power);
+
+    EXPECT_EQ(run(GetAllianceAwardCommand{}).state, SUCCESS);
+    EXPECT_TRUE(SetStates::get().joinAllianceAward.getState());
+    EXPECT_EQ(run(GetAllianceAwardCommand{}).state, ALREADY_CLAIMED);
+    run(GetMyAllianceInfoCommand{});
+    expectMirrorMatchesLogin(*this);
+
+    run(ExitAllianceCommand{});
+    EXPECT_EQ(PlayerInstance::get().getPlayerFight(), power);
+    passTime(*this, 12);
+    EXPECT_FALSE(manager().hasAlliance()) << "the other applications have lapsed";
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, LeaderAnswersApplications) {
+    give({.money = 100'000});
+    run(CreateAllianceCommand{{"Wings"}});
+    EventTrace events{manager(), manager().EVT_TYPE_APPLY_LIST_CHANGE};
+    byOther(protocol::ApplyJoinAlliance{mine().id});
+    EXPECT_EQ(events.take().size(), 1U);
+    run(GetApplyListCommand{});
+    run(GetAlliacneMemberListCommand{});
+    ASSERT_EQ(mine().applyList.size(), 4U);
+    EXPECT_FALSE(mine().isMemberListStale());
+
+    EXPECT_EQ(run(AcceptApplyCommand{otherId()}).state, SUCCESS);
+    EXPECT_TRUE(mine().isMemberListStale());
+    ASSERT_EQ(other.pushes<protocol::JoinedAlliancePush>().size(), 1U);
+    EXPECT_EQ(other.pushes<protocol::JoinedAlliancePush>()[0].allianceId, mine().id);
+
+    server.next<protocol::AcceptApply>({.refusal = APPLICATION_EXPIRED});
+    run(AcceptApplyCommand{mine().applyList.front().id});
+    EXPECT_EQ(run(RefuseApplyCommand{mine().applyList.front().id}).state, SUCCESS);
+    EXPECT_EQ(mine().applyList.size(), 1U) << "an applicant goes whatever the answer";
+    run(RefuseAllApplyCommand{});
+    EXPECT_THAT(mine().applyList, IsEmpty());
+    run(GetApplyListCommand{});
+    EXPECT_THAT(mine().applyList, IsEmpty());
+    run(GetAlliacneMemberListCommand{});
+    EXPECT_EQ(mine().memberCount, 2);
+}
+
+TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
+    const int id = foundOthers();
+    byOther(protocol::SendAllianceInvite{playerId()});
+    run(GetAllianceInviteListCommand{});
+    run(ApplyJoinAllianceCommand{id});
+    byOther(protocol::DismissAlliance{});
+
+    run(GetAllianceRankListCommand{{1, false}});
+    EXPECT_THAT(box().appliedAllianceIdList, ElementsAre(id)) << "they were not asked for";
+    run(GetAllianceRankListCommand{{1, true}});
+    run(GetAllianceInviteListCommand{});
+    EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
+    EXPECT_THAT(box().receiveInviteList, IsEmpty());
+}
+
+TEST_F(AllianceTest, InvitationIsRefusedOrAccepted) {
+    const int id = foundOthers();
+    EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, APPLICATION_EXPIRED);
+    byOther(protocol::SendAllianceInvite{playerId()});
+    run(GetAllianceInviteListCommand{});
+    run(GetAllianceMoreDetailCommand{id});
+    ASSERT_EQ(box().receiveInviteList.size(), 1U);
+    EXPECT_EQ(box().receiveInviteList[0].inviterName, other.record.profile.name);
+    EXPECT_EQ(box().receiveInviteList[0].memberCount, 1);
+    run(RefuseAllianceInviteCommand{id});
+    EXPECT_THAT(box().receiveInviteList, IsEmpty());
+
+    byOther(protocol::SendAllianceInvite{playerId()});
+    EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, SUCCESS);
+    EXPECT_EQ(mine().id, id);
+    EXPECT_EQ(other.call(protocol::SendAllianceInvite{playerId()}).state, OTHER_IN_ALLIANCE);
+}
+
+TEST_F(AllianceTest, EachPostHasItsRights) {
+    ally(MEMBER, LEADER);
+    const auto officersRequests = [&] {
+        return std::vector{run(SetAlliacneInfoCommand{}).state, run(GetApplyListCommand{}).state,
+                           run(RefuseAllApplyCommand{}).state};
+    };
+    EXPECT_THAT(officersRequests(), testing::Each(NO_RIGHT));
+    EXPECT_EQ(run(SendAllianceInviteCommand{otherId()}).state, NO_RIGHT);
+    EXPECT_EQ(run(AcceptApplyCommand{otherId()}).state, NO_RIGHT);
+
+    byOther(protocol::SetViceChairman{playerId(), true});
+    EXPECT_THAT(officersRequests(), testing::Each(SUCCESS));
+    const std::vector leadersRequests{run(KickOutMemberCommand{otherId()}).state,
+                                      run(SetViceChairmanCommand{{otherId(), true}}).state,
+                                      run(SetChairmanCommand{playerId(), ""}).state,
+                                      run(SetAllianceDonateNotiCommand{}).state,
+                                      run(AddEnemyAllianceCommand{1}).state,
+                                      run(DismissAllianceCommand{}).state};
+    EXPECT_THAT(leadersRequests, testing::Each(NO_RIGHT));
+    EXPECT_EQ(other.call(protocol::ExitAlliance{}).state, LEADER_MUST_HAND_OVER);
+    EXPECT_EQ(other.call(protocol::KickOutMember{1}).state, NOT_A_MEMBER);
+}
+
+TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
+    const int id = ally(MEMBER, LEADER);
+    run(GetAllianceRankListCommand{});
+    byOther(protocol::SetViceChairman{playerId(), true});
+    byOther(protocol::SetViceChairman{playerId(), false});
+    byOther(protocol::SetChairman{playerId()});
+    EXPECT_EQ(box().allianceRankBox.find(id)->leaderName, UserInfo::get().name);
+
+    run(SetViceChairmanCommand{{otherId(), true}});
+    run(GetAlliacneMemberListCommand{});
+    EXPECT_EQ(mine().memberList->back().post, static_cast<int>(VICE_CHAIRMAN));
+    run(SetChairmanCommand{otherId(), "an old name"});
+    EXPECT_EQ(mine().leaderName, other.record.profile.name);
+    EXPECT_TRUE(mine().hasPost(MEMBER));
+    EXPECT_FALSE(mine().memberList);
+    EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("ug693"), Language::get("ug694"), Language::get("ug692")));
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, ExpelledMemberIsToldWithTheNameEscaped) {
+    ally(MEMBER, LEADER, "<br/>");
+    EventTrace events{manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE};
+    byOther(protocol::KickOutMember{playerId()});
+    EXPECT_THAT(events.take(), ElementsAre("evt_type_by_kick_out"));
+    EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("ug689", "&#60;br/&#62;")));
+    EXPECT_FALSE(manager().hasAlliance());
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, LeaderExpelsAndDismisses) {
+    ally(LEADER, MEMBER);
+    run(GetAlliacneMemberListCommand{});
+    run(KickOutMemberCommand{otherId()});
+    EXPECT_EQ(mine().memberCount, 1);
+    EXPECT_EQ(mine().memberList->size(), 1U);
+
+    EventTrace events{manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE};
+    run(DismissAllianceCommand{});
+    EXPECT_THAT(events.take(), ElementsAre("evt_type_exit_alliance"));
+    EXPECT_THAT(feedback.toasts, IsEmpty());
+    EXPECT_FALSE(run(SearchAllianceCommand{{"Wings"}}).reply.value);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, LoginKeepsWhatWasFetchedOnlyOfTheSameAlliance) {
+    ally(MEMBER, LEADER);
+    byOther(protocol::AddEnemyAlliance{1});
+    run(GetMyAllianceInfoCommand{});
+    run(GetAllianceShopInfoCommand{});
+    login();
+    EXPECT_EQ(mine().memberCount, 2);
+    EXPECT_TRUE(manager().allianceSocial.judgeIsAtEnemyList(1));
+
+    onServer([](devserver::Context player) { devserver::Alliance::of(player).release(player.playerId()); });
+    login();
+    EXPECT_EQ(mine().leaderName, "");
+    EXPECT_THAT(manager().allianceSocial.getEnemyList(), IsEmpty());
+    CommonBroadcast::get().dispatchEvent(BACK_2_LOGIN_SCENCE);
+    EXPECT_FALSE(box().shopGoodesList);
+}
+
+TEST_F(AllianceTest, RelationIsFriendlyOrHostileAndReachesTheMembers) {
+    const int own = ally(LEADER, MEMBER);
+    AllianceSocial& social = manager().allianceSocial;
+    EventTrace events{social, social.EVT_ADD_FRIEND_REFRESH, social.EVT_DELETE_FRIEND_REFRESH,
+                      social.EVT_ADD_ENEMY_REFRESH, social.EVT_DELETE_ENEMY_REFRESH};
+    EXPECT_EQ(run(AddFriendAllianceCommand{own}).state, INVALID_TARGET);
+    EXPECT_EQ(run(AddFriendAllianceCommand{999}).state, ALLIANCE_NOT_FOUND);
+    run(AddFriendAllianceCommand{1});
+    run(AddEnemyAllianceCommand{1});
+    EXPECT_THAT(events.take(), ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_enemy_refresh"));
+    EXPECT_THAT(other.pushes<protocol::AllianceRelationsPush>().back().hostile, ElementsAre(1));
+
+    run(AddFriendAllianceCommand{2});
+    run(AddFriendAllianceCommand{3});
+    run(DeleteFriendAllianceCommand{2});
+    run(DeleteEnemyAllianceCommand{1});
+    EXPECT_THAT(social.getFriendList(), ElementsAre(3));
+    EXPECT_THAT(social.getEnemyList(), IsEmpty());
+    expectMirrorMatchesLogin(*this);
+
+    onServer([](devserver::Context player) { devserver::Alliance::withId(player.as(0), 3).dismiss(); });
+    sync();
+    EXPECT_THAT(social.getFriendList(), IsEmpty());
+}
+
+TEST_F(AllianceTest, RankingComesInPages) {
+    server.as(0, [](devserver::Context world) {
+        for (int i = 0; i < 19; ++i) devserver::Alliance::found(world.createPlayer(), fmt::format("Wing {}", i));
+    });
+    AllianceRankBox& ranking = box().allianceRankBox;
+    run(GetAllianceRankListCommand{{1}});
+    EXPECT_FALSE(ranking.isReadEnd);
+    run(GetAllianceRankListCommand{{21}});
+    EXPECT_TRUE(ranking.isReadEnd);
+    ASSERT_EQ(ranking.rList.size(), 25U);
+    for (const auto& [position, row] : ranking.rList) EXPECT_EQ(row.rank, position);
+    EXPECT_EQ(run(SearchAllianceCommand{{ranking.rList[23].name}}).reply.value.value().rank, 23);
+    run(GetAllianceDetailCommand{ranking.rList[1].id});
+    EXPECT_NE(ranking.rList[1].leaderName, "");
+    run(GetAllianceRankListCommand{{1}});
+    EXPECT_EQ(ranking.rList.size(), 20U);
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,118 @@
+#include "alliance_test.h"
+#include "game/props/props_info_mgr.h"
+
+namespace morvask::test {
+namespace {
+
+using enum ReturnCode;
+using protocol::DonateType;
+using testing::ElementsAre;
+
+constexpr int kGold = 1;
+constexpr int kOil = 3;
+
+class AllianceScienceTest : public AllianceTest {
+protected:
+    AllianceScienceTest() {
+        onServer([](devserver::Context player) { devserver::Player{player}.profile().vipLevel = 3; });
+        ally(AlliancePost::LEADER, AlliancePost::MEMBER);
+        run(GetAllianceScienceInfoCommand{});
+    }
+
+    ReturnCode donate(int science, int resource, DonateType type) {
+        return run(ScienceDonateCommand{{science, resource, type}}).state;
+    }
+};
+
+TEST_F(AllianceScienceTest, DonationsCostAndGiveByTheirOrdinal) {
+    EXPECT_EQ(donate(2, kGold, DonateType::Resources), LACK_OF_RESOURCES);
+    EXPECT_EQ(donate(4, kGold, DonateType::Diamonds), ALLIANCE_LEVEL_TOO_LOW);
+    EXPECT_EQ(donate(2, 6, DonateType::Diamonds), NOT_FOUND);
+    give({.money = 50'000});
+    const PlayerInstance& player = PlayerInstance::get();
+    const double gold = player.getGold();
+    const auto diamonds = player.getDiamond();
+
+    ASSERT_EQ(donate(2, kGold, DonateType::Resources), SUCCESS);
+    ASSERT_EQ(donate(2, kGold, DonateType::Diamonds), SUCCESS);
+    EXPECT_NEAR(player.getGold(), gold - 50'000, 1);
+    EXPECT_EQ(player.getDiamond(), diamonds - 20);
+    EXPECT_EQ(mine().scienceList.at(2).sciencePoint, 1 + 3 * 2);
+
+    const auto counters = [] {
+        return std::vector<std::int64_t>{mine().donateCountOf(ResourceId::Money), mine().todayContributionPoint,
+                                         manager().getContributionPoint(), manager().getTotalContributionPoint()};
+    };
+    EXPECT_THAT(counters(), ElementsAre(2, 7, 7, 7));
+    run(GetMyAllianceInfoCommand{});
+    run(GetAllianceScienceInfoCommand{});
+    EXPECT_THAT(counters(), ElementsAre(2, 7, 7, 7));
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceScienceTest, DonationsRaiseTheLevelUntilTheDaysLimits) {
+    give({.gems = 1000});
+    EventTrace levels{manager(), manager().EVT_TYPE_CHANGE_LEVEL};
+    for (int i = 0; i < 6; ++i) ASSERT_EQ(donate(1, kGold, DonateType::Diamonds), SUCCESS);
+    EXPECT_EQ(donate(1, kGold, DonateType::Diamonds), DAILY_LIMIT);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(donate(1, kOil, DonateType::Diamonds), SUCCESS);
+    EXPECT_TRUE(mine().judgeDonateCountIsFinish());
+    EXPECT_EQ(donate(1, kOil, DonateType::Diamonds), DAILY_LIMIT);
+
+    EXPECT_EQ(levels.take().size(), 1U);
+    EXPECT_EQ(manager().getAllianceLv(), 2);
+    EXPECT_EQ(mine().scienceList.at(1).sciencePoint, 63 + 30 - 80);
+    EXPECT_EQ(other.pushes<protocol::AllianceTechPush>().back().level, 2);
+    expectMirrorMatchesLogin(*this);
+
+    server.as(playerId(), [](devserver::Context player) { --player.state<devserver::AllianceCareer>().today.day; });
+    EXPECT_EQ(donate(1, kGold, DonateType::Diamonds), SUCCESS);
+}
+
+TEST_F(AllianceScienceTest, DonationBeyondTheTableDeductsNothing) {
+    give({.money = 50'000});
+    const double gold = PlayerInstance::get().getGold();
+    mine().donateCountOf(ResourceId::Money) = GameCfg::ALLIANCE_DONATE_LIMIT;
+    ASSERT_EQ(donate(2, kGold, DonateType::Resources), SUCCESS);
+    EXPECT_NEAR(PlayerInstance::get().getGold(), gold, 1);
+}
+
+TEST_F(AllianceScienceTest, AnotherMembersDonationStrengthensTheAircraft) {
+    const double hit = PlayerInstance::get().getAircraftAttributes(1).hit;
+    server.as(otherId(), [](devserver::Context member) {
+        devserver::Alliance::of(member).addSciencePoints(allianceScience::TYPE_HIT, 40 + 80);
+    });
+    sync();
+    EXPECT_EQ(PlayerInstance::get().getAircraftAttributes(1).hit, hit + 2);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
+    EventTrace events{manager(), manager().EVT_TYPE_DONATE_NOTICE};
+    run(SetAllianceDonateNotiCommand{{"Armor first"}});
+    run(SetAllianceDonateNotiCommand{{"Armor first"}});
+    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_EQ(other.call(protocol::GetMyAllianceInfo{}).reply.value.value().donateNotice, "Armor first");
+}
+
+TEST_F(AllianceScienceTest, ShopTakesPointsWithinItsLimits) {
+    run(GetAllianceShopInfoCommand{});
+    const AllianceShopGoodsInfo& goods = box().shopGoodesList.value().front();
+    EXPECT_EQ(run(alliance::ExchangeGoodsCommand{goods}).state, LACK_OF_POINTS);
+    EXPECT_EQ(run(alliance::ExchangeGoodsCommand{box().shopGoodesList->back()}).state, ALLIANCE_LEVEL_TOO_LOW);
+
+    onServer([](devserver::Context player) { player.state<devserver::AllianceCareer>().contribution = 200; });
+    while (run(alliance::ExchangeGoodsCommand{goods}).state == SUCCESS) continue;
+    const int limit = goods.dailyBuyCountLimit;
+    EXPECT_EQ(goods.todayBuiedCount, limit);
+    EXPECT_EQ(manager().getContributionPoint(), 200 - limit * goods.needContributionPoint);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(goods.propSid), limit * goods.propCount);
+    expectMirrorMatchesLogin(*this);
+
+    server.push(playerId(), protocol::ContributionPush{{120}});
+    sync();
+    EXPECT_EQ(manager().getContributionPoint(), 120);
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,121 @@
+#include "devserver/alliance/alliance.h"
+#include "game/chat/chat_manager.h"
+#include "game/chat/chat_requests.h"
+#include "game/player/user_info_mgr.h"
+#include "protocol/social/social_messages.h"
+#include "support/event_trace.h"
+#include "support/game_test.h"
+
+namespace morvask::test {
+namespace {
+
+using enum ReturnCode;
+using Ids = std::vector<std::int64_t>;
+using testing::ElementsAre;
+
+std::vector<protocol::ChatMessage> messagesOf(const Ids& ids) {
+    std::vector<protocol::ChatMessage> messages;
+    for (const auto id : ids) messages.push_back({.id = id});
+    return messages;
+}
+
+Ids idsOf(const auto& infos) {
+    Ids ids;
+    for (const ChatInfoPtr& info : infos) ids.push_back(info->id);
+    return ids;
+}
+
+TEST(ChatQueue, FetchContinuesOrReplacesWhatIsHeld) {
+    const struct {
+        Ids held, fetched, expected;
+    } cases[] = {
+        {{}, {3, 1, 2}, {1, 2, 3}}, {{1, 2}, {4, 3}, {1, 2, 3, 4}},    {{1, 2}, {5, 4}, {4, 5}},
+        {{5, 6}, {1, 2}, {1, 2}},   {{1, 2}, {2, 3, 5}, {1, 2, 3, 5}}, {{1, 2}, {1, 2}, {1, 2}},
+        {{1, 2}, {}, {1, 2}},
+    };
+    for (const auto& [held, fetched, expected] : cases) {
+        ChatQueue queue;
+        queue.append(messagesOf(held));
+        queue.merge(messagesOf(fetched));
+        EXPECT_EQ(idsOf(queue.infos), expected);
+        EXPECT_TRUE(queue.added.empty());
+    }
+}
+
+TEST(ChatQueue, PushSaysWhatItAddedAndDropped) {
+    ChatQueue queue;
+    queue.append(messagesOf(Ids(49, 1)));
+    EXPECT_EQ(queue.removedLength, 0);
+    queue.append(messagesOf({52, 50, 51}));
+    EXPECT_EQ(queue.infos.size(), 50U);
+    EXPECT_EQ(queue.removedLength, 2);
+    EXPECT_THAT(idsOf(queue.added), ElementsAre(50, 51, 52));
+    EXPECT_EQ(queue.added.back(), queue.infos.back());
+}
+
+class ChatTest : public GameTest {
+protected:
+    static ChatManager& chat() { return ChatManager::get(); }
+
+    Peer other{*this, server, "other"};
+};
+
+TEST_F(ChatTest, SystemMessageFallsBackThroughTheLanguages) {
+    ChatInfo info{{.contentType = protocol::ChatContentType::System, .content = "plain"}};
+    info.languageList = {{7, "unknown"}};
+    EXPECT_EQ(info.getContent(), "plain");
+    for (const int key : {1, 19, 0}) {
+        info.languageList.push_back({key, std::to_string(key)});
+        EXPECT_EQ(info.getContent(), std::to_string(key));
+    }
+    info.contentType = protocol::ChatContentType::Normal;
+    EXPECT_EQ(info.getContent(), "plain");
+}
+
+TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
+    const auto& lines = chat().chatWorldInfosQueue.infos;
+    EventTrace events{chat(), chat().EVT_TYPE_UPDATE_WORLD_CHAT, chat().EVT_TYPE_GET_WORLD_QUEUE_CHAT};
+    run(WorldChatCommand{{"hello"}});
+    other.call(protocol::WorldChat{"<img src='x'/>"});
+    EXPECT_EQ(run(WorldChatCommand{{" "}}).state, BAD_NAME);
+    EXPECT_EQ(run(WorldChatCommand{{std::string(251, 'a')}}).state, BAD_NAME);
+    run(GetAllWorldChatCommand{});
+
+    EXPECT_THAT(events.take(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
+                                           "evt_type_get_world_queue_chat"));
+    ASSERT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
+    EXPECT_EQ(lines[1]->sourceId, playerId());
+    EXPECT_EQ(lines[2]->content, "&#60;img src='x'/&#62;");
+    EXPECT_EQ(other.pushes<protocol::WorldChatPush>().front().messages.at(0).content, "hello");
+
+    UserInfoMgr::get().clearChatAndMailData();
+    EXPECT_TRUE(lines.empty());
+    login();
+    EXPECT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
+}
+
+TEST_F(ChatTest, AllianceLinesStayAmongTheMembers) {
+    EXPECT_EQ(run(GroupChatCommand{{"anyone?"}}).state, NOT_IN_ALLIANCE);
+    onServer([](devserver::Context leader) { devserver::Alliance::found(leader, "Wings"); });
+    run(GroupChatCommand{{"alone"}});
+    EXPECT_TRUE(other.pushes<protocol::GroupChatPush>().empty());
+
+    onServer([&](devserver::Context leader) { devserver::Alliance::of(leader).admit(other.record.profile.id); });
+    other.call(protocol::GroupChat{"not now"});
+    sync();
+    ASSERT_EQ(chat().chatGroupInfosQueue.infos.size(), 2U);
+    EXPECT_EQ(chat().chatGroupInfosQueue.infos[1]->sourceName, other.record.profile.name);
+}
+
+TEST_F(ChatTest, PrivateLineReachesBothUnlessTheSenderIsBlocked) {
+    const std::string name = other.record.profile.name;
+    EXPECT_EQ(run(PrivateChatCommand{{"hi", "Nobody"}}).state, PLAYER_NOT_FOUND);
+    EXPECT_EQ(run(PrivateChatCommand{{"hi", name}}).state, SUCCESS);
+    other.call(protocol::AddBlackList{"", playerId()});
+    EXPECT_EQ(run(PrivateChatCommand{{"hi again", name}}).state, BLOCKED);
+    EXPECT_EQ(chat().chatPrivateInfosQueue.infos.size(), 1U);
+    EXPECT_EQ(other.pushes<protocol::PrivateChatPush>().size(), 1U);
+}
+
+}  // namespace
+}  // namespace morvask::test
