@@ -4,6 +4,7 @@
 
 #include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
@@ -14,10 +15,12 @@
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/props/props_info_mgr.h"
 #include "game/research/technologies_info_mgr.h"
+#include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/tasks/task_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "rules/city/city_rules.h"
@@ -155,6 +158,32 @@ bool isSomethingInDoubt() {
            endsInDoubt(BuffQueueInfoMgr::get().getItems());
 }
 
+void noteSocial(Mirror& mirror) {
+    const AllianceManager& alliance = AllianceManager::get();
+    mirror.note("alliance id", alliance.myAlliance().id);
+    mirror.note("alliance name", alliance.getAllianceName());
+    mirror.note("alliance level", alliance.getAllianceLv());
+    mirror.note("alliance post", alliance.myAlliance().post);
+    noteAmounts(mirror, "alliance science", alliance.myAlliance().scienceLevels().levels);
+    for (const int id : alliance.allianceSocial.getFriendList()) mirror.note(fmt::format("friendly {}", id), true);
+    for (const int id : alliance.allianceSocial.getEnemyList()) mirror.note(fmt::format("hostile {}", id), true);
+    noteEach(mirror, "friend", SocialManager::get().getFriendList());
+    noteEach(mirror, "blocked", SocialManager::get().getBlackList());
+}
+
+void noteTasks(Mirror& mirror) {
+    const TaskManager& manager = TaskManager::get();
+    for (const TaskRow& row : TaskData) {
+        if (manager.isTaskHave(row.sid)) mirror.note(fmt::format("task held {}", row.sid), true);
+        if (manager.isTaskFinished(row.sid)) mirror.note(fmt::format("task claimed {}", row.sid), true);
+    }
+    for (const DailyList list : {DailyList::Normal, DailyList::Alliance}) {
+        mirror.note(fmt::format("daily list {}", static_cast<int>(list)), manager.dailyTask.getFreshTime(list));
+        for (const DailyTaskEntry& entry : manager.dailyTask.getTasks(list))
+            mirror.noteRecord(fmt::format("daily task {}", entry.sid), entry);
+    }
+}
+
 }  // namespace
 
 Mirror Mirror::take() {
@@ -165,6 +194,8 @@ Mirror Mirror::take() {
     noteAccessories(mirror);
     noteStages(mirror);
     noteWorld(mirror);
+    noteSocial(mirror);
+    noteTasks(mirror);
     return mirror;
 }
 

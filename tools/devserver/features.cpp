@@ -58,7 +58,6 @@ Router makeRouter() {
     registerMarches(router);
     registerBookmarks(router);
     registerMail(router);
-    // Behind the arena, which makes the computer players.
     registerAlliance(router);
     registerAllianceJoining(router);
     registerAllianceScience(router);

@@ -37,148 +37,149 @@ void onPost(const AlliancePostPush& push) {
 }  // namespace
 
 void GetMyAllianceInfoCommand::apply(const Reply& reply) const {
-if (reply.value) mine().decodeMy(*reply.value);
+    if (reply.value) mine().decodeMy(*reply.value);
 }
 
 void GetAlliacneMemberListCommand::apply(const Reply& reply) const {
-if (reply.value) manager().decodeMyAlliaceMemberList(reply.value->rows);
+    if (reply.value) manager().decodeMyAlliaceMemberList(reply.value->rows);
 }
 
 void CreateAllianceCommand::apply(const Reply& reply) const {
-manager().createAlliance(reply.allianceId, request.name);
+    manager().createAlliance(reply.allianceId, request.name);
 }
 
 void SetAlliacneInfoCommand::apply(const Reply&) const {
-mine().dec = request.dec;
-mine().notice = request.notice;
+    mine().dec = request.dec;
+    mine().notice = request.notice;
 }
 
 void ExitAllianceCommand::apply(const Reply&) const {
-manager().exitAlliance();
+    manager().exitAlliance();
 }
 
 void SendAllianceMailCommand::apply(const Reply&) const {
-DailyStates::get().addAllianceMailCount(1);
+    DailyStates::get().addAllianceMailCount(1);
 }
 
 void GetAllianceAwardCommand::apply(const Reply& reply) const {
-SetStates::get().joinAllianceAward.setReceiveState();
-AwardDataDecoder::addAWard(reply);
+    SetStates::get().joinAllianceAward.setReceiveState();
+    AwardDataDecoder::addAWard(reply);
 }
 
 void GetAllianceRankListCommand::apply(const Reply& reply) const {
-box().allianceRankBox.decode(reply, request.startIndex);
-if (request.isGetMyApplyList) box().appliedAllianceIdList = {reply.appliedIds.begin(), reply.appliedIds.end()};
+    box().allianceRankBox.decode(reply, request.startIndex);
+    if (request.isGetMyApplyList) box().appliedAllianceIdList = {reply.appliedIds.begin(), reply.appliedIds.end()};
 }
 
 void GetAllianceDetailCommand::apply(const Reply& reply) const {
-const auto fillIn = [&](auto& record) {
-record.leaderName = reply.leaderName;
-record.dec = reply.dec;
-};
-if (AllianceRankInfo* row = box().allianceRankBox.find(request.allianceId)) fillIn(*row);
-if (mine().id == request.allianceId) fillIn(mine());
+    const auto fillIn = [&](auto& record) {
+        record.leaderName = reply.leaderName;
+        record.dec = reply.dec;
+    };
+    if (AllianceRankInfo* row = box().allianceRankBox.find(request.allianceId)) fillIn(*row);
+    if (mine().id == request.allianceId) fillIn(mine());
 }
 
 void GetAllianceMoreDetailCommand::apply(const Reply& reply) const {
-if (AllianceMoreDetail* detail = box().findInvite(request.allianceId)) *detail = reply;
+    if (AllianceMoreDetail* detail = box().findInvite(request.allianceId)) *detail = reply;
 }
 
 void AddFriendAllianceCommand::apply(const Reply&) const {
-manager().allianceSocial.addFriend(request.allianceId);
+    manager().allianceSocial.addFriend(request.allianceId);
 }
 
 void DeleteFriendAllianceCommand::apply(const Reply&) const {
-manager().allianceSocial.deleteFriend(request.allianceId);
+    manager().allianceSocial.deleteFriend(request.allianceId);
 }
 
 void AddEnemyAllianceCommand::apply(const Reply&) const {
-manager().allianceSocial.addEnemy(request.allianceId);
+    manager().allianceSocial.addEnemy(request.allianceId);
 }
 
 void DeleteEnemyAllianceCommand::apply(const Reply&) const {
-manager().allianceSocial.deleteEnemy(request.allianceId);
+    manager().allianceSocial.deleteEnemy(request.allianceId);
 }
 
 void ApplyJoinAllianceCommand::apply(const Reply&) const {
-box().appliedAllianceIdList.insert(request.allianceId);
+    box().appliedAllianceIdList.insert(request.allianceId);
 }
 
 void CancelApplyJoinAllianceCommand::apply(const Reply&) const {
-box().appliedAllianceIdList.erase(request.allianceId);
+    box().appliedAllianceIdList.erase(request.allianceId);
 }
 
 void GetApplyListCommand::apply(const Reply& reply) const {
-mine().applyList = reply.rows;
+    mine().applyList = reply.rows;
 }
 
 void AcceptApplyCommand::apply(const Reply&) const {
-mine().removeFromApplyList(request.userId);
-mine().memberList.reset();
+    mine().removeFromApplyList(request.userId);
+    mine().memberList.reset();
 }
 
 void AcceptApplyCommand::refused(ReturnCode) const {
-mine().removeFromApplyList(request.userId);
+    mine().removeFromApplyList(request.userId);
 }
 
 void RefuseApplyCommand::apply(const Reply&) const {
-mine().removeFromApplyList(request.userId);
+    mine().removeFromApplyList(request.userId);
 }
 
 void RefuseApplyCommand::refused(ReturnCode) const {
-mine().removeFromApplyList(request.userId);
+    mine().removeFromApplyList(request.userId);
 }
 
 void RefuseAllApplyCommand::apply(const Reply&) const {
-mine().applyList.clear();
+    mine().applyList.clear();
 }
 
 void GetAllianceInviteListCommand::apply(const Reply& reply) const {
-box().decodeInviteList(reply.rows);
+    box().decodeInviteList(reply.rows);
 }
 
 void AcceptAllianceInviteCommand::apply(const Reply&) const {
-box().receiveInviteList.clear();
+    box().receiveInviteList.clear();
 }
 
 void RefuseAllianceInviteCommand::apply(const Reply&) const {
-box().removeFromInviteList(request.allianceId);
+    box().removeFromInviteList(request.allianceId);
 }
 
 void SetViceChairmanCommand::apply(const Reply&) const {
-manager().changePost(request.targetUserId, request.isAppointment ? AlliancePost::VICE_CHAIRMAN : AlliancePost::MEMBER);
+    manager().changePost(request.targetUserId,
+                         request.isAppointment ? AlliancePost::VICE_CHAIRMAN : AlliancePost::MEMBER);
 }
 
 void KickOutMemberCommand::apply(const Reply&) const {
-manager().rmvMemberFromMyAlliance(request.userId);
+    manager().rmvMemberFromMyAlliance(request.userId);
 }
 
 void SetChairmanCommand::apply(const Reply&) const {
-manager().changePost(request.userId, AlliancePost::LEADER, newLeaderName);
+    manager().changePost(request.userId, AlliancePost::LEADER, newLeaderName);
 }
 
 void GetAllianceScienceInfoCommand::apply(const Reply& reply) const {
-mine().decodeDonateInfo(reply);
+    mine().decodeDonateInfo(reply);
 }
 
 void ScienceDonateCommand::apply(const Reply& reply) const {
-manager().updateScienceInfo(request.scienceSid, reply.level, reply.sciencePoint);
-AwardDataDecoder::addAWard(reply.award);
-PlayerInstance::get().setDiamond(reply.gems);
+    manager().updateScienceInfo(request.scienceSid, reply.level, reply.sciencePoint);
+    AwardDataDecoder::addAWard(reply.award);
+    PlayerInstance::get().setDiamond(reply.gems);
 
-const auto resource = static_cast<ResourceId>(request.resourceType);
-const AllianceDonateRow* row = AllianceDonateConsume_temp.find(++mine().donateCountOf(resource));
-if (row && request.donateType == DonateType::Resources) {
-PlayerInstance::get().reduceResource(resource, static_cast<double>(row->resConsume));
-}
+    const auto resource = static_cast<ResourceId>(request.resourceType);
+    const AllianceDonateRow* row = AllianceDonateConsume_temp.find(++mine().donateCountOf(resource));
+    if (row && request.donateType == DonateType::Resources) {
+        PlayerInstance::get().reduceResource(resource, static_cast<double>(row->resConsume));
+    }
 }
 
 void SetAllianceDonateNotiCommand::apply(const Reply&) const {
-manager().setDonateNotice(request.notice);
+    manager().setDonateNotice(request.notice);
 }
 
 void GetAllianceShopInfoCommand::apply(const Reply& reply) const {
-box().decodeShopGoodsList(reply.rows);
+    box().decodeShopGoodsList(reply.rows);
 }
 
 void alliance::ExchangeGoodsCommand::apply(const Reply& reply) const {

@@ -2,6 +2,7 @@
 
 #include "base/unit_conversion.h"
 #include "game/aircraft/aircraft_utils.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/icon_path.h"
 #include "game/player/player_instance.h"
@@ -9,7 +10,6 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/award/award_types.h"
 #include "services/language.h"
-#include "game/alliance/alliance_manager.h"
 
 namespace morvask::AwardDataDecoder {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/world/army_task_queue_manager.h"
-#include "game/alliance/alliance_manager.h"
 
 namespace morvask {
 namespace {

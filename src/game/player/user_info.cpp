@@ -2,19 +2,19 @@
 
 #include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/formation/formation_manager.h"
+#include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/tasks/task_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "protocol/player/player_record.h"
 #include "services/game_utils.h"
-#include "game/alliance/alliance_manager.h"
-#include "game/social/social_manager.h"
-#include "game/tasks/task_manager.h"
 
 namespace morvask {
 

@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
+#include "game/chat/chat_manager.h"
+#include "game/chat/chat_requests.h"
 #include "game/city/city_info_mgr.h"
 #include "game/city/resource_manager.h"
 #include "game/guide_link.h"
@@ -18,8 +20,6 @@
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "services/local_noti.h"
-#include "game/chat/chat_manager.h"
-#include "game/chat/chat_requests.h"
 
 namespace morvask {
 namespace {

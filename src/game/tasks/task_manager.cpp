@@ -5,6 +5,7 @@
 #include "game/aircraft/aircraft_manager.h"
 #include "game/award/award_data_decoder.h"
 #include "game/battle/fight_data.h"
+#include "game/battle/fight_events.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
@@ -13,7 +14,6 @@
 #include "game/player/player_instance.h"
 #include "game/tasks/task_requests.h"
 #include "services/language.h"
-#include "game/battle/fight_events.h"
 
 namespace morvask {
 namespace {

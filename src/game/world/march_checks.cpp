@@ -1,5 +1,6 @@
 // ArmyTaskQueueManager: what depends on who the player is.
 
+#include "game/alliance/alliance_manager.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/feedback.h"
 #include "game/player/user_info.h"
@@ -8,7 +9,6 @@
 #include "game/world/army_task_queue_manager.h"
 #include "rules/world/march_rules.h"
 #include "services/language.h"
-#include "game/alliance/alliance_manager.h"
 
 namespace morvask {
 namespace {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "protocol/mail/mail_records.h"
 #include "protocol/message.h"
 
 namespace morvask::protocol {
 
 enum class ChatContentType { Normal, System, Report };
-
-/// Where a shared report is kept.
-enum class SharedReportType { Mail = 2, Arena = 4 };
 
 /// A system message in one language.
 struct ChatTranslation {
@@ -33,7 +31,8 @@ struct ChatMessage {
     /// Only of a shared report. The result has the bits of FightMailInfo.
     int battleResult = 0;
     std::int64_t battleReportId = 0;
-    SharedReportType fightReportType = SharedReportType::Mail;
+    /// Reports or ArenaReports.
+    MailBoxIndex fightReportType = MailBoxIndex::Reports;
 
     /// Of two entries for one language id the later holds.
     std::vector<ChatTranslation> languageList;
@@ -83,7 +82,7 @@ struct ShareReport {
     using Reply = Empty;
     ShareChannel channel = ShareChannel::World;
     std::int64_t reportId = 0;
-    SharedReportType type = SharedReportType::Mail;
+    MailBoxIndex type = MailBoxIndex::Reports;
 
     void fields(Wire& wire) {
         wire.u8(channel);

@@ -8,8 +8,9 @@ std::optional<int> AllianceScienceRow::pointsToLeave(int level) const {
 }
 
 AllianceScienceRow AllianceScienceRow::fromJson(const Json& json) {
-    return {json.get<int>("id"),          json.get<std::string>("name"),    json.get<std::string>("des"),
-            json.get<int>("unlockLevel"), json.get<std::string>("iconUrl"), json.get<std::vector<int>>("lvUpNeedPoints")};
+    return {
+        json.get<int>("id"),          json.get<std::string>("name"),    json.get<std::string>("des"),
+        json.get<int>("unlockLevel"), json.get<std::string>("iconUrl"), json.get<std::vector<int>>("lvUpNeedPoints")};
 }
 
 AllianceDonateRow AllianceDonateRow::fromJson(const Json& json) {

@@ -2,14 +2,14 @@
 
 #include "engine/scene/director.h"
 #include "screens/common/popups/vip_tips_info.h"
+#include "game/award/award_data_decoder.h"
+#include "game/player/user_info.h"
 #include "screens/common/routes.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/waiting_message_text.h"
 #include "ui/z_order.h"
-#include "game/award/award_data_decoder.h"
-#include "game/player/user_info.h"
 
 namespace morvask {
 namespace {

@@ -37,7 +37,8 @@ protected:
     /// An alliance of the other's alone.
     int foundOthers() {
         int id = 0;
-        server.as(otherId(), [&](devserver::Context leader) { id = devserver::Alliance::found(leader, "Rivals").id(); });
+        server.as(otherId(),
+                  [&](devserver::Context leader) { id = devserver::Alliance::found(leader, "Rivals").id(); });
         return id;
     }
 

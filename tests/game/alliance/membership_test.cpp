@@ -1,6 +1,7 @@
 #include "alliance_test.h"
 #include "base/event_types.h"
 #include "game/states/set_states.h"
+#include "protocol/mail/mail_messages.h"
 
 namespace morvask::test {
 namespace {
@@ -41,7 +42,8 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
     run(GetAllianceRankListCommand{});
     const auto ranking = box().allianceRankBox.rList;
     ASSERT_GE(ranking.size(), 6U);
-    for (int place = 1; place <= 5; ++place) EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(place).id}).state, SUCCESS);
+    for (int place = 1; place <= 5; ++place)
+        EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(place).id}).state, SUCCESS);
     EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(1).id}).state, ALREADY_APPLIED);
     EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(6).id}).state, TOO_MANY_APPLICATIONS);
     run(CancelApplyJoinAllianceCommand{ranking.at(5).id});
@@ -149,6 +151,7 @@ TEST_F(AllianceTest, EachPostHasItsRights) {
                                       run(SetViceChairmanCommand{{otherId(), true}}).state,
                                       run(SetChairmanCommand{playerId(), ""}).state,
                                       run(SetAllianceDonateNotiCommand{}).state,
+                                      run(SendAllianceMailCommand{}).state,
                                       run(AddEnemyAllianceCommand{1}).state,
                                       run(DismissAllianceCommand{}).state};
     EXPECT_THAT(leadersRequests, testing::Each(NO_RIGHT));
@@ -226,7 +229,8 @@ TEST_F(AllianceTest, RelationIsFriendlyOrHostileAndReachesTheMembers) {
     EXPECT_EQ(run(AddFriendAllianceCommand{999}).state, ALLIANCE_NOT_FOUND);
     run(AddFriendAllianceCommand{1});
     run(AddEnemyAllianceCommand{1});
-    EXPECT_THAT(events.take(), ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_enemy_refresh"));
+    EXPECT_THAT(events.take(),
+                ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_enemy_refresh"));
     EXPECT_THAT(other.pushes<protocol::AllianceRelationsPush>().back().hostile, ElementsAre(1));
 
     run(AddFriendAllianceCommand{2});
@@ -240,6 +244,15 @@ TEST_F(AllianceTest, RelationIsFriendlyOrHostileAndReachesTheMembers) {
     onServer([](devserver::Context player) { devserver::Alliance::withId(player.as(0), 3).dismiss(); });
     sync();
     EXPECT_THAT(social.getFriendList(), IsEmpty());
+}
+
+TEST_F(AllianceTest, MailReachesTheMembersUpToTheDailyLimit) {
+    ally(LEADER, MEMBER);
+    const std::size_t before = other.pushes<protocol::MailPush>().size();
+    for (int i = 0; i < GameCfg::ALLIANCE_MAIL_LIMIT; ++i) run(SendAllianceMailCommand{{"Raid", "At dawn."}});
+    EXPECT_EQ(run(SendAllianceMailCommand{{"Raid", "Really."}}).state, DAILY_LIMIT);
+    EXPECT_EQ(other.pushes<protocol::MailPush>().size(), before + GameCfg::ALLIANCE_MAIL_LIMIT);
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(AllianceTest, RankingComesInPages) {

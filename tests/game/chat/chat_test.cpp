@@ -1,8 +1,11 @@
 #include "devserver/alliance/alliance.h"
+#include "devserver/mail/mailbox.h"
 #include "game/chat/chat_manager.h"
 #include "game/chat/chat_requests.h"
+#include "game/mail/report_names.h"
 #include "game/player/user_info_mgr.h"
 #include "protocol/social/social_messages.h"
+#include "services/language.h"
 #include "support/event_trace.h"
 #include "support/game_test.h"
 
@@ -105,6 +108,27 @@ TEST_F(ChatTest, AllianceLinesStayAmongTheMembers) {
     sync();
     ASSERT_EQ(chat().chatGroupInfosQueue.infos.size(), 2U);
     EXPECT_EQ(chat().chatGroupInfosQueue.infos[1]->sourceName, other.record.profile.name);
+}
+
+TEST_F(ChatTest, SharedReportComesBackAsALineThatOthersCanOpen) {
+    using protocol::FightMailInfo;
+    onServer([](devserver::Context player) {
+        sendReport(player, {{}, FightMailInfo::kAttackWon | FightMailInfo::kResourcePoint, "oil_mine.17"}, {}, {});
+    });
+    sync();
+    std::int64_t id = 0;
+    onServer([&](devserver::Context player) {
+        id = player.state<devserver::Mailbox>().of(MailBoxIndex::Reports).begin()->first;
+    });
+    EXPECT_EQ(run(ShareReportCommand{{protocol::ShareChannel::World, id + 1}}).state, NOT_FOUND);
+    EXPECT_EQ(run(ShareReportCommand{{protocol::ShareChannel::Alliance, id}}).state, NOT_IN_ALLIANCE);
+    ASSERT_EQ(run(ShareReportCommand{{protocol::ShareChannel::World, id}}).state, SUCCESS);
+
+    const ChatInfo& line = *chat().chatWorldInfosQueue.infos.back();
+    EXPECT_EQ(line.reportHeader().resultType(), protocol::FightResultType::AttackWon);
+    EXPECT_EQ(realTitle2(line.reportHeader()), Language::get("uc237") + "Lv.17");
+    EXPECT_EQ(other.call(protocol::ReadOtherReport{{line.sourceId, line.battleReportId, line.fightReportType}}).state,
+              SUCCESS);
 }
 
 TEST_F(ChatTest, PrivateLineReachesBothUnlessTheSenderIsBlocked) {

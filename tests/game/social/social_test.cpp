@@ -36,7 +36,8 @@ TEST_F(SocialTest, PlayerIsOnOneListAtMost) {
     EXPECT_EQ(run(AddFriendCommand{{name, id}}).state, ALREADY_LISTED);
     EXPECT_EQ(run(AddFriendCommand{{"me", playerId()}}).state, INVALID_TARGET);
     run(AddBlackListCommand{{name, id}});
-    EXPECT_THAT(events.take(), ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_black_refresh"));
+    EXPECT_THAT(events.take(),
+                ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_black_refresh"));
     EXPECT_EQ(run(DeleteFriendCommand{{id}}).state, NOT_FOUND);
     EXPECT_TRUE(social().judgeIsAtBlackList(id));
     expectMirrorMatchesLogin(*this);

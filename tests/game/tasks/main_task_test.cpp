@@ -72,9 +72,11 @@ TEST_F(MainTaskTest, EveryRowCanBeReachedAndFitsItsCategory) {
     EXPECT_FALSE(tasks::isFinished(finished, 0));
 
     const std::pair<TaskRange, BuildingKind> buildings[] = {
-        {CENTER, BuildingKind::CommandCentre}, {GOLD, BuildingKind::Mint},         {STEEL, BuildingKind::SteelPlant},
-        {OIL, BuildingKind::OilPlant},         {SILICON, BuildingKind::AluminiumPlant}, {TATI, BuildingKind::TitaniumPlant},
-        {STUDY, BuildingKind::ResearchCentre}, {STORE, BuildingKind::Warehouse},   {PLANEFACTORY, BuildingKind::Hangar}};
+        {CENTER, BuildingKind::CommandCentre},   {GOLD, BuildingKind::Mint},
+        {STEEL, BuildingKind::SteelPlant},       {OIL, BuildingKind::OilPlant},
+        {SILICON, BuildingKind::AluminiumPlant}, {TATI, BuildingKind::TitaniumPlant},
+        {STUDY, BuildingKind::ResearchCentre},   {STORE, BuildingKind::Warehouse},
+        {PLANEFACTORY, BuildingKind::Hangar}};
     for (const TaskRow& row : TaskData) {
         SCOPED_TRACE(row.sid);
         const TaskCondition& condition = row.initCondition;
@@ -185,7 +187,8 @@ TEST_F(MainTaskTest, ConditionsFollowWhatThePlayerDoes) {
 
 TEST_F(MainTaskTest, EachResourcePointTaskNeedsAnAttackOfItsOwn) {
     enterHolding({101, 102});
-    onServer([](devserver::Context player) { player.push(protocol::AttackedNpcPush{Player{player}.city().npcMaxLvl = 9}); });
+    onServer(
+        [](devserver::Context player) { player.push(protocol::AttackedNpcPush{Player{player}.city().npcMaxLvl = 9}); });
     sync();
     EXPECT_TRUE(isMet(102));
     claim(101);

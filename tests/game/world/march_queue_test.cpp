@@ -1,5 +1,6 @@
 // What the client makes of marches and warnings, apart from what the server decides.
 
+#include "game/alliance/alliance_manager.h"
 #include "game/player/user_info.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
@@ -111,7 +112,7 @@ TEST_F(MarchQueueTest, AnAttackIsCheckedAgainstShieldsOwnTroopsAlliesAndTheLimit
     EXPECT_EQ(feedback.vipTipLines.at(1), Language::get("uc321", 0, 3));
     EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77}), true);
 
-    UserInfo::get().allianceId = 4;
+    AllianceManager::get().myAlliance().id = 4;
     int confirmations = 0;
     EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77, .allianceId = 4}, {this, [&] { ++confirmations; }}),
               std::nullopt);

@@ -24,7 +24,7 @@ TEST(SocialWire, RequestsMatchBytesWrittenByHand) {
         {encodeRequest(SetChairman{0x102}), "15 00000102"},
         {encodeRequest(ScienceDonate{4, 3, DonateType::Diamonds}), "19 0004 03 01"},
         {encodeRequest(PrivateChat{"a", "b"}), "05 00000001 61 00000001 62"},
-        {encodeRequest(ShareReport{ShareChannel::Alliance, 9, SharedReportType::Arena}), "06 01 00000009 04"},
+        {encodeRequest(ShareReport{ShareChannel::Alliance, 9, MailBoxIndex::ArenaReports}), "06 01 00000009 04"},
         {encodeRequest(AddBlackList{"b", 7}), "04 00000001 62 00000007"},
         {encodeRequest(SendRank{BoardKind::Achieve, 21}), "03 15"},
     };
@@ -36,7 +36,7 @@ TEST(SocialWire, ChatMessageCarriesItsOptionalParts) {
     EXPECT_EQ(report.militaryRank, 5);
     EXPECT_EQ(report.battleResult, 0x11);
     EXPECT_EQ(report.battleReportId, 9);
-    EXPECT_EQ(report.fightReportType, SharedReportType::Arena);
+    EXPECT_EQ(report.fightReportType, MailBoxIndex::ArenaReports);
 
     const std::string system = "00000001 00000000 00 ff 01 00000000 00 00000000 01 ";
     const auto translated = read<ChatMessage>(system + "01 13 00000001 78");
@@ -51,7 +51,9 @@ TEST(SocialWire, CardNamesAnAllianceOnlyForAnIdAboveZero) {
 }
 
 TEST(SocialWire, AllianceRecordsKeepTheirOddOrders) {
-    EXPECT_EQ(read<AllianceMemberInfo>("00000001 07 00000001 61 00000064 00000002 03 00000009 fffffffe").weekContribution, -2);
+    EXPECT_EQ(
+        read<AllianceMemberInfo>("00000001 07 00000001 61 00000064 00000002 03 00000009 fffffffe").weekContribution,
+        -2);
     EXPECT_EQ(read<AllianceApplyInfo>("00000001 00000001 61 07 00000064").level, 7);
     EXPECT_EQ(read<AllianceMoreDetail>("02 0a 14 00000001 61 00000001 62").dec, "b");
     const auto info = read<AllianceDonateInfo>("01 02 03 04 05 0102 01 0004 07 0020");

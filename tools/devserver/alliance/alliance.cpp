@@ -207,7 +207,8 @@ void Alliance::enrol(Id player, AlliancePost post) const {
 
 void Alliance::copyTo(Id member) const {
     AllianceMembership& membership = membershipOf(member);
-    membership = {.id = id_, .level = level(), .name = state_.name, .post = membership.post, .relations = state_.relations};
+    membership = {
+        .id = id_, .level = level(), .name = state_.name, .post = membership.post, .relations = state_.relations};
     for (const auto& [sid, science] : state_.sciences) membership.scienceList.levels[sid] = science.level;
 }
 

@@ -109,7 +109,9 @@ public:
 private:
     Alliance(Context context, int id, AllianceState& state) : context_{context}, id_{id}, state_{state} {}
 
-    protocol::AllianceMembership& membershipOf(Id player) const { return Player{context_.as(player)}.record().alliance; }
+    protocol::AllianceMembership& membershipOf(Id player) const {
+        return Player{context_.as(player)}.record().alliance;
+    }
     void enrol(Id player, AlliancePost post) const;
     void copyTo(Id member) const;
     void applicationsChanged() const;

@@ -5,6 +5,7 @@
 #include "base/string_utils.h"
 #include "devserver/alliance/computer_alliances.h"
 #include "devserver/login/account.h"
+#include "devserver/mail/mailbox.h"
 #include "devserver/router.h"
 #include "protocol/player/player_pushes.h"
 
@@ -86,6 +87,21 @@ void setDonateNotice(Context context, const SetAllianceDonateNoti& request) {
     requireAtMost(request.notice, GameCfg::ALLIANCE_DONATE_NOTI_LIMIT);
     alliance.state().donateNotice = request.notice;
     alliance.tellOthers(AllianceChangePush{AllianceChange::Information});
+}
+
+/// To every other human member; the leader keeps a copy among the sent mail.
+void mailMembers(Context context, const SendAllianceMail& request) {
+    const Player player{context};
+    const Alliance alliance = Alliance::of(context, LEADER);
+    requireFitsIntoLetter(request.title, request.content);
+    player.countDaily(DailyKey::ALLIANCE_MAIL_COUNT, GameCfg::ALLIANCE_MAIL_LIMIT);
+
+    Letter letter{MailType::Player, player.profile().name, request.title, request.content};
+    for (const Id member : alliance.state().members) {
+        if (member != context.playerId() && isHuman(context.as(member))) sendLetter(context.as(member), letter);
+    }
+    letter.otherName = alliance.state().name;
+    context.push(fileLetter(context, MailBoxIndex::Sent, letter));
 }
 
 AwardData claimJoinAward(Context context, const GetAllianceAward&) {
@@ -196,6 +212,7 @@ void registerAlliance(Router& router) {
     router.on(listMembers);
     router.on(setInfo);
     router.on(setDonateNotice);
+    router.on(mailMembers);
     router.on(claimJoinAward);
     router.on(setViceChairman);
     router.on(handOver);

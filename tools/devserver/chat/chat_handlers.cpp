@@ -3,6 +3,7 @@
 #include "base/markup_escape.h"
 #include "base/string_utils.h"
 #include "devserver/alliance/alliance.h"
+#include "devserver/mail/mailbox.h"
 #include "devserver/router.h"
 #include "protocol/chat/chat_messages.h"
 
@@ -82,6 +83,16 @@ void sayInPrivate(Context context, const PrivateChat& request) {
     context.push(push);
 }
 
+void share(Context context, const ShareReport& request) {
+    const FightMailInfo header = shareReport(context, {request.type, request.reportId});
+    ChatMessage message = messageFrom(context, header.title);
+    message.contentType = ChatContentType::Report;
+    message.battleResult = header.result;
+    message.battleReportId = request.reportId;
+    message.fightReportType = request.type;
+    (request.channel == ShareChannel::World ? postToWorld : postToAlliance)(context, std::move(message));
+}
+
 void welcome(Context world) {
     // By language id: English, simplified and traditional Chinese.
     const std::vector<ChatTranslation> texts{{0, "Welcome, commanders! Join an alliance and take the skies together."},
@@ -101,6 +112,7 @@ void registerChat(Router& router) {
     router.on(sayToWorld);
     router.on(sayToAlliance);
     router.on(sayInPrivate);
+    router.on(share);
 }
 
 }  // namespace morvask::devserver

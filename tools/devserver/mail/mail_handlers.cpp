@@ -1,10 +1,8 @@
-#include "base/string_utils.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
-#include "rules/game_cfg.h"
 
 namespace morvask::devserver {
 namespace {
@@ -123,9 +121,7 @@ AwardData claim(Context context, const GetSysAward& request) {
 void send(Context context, const SendMail& request) {
     const std::optional<Id> recipientId = context.store().findName(kPlayerNames, request.targetName);
     require(recipientId.has_value(), ReturnCode::PLAYER_NOT_FOUND);
-    require(StringUtils::getCount(request.title) <= GameCfg::MAIL_THEME_LIMIT &&
-                StringUtils::getCount(request.content) <= GameCfg::MAIL_CONTENT_LIMIT,
-            ReturnCode::CONDITIONS_NOT_MET);
+    requireFitsIntoLetter(request.title, request.content);
     const Player recipient{context.as(*recipientId)};
     require(std::ranges::count(recipient.record().blackList.contacts, context.playerId(), &Contact::id) == 0,
             ReturnCode::BLOCKED);

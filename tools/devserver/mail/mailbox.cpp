@@ -1,7 +1,9 @@
 #include "devserver/mail/mailbox.h"
 
+#include "base/string_utils.h"
 #include "devserver/arena/arena_state.h"
 #include "protocol/wire_map.h"
+#include "rules/game_cfg.h"
 
 namespace morvask::devserver {
 namespace {
@@ -61,6 +63,12 @@ void MailBody::fields(Wire& wire) {
     letter.fields(wire, MailBoxIndex::Common);
     wire.record(report);
     wire.optional(battle);
+}
+
+void requireFitsIntoLetter(std::string_view title, std::string_view content) {
+    require(StringUtils::getCount(title) <= GameCfg::MAIL_THEME_LIMIT &&
+                StringUtils::getCount(content) <= GameCfg::MAIL_CONTENT_LIMIT,
+            ReturnCode::CONDITIONS_NOT_MET);
 }
 
 Id nextMailId(Context context) {

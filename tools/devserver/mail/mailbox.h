@@ -44,6 +44,9 @@ struct Letter {
     std::optional<protocol::AwardData> attachment;
 };
 
+/// Refuses what a player wrote when it is too long.
+void requireFitsIntoLetter(std::string_view title, std::string_view content);
+
 /// Mail of all players and scout reports share their ids.
 Id nextMailId(Context context);
 

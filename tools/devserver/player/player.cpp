@@ -7,12 +7,12 @@
 #include "protocol/arena/arena_messages.h"
 #include "protocol/player/player_pushes.h"
 #include "rules/accessory/accessory_info.h"
+#include "rules/alliance/alliance_tables.h"
 #include "rules/campaign/campaign_progress.h"
 #include "rules/campaign/campaign_tables.h"
 #include "rules/player/progression.h"
 #include "rules/prices.h"
 #include "rules/strengthening/aircraft_streng_info.h"
-#include "rules/alliance/alliance_tables.h"
 
 namespace morvask::devserver {
 namespace {

@@ -77,7 +77,8 @@ void deal(Context context, DailyList list) {
     for (const DailyTaskRow& lowest : DailyTaskData) {
         if (lowest.taskType != list || lowest.quality != 0) continue;
         const bool isStartedKind = started && started->sid - DailyTaskData.at(started->sid).quality == lowest.sid;
-        const DailyTaskEntry entry = isStartedKind ? *started : DailyTaskEntry{lowest.sid + drawGrade(context.random())};
+        const DailyTaskEntry entry =
+            isStartedKind ? *started : DailyTaskEntry{lowest.sid + drawGrade(context.random())};
         daily.entries[entry.sid] = entry;
     }
     (list == DailyList::Normal ? daily.normalTime : daily.allianceTime) = context.now() + kFreshInterval;

@@ -69,6 +69,8 @@ public:
     void hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer = {});
 
 private:
+    void taskCompleted() override { fire(guide::EVT_TASK_COMPLETED); }
+    void taskAwardShown() override { fire(guide::EVT_TASK_AWARD_SHOW_COMPLETED); }
     void windowOpened(const std::string& className) override;
     void windowClosing(const std::string& className) override;
     void closeButtonMade(Widget& button) override;
