@@ -1,9 +1,9 @@
 #include "screens/common/screen_feedback.h"
 
 #include "engine/scene/director.h"
+#include "screens/common/popups/award_views.h"
+#include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
-#include "game/award/award_data_decoder.h"
-#include "game/player/user_info.h"
 #include "screens/common/routes.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
@@ -83,16 +83,13 @@ void ScreenFeedback::alert(Alert alert) {
 }
 
 void ScreenFeedback::showTaskAward(const AwardData& award, Callback<> onClosed) {
-    MUIAlter_noTitle::show({.info = Language::get("uy68") + "<br/>" + AwardDataDecoder::award2HTML(award),
+    MUIAlter_noTitle::show({.info = AwardDataDecoder::awardSheet(award, Language::get("uy68")),
                             .callback = Callback<AlterFlag>::unowned([onClosed] { onClosed(); }),
                             .popSnd = SoundRes::SND_SND_GET_AWARD});
 }
 
 void ScreenFeedback::showLevelUp() {
-    MUIAlter::show({.info = fmt::format("Lv.{}", UserInfo::get().level),
-                    .title = Language::get("uc930"),
-                    .flag = AlterButtons::None,
-                    .isShowCloseButton = true});
+    PlayerLvlUpPopWindow::showIfDue();
 }
 
 void ScreenFeedback::showWaitingText(const std::string& text) {
