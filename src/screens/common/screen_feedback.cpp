@@ -83,7 +83,7 @@ void ScreenFeedback::alert(Alert alert) {
 }
 
 void ScreenFeedback::showTaskAward(const AwardData& award, Callback<> onClosed) {
-    MUIAlter_noTitle::show({.info = AwardDataDecoder::awardSheet(award, Language::get("uy68")),
+    MUIAlter_noTitle::show({.info = AwardDataDecoder::awardSheet(award),
                             .callback = Callback<AlterFlag>::unowned([onClosed] { onClosed(); }),
                             .popSnd = SoundRes::SND_SND_GET_AWARD});
 }

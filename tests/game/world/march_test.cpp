@@ -204,6 +204,8 @@ TEST_F(MarchTest, AComputerCityIsPlunderedAndStandsGuardAgain) {
     fly(send(city, true));
     const std::vector<int> spoils = newestReport().body.resources;
     EXPECT_NEAR(std::reduce(spoils.begin(), spoils.end()), squadLoad(queue().getData()->armyExpeditionAircrafts), 5);
+    // Scouting costs by the level of whichever city lies nearest.
+    change(playerId(), [](const Player& player) { player.resources().money = GameCfg::SCOUNT_COST_MONEY.back(); });
     EXPECT_EQ(run(WorldMapScoutComman{city}).reply.report.defendAircrafts, squadOf(1, 2));
 }
 
