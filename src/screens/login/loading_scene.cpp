@@ -5,8 +5,10 @@
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
+#include "game/chat/chat_requests.h"
 #include "game/connection/net_manager.h"
 #include "game/login/server_list_mgr.h"
+#include "game/mail/mail_requests.h"
 #include "game/sdk/abstract_sdk_delegate.h"
 #include "platform/deployment.h"
 #include "screens/common/route_table.h"
@@ -148,6 +150,8 @@ void LoadingScene::allLoadedHandler() {
 
 void LoadingScene::enterMainScene() {
     CommonBroadcast::get().removeEventListenersOf(this);
+    exec(GetAllWorldChatCommand{});
+    exec(GetMailListCommand{});
     open(routes::HomePage{});
 }
 

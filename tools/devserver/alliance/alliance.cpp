@@ -1,6 +1,7 @@
 #include "devserver/alliance/alliance.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "rules/alliance/alliance_tables.h"
 
@@ -10,7 +11,6 @@ namespace {
 using namespace protocol;
 
 constexpr std::string_view kAllianceNames = "alliance";
-constexpr Seconds kDay = 86'400;
 /// Each level makes room for one more.
 constexpr int kMembersAtFirstLevel = 20;
 
@@ -30,7 +30,7 @@ void AllianceState::fields(Wire& wire) {
 
 AllianceCareer& AllianceCareer::of(Context player) {
     AllianceCareer& career = player.state<AllianceCareer>();
-    const std::int64_t day = player.now() / kDay;
+    const std::int64_t day = std::chrono::floor<std::chrono::days>(std::chrono::seconds{player.now()}).count();
     if (weekOf(career.today.day) != weekOf(day)) career.weekContribution = 0;
     if (career.today.day != day) career.today = {.day = day};
     return career;
