@@ -1,5 +1,6 @@
 #include "app/route_bindings.h"
 
+#include "game/player/vip_manager.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
 #include "screens/home/home_page_scene.h"
@@ -17,6 +18,7 @@ HomeViewFactories homeViews() {
 
 void bindRoutes(RouteTable& table) {
     table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
+    table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
 }
 
 }  // namespace morvask

@@ -2,10 +2,12 @@
 
 #include "game/accessory/accessory_requests.h"
 #include "game/accessory/accessory_system_manager.h"
+#include "game/activities/activity_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/aircraft/aircraft_requests.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
+#include "game/announce/announce_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
 #include "game/battle/adapter_local.h"
@@ -33,6 +35,10 @@
 #include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
+#include "game/store/goods_manager.h"
+#include "game/store/iap_mgr.h"
+#include "game/store/new_package_manager.h"
+#include "game/store/store_entry.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
@@ -53,6 +59,8 @@ void registerPushes(S2CDataUpdate& pushes) {
     registerPlayerPushes(pushes);
     registerWorldPushes(pushes);
     registerMailPushes(pushes);
+    registerActivityPushes(pushes);
+    registerStorePushes(pushes);
     registerAircraftPushes(pushes);
     registerAccessoryPushes(pushes);
     registerCampaignPushes(pushes);
@@ -96,6 +104,12 @@ void DataRequires::makeModels() {
     models_.make<ArmyTaskQueueManager>();
     models_.make<WarnQueueManager>();
     models_.make<MailManager>();
+    models_.make<ActivityManager>();
+    models_.make<AnnounceManager>();
+    models_.make<GoodsManager>();
+    models_.make<NewPackageManager>();
+    makeIAPMgr(models_);
+    models_.make<StoreEntry>();
     models_.make<Adapter_local>();
     models_.make<AllianceManager>();
     models_.make<ChatManager>();

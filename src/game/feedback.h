@@ -13,6 +13,10 @@ struct AwardData;
 
 namespace morvask {
 
+namespace protocol {
+struct AwardData;
+}
+
 /// How a model tells the player something. screens/common shows it; tests record it. Texts may hold markup.
 class Feedback : public Singleton<Feedback> {
 public:
@@ -33,6 +37,8 @@ public:
         std::optional<int> textSize;
     };
 
+    enum class StoreView { Window, WindowInPlaceOfTop, ResetDoubleRecharge };
+
     virtual ~Feedback() = default;
 
     virtual void toast(const std::string& text) = 0;
@@ -40,12 +46,18 @@ public:
     virtual void longToast(const std::string& text) = 0;
     /// A toast with the warning sound.
     virtual void warningToast(const std::string& text) = 0;
+    /// A toast with the award sound.
+    virtual void awardToast(const std::string& text) = 0;
     virtual void alert(Alert alert) = 0;
     /// The titled pop-up that explains a limit of the player's VIP level, in these lines.
     virtual void vipTips(const std::vector<std::string>& lines) = 0;
     /// An alert about a limit that a higher VIP level raises. Only its buttons close it: the close button, and
     /// "uc332", which opens the VIP window.
     virtual void offerVip(const std::string& text) = 0;
+    /// The pop-up of an award that has been granted.
+    virtual void showAward(const protocol::AwardData& award) = 0;
+    /// The goods are ready to be shown.
+    virtual void openStore(StoreView view) = 0;
 
     /// The pop-up of a claimed main task: the caption "uy68" above the award's items, with the award sound.
     virtual void showTaskAward(const protocol::AwardData& award, Callback<> onClosed) = 0;

@@ -23,6 +23,9 @@ public:
     void warningToast(const std::string& text) override { warningToasts.push_back(text); }
     void vipTips(const std::vector<std::string>& lines) override { vipTipLines = lines; }
     void offerVip(const std::string& text) override { vipOffers.push_back(text); }
+    void awardToast(const std::string& text) override { awardToasts.push_back(text); }
+    void showAward(const protocol::AwardData& award) override { awards.push_back(award); }
+    void openStore(StoreView view) override { storeViews.push_back(view); }
     void showWaitingText(const std::string& text) override { waitingText = text; }
     void hideWaitingText() override { waitingText.reset(); }
     void showGuardMask() override { isGuardMaskShown = true; }
@@ -30,7 +33,10 @@ public:
 
     std::vector<std::string> toasts;
     std::vector<std::string> warningToasts;
+    std::vector<std::string> awardToasts;
     std::vector<Alert> alerts;
+    std::vector<protocol::AwardData> awards;
+    std::vector<StoreView> storeViews;
     std::vector<std::string> vipTipLines;
     std::vector<std::string> vipOffers;
     std::vector<protocol::AwardData> taskAwards;

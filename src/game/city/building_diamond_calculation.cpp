@@ -1,5 +1,6 @@
 #include "game/city/building_diamond_calculation.h"
 
+#include "game/activities/activity_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/research/technologies_info_mgr.h"
@@ -13,7 +14,7 @@ CityRules rules() {
 }
 
 double activityFactor() {
-    return 1;
+    return ActivityManager::get().rapidDevelopmentInfo.getOpenValue() ? RapidDevelopmentInfo::getReducePercent() : 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/player/user_info.h"
 
 #include "game/accessory/accessory_system_manager.h"
+#include "game/activities/activity_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
@@ -34,6 +35,7 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     DailyStates::get().decode(record.dailyStates);
     SetStates::get().decode(record.states);
     SetStates::get().setNoticeState.applyCategories();
+    ActivityManager::get().init(record.dynamicActivities);
     ArenaInfoMgr::get().setFirstName(record.arenaFirstName);
     SupplyLineManager::get().decode(record.supplyLine);
     WarnQueueManager::get().warnBox.decode(record.warnings);

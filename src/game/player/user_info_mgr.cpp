@@ -2,18 +2,21 @@
 
 #include "base/event_types.h"
 #include "base/log.h"
+#include "game/announce/announce_manager.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/chat/chat_manager.h"
 #include "game/chat/chat_requests.h"
 #include "game/city/city_info_mgr.h"
 #include "game/city/resource_manager.h"
+#include "game/connection/net_manager.h"
 #include "game/guide_link.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
+#include "game/store/store_entry.h"
 #include "game/world/world_map_mgr.h"
 #include "protocol/player/player_record.h"
 #include "rules/player/progression.h"
@@ -42,6 +45,9 @@ void UserInfoMgr::init(const protocol::PlayerRecord& record) {
     ArenaInfoMgr::get().init();
     localNotiCheck_pvePoint();
     audioStateSet();
+    const int serverId = NetManager::get().getConnectData().serverId;
+    StoreEntry::get().init(serverId);
+    AnnounceManager::get().init(serverId);
     exec(GetAllWorldChatCommand{});
     exec(GetMailListCommand{});
 

@@ -1,9 +1,20 @@
 #include "game/player/vip_manager.h"
 
 #include "game/player/player_instance.h"
+#include "game/store/store_entry.h"
 #include "rules/player/progression.h"
 
 namespace morvask::VipManager {
+namespace {
+
+std::optional<SignVipBonus> bonusOn(const SignRow* row, std::string_view type, int sid) {
+    if (!row || !row->vipBonus) return std::nullopt;
+    const int propSid = row->vipBonus->propSid;
+    const bool isMultiplied = propSid == 0 ? type == "gems" : type == "props" && sid == propSid;
+    return isMultiplied ? row->vipBonus : std::nullopt;
+}
+
+}  // namespace
 
 const VipRow& privileges() {
     return vipRow(UserInfo::get().vipLevel);
@@ -27,6 +38,26 @@ void setPlayerVipPoint(std::int64_t points) {
 
 void addVipPoint(std::int64_t points) {
     setPlayerVipPoint(getPlayerVipPoint() + points);
+}
+
+std::optional<SignVipBonus> getDailySignVip(int day, std::string_view type, int sid) {
+    return bonusOn(DailyAttendance_temp.find(day), type, sid);
+}
+
+std::optional<SignVipBonus> getContinueSignVip(int tier, std::string_view type, int sid) {
+    return bonusOn(ContinueAttendance_temp.find(tier), type, sid);
+}
+
+void enterIapWindow() {
+    StoreEntry::get().enter(Feedback::StoreView::Window);
+}
+
+void switchIapWindow() {
+    StoreEntry::get().enter(Feedback::StoreView::WindowInPlaceOfTop);
+}
+
+void enterResetDoubleRechagerPopWindow() {
+    StoreEntry::get().enter(Feedback::StoreView::ResetDoubleRecharge);
 }
 
 }  // namespace morvask::VipManager

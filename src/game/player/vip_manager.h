@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/activities/activity_tables.h"
 #include "rules/player/vip_table.h"
 
 /// The player's VIP points and level, and what that level gives.
@@ -50,5 +51,15 @@ inline int getArenaChallengePointBuyLimit() {
 inline int getSupplyLineBuyNumLimit() {
     return privileges().supplyLineBuyNum;
 }
+
+/// What VIP does to one part of a sign-in's award, given as `AwardItemData` names it. Days and tiers count from 1.
+std::optional<SignVipBonus> getDailySignVip(int day, std::string_view type, int sid);
+std::optional<SignVipBonus> getContinueSignVip(int tier, std::string_view type, int sid);
+
+/// The ways into the store: its window, the same in place of the top window, and the double-recharge card's pop-up.
+/// A build that takes no payments shows an alert instead.
+void enterIapWindow();
+void switchIapWindow();
+void enterResetDoubleRechagerPopWindow();
 
 }  // namespace morvask::VipManager

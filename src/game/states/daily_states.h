@@ -4,6 +4,7 @@
 
 #include "base/event.h"
 #include "protocol/states/state_list.h"
+#include "rules/activities/activity_rules.h"
 
 namespace morvask {
 
@@ -12,7 +13,7 @@ using protocol::DailyKey;
 /// Today's draws of the big wheel.
 class BigWheelNumState final : public EventDispatcher {
 public:
-    static constexpr int MAXCOUNT = 50;
+    static constexpr int MAXCOUNT = kBigWheelDrawsPerDay;
     static constexpr Event<> EVT_BIG_WHEEL_NUM_REFRESH{"evt_big_wheel_num_refresh"};
 
     explicit BigWheelNumState(protocol::DailyStateList& list) : list_{list} {}

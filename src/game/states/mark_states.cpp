@@ -2,6 +2,7 @@
 
 #include "base/unit_conversion.h"
 #include "platform/deployment.h"
+#include "rules/activities/activity_rules.h"
 #include "rules/buildings/building_tables.h"
 #include "rules/props/prop_table.h"
 #include "services/language.h"
@@ -9,16 +10,15 @@
 namespace morvask {
 namespace {
 
-/// For each recharge tier, its price and the bit of the pack that costs as much.
+/// The prices of the recharge tiers.
 struct RechargeTiers {
     std::string_view priceKey;
     std::array<double, 3> prices;
-    std::array<int, 3> packBits;
 };
 
-constexpr RechargeTiers kOverseasTiers{"uc1045", {0.99, 14.99, 49.99}, {0, 3, 4}};
-constexpr RechargeTiers kAndroidTiers{"uc1044", {6, 98, 198}, {0, 2, 3}};
-constexpr RechargeTiers kAppStoreTiers{"uc1044", {6, 98, 328}, {0, 3, 4}};
+constexpr RechargeTiers kOverseasTiers{"uc1045", {0.99, 14.99, 49.99}};
+constexpr RechargeTiers kAndroidTiers{"uc1044", {6, 98, 198}};
+constexpr RechargeTiers kAppStoreTiers{"uc1044", {6, 98, 328}};
 
 const RechargeTiers& rechargeTiers() {
     if (CUR_SDK() == SDKType::PLATFORM_TAVRIX) return kOverseasTiers;
@@ -82,7 +82,7 @@ std::string ReChargeState::getCurSdkStringValue(int tier) {
 }
 
 bool ReChargeState::judgeIsGet(std::uint32_t rechargeMark, int tier) {
-    return (rechargeMark >> rechargeTiers().packBits.at(static_cast<std::size_t>(tier)) & 1) != 0;
+    return earnsRechargeTier(rechargeMark, getCurSdkType(), tier);
 }
 
 }  // namespace morvask

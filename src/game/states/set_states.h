@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activities/sign_manager.h"
 #include "game/states/countdown_states.h"
 #include "game/states/mark_states.h"
 #include "game/states/setting_states.h"
@@ -45,6 +46,7 @@ public:
     FaceBookShareAward faceBookShareAward{list_, StateKey::ShareDay};
     GetMedalAward getMedalAward{list_, StateKey::MedalDay};
     ReChargeState reChargeState{list_, StateKey::RechargeAwards};
+    SignManager signManager{list_};
 };
 
 }  // namespace morvask

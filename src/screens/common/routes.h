@@ -9,8 +9,13 @@ namespace morvask::routes {
 /// The scene after a login.
 struct HomePage {};
 
-/// The diamond store.
+/// The diamond store, by way of VipManager.
 struct Store {};
+/// The store's views themselves. Only VipManager's entries lead here, once the goods are known.
+struct StoreWindow {
+    bool replacesTop = false;
+};
+struct ResetDoubleRecharge {};
 
 /// The VIP levels and their privileges.
 struct Vip {};

@@ -51,6 +51,19 @@ void ScreenFeedback::warningToast(const std::string& text) {
     MUIAlter_singleLine::show({.info = text, .popSnd = SoundRes::SOUND_WARNING});
 }
 
+void ScreenFeedback::awardToast(const std::string& text) {
+    MUIAlter_singleLine::show({.info = text, .popSnd = SoundRes::SND_SND_GET_AWARD});
+}
+
+void ScreenFeedback::showAward(const protocol::AwardData& award) {
+    AwardDataDecoder::showSuccessWindow(award);
+}
+
+void ScreenFeedback::openStore(StoreView view) {
+    if (view == StoreView::ResetDoubleRecharge) return open(routes::ResetDoubleRecharge{});
+    open(routes::StoreWindow{.replacesTop = view == StoreView::WindowInPlaceOfTop});
+}
+
 void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
     MUIAlter::show({.info = make<VipTipsInfo>(lines)});
 }

@@ -14,11 +14,14 @@ public:
     void toast(const std::string& text) override;
     void longToast(const std::string& text) override;
     void warningToast(const std::string& text) override;
+    void awardToast(const std::string& text) override;
     void alert(Alert alert) override;
     void vipTips(const std::vector<std::string>& lines) override;
     void offerVip(const std::string& text) override;
     void showTaskAward(const protocol::AwardData& award, Callback<> onClosed) override;
     void showLevelUp() override;
+    void showAward(const protocol::AwardData& award) override;
+    void openStore(StoreView view) override;
     void showWaitingText(const std::string& text) override;
     void hideWaitingText() override;
     void showGuardMask() override;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/event.h"
+#include "game/store/product.h"
+#include "protocol/store/store_messages.h"
+
+namespace morvask {
+
+/// A diamond pack.
+struct GoodsInfo : Product {
+    /// Its place in the server's list, from 1: the row of IapGoods_temp.
+    int configSid = 0;
+    /// Its bit in `SetStates::threePurchaseState`.
+    std::uint32_t threeMarkValue = 0;
+};
+
+/// The diamond packs; empty until the store is first entered.
+class GoodsManager : public Manager<GoodsManager> {
+public:
+    void decodeServer(const std::vector<protocol::DiamondPack>& packs, bool hasPrices);
+    void clear() { goodsList_.clear(); }
+
+    /// In the server's order, and by sid.
+    const std::vector<GoodsInfo>& getGoodsList() const { return goodsList_; }
+    std::vector<GoodsInfo> getSortGoodsList() const;
+
+    bool judgeIsSelf(const std::string& productId) const;
+    void setIapData(const std::string& productId, const IapData& data);
+    /// Marks the pack's triple bonus as used.
+    void setThreeMarkValue(const std::string& productId) const;
+
+private:
+    std::vector<GoodsInfo> goodsList_;
+};
+
+}  // namespace morvask
