@@ -1,6 +1,8 @@
 #include "app/route_bindings.h"
 
 #include "game/player/vip_manager.h"
+#include "screens/base/home_page_base.h"
+#include "screens/base/outside/home_page_out_side.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
 #include "screens/home/home_page_scene.h"
@@ -11,6 +13,8 @@ namespace {
 
 HomeViewFactories homeViews() {
     HomeViewFactories views;
+    views.base = [] { return make<HomePageBase>(); };
+    views.outSide = [] { return make<HomePageOutSide>(); };
     return views;
 }
 

@@ -10,13 +10,15 @@ namespace morvask::test {
 
 /// A logged-in game with short ways to set the player up and to watch what the models announce.
 class CityTest : public GameTest {
-protected:
-    /// Changes the player on the server and logs in again.
-    void given(const std::function<void(devserver::Player&)>& change);
+public:
     /// Puts a building there, or changes its level.
     static void build(devserver::Player& player, int location, BuildingKind sid, int level);
     /// More diamonds and resources than a test can spend.
     static void enrich(devserver::Player& player);
+
+protected:
+    /// Changes the player on the server and logs in again.
+    void given(const std::function<void(devserver::Player&)>& change);
 
     /// Adds `label` to `heard` whenever the event is raised.
     template <class... Args>

@@ -1,0 +1,220 @@
+#include "screens/base/home_page_base.h"
+
+#include "engine/scene/director.h"
+#include "game/connection/return_to_login.h"
+#include "game/player/player_instance.h"
+#include "net/request_layer.h"
+#include "screens/base/building/landmarks.h"
+#include "screens/base/building/levelled_buildings.h"
+#include "screens/base/building/working_buildings.h"
+#include "screens/base/home_halo.h"
+#include "screens/base/home_open_window_manager.h"
+#include "screens/base/home_secret.h"
+#include "screens/base/parked_aircraft.h"
+#include "screens/base/patrol_robots.h"
+#include "screens/base/scenery.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/popups/mui_pop.h"
+#include "services/language.h"
+#include "ui/audio_manager.h"
+#include "ui/layout_file.h"
+#include "ui/res/sound_res.h"
+#include "ui/res/ui_json_mgr.h"
+#include "ui/z_order.h"
+
+namespace morvask {
+namespace {
+
+namespace place = fixedBldLocation;
+
+/// The strips of the screen that the bars cover.
+constexpr double kScrollDistanceOfTop = 114;
+constexpr double kScrollDistanceOfBottom = 78;
+
+constexpr double kMinScale = 0.95;
+constexpr double kMaxScale = 1.4;
+/// The far shore takes this share of each zoom step.
+constexpr double kBackZoomShare = 0.8;
+
+constexpr double kEntrySeconds = 1.10;
+constexpr double kEntryFirstScale = 1.65;
+constexpr double kEntryLastScale = 1.01;
+constexpr double kEntryZoomStep = 0.01;
+
+/// The entry zoom's course, which ends on the command centre.
+struct EntryFlight {
+    Vec2 start;
+    /// In each step.
+    Vec2 drift;
+    Vec2 zoomCentre;
+};
+
+EntryFlight entryFlight() {
+    constexpr double kShortHeight = 960;
+    if (visibleSize().height == kShortHeight) return {{-714.5, -1847.8}, {1, 8}, {320, 0}};
+    return {{-714, -1866}, {1, 7}, {320, 400}};
+}
+
+constexpr int kTimeOutAlertOrder = TOP_ORDER + 210;
+
+/// What it takes to unlock a place.
+std::string lockedTip(int location) {
+    switch (location) {
+        case place::study: return Language::get("fy1010");
+        case place::planeTwo: return Language::get("fy1011");
+        case place::make: return Language::get("fy1012");
+        case place::gold: return Language::get("fy1013");
+        case place::storeOne: return Language::get("fy1014");
+        case place::storeTwo: return Language::get("fy1015");
+        case place::region: return Language::get("fy1016");
+        case place::command:
+        case place::arena: return Language::get("uc929", findBasePlace(location)->playerLevel);
+        default: return {};
+    }
+}
+
+void tapBuilding(const AbstractBuilding& building) {
+    const int location = building.getLocation();
+    if (!PlayerInstance::get().getBuildingIsOpen(location)) {
+        if (const std::string tip = lockedTip(location); !tip.empty()) return MUIPop::toast(tip);
+    }
+    if (location == place::center) guide::tapped(guide::TGR_HOMEPAGE_COMMAND_CENTER);
+    if (location == place::command) AudioManager::get().playEffect(SoundRes::OPEN_AIRCRAFT_LAB);
+    HomeOpenWindowManager::openBuilding(location, building.getImage());
+}
+
+}  // namespace
+
+HomePageBase::HomePageBase() : GestureView{{.tapTolerance = 3, .glides = true}} {}
+
+void HomePageBase::init() {
+    addChild(loadLayout(UIJsonMgr::homePageBase))->setContentSize(getContentSize());
+    guide::offer(guide::TGR_HOMEPAGE_AIRCRAFT_FACTORY_1, child("imgPlaneOne"));
+    guide::offer(guide::TGR_HOMEPAGE_COMMAND_CENTER, child("imgCenter"));
+    guide::offer(guide::TGR_HOMEPAGE_OUTSIDE, child("toOutSide"));
+
+    createSimulateScroll();
+    initBuildingObject();
+    addBackCliff(*child("panelWater"));
+    addBackBeach(*child("imgBack"));
+    child("robotPanel")->add<PatrolRobots>();
+    homePlaneObject_ = child("panelPlane")->add<ParkedAircraft>();
+    initHaloEff();
+    initScrollState();
+    add<HomeSecret>();
+
+    HomePageLink::get().setStartEffectTime(kEntrySeconds);
+    listen(HomePageLink::get(), HomePageLink::noticeMessage::enterEffectMainStage, &HomePageBase::enterEffect);
+    listen(CommonBroadcast::get(), EVT_TYPE_NET_TIME_OUT, &HomePageBase::netTimeoutHandler);
+}
+
+void HomePageBase::onEnter() {
+    guide::report(guide::EVT_SWTICH_TO_BASE);
+}
+
+void HomePageBase::createSimulateScroll() {
+    const double top = getHeight() - kScrollDistanceOfTop;
+    const auto middleFrame = child("panelMiddle");
+    middleFrame->setContentSize({getWidth(), top - kScrollDistanceOfBottom});
+    middleFrame->setPositionY(kScrollDistanceOfBottom);
+    middleScroll_.emplace(child("paneMiddleContainer"));
+    middleScroll_->registerAutoElidEvent({this, &HomePageBase::followMiddleLayer});
+
+    const auto backFrame = child("panelBack");
+    backFrame->setPositionY(top - backFrame->getHeight());
+    backScroll_.emplace(child("imgBack"));
+}
+
+void HomePageBase::initBuildingObject() {
+    addBuilding<BuildingJumpToResource>(place::toResouce, "toOutSide");
+    addBuilding<BuildingStudy>(place::study, "imgStudy");
+    addBuilding<BuildingWish>(place::wish, "imgWish");
+    addBuilding<BuildingMake>(place::make, "imgMake");
+    addBuilding<BuildingCenter>(place::center, "imgCenter");
+    addBuilding<BuildingLaboratory>(place::command, "imgCommand");
+    addBuilding<BuildingStore>(place::storeOne, "imgStoreOne");
+    addBuilding<BuildingStore>(place::storeTwo, "imgStoreTwo");
+    addBuilding<BuildingMoney>(place::gold, "imgMoney");
+    addBuilding<BuildingPlane>(place::planeOne, "imgPlaneOne");
+    addBuilding<BuildingPlane>(place::planeTwo, "imgPlaneTwo");
+    addBuilding<BuildingRegion>(place::region, "imgRegion");
+    addBuilding<BuildingFighting>(place::arena, "imgFighting");
+}
+
+template <class View>
+void HomePageBase::addBuilding(int location, std::string_view imageName) {
+    const Handle<Node> image = child(imageName);
+    buildings_.push_back(image->add<View>(location, image));
+}
+
+void HomePageBase::initHaloEff() {
+    const auto panel = child("panelHalo");
+    panel->setContentSize(child("panelMiddle")->getContentSize());
+    haloTwo_ = panel->add<HomeHaloTwo>(panel->getContentSize());
+    halo_ = panel->add<HomeHalo>(panel->getContentSize());
+}
+
+void HomePageBase::initScrollState() {
+    for (auto* layer : {&*middleScroll_, &*backScroll_}) {
+        layer->setMinScale(kMinScale);
+        layer->getContainer().setScale(kEntryFirstScale);
+    }
+    middleScroll_->getContainer().setPosition(entryFlight().start);
+    followMiddleLayer();
+}
+
+void HomePageBase::excutMove(Vec2 distance) {
+    middleScroll_->addScrollPosition(distance);
+    followMiddleLayer();
+}
+
+void HomePageBase::excutScale(double delta, Vec2 pinned, Vec2 centre) {
+    backScroll_->setScrollScale(kBackZoomShare * middleScroll_->zoomAbout(delta, pinned, centre));
+    followMiddleLayer();
+}
+
+void HomePageBase::followMiddleLayer() {
+    const Vec2 position = middleScroll_->getContainer().getPosition();
+    const Vec2 range = middleScroll_->getDistance();
+    const Vec2 backRange = backScroll_->getDistance();
+    backScroll_->getContainer().setPosition({position.x / range.x * backRange.x, position.y / range.y * backRange.y});
+    haloTwo_->excutMove(-position.x, range.x);
+}
+
+void HomePageBase::enterEffect() {
+    setHomeBaseMoveEnable(false);
+    haloTwo_->setVisible(false);
+    if (halo_) halo_->startAutoShowHaloTime(kEntrySeconds);
+    entryZoom_ = interval({this, &HomePageBase::enterEffectStep}, 0);
+}
+
+void HomePageBase::enterEffectStep() {
+    const EntryFlight flight = entryFlight();
+    excutMove(flight.drift);
+    excutScale(-kEntryZoomStep, middleScroll_->getContainer().convertToNodeSpace(flight.zoomCentre), flight.zoomCentre);
+    if (middleScroll_->getScrollScale() > kEntryLastScale) return;
+
+    clearScheduler(entryZoom_);
+    haloTwo_->setVisible(true);
+    setHomeBaseMoveEnable(!guide::isRunning());
+    middleScroll_->setMaxScale(kMaxScale);
+    backScroll_->setMaxScale(kMaxScale);
+    HomePageLink::get().dispatchEvent(HomePageLink::noticeMessage::enterEffectComplete);
+}
+
+void HomePageBase::onTouchEvent(Vec2 point) {
+    for (const auto& building : buildings_) {
+        if (building->checkTouch(point)) return tapBuilding(*building);
+    }
+    homePlaneObject_->onTouch(point);
+}
+
+void HomePageBase::netTimeoutHandler() {
+    const auto closed = [] {
+        if (guide::isRunning()) Back2LoginScenceCommand();
+    };
+    MUIAlter::show(
+        {.info = Language::get("ug_netException"), .zOrder = kTimeOutAlertOrder, .callback = {this, closed}});
+}
+
+}  // namespace morvask

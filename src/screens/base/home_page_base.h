@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/base/gesture_view.h"
+
+namespace morvask {
+
+class AbstractBuilding;
+class HomeHalo;
+class HomeHaloTwo;
+class ParkedAircraft;
+
+/// The player's base: the island with its buildings, and behind it the far shore, which moves more slowly.
+///
+/// It starts zoomed in and takes no drags until it has played its entry zoom. As it lives as long as the home page,
+/// shown or not, it is also what tells the player of a request that has timed out.
+class HomePageBase : public GestureView {
+public:
+    HomePageBase();
+
+    void excutMove(Vec2 distance) override;
+
+private:
+    void init() override;
+    void onEnter() override;
+    HomePageBaseSimulateScroll& scroll() override { return *middleScroll_; }
+    void excutScale(double delta, Vec2 pinned, Vec2 centre) override;
+    void onTouchEvent(Vec2 point) override;
+
+    void createSimulateScroll();
+    void initBuildingObject();
+    template <class View>
+    void addBuilding(int location, std::string_view imageName);
+    void initHaloEff();
+    void initScrollState();
+
+    /// Brings the far shore and the light rays in line with the island.
+    void followMiddleLayer();
+    void enterEffect();
+    void enterEffectStep();
+    void netTimeoutHandler();
+
+    std::optional<HomePageBaseSimulateScroll> middleScroll_;
+    std::optional<HomePageBaseSimulateScroll> backScroll_;
+    /// Where two can be hit, the earlier takes the tap.
+    std::vector<Handle<AbstractBuilding>> buildings_;
+    Handle<ParkedAircraft> homePlaneObject_;
+    Handle<HomeHalo> halo_;
+    Handle<HomeHaloTwo> haloTwo_;
+    ActionId entryZoom_{};
+};
+
+}  // namespace morvask

@@ -1,0 +1,151 @@
+#include "screens/base/outside/home_page_out_side.h"
+
+#include "screens/base/home_open_window_manager.h"
+#include "screens/base/outside/home_page_out_side_config.h"
+#include "screens/base/outside/out_side_slot.h"
+#include "screens/base/scenery.h"
+#include "screens/base/secretary_bubble.h"
+#include "screens/common/effect_sprites.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "services/language.h"
+#include "ui/audio_manager.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/res/res_loader.h"
+#include "ui/res/sound_res.h"
+
+namespace morvask {
+namespace {
+
+using namespace HomePageOutSideConfig;
+
+/// The strips of the screen that the bars cover.
+constexpr double kScrollDistanceOfTop = 114;
+constexpr double kScrollDistanceOfBottom = 77;
+
+constexpr double kShortHeight = 960;
+constexpr Vec2 kShortStart{-21, -265};
+constexpr Vec2 kTallStart{-10, -72};
+constexpr double kMinScale = 0.8;
+
+constexpr int kPortalOrder = 1;
+constexpr int kGuidedPlots = 3;
+
+constexpr Vec2 kSecretPlace{70, 140};
+constexpr double kSecretTextWidth = 300;
+constexpr double kSecretRefreshSeconds = 0.5;
+
+ResList preResList() {
+    return {"res/images/homePageOutSide/homePageOutSide.plist"};
+}
+
+Handle<Sprite> addAtCorner(Node& parent, const std::string& frame, Vec2 corner) {
+    const auto sprite = parent.add<Sprite>(frame);
+    sprite->setAnchorPoint(anchor::kBottomLeft);
+    sprite->setPosition(corner);
+    return sprite;
+}
+
+void tapSlot(const Handle<OutSideSlot>& slot) {
+    if (slot->getPlant()) return HomeOpenWindowManager::openBuilding(slot->getLocation(), slot->getPlant());
+    if (!slot->isWaiting()) {
+        MUIAlter_singleLine::show({.info = Language::get("uy104"), .popSnd = SoundRes::SND_DISABLED});
+        return;
+    }
+    guide::tapped(slot);
+    HomeOpenWindowManager::openWaitBuildingResource(slot->getLocation(), slot);
+}
+
+}  // namespace
+
+HomePageOutSide::HomePageOutSide() : GestureView{{.tapTolerance = 2, .glides = false}} {}
+
+void HomePageOutSide::init() {
+    ResLoader::get().syncLoad(preResList());
+    createSimulateScroll();
+    initWater();
+    initBuilding();
+    setHomeBaseMoveEnable(true);
+
+    secret_ = add<SecretaryBubble>(kSecretTextWidth, Callback<>{this, &HomePageOutSide::autoOpen});
+    secret_->setPosition(kSecretPlace);
+    secret_->setVisible(false);
+    interval({this, &HomePageOutSide::refreshSecret}, kSecretRefreshSeconds);
+}
+
+void HomePageOutSide::onEnter() {
+    guide::report(guide::EVT_SWITCH_TO_OUTSIDE);
+}
+
+void HomePageOutSide::cleanUp() {
+    ResLoader::get().unloadReses(preResList());
+}
+
+void HomePageOutSide::createSimulateScroll() {
+    const auto frame = add<Layout>(Size{getWidth(), getHeight() - kScrollDistanceOfTop - kScrollDistanceOfBottom});
+    frame->setPositionY(kScrollDistanceOfBottom);
+    const auto content = frame->add<Layout>(kContentSize);
+    content->setName("outSideContainer");
+    content->setPosition(getHeight() == kShortHeight ? kShortStart : kTallStart);
+    scroll_.emplace(content);
+    // On the tall screen the ground would no longer reach from bar to bar.
+    scroll_->setMinScale(std::max(kMinScale, frame->getHeight() / kContentSize.height));
+}
+
+void HomePageOutSide::initWater() {
+    const auto water = scroll_->getContainer().add<Node>();
+    int piece = 0;
+    for (const Vec2 corner : kWaterCorners) addAtCorner(*water, fmt::format("outSideBaseWater{}.png", ++piece), corner);
+
+    const int rows = static_cast<int>(kContentSize.height) / kWaterTileSize;
+    std::vector<WaterColumn> columns;
+    for (int column = 0; column < static_cast<int>(kContentSize.width) / kWaterTileSize; ++column) {
+        columns.push_back({column, 0, rows - 1});
+    }
+    createWaterFlush(*water, columns);
+}
+
+void HomePageOutSide::initBuilding() {
+    const auto ground = addAtCorner(scroll_->getContainer(), "outSideBase.png", {});
+    center_ = ground->addChild(make<Sprite>("homePageOutSideJump.png"), kPortalOrder);
+    center_->setName("toBase");
+    center_->setPosition(kPortalCentre);
+    Effects::addEffect(center_, Effects::Kind::Transfer);
+    guide::offer(guide::TGR_OUTSIDE_HOMEPAGE, center_);
+
+    int location = kFirstPlantSlot;
+    for (const auto& [centre, show] : kPlots) {
+        bldBottom_.push_back(ground->addChild(make<OutSideSlot>(location++), show));
+        bldBottom_.back()->setPosition(centre);
+    }
+    for (int i = 0; i < kGuidedPlots; ++i) guide::offer(guide::after(guide::TGR_OUTSIDE_BUILD_LOC_1, i), bldBottom_[i]);
+}
+
+void HomePageOutSide::onTouchEvent(Vec2 point) {
+    if (center_->containsWorldPoint(point)) {
+        guide::tapped(guide::TGR_OUTSIDE_HOMEPAGE);
+        AudioManager::get().playEffect(SoundRes::SOUND_COMMON_BUTTON);
+        return HomeOpenWindowManager::jumpToBase(center_);
+    }
+    for (const auto& slot : bldBottom_) {
+        if (slot->containsWorldPoint(point)) return tapSlot(slot);
+    }
+}
+
+void HomePageOutSide::refreshSecret() {
+    const auto waiting = std::ranges::count_if(bldBottom_, [](const auto& slot) { return slot->isWaiting(); });
+    secret_->setVisible(waiting > 0 && !SecretaryBubble::isResourceHintClosed());
+    if (secret_->isVisible()) secret_->say(Language::get("uy127", waiting), true);
+}
+
+void HomePageOutSide::autoOpen() const {
+    const auto isForTitanium = [](const Handle<OutSideSlot>& slot) {
+        return buildableKinds(slot->getLocation()).front() == BuildingKind::TitaniumPlant;
+    };
+    Handle<OutSideSlot> chosen;
+    for (const auto& slot : bldBottom_) {
+        if (slot->isWaiting() && (!chosen || (isForTitanium(slot) && !isForTitanium(chosen)))) chosen = slot;
+    }
+    if (chosen) HomeOpenWindowManager::openWaitBuildingResource(chosen->getLocation(), chosen);
+}
+
+}  // namespace morvask

@@ -1,0 +1,128 @@
+#include "base_test.h"
+
+namespace morvask::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kMiddle{320, 500};
+
+class BaseGesturesTest : public BaseTest {
+protected:
+    Vec2 position() const { return content()->getPosition(); }
+    double scale() const { return content()->getScaleX(); }
+};
+
+TEST_F(BaseGesturesTest, TheEntryZoomEndsOnTheCommandCentreAndOnlyThenCanTheBaseBeDragged) {
+    for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+        startStage(screen);
+        view = scene().add<HomePageBase>();
+        const Vec2 start = position();
+        fling(kMiddle, {100, 100});
+        runFor(0.5);
+        EXPECT_EQ(position(), start);
+        view->removeFromParent();
+
+        showBase();
+        EXPECT_NEAR(scale(), 1.005, 0.006);
+        EXPECT_LT((view->child("imgCenter")->getWorldBox().centre() - visibleSize().centre()).length(), 120);
+        const Vec2 rest = position();
+        drag(kMiddle, {-100, 80});
+        runFor(0.5);
+        EXPECT_NEAR((position() - rest - Vec2{-100, 80}).length(), 0, 0.01);
+    }
+}
+
+TEST_F(BaseGesturesTest, AFlingGlidesHalfAThousandPixelsUnlessAFingerStopsIt) {
+    showBase();
+    fling(kMiddle, {-300, 0});
+    const Vec2 released = position();
+    runFor(1.5);
+    EXPECT_NEAR(position().x, released.x - 500, 20);
+
+    fling(kMiddle, {300, 0});
+    press(Vec2{320, 100});
+    const Vec2 caught = position();
+    release();
+    runFor(1);
+    EXPECT_EQ(position(), caught);
+}
+
+TEST_F(BaseGesturesTest, ATapDoesNotFlingWithTheLastMoveOfAForbiddenDrag) {
+    showBase();
+    const Vec2 rest = position();
+    view->setHomeBaseMoveEnable(false);
+    fling(kMiddle, {-200, 0});
+    view->setHomeBaseMoveEnable(true);
+    tap(Vec2{20, 100});
+    runFor(1);
+    EXPECT_EQ(position(), rest);
+}
+
+TEST_F(BaseGesturesTest, PinchAndWheelZoomAboutTheirCentreWithinTheLimits) {
+    showBase();
+    const Vec2 pinned = content()->convertToNodeSpace(kMiddle);
+    const double before = scale();
+    wheel(kMiddle, 1);
+    EXPECT_NEAR(scale(), before + 0.05, 1e-9);
+    pinch(kMiddle, 60, 400);
+    EXPECT_DOUBLE_EQ(scale(), 1.4);
+    EXPECT_NEAR((content()->convertToWorldSpace(pinned) - kMiddle).length(), 0, 0.01);
+    pinch(kMiddle, 400, 60);
+    EXPECT_DOUBLE_EQ(scale(), 0.95);
+    runFor(1);
+    EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(BaseGesturesTest, BothLayersReachTheirEdgesTogether) {
+    showBase();
+    view->excutMove({-5000, -5000});
+    const Rect frame = view->child("panelMiddle")->getWorldBox();
+    for (const auto& layer : {content(), view->child("imgBack")}) {
+        EXPECT_NEAR(layer->getWorldBox().right(), frame.right(), 0.01);
+        EXPECT_NEAR(layer->getWorldBox().top(), frame.top(), 0.01);
+    }
+}
+
+TEST_F(BaseGesturesTest, OnlyOneSteadyFingerThatIsLiftedMakesATap) {
+    showBase();
+    const auto opens = [&](const std::function<void(Vec2)>& meanwhile) {
+        const Vec2 point = lookAt("imgCenter")->getWorldBox().centre();
+        press(point);
+        meanwhile(point);
+        release();
+        runFor(kOpeningSeconds);
+        return !std::exchange(opened, {}).empty();
+    };
+    EXPECT_TRUE(opens([&](Vec2 point) { moveTo(point + Vec2{3, 3}); }));
+    EXPECT_FALSE(opens([&](Vec2 point) { moveTo(point + Vec2{4, 0}); }));
+    EXPECT_FALSE(opens([&](Vec2) { Director::get().touches().cancelAll(); }));
+    EXPECT_FALSE(opens([&](Vec2 point) {
+        press(point + Vec2{50, 0}, 1);
+        release(1);
+    }));
+}
+
+TEST_F(BaseGesturesTest, AFingerThatWasDownWhenTheViewLeftDoesNotBlockLaterTaps) {
+    showBase();
+    press(kMiddle, 1);
+    const NodePtr detached = view->detach();
+    release(1);
+    scene().addChild(detached);
+    EXPECT_THAT(visit("imgCenter"), ElementsAre("building 1 kind 1"));
+}
+
+TEST_F(BaseGesturesTest, TheOutsideAreaNeverGlidesAndAlwaysCoversItsFrame) {
+    startStage(kTallScreen);
+    showOutSide();
+    fling(kMiddle, {-100, 0});
+    runFor(1);
+    EXPECT_NEAR(position().x, -110, 0.01);
+    pinch(kMiddle, 400, 60);
+    EXPECT_NEAR(content()->getWorldBox().y, 77, 0.01);
+    EXPECT_NEAR(content()->getWorldBox().top(), 1136 - 114, 0.01);
+}
+
+}  // namespace
+}  // namespace morvask::test
