@@ -4,7 +4,6 @@
 
 #include "base/unit_conversion.h"
 #include "engine/nodes/sprite.h"
-#include "engine/scene/rel.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
@@ -16,9 +15,9 @@ namespace morvask {
 
 namespace {
 
-constexpr double kCountInset = 4;
-constexpr double kCountHeight = 26;
 constexpr double kSmallGlowScale = 0.7;
+/// As a share of the tile.
+constexpr double kWidestBadge = 1.15;
 constexpr int kTriple = 3;
 
 std::string amountOf(const AwardItemData& entry) {
@@ -34,10 +33,7 @@ AwardItem::AwardItem(Options options)
     back = popup::addIcon(*this, options_.awardData.iconUrl, getContentSize().centre(), getWidth());
     back->setName("uiIcon");
     if (options_.vipLevel) addVipBadge(*options_.vipLevel);
-    count = popup::addText(*this, Language::get("uc694", amountOf(options_.awardData)),
-                           {0, 0, getWidth() - kCountInset, kCountHeight}, H::Right);
-    count->setIsSingleLine(true);
-    count->setLocalZOrder(1);
+    count = popup::addAmount(*this, amountOf(options_.awardData));
     addAnimation();
     BaseButton::extend(this);
     onClick(this, &AwardItem::showInfo);
@@ -45,7 +41,8 @@ AwardItem::AwardItem(Options options)
 
 void AwardItem::addVipBadge(int level) {
     const auto badge = addChild(make<Sprite>("vipBottom.png"), 1);
-    REL::toParent(H::Center, V::Top, badge, 0, -badge->getHeight() / 2);
+    badge->setScale(std::min(1.0, kWidestBadge * getWidth() / badge->getWidth()));
+    badge->setPosition({getWidth() / 2, getHeight()});
     popup::addText(*badge, Language::get(options_.vipTimes == kTriple ? "uc511" : "uc495", level),
                    {{}, badge->getContentSize()}, H::Center)
         ->setIsSingleLine(true);

@@ -20,7 +20,6 @@ constexpr Rect kTileName{80, 40, 168, 36};
 constexpr Rect kTileAmount{80, 4, 168, 36};
 
 constexpr double kStripGap = 20;
-constexpr Rect kStripAmount{0, 0, 96, 27};
 
 constexpr double kSheetWidth = 580;
 constexpr double kSheetMargin = 16;
@@ -80,17 +79,25 @@ std::shared_ptr<Layout> award2LayoutContainer(const std::vector<AwardItemData>& 
     double left = 0;
     for (const AwardItemData& entry : list) {
         const auto icon = addEntryIcon(*strip, entry, Vec2{left, 0} + kIcon.centre(), kIcon.width);
-        popup::addText(*icon, Language::get("uc694", entry.count), kStripAmount, H::Right)->setIsSingleLine(true);
+        popup::addAmount(*icon, std::to_string(entry.count));
         left += kIcon.width + kStripGap;
     }
     strip->setContentSize({std::max(0.0, left - kStripGap), kIcon.height});
     return strip;
 }
 
+std::shared_ptr<Layout> awardGrid(const AwardData& award, double width) {
+    const auto tiles = award2LayoutList(award);
+    const auto grid = make<Layout>(Size{width, 0});
+    arrangeInLayout(tiles, *grid);
+    if (tiles.size() == 1) tiles.front()->setPositionX((width - kTile.width) / 2);
+    return grid;
+}
+
 std::shared_ptr<Layout> awardSheet(const AwardData& award, const std::optional<std::string>& title) {
     const auto sheet = make<Layout>();
-    const auto grid = sheet->add<Layout>(Size{kSheetWidth, 0});
-    const double gridHeight = arrangeInLayout(award2LayoutList(award), *grid).height;
+    const auto grid = sheet->addChild(awardGrid(award, kSheetWidth));
+    const double gridHeight = grid->getHeight();
     const double room = std::max(gridHeight, kLeastGridHeight);
     grid->setPositionY(kSheetMargin + (room - gridHeight) / 2);
 

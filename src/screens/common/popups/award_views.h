@@ -11,6 +11,8 @@ namespace morvask::AwardDataDecoder {
 std::vector<NodePtr> award2LayoutList(const AwardData& award);
 /// Adds tiles as a centred grid, as wide as the container allows, and gives the container the grid's height.
 Size arrangeInLayout(const std::vector<NodePtr>& tiles, Node& container);
+/// An award's tiles in a container of their own; a single one stands in the middle.
+std::shared_ptr<Layout> awardGrid(const AwardData& award, double width);
 /// A row of icons with their amounts, 100 high.
 std::shared_ptr<Layout> award2LayoutContainer(const std::vector<AwardItemData>& list);
 

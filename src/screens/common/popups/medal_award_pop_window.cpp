@@ -18,9 +18,9 @@ constexpr Vec2 kButton{popup::kWidth / 2, 40};
 constexpr double kGridBottom = 96;
 constexpr double kCaptionHeight = 48;
 constexpr double kRankHeight = 112;
-constexpr double kRankIconX = 110;
+constexpr double kRankIconX = 150;
 constexpr double kRankIconSide = 88;
-constexpr double kRankTextLeft = 170;
+constexpr double kRankTextLeft = 210;
 
 }  // namespace
 
@@ -30,10 +30,9 @@ void MedalAwardPopWindow::show() {
 }
 
 MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
-    const auto grid = add<Layout>(Size{popup::kWidth, 0});
+    const auto grid = addChild(AwardDataDecoder::awardGrid(award, popup::kWidth));
     grid->setPositionY(kGridBottom);
-    const Size gridSize = AwardDataDecoder::arrangeInLayout(AwardDataDecoder::award2LayoutList(award), *grid);
-    const Rect caption{0, kGridBottom + gridSize.height, popup::kWidth, kCaptionHeight};
+    const Rect caption{0, kGridBottom + grid->getHeight(), popup::kWidth, kCaptionHeight};
     setContentSize({popup::kWidth, caption.top() + kRankHeight});
 
     addRank(caption.top());

@@ -1,7 +1,9 @@
 #include "screens/common/popups/popup_parts.h"
 
 #include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
 #include "screens/common/secretary_generator.h"
+#include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/res/icon_manager.h"
 
@@ -10,6 +12,10 @@ namespace morvask::popup {
 namespace {
 
 constexpr double kRuleMargin = 16;
+constexpr double kAmountInset = 2;
+constexpr double kAmountHeight = 24;
+constexpr double kAmountPadding = 3;
+constexpr Color kAmountPlate = Color::rgb(0x04121c, 210);
 
 }  // namespace
 
@@ -24,6 +30,18 @@ void addLine(Node& parent, std::string text, const Rect& box, const CssStyle& st
     label->setAnchorPoint(anchor::kLeft);
     label->setPosition({box.x, box.centre().y});
     if (label->getWidth() > box.width) label->setScale(box.width / label->getWidth());
+}
+
+Handle<XMLLabel> addAmount(Node& icon, const std::string& amount) {
+    const auto label = icon.addChild(XMLLabel::fitted(Language::get("uc694", amount)), 1);
+    const double width = label->getWidth() + 2 * kAmountPadding;
+    label->setAutoSizeLabel(AutoSize::None);
+    label->setContentSize({width, kAmountHeight});
+    label->setAlign(H::Center, V::Middle);
+    label->setBackGroundColor(kAmountPlate);
+    label->setScale(std::min(1.0, (icon.getWidth() - 2 * kAmountInset) / width));
+    REL::toParent(H::Right, V::Bottom, label, kAmountInset, kAmountInset);
+    return label;
 }
 
 Handle<ImageView> addPicture(Node& parent, const std::string& source, Vec2 centre) {

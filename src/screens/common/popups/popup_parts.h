@@ -14,6 +14,8 @@ Handle<XMLLabel> addText(Node& parent, std::string text, const Rect& box, H alig
                          const CssStyle& style = CssStyles::default24);
 /// One line that never changes, from the left of a box; it shrinks when it is too long.
 void addLine(Node& parent, std::string text, const Rect& box, const CssStyle& style);
+/// An amount on a dark plate in the lower right corner of an icon.
+Handle<XMLLabel> addAmount(Node& icon, const std::string& amount);
 /// A picture at its own size.
 Handle<ImageView> addPicture(Node& parent, const std::string& source, Vec2 centre);
 /// A picture, scaled so that its longer side is `side`.

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "game/aircraft/aircraft_manager.h"
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/city/building_diamond_calculation.h"
+#include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/props/props_info_mgr.h"
+#include "game/research/technologies_info_mgr.h"
+#include "game/states/set_states.h"
+#include "popup_test.h"
+#include "protocol/aircraft/aircraft_messages.h"
+#include "protocol/buildings/building_messages.h"
+#include "protocol/props/prop_messages.h"
+#include "protocol/states/settings_messages.h"
+#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/checks.h"
+#include "screens/common/actions/workshop_command.h"
+#include "screens/common/popups/diamond_pop_info.h"
+#include "screens/common/popups/mui_pop.h"
+#include "support/mirror.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace BuildingCommand;
+using devserver::Player;
+
+constexpr char kShortOfDiamonds[] = "Buy some in the store?";
+constexpr PropSid kBoost = propSid::kFullOutputBoost;
+
+class ActionsTest : public PopupTest {
+protected:
+    /// A city whose upgrades take many minutes, with the means for them.
+    ActionsTest() {
+        given([](const Player& player) {
+            player.buildings()[fixedBldLocation::center].level = 14;
+            player.buildings()[fixedBldLocation::planeOne].level = 11;
+            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 12, fixedBldLocation::study};
+            player.grant({.gems = 5000, .money = 9'000'000, .steel = 9'000'000, .oil = 9'000'000, .silicon = 9'000'000});
+        });
+    }
+
+    static BuildingInfo building(int location) { return *BuildingsInfoMgr::get().getBuilding(location); }
+    static BuildingInfo hangar() { return building(fixedBldLocation::planeOne); }
+    static std::int64_t diamonds() { return PlayerInstance::get().getDiamond(); }
+    void givenDiamonds(std::int64_t count) {
+        given([count](const Player& player) { player.profile().gems = count; });
+    }
+    /// The hangar's ends first.
+    void fillBuildQueues() {
+        UpGradeNoDiamond(hangar());
+        UpGradeNoDiamond(building(fixedBldLocation::center));
+        sync();
+    }
+    static double hangarSecondsLeft() { return BuildingsInfoMgr::get().getItem(hangar().id)->remainingSec(); }
+};
+
+TEST_F(ActionsTest, APriceIsPaidWithTheLastDiamondAndOneMoreLeadsToTheStore) {
+    const std::int64_t price = BuildingDiamondCalculation::FreeTimeGetImmediateFinishDiamond(hangar());
+    givenDiamonds(price - 1);
+    for (const char* answer : {"uiCancelButton", "uiConfirmButton"}) {
+        ImmediateFinish(hangar());
+        rest();
+        EXPECT_TRUE(shows(kShortOfDiamonds));
+        choose(answer);
+    }
+    EXPECT_EQ(storeVisits, 1);
+    EXPECT_EQ(server.count<protocol::UpgradeImmediately>(), 0);
+
+    givenDiamonds(price);
+    ImmediateFinish(hangar());
+    rest();
+    EXPECT_TRUE(shows("has reached Lv.12!"));
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(ActionsTest, EveryPaidActionStopsAtTooFewDiamonds) {
+    fillBuildQueues();
+    NomalRecruitCommand(1, hangar().id, 50, RecruitType::Production);
+    sync();
+    givenDiamonds(0);
+    const std::int64_t order = AircraftProduceQueueMgr::get().checkMinTimeId();
+    const std::function<void()> actions[]{
+        [&] { constructBuildingHasDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, 1, finish()); },
+        [&] { UpGradeHasDiamond(building(fixedBldLocation::study), 1, finish()); },
+        [&] { SpeedUpGradeLogic(hangar()); },
+        [&] { BuyBuildQueue(finish()); },
+        [&] { ScienceUpGradeHasDiamond(1, 1, finish()); },
+        [&] { BuyProp(kBoost, finish()); },
+        [&] { BuyAndUseProp(kBoost, finish()); },
+        [&] { SpeedNomalRecruitCommand(order, 1, finish()); },
+        [&] { GemsNomalRecruitCommand(1, hangar().id, 1, 1, finish()); },
+        [&] { Command::speedCollect(1, 1); },
+        [&] { Command::UpgradeAttrNeedGmesCommand(1, protocol::FighterAttr::Hp, 1, finish()); },
+        [&] { Command::accessoryDrawCard(1, true, false, 1); },
+    };
+    for (const auto& action : actions) {
+        action();
+        rest();
+        EXPECT_TRUE(shows(kShortOfDiamonds)) << "action " << &action - actions;
+        closePopups();
+    }
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(feedback.alerts.empty());
+}
+
+TEST_F(ActionsTest, ARefusalShowsItsTextAndChangesNothing) {
+    const double steel = PlayerInstance::get().getSteel();
+    server.next<protocol::Upgrade>({.refusal = ReturnCode::QUEUE_FULL});
+    UpGradeNoDiamond(hangar(), finish());
+    sync();
+    ASSERT_EQ(feedback.alerts.size(), 1U);
+    EXPECT_EQ(feedback.alerts[0].text, Language::get("er11"));
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(PlayerInstance::get().getSteel(), steel);
+}
+
+TEST_F(ActionsTest, OrdersStartAndEndAndAnEndedOneSendsNothing) {
+    constructBuildingNoDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, finish());
+    UpGradeNoDiamond(hangar(), finish());
+    ScienceUpGradeNoDiamond(1, finish());
+    NomalRecruitCommand(1, hangar().id, 50, RecruitType::Production, finish());
+    sync();
+    ASSERT_EQ(finished, 4);
+    const std::int64_t order = AircraftProduceQueueMgr::get().checkMinTimeId();
+
+    for (int round = 0; round < 2; ++round) {
+        CancleUpGradeLogic(hangar(), finish());
+        SpeedUpGradeFreeLogic(building(kFirstPlantSlot));
+        ScienceSpeedUpGradeLogic(1, finish());
+        CancleNomalRecruitCommand(order, finish());
+        sync();
+    }
+    SpeedUpGradeLogic(hangar());
+    ScienceCancleUpGradeLogic(1, finish());
+    SpeedNomalRecruitCommand(order, 1, finish());
+    sync();
+    EXPECT_EQ(finished, 7);
+    EXPECT_TRUE(feedback.alerts.empty());
+    EXPECT_EQ(building(kFirstPlantSlot).level, 1);
+    EXPECT_EQ(TechnologiesInfoMgr::get().getTechLevel(1), 1);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(ActionsTest, AnItemIsUsedOnlyWhileOneIsHeld) {
+    const std::string name = Language::get(Prop_temp.at(kBoost).prop);
+    BuyProp(kBoost, finish());
+    rest();
+    EXPECT_TRUE(shows("Bought " + name));
+    UseProp(kBoost, finish());
+    rest();
+    EXPECT_TRUE(shows(name + " used"));
+    UseProp(kBoost, finish());
+    rest();
+    EXPECT_TRUE(shows(Language::get("uc152")));
+    EXPECT_EQ(server.count<protocol::UseProp>(), 1);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(ActionsTest, ProducingAtOnceClosesItsPopUpOnTheWayToTheStore) {
+    const auto view = make<Layout>(Size{100, 100});
+    MUIPop::panel("One click", view);
+    GemsNomalRecruitCommand(1, hangar().id, 1, diamonds() + 1, finish(), view);
+    rest();
+    choose("uiConfirmButton");
+    rest();
+    EXPECT_EQ(storeVisits, 1);
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(ActionsTest, ARepairNeedsDamageAndOneKindThatCanBePaidFor) {
+    const std::map<int, std::int64_t> damaged{{1, 3}, {20, 10}};
+    const struct {
+        std::map<int, std::int64_t> repair;
+        std::optional<int> sid;
+        bool useDiamonds;
+        int held;
+        std::string shown;
+    } cases[]{{{}, {}, true, 3, Language::get("uc228")},        {damaged, 2, false, 99, Language::get("uc228")},
+              {damaged, {}, true, 0, Language::get("uc226")},   {damaged, 20, true, 5, Language::get("uc226")},
+              {damaged, 20, false, 99, Language::get("uc227")}, {damaged, {}, true, 3, Language::get("uc232")},
+              {damaged, 20, true, 6, " repaired!"}};
+    for (const auto& test : cases) {
+        given([&](const Player& player) {
+            player.city().aircraftBox.repair.numBySid = test.repair;
+            player.profile().gems = test.held;
+            player.resources().money = test.held;
+        });
+        test.sid ? Command::repairSingleAircraft(*test.sid, test.useDiamonds, finish())
+                 : Command::repairAllAircraft(test.useDiamonds, finish());
+        rest();
+        EXPECT_TRUE(shows(test.shown)) << "case " << &test - cases;
+        closePopups();
+    }
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(feedback.alerts.empty());
+}
+
+TEST_F(ActionsTest, StrengtheningWithDiamondsUsesUpTheCoresHeld) {
+    given([](const Player& player) {
+        player.profile().level = 20;
+        player.addProps(propSid::kDataCore, 1);
+    });
+    Command::UpgradeAttrNeedGmesCommand(1, protocol::FighterAttr::Attack, 1, finish());
+    sync();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kDataCore), 0);
+}
+
+TEST_F(ActionsTest, ThePriceQuestionIsSwitchedOffOnlyByATickAndAYes) {
+    const auto ask = [&](int ticks, const char* answer) {
+        ASSERT_TRUE(askPrice(SetPayState::CLOSE_BUILD_SPEED, "Pay?", finish()));
+        rest();
+        for (int tick = 0; tick < ticks; ++tick) tap("dontAskAgain");
+        EXPECT_EQ(findAll("tick").size(), ticks % 2U);
+        choose(answer);
+    };
+    ask(1, "uiCancelButton");
+    ask(2, "uiConfirmButton");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(server.count<protocol::SetPayTip>(), 0);
+
+    ask(1, "uiConfirmButton");
+    login();
+    EXPECT_FALSE(askPrice(SetPayState::CLOSE_BUILD_SPEED, "Pay?", finish()));
+    EXPECT_EQ(finished, 3);
+    EXPECT_TRUE(askPrice(SetPayState::CLOSE_MARCH_SPEED, "Pay?", finish()));
+}
+
+TEST_F(ActionsTest, FullBuildQueuesOfferToSpeedUpTheOrderThatEndsFirst) {
+    EXPECT_TRUE(checkBuildQueue(finish()));
+    fillBuildQueues();
+    skip(hangarSecondsLeft() - 180 - 90);
+    const std::int64_t before = diamonds();
+    EXPECT_FALSE(checkBuildQueue(finish()));
+    rest();
+    EXPECT_TRUE(shows("Need2"));
+    skip(60);
+    EXPECT_TRUE(shows("Need1"));
+    choose("speedUpButton");
+    EXPECT_EQ(hangar().level, 12);
+    EXPECT_EQ(diamonds(), before - 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(ActionsTest, TheSpeedUpTurnsFreeAndSendsNothingOnceTheOrderHasEnded) {
+    for (const bool sawItTurnFree : {false, true}) {
+        fillBuildQueues();
+        checkBuildQueue(finish());
+        if (sawItTurnFree) {
+            skip(hangarSecondsLeft() - 170);
+            EXPECT_TRUE(shows("Free"));
+        }
+        skip(hangarSecondsLeft() + 1);
+        choose("speedUpButton");
+        EXPECT_FALSE(hasPopup());
+    }
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(server.count<protocol::SpeedUpgrade>(), 0);
+}
+
+TEST_F(ActionsTest, BuyingAQueueDoesNotRetry) {
+    fillBuildQueues();
+    checkBuildQueue(finish());
+    rest();
+    choose("buyQueueButton");
+    EXPECT_TRUE(shows(Language::get("uc532")));
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(checkBuildQueue(finish()));
+}
+
+TEST_F(ActionsTest, AQueueLimitOfTheVipLevelLeadsToItsWindow) {
+    int vipVisits = 0;
+    routeTable.bind<routes::Vip>([&] { ++vipVisits; });
+    NomalRecruitCommand(1, hangar().id, 50, RecruitType::Production);
+    sync();
+    EXPECT_TRUE(checkProduceQueue(hangar().id + 1));
+    for (const char* answer : {"uiCloseButton", "uiConfirmButton"}) {
+        EXPECT_FALSE(checkProduceQueue(hangar().id));
+        rest();
+        EXPECT_TRUE(shows("Orders at once at VIP 0: 1"));
+        choose(answer);
+    }
+    EXPECT_EQ(vipVisits, 1);
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/honour/honor_manager.h"
+#include "game/player/player_instance.h"
+#include "game/props/props_info_mgr.h"
+#include "game/states/set_states.h"
+#include "platform/phone/stand_in_store.h"
+#include "popup_test.h"
+#include "protocol/share/share_messages.h"
+#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/checks.h"
+#include "screens/common/popups/aircraft_pop_info.h"
+#include "screens/common/popups/award_item.h"
+#include "screens/common/popups/award_views.h"
+#include "screens/common/popups/build_queue_pop_window.h"
+#include "screens/common/popups/diamond_pop_info.h"
+#include "screens/common/popups/face_book_share_pop_window.h"
+#include "screens/common/popups/high_fly_pop.h"
+#include "screens/common/popups/item_pop_info.h"
+#include "screens/common/popups/medal_award_pop_window.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/player_lvl_up_pop_window.h"
+#include "screens/common/popups/res_view.h"
+#include "screens/common/popups/sd_level_pop_window.h"
+#include "services/language_utils.h"
+
+namespace morvask::test {
+namespace {
+
+using devserver::Player;
+using testing::ElementsAre;
+using SharedPopupsTest = PopupTest;
+
+const AwardData kAward{.gems = 1500, .steel = 2500, .props = {{propSid::kCommandBook, 2}}, .aircrafts = {{19, 12}}};
+
+TEST_F(SharedPopupsTest, ARewardTileShortensOnlyResourcesAndExplainsItself) {
+    const auto entries = AwardDataDecoder::awardResolve2(kAward);
+    const auto gems = scene().add<AwardItem>(AwardItem::Options{.awardData = entries[0], .vipLevel = 4, .vipTimes = 3});
+    const auto steel = scene().add<AwardItem>(AwardItem::Options{.awardData = entries[1], .effType = 2});
+    steel->setPosition({200, 0});
+    step();
+    EXPECT_EQ(textOf(gems), "V4 x3 x1500");
+    EXPECT_EQ(textOf(steel), "x2.50K");
+
+    const auto withGlow = steel->getChildren().size();
+    steel->addAnimation();
+    steel->removeAnimation();
+    EXPECT_EQ(steel->getChildren().size(), withGlow - 1);
+    steel->addAnimation();
+    EXPECT_EQ(steel->getChildren().size(), withGlow);
+
+    choose(steel);
+    EXPECT_TRUE(shows("Amount: 2500"));
+    choose({320, 480});
+    gems->setSpecial();
+    choose(gems);
+    EXPECT_TRUE(shows(entries[0].des));
+    EXPECT_FALSE(shows("Amount"));
+}
+
+TEST_F(SharedPopupsTest, TheAwardGridIsCentredInAsManyColumnsAsFit) {
+    for (const auto& [width, height, lastTile] : {std::tuple{560, 190, Vec2{285, 10}}, {520, 370, Vec2{136, 10}}}) {
+        const auto tiles = AwardDataDecoder::award2LayoutList(kAward);
+        EXPECT_EQ(AwardDataDecoder::arrangeInLayout(tiles, *scene().add<Layout>(Size{width, 0})), (Size{width, height}));
+        EXPECT_EQ(tiles.back()->getPosition(), lastTile);
+    }
+}
+
+TEST_F(SharedPopupsTest, AnAwardIsFollowedByTheLevelUpOnlyOnce) {
+    PlayerInstance::get().addPlayerExp(PlayerInstance::get().getPlayerMaxExp());
+    for (const bool isFollowed : {true, false}) {
+        AwardDataDecoder::showSuccessWindow(kAward);
+        rest();
+        EXPECT_TRUE(shows("1500"));
+        EXPECT_TRUE(shows("2.50K"));
+        choose("You Received");
+        EXPECT_EQ(hasPopup(), isFollowed);
+        closePopups();
+    }
+}
+
+TEST_F(SharedPopupsTest, TheLevelUpOffersWhatIsOpenNow) {
+    std::string opened;
+    routeTable.bind<routes::Building>([&](const auto& route) { opened = fmt::format("building {}", route.location); });
+    routeTable.bind<routes::Lab>([&] { opened = "lab"; });
+    routeTable.bind<routes::AccessorySystem>([&] { opened = "accessories"; });
+    routeTable.bind<routes::Arena>([&](const auto& route) { opened = fmt::format("arena {}", route.tab); });
+    const struct {
+        int level, centreLevel;
+        std::string target;
+    } cases[]{{8, 5, "building 4"}, {7, 4, "lab"}, {10, 4, "accessories"}, {15, 4, "arena 1"}, {12, 4, ""}};
+    for (const auto& test : cases) {
+        given([&](const Player& player) {
+            player.profile().level = test.level;
+            player.buildings()[fixedBldLocation::center].level = test.centreLevel;
+        });
+        PlayerInstance::get().setPlayerLvlDiff(true);
+        PlayerLvlUpPopWindow::showIfDue();
+        rest();
+        ASSERT_EQ(findAll("Go").size(), test.target.empty() ? 0U : 1U) << test.level;
+        if (test.target.empty()) continue;
+        choose("Go");
+        EXPECT_EQ(opened, test.target);
+        EXPECT_FALSE(hasPopup());
+    }
+}
+
+TEST_F(SharedPopupsTest, TheRequirementTableTicksWhatIsMetExactly) {
+    given([](const Player& player) { player.grant({.aircrafts = {{2, 1500}}}); });
+    const auto rows = [](int steel) {
+        return std::vector{Requirement::level("", "Centre", 2, 1), Requirement::resource({ResourceId::Steel, steel}),
+                           Requirement::aircraft({2, 100})};
+    };
+    const auto marks = [this] {
+        std::vector<bool> ticked;
+        for (const auto& mark : findAll("requirementMark"))
+            ticked.push_back(dynamic_cast<ImageView&>(*mark).getSource() == "needEnoughIcon.png");
+        return ticked;
+    };
+    const auto table = scene().add<ResView>(rows(20'000));
+    step();
+    EXPECT_THAT(textOf(table), testing::ContainsRegex("Centre Lv.2 Lv.1 Iron 20.0K 20.0K .* 100 1500$"));
+    EXPECT_THAT(marks(), ElementsAre(false, true, true));
+    table->refresh(rows(20'001));
+    EXPECT_THAT(marks(), ElementsAre(false, false, true));
+}
+
+TEST_F(SharedPopupsTest, TheAircraftSheetShowsBonusesBesideBaseValues) {
+    given([](const Player& player) { player.city().technologiesInfo.infos.levels[101] = 2; });
+    const AircraftRow& base = Aircraft_temp.at(1);
+    const double bonus = PlayerInstance::get().getAircraftAttributes(1).attack - base.attack;
+    ASSERT_GT(bonus, 0);
+    AircraftPopInfo::show(1);
+    rest();
+    EXPECT_TRUE(shows("Owned: 20"));
+    EXPECT_TRUE(shows(fmt::format("{}+{:.2f}", base.attack, bonus)));
+    EXPECT_TRUE(shows(fmt::format("{}+0.00", base.hp)));
+    choose("Owned: 20");
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(SharedPopupsTest, RelocationCoordinatesStayOnTheMap) {
+    const auto layout = make<HighFlyPop>();
+    MUIPop::HighFly(layout, finish());
+    rest();
+    for (const auto& [typed, taken] : {std::pair{"601", 600}, {"0", 1}, {"", 600}, {"042", 42}}) {
+        fillIn("boxX", typed);
+        pressKey(EditKey::Return);
+        EXPECT_EQ(layout->posX, taken) << typed;
+        EXPECT_EQ(textOf("boxX"), std::to_string(taken));
+    }
+    choose("uiConfirmButton");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(layout->posY, std::nullopt);
+}
+
+TEST_F(SharedPopupsTest, AShareEarnsItsAwardOnceADay) {
+    settings.platform = TargetPlatform::Android;
+    settings.store = SDKType::PLATFORM_TAVRIX;
+    stopStage();
+    restart();
+    startStage();
+    login();
+    const std::int64_t before = PlayerInstance::get().getDiamond();
+    const auto share = [this](StandInStore::Outcome outcome) {
+        StandInStore::get().setOutcome(outcome);
+        choose("shareButton");
+    };
+
+    FaceBookSharePopWindow::show();
+    rest();
+    share(StandInStore::Outcome::Fail);
+    EXPECT_TRUE(shows("Share failed"));
+    EXPECT_EQ(server.count<protocol::FaceBookShare>(), 0);
+    share(StandInStore::Outcome::Succeed);
+    EXPECT_TRUE(shows("You Received"));
+    EXPECT_TRUE(findAll("shareButton").empty());
+    EXPECT_FALSE(SetStates::get().faceBookShareAward.judgeIsShare());
+    closePopups();
+
+    FaceBookSharePopWindow::show();
+    rest();
+    share(StandInStore::Outcome::Succeed);
+    EXPECT_EQ(feedback.alerts.size(), 1U);
+    EXPECT_EQ(findAll("shareButton").size(), 1U);
+    login();
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), before + 50);
+}
+
+TEST_F(SharedPopupsTest, TheDaysMedalsAreShownFirstAndGrantedOnTheClaim) {
+    given([](const Player& player) { player.profile().level = 15; });
+    MedalAwardPopWindow::show();
+    rest();
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal), 0);
+    choose("Claim");
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal), 1);
+    EXPECT_TRUE(shows("You Received"));
+    EXPECT_FALSE(shows("Claim"));
+}
+
+TEST_F(SharedPopupsTest, TheSeniorCommandLevelNamesTheFirstThingMissing) {
+    const struct {
+        int seniorLevel, medals, revenge;
+        const char* toastKey;
+    } cases[]{{30, 0, 0, "uc992"}, {29, 0, 0, "uc990"}, {29, 30'000, 0, "uc1038"}, {29, 0, 30'000, "uc991"}};
+    for (const auto& test : cases) {
+        closePopups();
+        given([&](const Player& player) {
+            player.profile().level = 30;
+            player.city().seniorDLevel = test.seniorLevel;
+            player.city().revenge = test.revenge;
+            player.addProps(propSid::kMedal, test.medals);
+        });
+        SDlevelPopWindow::show();
+        rest();
+        choose("Increase");
+        EXPECT_TRUE(shows(Language::get(test.toastKey)));
+    }
+    EXPECT_TRUE(shows("Current Level:LV.30"));
+    EXPECT_TRUE(shows(fmt::format("You have:{} ", PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal))));
+    EXPECT_TRUE(find("Increase")->getParent()->getIsGray());
+}
+
+void showTiles() {
+    const auto board = make<Layout>(Size{ResView::kWidth, 660});
+    auto rows = Requirement::ofNextLevel(*BuildingsInfoMgr::get().getBuilding(fixedBldLocation::planeOne));
+    rows.insert(rows.end(), {Requirement::aircraft({16, 3}), Requirement::prop({propSid::kCommandBook, 1})});
+    board->add<ResView>(rows)->setPositionY(240);
+    const auto entries = AwardDataDecoder::awardResolve2(kAward);
+    board->addChild(AwardDataDecoder::award2LayoutContainer(entries))->setPosition({40, 125});
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const AwardItem::Options tile{entries[index], index < 2 ? 0.68 : 1, index + 9, 2, index % 3};
+        board->add<AwardItem>(tile)->setPosition({40 + 120 * index, 0});
+    }
+    MUIPop::sheet(board);
+}
+
+TEST_F(SharedPopupsTest, Pictures) {
+    given([](const Player& player) {
+        player.profile().level = 15;
+        player.city().militaryRank = 3;
+        player.buildings()[fixedBldLocation::center].level = 14;
+        player.buildings()[fixedBldLocation::planeOne].level = 8;
+    });
+    BuildingCommand::UpGradeHasDiamond(*BuildingsInfoMgr::get().getBuilding(fixedBldLocation::planeOne), 1);
+    sync();
+    const std::pair<const char*, std::function<void()>> popups[]{
+        {"price", [] { askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get("uc561", 59), {}); }},
+        {"vip", showBuildQueueLimit},
+        {"queue", [] { BuildQueuePopWindow::show({}); }},
+        {"item", [] { ItemPopInfo::show({Prop_temp.at(105).propIcon, Language::get(Prop_temp.at(105).prop), 3, PlayerInstance::getPropDescripe(105)}); }},
+        {"aircraft", [] { AircraftPopInfo::show(20); }},
+        {"award", [] { AwardDataDecoder::showSuccessWindow(kAward); }},
+        {"level_up", [] { MUIPop::panel(Language::get("uc930"), make<PlayerLvlUpPopWindow>()); }},
+        {"tiles", showTiles},
+        {"relocate", [] { MUIPop::HighFly(make<HighFlyPop>(), {}); }},
+        {"share", FaceBookSharePopWindow::show},
+        {"medals", MedalAwardPopWindow::show},
+        {"senior", SDlevelPopWindow::show},
+    };
+    for (const LanguageRow& language : openLanguages()) {
+        LanguageUtils::get().init(language);
+        LanguageUtils::get().loadFirstFiles();
+        LanguageUtils::get().loadSecondFiles();
+        startStage(language.id == kTraditionalChinese ? kTallScreen : kShortScreen);
+        for (const auto& [name, show] : popups) {
+            show();
+            rest();
+            screenshot(fmt::format("popups/{}_{}", LanguageUtils::get().getCode(), name));
+            closePopups();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvask::test
