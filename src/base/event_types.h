@@ -33,7 +33,5 @@ inline constexpr Event<> EVENT_IAP_BUY_NEW_RECHARGE_COMPLETE{"event_iap_buy_new_
 inline constexpr Event<> EVENT_DRAW_DIAMOND_COMPLETE{"event_draw_diamond_complete"};
 /// Asks the arena window to show the tab of this index, counted from 1.
 inline constexpr Event<int> EVT_TYPE_SWITCH_VIEW{"evt_type_switch_view"};
-/// The build-queue pop-up has freed a queue; raised as `.of(location)`.
-inline constexpr Event<> BUILD_QUEUE_POP_WINDOW_FINISH{"build_queue_pop_window_finish"};
 
 }  // namespace morvask

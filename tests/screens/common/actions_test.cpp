@@ -13,8 +13,10 @@
 #include "protocol/buildings/building_messages.h"
 #include "protocol/props/prop_messages.h"
 #include "protocol/states/settings_messages.h"
+#include "protocol/world/world_messages.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
+#include "screens/common/actions/social_command.h"
 #include "screens/common/actions/workshop_command.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"
@@ -36,7 +38,7 @@ protected:
         given([](const Player& player) {
             player.buildings()[fixedBldLocation::center].level = 14;
             player.buildings()[fixedBldLocation::planeOne].level = 11;
-            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 12, fixedBldLocation::study};
+            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 14, fixedBldLocation::study};
             player.grant({.gems = 5000, .money = 9'000'000, .steel = 9'000'000, .oil = 9'000'000, .silicon = 9'000'000});
         });
     }
@@ -114,6 +116,15 @@ TEST_F(ActionsTest, ARefusalShowsItsTextAndChangesNothing) {
     EXPECT_EQ(feedback.alerts[0].text, Language::get("er11"));
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(PlayerInstance::get().getSteel(), steel);
+}
+
+TEST_F(ActionsTest, ARevengeOnACityThatHasMovedHasItsOwnMessage) {
+    server.next<protocol::Revenge>({.refusal = ReturnCode::TARGET_MOVED});
+    RevengeLogic({10, 10}, 7, {this, [this] { ++finished; }});
+    rest();
+    EXPECT_TRUE(shows("The target has moved away."));
+    EXPECT_TRUE(feedback.alerts.empty());
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(ActionsTest, OrdersStartAndEndAndAnEndedOneSendsNothing) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/alliance/alliance_manager.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/honour/honor_manager.h"
 #include "game/player/player_instance.h"
@@ -7,10 +8,12 @@
 #include "game/states/set_states.h"
 #include "platform/phone/stand_in_store.h"
 #include "popup_test.h"
+#include "protocol/alliance/alliance_messages.h"
 #include "protocol/share/share_messages.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/aircraft_pop_info.h"
+#include "screens/common/popups/alliance_pop_social.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/build_queue_pop_window.h"
@@ -155,6 +158,38 @@ TEST_F(SharedPopupsTest, RelocationCoordinatesStayOnTheMap) {
     EXPECT_EQ(layout->posY, std::nullopt);
 }
 
+TEST_F(SharedPopupsTest, ARelationIsSentOnlyWhenItChangesAndItsListHasRoom) {
+    constexpr int kEnemy = 1, kStranger = 99;
+    enum Option { Hostile, Neutral, Friendly };
+    for (int id = kEnemy; id <= AllianceSocial::MAX_COUTN; ++id) AllianceManager::get().allianceSocial.addEnemy(id);
+    int requests = 0;
+    server.otherwise = [&] {
+        ++requests;
+        return devserver::Fault{.refusal = ReturnCode::NOT_FOUND};
+    };
+    const auto answer = [this](int allianceId, std::optional<Option> option) {
+        AlliancePopSocial::choose(allianceId);
+        rest();
+        if (option) tap(findAll("relationOption").at(*option));
+        EXPECT_EQ(findAll("tick").size(), 1U);
+        choose("uiConfirmButton");
+        sync();
+    };
+
+    answer(kEnemy, {});
+    answer(kStranger, Neutral);
+    answer(kStranger, Hostile);
+    EXPECT_TRUE(shows(Language::get("uc468")));
+    EXPECT_EQ(requests, 0);
+    closePopups();
+
+    answer(kEnemy, Neutral);
+    answer(kStranger, Friendly);
+    EXPECT_EQ(server.count<protocol::DeleteEnemyAlliance>(), 1);
+    EXPECT_EQ(server.count<protocol::AddFriendAlliance>(), 1);
+    EXPECT_EQ(server.count<protocol::DeleteFriendAlliance>(), 0);
+}
+
 TEST_F(SharedPopupsTest, AShareEarnsItsAwardOnceADay) {
     settings.platform = TargetPlatform::Android;
     settings.store = SDKType::PLATFORM_TAVRIX;
@@ -255,6 +290,7 @@ TEST_F(SharedPopupsTest, Pictures) {
         {"level_up", [] { MUIPop::panel(Language::get("uc930"), make<PlayerLvlUpPopWindow>()); }},
         {"tiles", showTiles},
         {"relocate", [] { MUIPop::HighFly(make<HighFlyPop>(), {}); }},
+        {"relation", [] { AlliancePopSocial::choose(1); }},
         {"share", FaceBookSharePopWindow::show},
         {"medals", MedalAwardPopWindow::show},
         {"senior", SDlevelPopWindow::show},

@@ -1,0 +1,97 @@
+#include "screens/common/actions/social_command.h"
+
+#include "game/alliance/alliance_requests.h"
+#include "game/chat/chat_requests.h"
+#include "game/mail/mail_requests.h"
+#include "game/social/social_requests.h"
+#include "game/world/world_requests.h"
+#include "screens/common/actions/perform.h"
+#include "screens/common/popups/mui_pop.h"
+
+namespace morvask::BuildingCommand {
+
+void ReadMail(MailBoxIndex box, std::int64_t id, Callback<> finish) {
+    perform(ReadMailCommand{box, id}, finish);
+}
+
+void GetTenMail(MailBoxIndex box, std::int64_t lastId, Callback<> finish) {
+    perform(GetTenMailCommand{box, lastId}, finish);
+}
+
+void DeleteMail(MailBoxIndex box, std::int64_t id, Callback<> finish) {
+    perform(DeleteMailCommand{box, id}, finish);
+}
+
+void batchDeleteMail(MailBoxIndex box, std::vector<std::int64_t> ids, Callback<> finish) {
+    perform(BatchDeleteMailCommand{box, std::move(ids)}, finish);
+}
+
+void DeleteAllMail(MailBoxIndex box, Callback<> finish) {
+    perform(DeleteAllMailCommand{box}, finish);
+}
+
+void SendMail(const std::string& receiver, const std::string& title, const std::string& content, Callback<> finish) {
+    perform(SendMailCommand{{receiver, title, content}}, finish);
+}
+
+void SendAllianceMail(const std::string& title, const std::string& content, Callback<> finish) {
+    perform(SendAllianceMailCommand{{title, content}}, finish);
+}
+
+void GetSysAward(std::int64_t id, Callback<const protocol::AwardData&> finish) {
+    perform(GetSysAwardCommand{id}, finish);
+}
+
+void RevengeLogic(MapCell cell, std::int64_t targetId, Callback<const protocol::NodeInfo&> finish) {
+    const auto answered = [finish](ReturnCode state, const protocol::RevengeTarget& target) {
+        if (state == ReturnCode::SUCCESS) return finish(target);
+        state == ReturnCode::TARGET_MOVED ? MUIPop::TargetNotAuto() : ErrorCode::popErrorCodeTip(state);
+    };
+    exec(RevengeCommand{{cell, targetId}}, RevengeCommand::Done::unowned(answered));
+}
+
+void SendWorldChat(const std::string& text, Callback<> finish) {
+    perform(WorldChatCommand{{text}}, finish);
+}
+
+void SendGroupChat(const std::string& text, Callback<> finish) {
+    perform(GroupChatCommand{{text}}, finish);
+}
+
+void SendPrivateChat(const std::string& text, const std::string& receiver, Callback<> finish) {
+    perform(PrivateChatCommand{{text, receiver}}, finish);
+}
+
+void ShareReport(protocol::ShareChannel channel, std::int64_t reportId, MailBoxIndex box, Callback<> finish) {
+    perform(ShareReportCommand{{channel, reportId, box}}, finish);
+}
+
+void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish) {
+    perform(ReadOtherReportCommand{{{message->sourceId, message->battleReportId, message->fightReportType}}},
+        [message, finish](const protocol::MailFightReportContent& report) {
+        message->fightInfo = report;
+        finish();
+    });
+}
+
+void CheckChatInfo(std::int64_t playerId, Callback<const protocol::OtherPlayerData&> finish) {
+    perform(CheckChatInfoCommand{{playerId}}, finish);
+}
+
+void AddFriend(const std::string& name, std::int64_t playerId, Callback<> finish) {
+    perform(AddFriendCommand{{name, playerId}}, finish);
+}
+
+void DeleteFriend(std::int64_t playerId, Callback<> finish) {
+    perform(DeleteFriendCommand{{playerId}}, finish);
+}
+
+void AddBlackList(const std::string& name, std::int64_t playerId, Callback<> finish) {
+    perform(AddBlackListCommand{{name, playerId}}, finish);
+}
+
+void DeleteBlackList(std::int64_t playerId, Callback<> finish) {
+    perform(DeleteBlackListCommand{{playerId}}, finish);
+}
+
+}  // namespace morvask::BuildingCommand

@@ -1,0 +1,76 @@
+#include "screens/common/popups/alliance_pop_social.h"
+
+#include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+
+namespace morvask {
+
+namespace {
+
+using enum AlliancePopSocial::Relation;
+
+constexpr Size kSize{popup::kWidth, 220};
+constexpr Rect kFirstOption{26, 14, 164, 196};
+constexpr double kBadgeY = 164;
+constexpr double kBadgeSide = 72;
+constexpr double kCaptionBottom = 80;
+constexpr double kCaptionHeight = 40;
+constexpr double kBoxY = 48;
+
+AlliancePopSocial::Relation relationTo(int allianceId) {
+    const AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    if (relations.judgeIsAtEnemyList(allianceId)) return Hostile;
+    return relations.judgeIsAtFrendList(allianceId) ? Friendly : Neutral;
+}
+
+void setRelation(int allianceId, AlliancePopSocial::Relation wanted) {
+    const AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    if (wanted == relationTo(allianceId)) return;
+    switch (wanted) {
+        case Hostile:
+            if (relations.judgeEnemyReachMax()) return MUIPop::EnemyHasReachMax();
+            exec(AddEnemyAllianceCommand{{allianceId}});
+            break;
+        case Friendly:
+            if (relations.judgeFriendReachMax()) return MUIPop::FriendHasReachMax();
+            exec(AddFriendAllianceCommand{{allianceId}});
+            break;
+        case Neutral:
+            if (relations.judgeIsAtEnemyList(allianceId)) exec(DeleteEnemyAllianceCommand{{allianceId}});
+            if (relations.judgeIsAtFrendList(allianceId)) exec(DeleteFriendAllianceCommand{{allianceId}});
+            break;
+    }
+}
+
+}  // namespace
+
+void AlliancePopSocial::choose(int allianceId) {
+    const auto chooser = make<AlliancePopSocial>(allianceId);
+    MUIPop::AllianceSocialPopInfo(chooser, Callback<>::unowned([=] { setRelation(allianceId, chooser->state()); }));
+}
+
+AlliancePopSocial::AlliancePopSocial(int allianceId) : Layout{kSize} {
+    addOption(Hostile, "allianceLabel_hostile.png", "uc463");
+    addOption(Neutral, "allicanceCenter.png", "uc466");
+    addOption(Friendly, "allianceLabel_friendly.png", "uc462");
+    select(relationTo(allianceId));
+}
+
+void AlliancePopSocial::addOption(Relation relation, const std::string& badge, std::string_view textKey) {
+    Rect area = kFirstOption;
+    area.x += area.width * static_cast<double>(ticks_.size());
+    popup::addIcon(*this, badge, {area.centre().x, kBadgeY}, kBadgeSide);
+    popup::addText(*this, Language::get(textKey), {area.x, kCaptionBottom, area.width, kCaptionHeight}, H::Center);
+    ticks_[relation] = popup::addCheckBox(*this, {area.centre().x, kBoxY});
+    popup::addTapArea(*this, "relationOption", area, {this, [this, relation] { select(relation); }});
+}
+
+void AlliancePopSocial::select(Relation relation) {
+    state_ = relation;
+    for (const auto& [option, tick] : ticks_) tick->setVisible(option == relation);
+}
+
+}  // namespace morvask
