@@ -14,6 +14,7 @@
 #include "protocol/props/prop_messages.h"
 #include "protocol/states/settings_messages.h"
 #include "protocol/world/world_messages.h"
+#include "screens/common/actions/activity_command.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/social_command.h"
@@ -38,8 +39,10 @@ protected:
         given([](const Player& player) {
             player.buildings()[fixedBldLocation::center].level = 14;
             player.buildings()[fixedBldLocation::planeOne].level = 11;
-            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 14, fixedBldLocation::study};
-            player.grant({.gems = 5000, .money = 9'000'000, .steel = 9'000'000, .oil = 9'000'000, .silicon = 9'000'000});
+            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 14,
+                                                           fixedBldLocation::study};
+            player.grant(
+                {.gems = 5000, .money = 9'000'000, .steel = 9'000'000, .oil = 9'000'000, .silicon = 9'000'000});
         });
     }
 
@@ -84,7 +87,9 @@ TEST_F(ActionsTest, EveryPaidActionStopsAtTooFewDiamonds) {
     givenDiamonds(0);
     const std::int64_t order = AircraftProduceQueueMgr::get().checkMinTimeId();
     const std::function<void()> actions[]{
-        [&] { constructBuildingHasDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, 1, finish()); },
+        [&] {
+            constructBuildingHasDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, 1, finish());
+        },
         [&] { UpGradeHasDiamond(building(fixedBldLocation::study), 1, finish()); },
         [&] { SpeedUpGradeLogic(hangar()); },
         [&] { BuyBuildQueue(finish()); },
@@ -124,6 +129,16 @@ TEST_F(ActionsTest, ARevengeOnACityThatHasMovedHasItsOwnMessage) {
     rest();
     EXPECT_TRUE(shows("The target has moved away."));
     EXPECT_TRUE(feedback.alerts.empty());
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ActionsTest, ARefusedLotteryTellsItsViewBeforeThePlayer) {
+    std::optional<std::size_t> alertsAtFailure;
+    server.next<protocol::Lottery>({.refusal = ReturnCode::NOT_FOUND});
+    Command::luckyLottery({this, [this] { ++finished; }}, {this, [&] { alertsAtFailure = feedback.alerts.size(); }});
+    sync();
+    EXPECT_EQ(alertsAtFailure, 0U);
+    EXPECT_EQ(feedback.alerts.size(), 1U);
     EXPECT_EQ(finished, 0);
 }
 
@@ -188,9 +203,12 @@ TEST_F(ActionsTest, ARepairNeedsDamageAndOneKindThatCanBePaidFor) {
         bool useDiamonds;
         int held;
         std::string shown;
-    } cases[]{{{}, {}, true, 3, Language::get("uc228")},        {damaged, 2, false, 99, Language::get("uc228")},
-              {damaged, {}, true, 0, Language::get("uc226")},   {damaged, 20, true, 5, Language::get("uc226")},
-              {damaged, 20, false, 99, Language::get("uc227")}, {damaged, {}, true, 3, Language::get("uc232")},
+    } cases[]{{{}, {}, true, 3, Language::get("uc228")},
+              {damaged, 2, false, 99, Language::get("uc228")},
+              {damaged, {}, true, 0, Language::get("uc226")},
+              {damaged, 20, true, 5, Language::get("uc226")},
+              {damaged, 20, false, 99, Language::get("uc227")},
+              {damaged, {}, true, 3, Language::get("uc232")},
               {damaged, 20, true, 6, " repaired!"}};
     for (const auto& test : cases) {
         given([&](const Player& player) {

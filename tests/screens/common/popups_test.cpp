@@ -65,7 +65,8 @@ TEST_F(SharedPopupsTest, ARewardTileShortensOnlyResourcesAndExplainsItself) {
 TEST_F(SharedPopupsTest, TheAwardGridIsCentredInAsManyColumnsAsFit) {
     for (const auto& [width, height, lastTile] : {std::tuple{560, 190, Vec2{285, 10}}, {520, 370, Vec2{136, 10}}}) {
         const auto tiles = AwardDataDecoder::award2LayoutList(kAward);
-        EXPECT_EQ(AwardDataDecoder::arrangeInLayout(tiles, *scene().add<Layout>(Size{width, 0})), (Size{width, height}));
+        EXPECT_EQ(AwardDataDecoder::arrangeInLayout(tiles, *scene().add<Layout>(Size{width, 0})),
+                  (Size{width, height}));
         EXPECT_EQ(tiles.back()->getPosition(), lastTile);
     }
 }
@@ -89,10 +90,11 @@ TEST_F(SharedPopupsTest, TheLevelUpOffersWhatIsOpenNow) {
     routeTable.bind<routes::Lab>([&] { opened = "lab"; });
     routeTable.bind<routes::AccessorySystem>([&] { opened = "accessories"; });
     routeTable.bind<routes::Arena>([&](const auto& route) { opened = fmt::format("arena {}", route.tab); });
+    // Without an arena squad the server refuses, and the shortcut leads to the second tab.
     const struct {
         int level, centreLevel;
         std::string target;
-    } cases[]{{8, 5, "building 4"}, {7, 4, "lab"}, {10, 4, "accessories"}, {15, 4, "arena 1"}, {12, 4, ""}};
+    } cases[]{{8, 5, "building 4"}, {7, 4, "lab"}, {10, 4, "accessories"}, {15, 4, "arena 2"}, {12, 4, ""}};
     for (const auto& test : cases) {
         given([&](const Player& player) {
             player.profile().level = test.level;
@@ -284,7 +286,11 @@ TEST_F(SharedPopupsTest, Pictures) {
         {"price", [] { askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get("uc561", 59), {}); }},
         {"vip", showBuildQueueLimit},
         {"queue", [] { BuildQueuePopWindow::show({}); }},
-        {"item", [] { ItemPopInfo::show({Prop_temp.at(105).propIcon, Language::get(Prop_temp.at(105).prop), 3, PlayerInstance::getPropDescripe(105)}); }},
+        {"item",
+         [] {
+             ItemPopInfo::show({Prop_temp.at(105).propIcon, Language::get(Prop_temp.at(105).prop), 3,
+                                PlayerInstance::getPropDescripe(105)});
+         }},
         {"aircraft", [] { AircraftPopInfo::show(20); }},
         {"award", [] { AwardDataDecoder::showSuccessWindow(kAward); }},
         {"level_up", [] { MUIPop::panel(Language::get("uc930"), make<PlayerLvlUpPopWindow>()); }},

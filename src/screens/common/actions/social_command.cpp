@@ -68,10 +68,10 @@ void ShareReport(protocol::ShareChannel channel, std::int64_t reportId, MailBoxI
 
 void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish) {
     perform(ReadOtherReportCommand{{{message->sourceId, message->battleReportId, message->fightReportType}}},
-        [message, finish](const protocol::MailFightReportContent& report) {
-        message->fightInfo = report;
-        finish();
-    });
+            [message, finish](const protocol::MailFightReportContent& report) {
+                message->fightInfo = report;
+                finish();
+            });
 }
 
 void CheckChatInfo(std::int64_t playerId, Callback<const protocol::OtherPlayerData&> finish) {

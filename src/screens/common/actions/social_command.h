@@ -17,7 +17,8 @@ void GetTenMail(MailBoxIndex box, std::int64_t lastId, Callback<> finish = {});
 void DeleteMail(MailBoxIndex box, std::int64_t id, Callback<> finish = {});
 void batchDeleteMail(MailBoxIndex box, std::vector<std::int64_t> ids, Callback<> finish = {});
 void DeleteAllMail(MailBoxIndex box, Callback<> finish = {});
-void SendMail(const std::string& receiver, const std::string& title, const std::string& content, Callback<> finish = {});
+void SendMail(const std::string& receiver, const std::string& title, const std::string& content,
+              Callback<> finish = {});
 void SendAllianceMail(const std::string& title, const std::string& content, Callback<> finish = {});
 void GetSysAward(std::int64_t id, Callback<const protocol::AwardData&> finish = {});
 /// Looks for an attacker's city where a report places it.

@@ -1,0 +1,78 @@
+#include "screens/common/actions/activity_command.h"
+
+#include "game/announce/announce_requests.h"
+#include "game/rank/rank_manager.h"
+#include "game/store/iap_mgr.h"
+#include "game/store/store_requests.h"
+
+namespace morvask::Command {
+
+void dailyAttendance(AwardCallback finish) {
+    perform(DailyAttendanceCommand{}, finish);
+}
+
+void continueAttendance(int index, AwardCallback finish) {
+    perform(ContinueAttendanceCommand{index}, finish);
+}
+
+void buyGrowthPlan(Callback<> finish) {
+    perform(BuyGrowthPlanCommand{}, finish);
+}
+
+void getGrowthPlanGems(int index, AwardCallback finish) {
+    perform(GetGrowthPlanAwardCommand{index}, finish);
+}
+
+void getGradePackageAward(int index, AwardCallback finish) {
+    perform(GetGradePackageAwardCommand{index}, finish);
+}
+
+void getOpenServerAward(int index, AwardCallback finish) {
+    perform(GetOpenServerAwardCommand{index}, finish);
+}
+
+void checkFirstRecharge(Callback<const protocol::FirstRechargeOffer&> finish) {
+    perform(CheckFirstRechargeCommand{}, finish);
+}
+
+void getFirstRecharge(int index, AwardCallback finish) {
+    perform(GetFirstRechargeCommand{index}, finish);
+}
+
+void buyBottleCap(Callback<> finish) {
+    perform(BuyBottleCapCommand{}, finish);
+}
+
+void luckyLottery(Callback<const LotteryCommand::Reply&> finish, Callback<> onFailure) {
+    const auto answered = [=](ReturnCode state, const LotteryCommand::Reply& prizes) {
+        if (state == ReturnCode::SUCCESS) return finish ? finish(prizes) : onFailure();
+        onFailure();
+        ErrorCode::popErrorCodeTip(state);
+    };
+    exec(LotteryCommand{}, LotteryCommand::Done::unowned(answered));
+}
+
+void getAnnounceInfo(Callback<> finish) {
+    perform(GetAnnounceInfoCommand{}, finish);
+}
+
+void readAnnounceInfo(int id, Callback<> finish) {
+    perform(ReadAnnounceInfoCommand{id}, finish);
+}
+
+void SendRank(protocol::BoardKind board, int firstPlace, Callback<> finish) {
+    perform(SendRankCommand{{board, firstPlace}}, finish);
+}
+
+void getGoodsListInfo(Callback<> finish) {
+    const auto answered = [finish](ReturnCode state) {
+        state == ReturnCode::SUCCESS ? finish() : ErrorCode::popErrorCodeTip(state);
+    };
+    if (IAPMgr* purchases = IAPMgr::find()) purchases->fetchGoods(Callback<ReturnCode>::unowned(answered));
+}
+
+void useDoubleRechargeProp(const GoodsInfo& pack, Callback<> finish) {
+    perform(UseDoubleRechargePropCommand{pack}, finish);
+}
+
+}  // namespace morvask::Command
