@@ -3,6 +3,8 @@
 #include "game/player/vip_manager.h"
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
+#include "screens/battle/battle_routes.h"
+#include "screens/campaign/campaign_routes.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
 #include "screens/home/home_page_scene.h"
@@ -23,6 +25,8 @@ HomeViewFactories homeViews() {
 void bindRoutes(RouteTable& table) {
     table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
     table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
+    bindBattleRoutes(table);
+    bindCampaignRoutes(table);
 }
 
 }  // namespace morvask

@@ -81,13 +81,13 @@ void ArenaInfoMgr::clearFightRecord(std::int64_t recordId) {
     dispatchEvent(EVT_TYPE_CHANGE_FIGHT_RECORD_LIST);
 }
 
-const protocol::MailFightReportContent* ArenaInfoMgr::getFightReport(std::int64_t recordId) const {
+MailFightReport* ArenaInfoMgr::getFightReport(std::int64_t recordId) {
     const auto found = info_.fightReportList.find(recordId);
     return found == info_.fightReportList.end() ? nullptr : &found->second;
 }
 
 void ArenaInfoMgr::decodeFightReport(std::int64_t recordId, const protocol::MailFightReportContent& report) {
-    info_.fightReportList[recordId] = report;
+    info_.fightReportList[recordId] = {report};
     if (auto& records = info_.fightRecordList; records && records->contains(recordId)) {
         records->at(recordId).isRead = true;
     }

@@ -7,8 +7,8 @@
 
 #include "base/event.h"
 #include "base/scheduler.h"
+#include "game/mail/mail_manager.h"
 #include "protocol/arena/arena_records.h"
-#include "protocol/mail/mail_fight_report_content.h"
 
 namespace morvask {
 
@@ -28,7 +28,7 @@ struct ArenaInfo {
     std::optional<protocol::AircraftSlotList> team;
     std::optional<ArenaRankInfo> rankInfo;
     std::optional<std::map<std::int64_t, protocol::ArenaFightMailInfo>> fightRecordList;
-    std::map<std::int64_t, protocol::MailFightReportContent> fightReportList;
+    std::map<std::int64_t, MailFightReport> fightReportList;
     double failCooldownSec = 0;
     std::optional<std::vector<protocol::IntegralExchangeInfo>> integralExchangeList;
 };
@@ -86,7 +86,7 @@ public:
     void getFightRecordListFromServer();
 
     /// Null when it has not been fetched.
-    const protocol::MailFightReportContent* getFightReport(std::int64_t recordId) const;
+    MailFightReport* getFightReport(std::int64_t recordId);
     /// Also marks the record as read.
     void decodeFightReport(std::int64_t recordId, const protocol::MailFightReportContent& report);
     void clearFightReport(std::int64_t recordId) { info_.fightReportList.erase(recordId); }

@@ -116,12 +116,12 @@ std::vector<AwardItemData> awardResolve3(const AwardData& award) {
 }
 
 std::string award2HTML(const AwardData& award) {
-    std::string text = Language::get("uc314");
+    std::string text;
     for (const AwardItemData& item : awardResolve(award)) {
-        text += Language::get("ug1100");
+        if (!text.empty()) text += Language::get("ug1100");
         text += Language::get("ug1101", item.name, UnitConversion::unitTrans(static_cast<double>(item.count)));
     }
-    return text;
+    return Language::get("uc314") + text;
 }
 
 }  // namespace morvask::AwardDataDecoder

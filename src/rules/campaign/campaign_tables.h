@@ -24,6 +24,8 @@ struct CampaignRow {
     std::vector<int> battles;
     std::vector<SidCount> awardProps;  ///< The items of the star boxes.
 
+    int maxStars() const { return kMaxBattleStars * static_cast<int>(battles.size()); }
+
     static CampaignRow fromJson(const Json& json);
 };
 

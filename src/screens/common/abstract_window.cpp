@@ -1,20 +1,14 @@
 #include "screens/common/abstract_window.h"
 
-#include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/common/common_method.h"
+#include "screens/common/window_bottom_border.h"
 #include "services/language.h"
 #include "ui/windows/window_guide.h"
 
 namespace morvask {
-
-namespace {
-
-constexpr double kBottomBorderHeight = 136;
-
-}  // namespace
 
 AbstractWindow::AbstractWindow(std::string className, const WindowBack& back)
     : AbstractFullScreenWindow{std::move(className)} {
@@ -24,7 +18,7 @@ AbstractWindow::AbstractWindow(std::string className, const WindowBack& back)
     REL::relParent(uiBack_, 0, 0, kTitleHeight, 0);
     uiContainer_ = addOwn<Layout>();
     REL::relParent(uiContainer_, 0, 0, kTitleHeight, 0);
-    initBottomBorder();
+    uiBottomBorder_ = addOwn<WindowBottomBorder>();
     setEffectParts(
         {.topBorder = uiTopBorder_, .bottomBorder = uiBottomBorder_, .container = uiContainer_, .back = uiBack_});
 
@@ -32,15 +26,6 @@ AbstractWindow::AbstractWindow(std::string className, const WindowBack& back)
     uiTopBorder_->getDiamondButton()->onClick(this, &AbstractWindow::onTouchDiamondButtonHandler);
     if (WindowGuide* guide = WindowGuide::running()) guide->closeButtonMade(*uiTopBorder_->getCloseButton());
     followPlayer();
-}
-
-void AbstractWindow::initBottomBorder() {
-    uiBottomBorder_ = addOwn<Layout>(Size{getWidth(), kBottomBorderHeight});
-    for (const H side : {H::Left, H::Right}) {
-        const auto corner = uiBottomBorder_->add<Sprite>("borderLeftBottom.png");
-        corner->setFlippedX(side == H::Right);
-        REL::toParent(side, V::Bottom, corner);
-    }
 }
 
 void AbstractWindow::followPlayer() {

@@ -41,7 +41,6 @@ protected:
     virtual void fightRefresh();
 
 private:
-    void initBottomBorder();
     void followPlayer();
 
     Handle<WindowTitleBar> uiTopBorder_;

@@ -7,7 +7,7 @@ namespace morvask {
 
 /// The picture of one aircraft kind with its engines running: `add<AircraftModel>(Camp::CAMP1, sid)`.
 ///
-/// It has no size; its origin is the centre of a body of up to 260 by 190. Camp 1 heads for the upper right, camp 2 for
+/// It has no size; its origin is the centre of a body within 340 by 240. Camp 1 heads for the upper right, camp 2 for
 /// the lower left. Making one throws for a sid that is no aircraft.
 class AircraftModel : public Node {
 public:

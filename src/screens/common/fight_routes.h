@@ -13,11 +13,6 @@ namespace morvask::routes {
 /// The list of chapters.
 struct Campaign {};
 
-/// The battles of one chapter.
-struct Chapter {
-    int sid = 1;
-};
-
 struct ChapterFight {
     int chapterSid = 0;  ///< The battle, 1 to 208.
     protocol::AircraftSlotList aircraftList;

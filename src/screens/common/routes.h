@@ -34,6 +34,21 @@ struct Building {
     bool replacesTop = false;
 };
 
+/// The army window with the defence squad. Tab 2 shows the marches, tab 3 the aircraft that wait for repair.
+struct Army {
+    int tab = 1;
+};
+
+/// The army window, to choose the squad for a campaign battle.
+struct ArmyForBattle {
+    int battleSid = 0;
+};
+
+/// Tab 1 is the commander's profile, tab 2 the skills.
+struct PlayerInfo {
+    int tab = 1;
+};
+
 /// The aircraft laboratory.
 struct Lab {
     bool replacesTop = false;

@@ -52,8 +52,11 @@ def muzzle_flash(t):
 
 
 def tracer(_):
-    c = Canvas((110, 22))
-    c.glow(1.7 * c.streak((-52, 0), (42, 0), 3) + .4 * c.streak((-40, 0), (42, 0), 7), FIRE)
+    """Three rounds in a row: a single one crosses the screen too fast to be seen."""
+    c = Canvas((340, 34))
+    for head, y, length, heat in ((46, 0, 96, 1), (-44, 4, 66, .85), (-112, -4, 52, .65)):
+        c.glow(heat * (2 * c.streak((head - length, y), (head, y), 3.6)
+                       + .5 * c.streak((head - .85 * length, y), (head, y), 8)), FIRE)
     return c
 
 

@@ -113,6 +113,12 @@ Answer report(Milestone<Args...> event, std::type_identity_t<Args>... args) {
     return isRunning() ? BGMgr::get().fire(event, args...) : Answer{};
 }
 
+/// Leaves it to the guide when `next` runs. Without a guide it runs at once.
+inline void handOver(Milestone<const Callback<>&> event, const Callback<>& next) {
+    if (!isRunning()) return next();
+    report(event, next);
+}
+
 /// Reports a tap, ahead of the control's own action.
 inline Answer tapped(Trigger trigger, int battleSid = 0) {
     return report(EVT_TGR_UI, {.trigger = trigger, .battleSid = battleSid});

@@ -1,5 +1,7 @@
 #include "screens/common/popups/item_pop_info.h"
 
+#include "game/player/player_instance.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
@@ -20,6 +22,11 @@ constexpr Rect kDescription{32, 12, 480, 150};
 
 void ItemPopInfo::show(const Item& item) {
     MUIPop::sheet(make<ItemPopInfo>(item));
+}
+
+void ItemPopInfo::showProp(int sid, std::optional<std::int64_t> amount) {
+    const PropRow& row = Prop_temp.at(sid);
+    show({row.propIcon, Language::get(row.prop), amount, PlayerInstance::getPropDescripe(sid)});
 }
 
 ItemPopInfo::ItemPopInfo(const Item& item) : Layout{kSize} {

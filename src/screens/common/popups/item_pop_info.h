@@ -18,6 +18,8 @@ public:
 
     /// In a pop-up that any tap closes.
     static void show(const Item& item);
+    /// The same for a row of the item table.
+    static void showProp(int sid, std::optional<std::int64_t> amount = {});
 
     explicit ItemPopInfo(const Item& item);
 };

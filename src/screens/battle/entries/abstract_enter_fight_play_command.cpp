@@ -1,0 +1,155 @@
+#include "screens/battle/entries/abstract_enter_fight_play_command.h"
+
+#include "engine/scene/director.h"
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/connection/net_manager.h"
+#include "game/error_code.h"
+#include "screens/battle/entries/replay_entries.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
+#include "screens/battle/results/fail_cvs.h"
+#include "screens/battle/results/victory_cvs.h"
+#include "screens/common/building_routes.h"
+#include "screens/common/fight_routes.h"
+#include "screens/common/routes.h"
+#include "services/language.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/res/res_loader.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+namespace {
+
+constexpr int kProductionTab = 2;
+constexpr int kResearchTab = 2;
+constexpr int kRepairTab = 3;
+constexpr int kProfileTab = 1;
+constexpr int kSkillsTab = 2;
+
+/// The first hangar, unless only the second has been built.
+int hangarToOpen() {
+    using namespace fixedBldLocation;
+    const BuildingsInfoMgr& buildings = BuildingsInfoMgr::get();
+    return !buildings.getBuilding(planeOne) && buildings.getBuilding(planeTwo) ? planeTwo : planeOne;
+}
+
+void openWindowFor(FightChoice choice) {
+    switch (choice) {
+        case FightChoice::toReplay: return;
+        case FightChoice::toParts: return open(routes::AccessorySystem{});
+        case FightChoice::toUpgradeScence:
+            return open(routes::Building{.location = fixedBldLocation::study,
+                                         .sid = findBasePlace(fixedBldLocation::study)->sid,
+                                         .tab = kResearchTab});
+        case FightChoice::toProduceAircraft:
+            return open(routes::AircraftFactory{.location = hangarToOpen(), .tab = kProductionTab});
+        case FightChoice::toUpgradeCommand: return open(routes::PlayerInfo{.tab = kProfileTab});
+        case FightChoice::toUpgradeSkill: return open(routes::PlayerInfo{.tab = kSkillsTab});
+        case FightChoice::toFixAircraft: return open(routes::Army{.tab = kRepairTab});
+    }
+}
+
+/// The player returns neither to the squad board that started a battle nor to the battle that a replay repeats.
+bool givesWayToBattle(const Handle<AbstractFullScreenWindow>& top) {
+    return top && (top->getClassName() == "ArmyWindow" || top->getClassName() == FightWindow::kClassName);
+}
+
+}  // namespace
+
+void AbstractEnterFightPlayCommand::init() {
+    loaded_ = FightWindow::preResList();
+    ResLoader::get().loadReses(loaded_);
+    listen(NetManager::get(), NET_EXCEPTION_EVENT, &AbstractEnterFightPlayCommand::onSocketClosed);
+    uiFightLoading_ = runningScene().add<FightLoading>();
+    uiFightLoading_->start({this, &AbstractEnterFightPlayCommand::getFightData});
+}
+
+void AbstractEnterFightPlayCommand::fail(ReturnCode state) {
+    stopWatchingSocket();
+    ResLoader::get().unloadReses(loaded_);
+    const Callback<AlterFlag> onClosed{this, &AbstractEnterFightPlayCommand::giveUp};
+    if (const char* key = failureTextKey()) {
+        MUIAlter::show({.info = fmt::format("<span size=30>{}</span>", Language::get(key)), .callback = onClosed});
+    } else {
+        MUIAlter_singleLine::show({.info = ErrorCode::getErrInfo(state), .callback = onClosed});
+    }
+}
+
+void AbstractEnterFightPlayCommand::onSocketClosed() {
+    stopWatchingSocket();
+    uiFightLoading_->stop();
+    ResLoader::get().unloadReses(loaded_);
+    openChoice(std::nullopt);
+}
+
+void AbstractEnterFightPlayCommand::stopWatchingSocket() {
+    NetManager::get().removeEventListenersOf(this);
+}
+
+void AbstractEnterFightPlayCommand::play(FightData fightData) {
+    stopWatchingSocket();
+    fightData_ = std::move(fightData);
+    fightData_.fightInitData.fightType = fightType_;
+
+    const ResList aircraftRes = AttackEffectList::getAircraftReses(fightData_.fightInitData);
+    loaded_.insert(loaded_.end(), aircraftRes.begin(), aircraftRes.end());
+    uiFightLoading_->setMaxPercent(100);
+    ResLoader& loader = ResLoader::get();
+    loader.loadReses(aircraftRes);
+    if (loader.getRemaining() == 0) return onLoaded();
+    listen(loader, ResLoader::EVT_TYPE_LOAD_COMPLETE, &AbstractEnterFightPlayCommand::onLoaded);
+}
+
+void AbstractEnterFightPlayCommand::onLoaded() {
+    ResLoader::get().removeEventListenersOf(this);
+    const auto window = make<FightWindow>();
+    window_ = window;
+    window->simulation().init(fightData_);
+    uiFightLoading_->stop();
+    switchFightWindow(window);
+    listen(CommonBroadcast::get(), EVENT_FIGHT_SCENE_QUIT, [this](const std::optional<EndData>& endData) {
+        // When something else has closed the window, this is the end of a later battle.
+        window_ ? quitFightHandler(endData) : removeFromParent();
+    });
+}
+
+void AbstractEnterFightPlayCommand::switchFightWindow(const std::shared_ptr<FightWindow>& window) {
+    window->simulation().start();
+    if (givesWayToBattle(WindowManager::getCurrentWindow())) return WindowManager::switchTo(window);
+    WindowManager::push(window);
+}
+
+void AbstractEnterFightPlayCommand::quitFightHandler(const std::optional<EndData>& endData) {
+    CommonBroadcast::get().removeEventListenersOf(this);
+    if (endData) updateData(*endData);
+    showEndTip(endData);
+}
+
+void AbstractEnterFightPlayCommand::showEndTip(const std::optional<EndData>& endData) {
+    if (!endData) return quitFightWindow();
+    const FightResult result{fightType_, fightData_.fightInitData.originalFightType, *endData};
+    const Callback<FightChoice> onChosen{this, [this](FightChoice choice) { choice_ = choice; }};
+    MUIAlter_custom::show(
+        {.info = endData->isWinner ? NodePtr{make<VictoryCvs>(result, onChosen)} : make<FailCvs>(result, onChosen),
+         .callback = {this, &AbstractEnterFightPlayCommand::quitFightWindow}});
+}
+
+void AbstractEnterFightPlayCommand::quitFightWindow() {
+    if (choice_ == FightChoice::toReplay) {
+        // The window and the resources stay until the replay takes them over.
+        runningScene().add<EnterReplayFightCommand>(fightData_);
+        return removeFromParent();
+    }
+    CommonBroadcast::get().dispatchEvent(EVENT_FIGHT_COMPLETE, fightType_);
+    if (window_) WindowManager::pop();
+    ResLoader::get().unloadReses(loaded_);
+    openChoice(choice_);
+}
+
+void AbstractEnterFightPlayCommand::openChoice(Choice choice) {
+    if (uiFightLoading_) uiFightLoading_->stop();
+    if (choice) openWindowFor(*choice);
+    removeFromParent();
+}
+
+}  // namespace morvask

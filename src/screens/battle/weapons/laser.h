@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/battle/weapons/abstract_atk_eff.h"
+
+namespace morvask {
+
+/// The Thunder's weapon: one beam through a whole column.
+class Laser final : public AbstractATKEff {
+public:
+    using AbstractATKEff::AbstractATKEff;
+
+    static ResList preResList();
+
+private:
+    void fire(AircraftModel& model, Vec2 gun) override;
+    void receive(const Targets& targets) override;
+};
+
+}  // namespace morvask

@@ -1,0 +1,44 @@
+#include "screens/campaign/campaign_item.h"
+
+#include "engine/scene/rel.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "screens/campaign/campaign_info_window.h"
+#include "services/language.h"
+
+namespace morvask {
+namespace {
+
+constexpr Size kSize{630, 202};
+constexpr double kPictureScale = 1 / 0.71;
+constexpr Size kTitleSize{200, 72};
+
+}  // namespace
+
+CampaignItem::CampaignItem(const CampaignRow& chapter) : Layout{kSize} {
+    uiPicture_ = add<Sprite>();
+    uiPicture_->setScale(kPictureScale);
+    uiPicture_->setPosition(kSize.centre());
+    uiTitle_ = add<XMLLabel>("", std::nullopt, kTitleSize, H::Center, V::Middle);
+    REL::toParent(H::Left, V::Top, uiTitle_, 4, 4);
+
+    const auto plate = add<Sprite>("campaignStarBack.png");
+    REL::toParent(H::Right, V::Bottom, plate, 10, 10);
+    uiStar_ = plate->add<Sprite>("star_disabled.png");
+    REL::toParent(H::Left, V::Middle, uiStar_, 22);
+    uiStarCount_ = plate->add<XMLLabel>("", std::nullopt, Size{}, H::Center, V::Middle);
+    REL::relParent(uiStarCount_, 58, 8);
+
+    onClick(this, [this] { WindowManager::open<CampaignInfoWindow>(*chapter_); });
+    setData(chapter);
+}
+
+void CampaignItem::setData(const CampaignRow& chapter) {
+    chapter_ = &chapter;
+    uiPicture_->setSpriteFrame(chapter.iconUrl);
+    uiTitle_->setString(Language::get("ug200", chapter.sid, Language::get(chapter.name)));
+    const int stars = BattlesInfoMgr::get().getStar(chapter.battles);
+    uiStar_->setSpriteFrame(stars == chapter.maxStars() ? "star_enabled.png" : "star_disabled.png");
+    uiStarCount_->setString(Language::get("ug201", stars, chapter.maxStars()));
+}
+
+}  // namespace morvask

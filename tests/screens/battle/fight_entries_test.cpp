@@ -1,0 +1,326 @@
+#include "game/arena/arena_requests.h"
+#include "game/campaign/battles_info_mgr.h"
+#include "game/campaign/campaign_requests.h"
+#include "game/connection/net_manager.h"
+#include "game/error_code.h"
+#include "game/states/daily_states.h"
+#include "game/strengthening/transport_line_manager.h"
+#include "game/supply/supply_line_manager.h"
+#include "rules/battle/battle_tables.h"
+#include "screens/battle/entries/abstract_enter_fight_play_command.h"
+#include "screens/common/building_routes.h"
+#include "screens/common/guide/abstract_guide_step.h"
+#include "services/language.h"
+#include "support/battle_screen_test.h"
+#include "support/mirror.h"
+#include "ui/audio_manager.h"
+#include "ui/res/sound_res.h"
+
+namespace morvask::test {
+namespace {
+
+using testing::ElementsAre;
+using enum FightType;
+
+/// One Banshee, which loses every battle.
+const protocol::AircraftSlotList kLoneAircraft{{{{1, 1}}}};
+
+class PlainWindow : public AbstractFullScreenWindow {
+public:
+    using AbstractFullScreenWindow::AbstractFullScreenWindow;
+
+private:
+    void init() override { initCompleteHandler(); }
+};
+
+class FightEntries : public BattleScreenTest {
+protected:
+    FightEntries() {
+        CommonBroadcast::get().addEventListener(EVENT_FIGHT_COMPLETE, this,
+                                                [this](FightType type) { completed.push_back(type); });
+    }
+
+    static int energy() { return PlayerInstance::get().getPlayerEnergy(); }
+
+    void expectNoTraceOfABattle() {
+        EXPECT_EQ(topWindow(), "");
+        EXPECT_TRUE(all<FightLoading>().empty());
+        EXPECT_TRUE(all<AbstractEnterFightPlayCommand>().empty());
+    }
+
+    std::int64_t enterTheArena(const protocol::AircraftSlotList& team) {
+        run(SaveArenaTeamCommand{{team}});
+        const auto rivals = run(GetArenaInfoCommand{}).reply.rankList;
+        return std::ranges::min(rivals, {}, &protocol::ArenaRankEntry::rank).playerId;
+    }
+
+    std::vector<FightType> completed;
+};
+
+TEST_F(FightEntries, ACampaignBattlePlaysToItsEndInPlaceOfTheArmyWindow) {
+    AudioManager::get().playMusic(SoundRes::MUSIC_GENERAL);
+    openWindow<PlainWindow>("Below");
+    openWindow<PlainWindow>("ArmyWindow");
+    const int energyBefore = energy();
+
+    open(routes::ChapterFight{1, fullSquad(1, 3)});
+    runFor(0.42);
+    screenshot("battle/cover");
+    waitForCoverToLift();
+    screenshot("battle/opening");
+    EXPECT_EQ(WindowManager::getLength(), 2);
+    EXPECT_TRUE(shows("Round 0/20"));
+    EXPECT_EQ(AudioManager::get().getCurrentMusicUrl(), SoundRes::MUSIC_BATTLE);
+    EXPECT_EQ(energy(), energyBefore - 1);
+    EXPECT_FALSE(BattlesInfoMgr::get().isBattleFinished(1));
+
+    waitForResult();
+    screenshot("battle/victory");
+    EXPECT_TRUE(shows("Ours: 18"));
+    EXPECT_EQ(findAll("wonStar").size(), BattlesInfoMgr::get().getStar(1));
+
+    leaveBy(kOutside);
+    EXPECT_EQ(topWindow(), "Below");
+    EXPECT_THAT(completed, ElementsAre(FIGHT_TYPE_CHAPTER));
+    EXPECT_EQ(AudioManager::get().getCurrentMusicUrl(), SoundRes::MUSIC_GENERAL);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, ReplaysKeepTheStarsAndGrantNothingAgain) {
+    enter(routes::ChapterFight{1, givenAVeteran()});
+    skipToResult();
+    for (int replay = 0; replay < 2; ++replay) {
+        leaveBy("Replay");
+        waitForCoverToLift();
+        EXPECT_EQ(WindowManager::getLength(), 1);
+        EXPECT_EQ(AudioManager::get().getCurrentMusicUrl(), SoundRes::MUSIC_BATTLE);
+        skipToResult();
+        EXPECT_EQ(findAll("wonStar").size(), 3);
+    }
+    leaveBy("uiCloseButton");
+    EXPECT_THAT(completed, ElementsAre(FIGHT_TYPE_REPLAY));
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 1);
+    expectNoTraceOfABattle();
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, OnlyTheCloseButtonIsFollowedByTheLevelUp) {
+    const auto squad = givenAVeteran();
+    for (const bool byButton : {false, true}) {
+        enter(routes::ChapterFight{1, squad});
+        PlayerInstance::get().setPlayerLvlDiff(true);
+        skipToResult();
+        leaveBy(byButton ? Target{"uiCloseButton"} : Target{kOutside});
+        runFor(0.5);
+        EXPECT_EQ(static_cast<bool>(shows("Level Up!")), byButton);
+    }
+}
+
+TEST_F(FightEntries, ADefeatCostsNoEnergyAndItsShortcutsLeadOn) {
+    std::vector<std::string> opened;
+    routeTable.bind<routes::AccessorySystem>([&] { opened.push_back("accessories"); });
+    routeTable.bind<routes::Building>(
+        [&](const routes::Building& to) { opened.push_back(fmt::format("building {}/{}", to.location, to.tab)); });
+    routeTable.bind<routes::AircraftFactory>(
+        [&](const routes::AircraftFactory& to) { opened.push_back(fmt::format("hangar {}/{}", to.location, to.tab)); });
+    routeTable.bind<routes::PlayerInfo>(
+        [&](const routes::PlayerInfo& to) { opened.push_back(fmt::format("player {}", to.tab)); });
+    routeTable.bind<routes::Army>([&](const routes::Army& to) { opened.push_back(fmt::format("army {}", to.tab)); });
+    const int energyBefore = energy();
+
+    for (const char* shortcut : {"Accessory", "Research", "Produce", "Command", "Skills", "Repair"}) {
+        enter(routes::ChapterFight{1, kLoneAircraft});
+        skipToResult();
+        if (opened.empty()) screenshot("battle/defeat");
+        leaveBy(shortcut);
+        expectNoTraceOfABattle();
+    }
+    EXPECT_THAT(opened, ElementsAre("accessories", "building 4/2", "hangar 2/2", "player 1", "player 2", "army 3"));
+    EXPECT_EQ(energy(), energyBefore);
+    EXPECT_FALSE(BattlesInfoMgr::get().isBattleFinished(1));
+}
+
+TEST_F(FightEntries, SupplyAndTransportWinsLeaveTheModelsAsTheServerHasThem) {
+    const auto squad = givenAVeteran();
+    enter(routes::SupplyLineFight{2, squad});
+    skipToResult();
+    screenshot("battle/victory_supply");
+    EXPECT_EQ(findAll("wonStar").size(), 3);
+    leaveBy(kOutside);
+    EXPECT_TRUE(SupplyLineManager::get().judgeSupplyIsFinishBySid(2));
+    EXPECT_EQ(SupplyLineManager::get().getSelCampaign(), squad);
+
+    enter(routes::TransportLineFight{1, squad});
+    skipToResult();
+    EXPECT_TRUE(findAll("wonStar").empty());
+    leaveBy(kOutside);
+    EXPECT_EQ(TransportLineManager::get().getHasChallengeCount(1), 1);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, ALostArenaFightPaysOnceAndItsRecordIsFetchedOnce) {
+    enter(routes::ArenaChallengeFight{enterTheArena(kLoneAircraft)});
+    skipToResult();
+    EXPECT_FALSE(shows("Repair")) << "nothing is lost in the arena";
+    const std::int64_t points = ArenaInfoMgr::get().getIntegral();
+    EXPECT_GT(points, 0);
+    leaveBy("Replay");
+    waitForCoverToLift();
+    skipToResult();
+    leaveBy(kOutside);
+    EXPECT_EQ(DailyStates::get().getArenaFightNum(), 1);
+
+    const std::int64_t recordId = ArenaInfoMgr::get().getFightRecordList().value().begin()->first;
+    run(GetChallengeFightReportCommand{{recordId}});
+    for (int showing = 0; showing < 2; ++showing) {
+        enter(routes::ArenaReplayFight{recordId});
+        skipToResult();
+        leaveBy(kOutside);
+    }
+    EXPECT_EQ(server.count<protocol::ArenaChallengeFightPlayBack>(), 1);
+    EXPECT_EQ(ArenaInfoMgr::get().getIntegral(), points);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, AResultThatDiffersFromTheServersEndsInAnAlertAndNoPanel) {
+    protocol::FightInitData record = firstFightData();
+    record.winner = 1;
+    enter(routes::SharedReplayFight{.fightData = record});
+    while (feedback.alerts.empty() && all<FightResultPanel>().empty()) runFor(1);
+    EXPECT_EQ(feedback.alerts.at(0).text, Language::get("ug400"));
+    feedback.alerts[0].onClosed(true);
+    runFor(kPopUpSeconds);
+    EXPECT_TRUE(all<FightResultPanel>().empty());
+    expectNoTraceOfABattle();
+}
+
+TEST_F(FightEntries, EveryFailureBeforeTheBattleLiftsTheCover) {
+    const routes::ChapterFight fight{1, kLoneAircraft};
+    const auto expectToast = [&](ReturnCode state) {
+        open(fight);
+        runUntil([&] { return shows(ErrorCode::getErrInfo(state)); });
+        waitForCoverToLift();
+        expectNoTraceOfABattle();
+    };
+
+    server.next<protocol::GetChapterFightData>({.refusal = ReturnCode::LACK_OF_ENERGY});
+    expectToast(ReturnCode::LACK_OF_ENERGY);
+
+    log.expectError("NetErr");
+    server.next<protocol::GetChapterFightData>({.cut = true});
+    expectToast(ReturnCode::UNKNOW_ERROR);
+
+    open(routes::MailReplayFight{404});
+    runUntil([&] { return shows(Language::get("ug420")); });
+    runFor(2);
+    screenshot("battle/replay_refused");
+    tap("uiConfirmButton");
+    waitForCoverToLift();
+    expectNoTraceOfABattle();
+
+    NetManager::get().close();
+    sync();
+    expectToast(ReturnCode::UNKNOW_ERROR);
+    EXPECT_TRUE(completed.empty());
+}
+
+TEST_F(FightEntries, AClosedConnectionEndsTheEntryUnlessTheRecordHasArrived) {
+    const auto closeAfter = [&](double seconds) {
+        login();
+        open(routes::ChapterFight{1, kLoneAircraft});
+        runFor(seconds);
+        sync();
+        NetManager::get().close();
+        waitForCoverToLift();
+    };
+
+    closeAfter(0.05);
+    expectNoTraceOfABattle();
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 0);
+
+    server.next<protocol::GetChapterFightData>({.drop = true});
+    closeAfter(20);
+    expectNoTraceOfABattle();
+
+    closeAfter(0.5);
+    waitForResult();
+    EXPECT_TRUE(shows("Ours: 1"));
+}
+
+TEST_F(FightEntries, ABattleWhoseWindowWasClosedLeavesTheNextOneAlone) {
+    const auto squad = givenAVeteran();
+    enter(routes::ChapterFight{1, squad});
+    WindowManager::clear();
+    runFor(30);
+    EXPECT_TRUE(all<FightResultPanel>().empty());
+
+    enter(routes::ChapterFight{1, squad});
+    skipToResult();
+    EXPECT_EQ(all<FightResultPanel>().size(), 1);
+    leaveBy(kOutside);
+    expectNoTraceOfABattle();
+}
+
+/// Keeps what the entries hand to the guide.
+class HoldingStep : public AbstractGuideStep {
+public:
+    explicit HoldingStep(std::vector<Callback<>>& held) : held_{held} {}
+
+    void start() override {
+        for (const auto event : {guide::EVT_FIRST_FIHGT_START_PREV, guide::EVT_CHAPTER_FIGHT_COMPLETE}) {
+            on(event, [this](const Callback<>& next) { held_.push_back(next); });
+        }
+    }
+
+private:
+    std::vector<Callback<>>& held_;
+};
+
+class GuidedFights : public FightEntries {
+protected:
+    GuidedFights() {
+        guideMgr.emplace(std::vector<BGMgr::Step>{{[this] { return std::make_shared<HoldingStep>(held); }}});
+        guideMgr->init(1);
+        guideMgr->start();
+        guideMgr->hideHollowMask();
+    }
+
+    std::vector<Callback<>> held;
+};
+
+TEST_F(GuidedFights, TheFirstBattleWaitsForTheGuideAtBothEndsAndShowsNoPanel) {
+    enter(routes::FirstFight{});
+    runFor(5);
+    EXPECT_TRUE(shows("Round 0/20"));
+    EXPECT_TRUE(shows("Black Wing"));
+    EXPECT_FALSE(shows("Skip"));
+
+    held.at(0)();
+    for (int second = 0; second < 120 && held.size() < 2; ++second) runFor(1);
+    EXPECT_EQ(topWindow(), "fightWindow");
+    held.at(1)();
+    EXPECT_THAT(completed, ElementsAre(FIGHT_TYPE_FIRST));
+    EXPECT_TRUE(feedback.alerts.empty());
+    expectNoTraceOfABattle();
+}
+
+TEST_F(GuidedFights, TheGuideCanSkipTheFirstBattle) {
+    Callback<> skipBattle;
+    enter(routes::FirstFight{{this, [&](const Callback<>& skip) { skipBattle = skip; }}});
+    skipBattle();
+    held.back()();
+    expectNoTraceOfABattle();
+}
+
+TEST_F(GuidedFights, AGuidedCampaignBattleCannotBeReplayed) {
+    enter(routes::ChapterFight{1, fullSquad(1, 3)});
+    skipToResult();
+    leaveBy("Replay");
+    EXPECT_EQ(topWindow(), "fightWindow") << "the tap neither replays nor closes";
+    leaveBy("uiCloseButton");
+    held.at(0)();
+    expectNoTraceOfABattle();
+}
+
+}  // namespace
+}  // namespace morvask::test

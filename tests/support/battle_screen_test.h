@@ -1,0 +1,70 @@
+#pragma once
+
+#include "screens/battle/battle_routes.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/fight_routes.h"
+#include "support/fleet_test.h"
+#include "support/screen_test.h"
+
+namespace morvask::test {
+
+/// A screen test that plays battles through their routes.
+class BattleScreenTest : public ScreenTest {
+protected:
+    BattleScreenTest() { bindBattleRoutes(routeTable); }
+
+    /// Changes the player on the server and logs in again.
+    void given(const std::function<void(devserver::Player&)>& change) {
+        onServer([&](devserver::Context context) {
+            devserver::Player player{context};
+            change(player);
+        });
+        login();
+    }
+
+    /// Gives the squad that beats the early stages without a loss.
+    protocol::AircraftSlotList givenAVeteran() {
+        given([](const devserver::Player& player) {
+            player.profile().level = 70;
+            player.city().aircraftBox.idle.of(20) = 3000;
+        });
+        return fullSquad(20, 500);
+    }
+
+    /// Follows a battle's route until its clouds have gone again.
+    template <class Route>
+    void enter(const Route& route) {
+        open(route);
+        waitForCoverToLift();
+    }
+    void waitForCoverToLift() {
+        runUntil([&] { return all<FightLoading>().empty(); });
+    }
+
+    void waitForResult() {
+        while (all<FightResultPanel>().empty() && topWindow() == "fightWindow") runFor(0.5);
+        runFor(kPopUpSeconds);
+    }
+    void skipToResult() {
+        tap("uiSkipFightButton");
+        waitForResult();
+    }
+    /// Taps what closes a pop-up, and waits for what follows from that.
+    void leaveBy(const Target& control) {
+        tap(control);
+        runFor(kPopUpSeconds);
+    }
+
+    /// Empty when no window is open.
+    static std::string topWindow() {
+        const auto top = WindowManager::getCurrentWindow();
+        return top ? top->getClassName() : "";
+    }
+
+    static constexpr double kPopUpSeconds = 0.4;
+    /// Beside every pop-up.
+    static constexpr Vec2 kOutside{5, 120};
+};
+
+}  // namespace morvask::test
