@@ -114,6 +114,11 @@ private:
         }
         const std::vector<Character> characters = measureCharacters(piece, textStyle.fontSize);
         for (Characters rest = characters; !rest.empty();) {
+            // A space that ends a full line does not indent the next.
+            if (rest.front().bytes == " " && countFitting(rest.first(1), room()) == 0) {
+                rest = rest.subspan(1);
+                continue;
+            }
             const size_t count = makeRoomForRun(rest);
             std::string run;
             for (const Character& character : rest.first(count)) run += character.bytes;

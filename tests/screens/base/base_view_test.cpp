@@ -84,7 +84,7 @@ TEST_F(BaseViewTest, TheMaskIsUpFromTheTapUntilJustAfterTheWindowEvenIfThatFails
     EXPECT_FALSE(home.isMasked);
 }
 
-TEST_F(BaseViewTest, TheAllianceWindowWaitsForItsReplyAndTheArenaOpensWithoutOne) {
+TEST_F(BaseViewTest, TheAllianceWindowWaitsForItsReply) {
     givenGrownBase();
     showBase();
     server.next<protocol::GetAllianceRankList>({.delaySeconds = 2});
@@ -96,11 +96,44 @@ TEST_F(BaseViewTest, TheAllianceWindowWaitsForItsReplyAndTheArenaOpensWithoutOne
     EXPECT_EQ(textOf("imgRegion"), "Alliance 1");
     EXPECT_THAT(visit("imgRegion"), ElementsAre("alliance"));
 
-    server.next<protocol::GetArenaInfo>({.refusal = ReturnCode::NOT_FOUND});
-    EXPECT_THAT(visit("imgFighting"), ElementsAre("arena tab 2"));
     server.next<protocol::GetMyAllianceInfo>({.refusal = ReturnCode::NOT_FOUND});
     EXPECT_THAT(visit("imgRegion"), IsEmpty());
     EXPECT_TRUE(shows("alliance couldn't be loaded"));
+}
+
+TEST_F(BaseViewTest, TheArenaOpensOnItsLadderOnceThePlayerHasASquadThere) {
+    givenGrownBase();
+    given([](devserver::Player& player) { player.city().aircraftBox.idle.of(1) = 5; });
+    protocol::AircraftSlotList squad;
+    squad[0] = {1, 5};
+    run(SaveArenaTeamCommand{{squad}});
+    showBase();
+    EXPECT_THAT(visit("imgFighting"), ElementsAre("arena tab 1"));
+}
+
+TEST_F(BaseViewTest, WhileTheGuideRunsItHearsTheTapsAndChoosesTheHangarsTab) {
+    struct Step : AbstractGuideStep {
+        std::vector<guide::Trigger> heard;
+        void start() override {
+            on(guide::EVT_TGR_UI, [this](const guide::Tap& tap) {
+                heard.push_back(tap.trigger.value());
+                return guide::Answer{.tab = 2};
+            });
+        }
+    };
+    const auto step = std::make_shared<Step>();
+    guideMgr.emplace(std::vector<BGMgr::Step>{{[step] { return step; }}}).init(1);
+    showBase();
+    guideMgr->start();
+    EXPECT_THAT(findAll("secretHead"), IsEmpty());
+    EXPECT_EQ(guideMgr->getRegedObj(guide::TGR_HOMEPAGE_OUTSIDE), view->child("toOutSide"));
+
+    const Vec2 rest = content()->getPosition();
+    drag(Vec2{320, 500}, {-100, 0});
+    EXPECT_EQ(content()->getPosition(), rest);
+    visit("imgCenter");
+    EXPECT_THAT(visit("imgPlaneOne"), ElementsAre("factory 2 tab 2"));
+    EXPECT_THAT(step->heard, ElementsAre(guide::TGR_HOMEPAGE_COMMAND_CENTER, guide::TGR_HOMEPAGE_AIRCRAFT_FACTORY_1));
 }
 
 TEST_F(BaseViewTest, AnUpgradeShowsItsBarAndEffectAndUnlocksTheNextBuilding) {

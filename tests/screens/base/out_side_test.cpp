@@ -30,14 +30,14 @@ TEST_F(OutSideTest, APlantShowsFromTheStartOfItsConstructionAndGetsItsLevelAtThe
     runFor(0.5);
     EXPECT_TRUE(showsPicture("slot101", "OutSideSteel"));
     EXPECT_EQ(all<ProgressTimer>().size(), 1);
-    EXPECT_EQ(textOf("slot101"), "");
+    EXPECT_EQ(textOf("signs101"), "");
     EXPECT_TRUE(shows("Empty plots: 3"));
 
     skip(3600);
     EXPECT_THAT(all<ProgressTimer>(), IsEmpty());
-    EXPECT_EQ(textOf("slot101"), "1");
+    EXPECT_EQ(textOf("signs101"), "1");
     givenBuilding(101, BuildingKind::SteelPlant, 7);
-    EXPECT_EQ(textOf("slot101"), "7");
+    EXPECT_EQ(textOf("signs101"), "7");
 }
 
 TEST_F(OutSideTest, ACancelledConstructionKeepsItsPlotOnTheNextVisit) {

@@ -124,7 +124,7 @@ def mint_working(t):
 def wish_sparkle(t):
     x, y, water, gem, _ = lamps("Wish")
     ripples = water * pulse(np.hypot(x - 102, (y - 56) / RISE) / 22 - t) ** 3
-    return light(ripples * 0.3 + gem * (0.15 + 0.4 * pulse(t)) + motes(x, y, t, (102, 58), 46, 68, 10, 8), (255, 190, 255), 3)
+    return light(ripples * 0.3 + gem * (0.05 + 0.2 * pulse(t)) + motes(x, y, t, (102, 58), 46, 68, 10, 8) * 0.6, (255, 190, 255), 3)
 
 
 def steel_work(t):

@@ -15,6 +15,11 @@ def pin(radius, rim):
     return tip + circle(c, c, radius - 1.5, radial("#1c5274f0", "#08192af0"), metal(rim), 3, filter=shadow(1, 1))
 
 
+def square_pin():
+    """A tag that points down and frames an icon tile of 50 pixels at its centre."""
+    return path("M34 71L43 83L52 71Z", BLUE.base) + rect(13.5, 13.5, 59, 59, "#08192af0", metal(BLUE), 3, rx=7, filter=shadow(1, 1))
+
+
 def hammer():
     return placed(20, 20, rect(-2.5, -8, 5, 26, linear("#f0b070", "#a5602a", across=True), rx=2),
                   path("M-12-16H7L14-9V-6H-12Z", metal(GOLD), GOLD.dark, 1), turn=40, filter=shadow())
@@ -31,7 +36,7 @@ def jobs():
                glyph("lock", 28, 26, 30, "#ffd966"))
     yield mark("homeBaseBldTagBack", 65, 65, pin(25, YELLOW))
     yield mark("homePageWaitBuilding", 40, 40, hammer())
-    yield mark("homePlaneProduceBack", 86, 86, pin(33, BLUE))
+    yield mark("homePlaneProduceBack", 86, 86, square_pin())
     yield mark("homePagePlaneNum", 36, 24, rect(.75, .75, 34.5, 22.5, "#08192ad8", EDGE, 1.5, rx=7))
     yield mark("guideTipBack", 96, 66, panel(96, 66, 10, "#173a52f0", "#0e2436f0"))
     yield mark("homeRightTopClose", 52, 52, disc(26, 26, 18, RED), line("M19 19L33 33M33 19L19 33", "#fff", 4))

@@ -1,6 +1,7 @@
 #include "screens/base/building/building_lv_up_progress_bar.h"
 
 #include "base/unit_conversion.h"
+#include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "game/player/player_instance.h"
 
@@ -8,6 +9,7 @@ namespace morvask {
 namespace {
 
 constexpr Vec2 kTimePlace{0, -18};
+constexpr double kTimeWidth = 84;
 constexpr double kTimeFontSize = 18;
 constexpr double kFillSeconds = 1;
 
@@ -24,9 +26,12 @@ Handle<ProgressTimer> addLevelUpBar(Node& parent) {
 }
 
 void BuildingLvUpProgressBar::init() {
-    add<Sprite>("timeBack.png")->setPosition(kTimePlace);
+    const auto timeBack = add<Scale9Sprite>("timeBack.png", Stretch::H3);
+    timeBack->stretchTo(kTimeWidth, {});
+    timeBack->setPosition(kTimePlace);
     uiProgressBar_ = addLevelUpBar(*this);
     uiRemainingTime_ = add<Label>("", kTimeFontSize);
+    uiRemainingTime_->enableOutline(Color::rgb(0x06121c), 1);
     uiRemainingTime_->setPosition(kTimePlace);
 }
 

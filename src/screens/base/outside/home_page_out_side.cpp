@@ -112,10 +112,10 @@ void HomePageOutSide::initBuilding() {
     Effects::addEffect(center_, Effects::Kind::Transfer);
     guide::offer(guide::TGR_OUTSIDE_HOMEPAGE, center_);
 
+    const auto signLayer = scroll_->getContainer().add<Node>();
     int location = kFirstPlantSlot;
     for (const auto& [centre, show] : kPlots) {
-        bldBottom_.push_back(ground->addChild(make<OutSideSlot>(location++), show));
-        bldBottom_.back()->setPosition(centre);
+        bldBottom_.push_back(ground->addChild(make<OutSideSlot>(location++, centre, *signLayer), show));
     }
     for (int i = 0; i < kGuidedPlots; ++i) guide::offer(guide::after(guide::TGR_OUTSIDE_BUILD_LOC_1, i), bldBottom_[i]);
 }

@@ -35,12 +35,16 @@ bool getIsBuildedOpen(int location) {
     return PlayerInstance::get().getCenterBuildingLvl() >= plantSlotLevel(location);
 }
 
-OutSideSlot::OutSideSlot(int location) : Sprite{"homePageOutSideBottom.png"}, location_{location} {}
+OutSideSlot::OutSideSlot(int location, Vec2 centre, Node& signLayer)
+    : Sprite{"homePageOutSideBottom.png"}, location_{location}, signs_{signLayer.add<Node>()} {
+    setPosition(centre);
+}
 
 void OutSideSlot::init() {
     setName(fmt::format("slot{}", location_));
     mask_ = add<Sprite>("homePageOutSideMask.png");
     mask_->setPosition(getContentSize().centre());
+    createSigns();
 
     const auto update = &OutSideSlot::checkLockState;
     listen(PlayerInstance::get(), PlayerInstance::noticeMessage::buildingLvl.of(fixedBldLocation::center), update);
@@ -53,12 +57,27 @@ void OutSideSlot::init() {
     checkLockState();
 }
 
+void OutSideSlot::createSigns() {
+    signs_->setName(fmt::format("signs{}", location_));
+    signs_->setPosition(getBoundingBox().origin());
+    const auto barHolder = signs_->add<Node>();
+    barHolder->setPosition(getContentSize().centre() + kBarOffset);
+    bar_ = addLevelUpBar(*barHolder);
+
+    lvlFrame_ = signs_->add<Sprite>("homePageLvlFrame.png");
+    lvlFrame_->setScale(kBadgeScale);
+    lvlFrame_->setAnchorPoint(anchor::kBottomLeft);
+    lvlFrame_->setPosition(kPlantCorner + kBadgeCorner);
+    textContent_ = signs_->add<Label>("", kLevelFontSize);
+    textContent_->setPosition(lvlFrame_->getBoundingBox().centre());
+}
+
 void OutSideSlot::checkLockState() {
     const bool isOpen = getIsBuildedOpen(location_);
     mask_->setVisible(!isOpen);
     const BuildingKind sid = isOpen ? PlayerInstance::get().getBuildingSid(location_) : BuildingKind::None;
     if (std::exchange(sid_, sid) != sid) createBuild();
-    if (!build_) return;
+    signs_->setVisible(static_cast<bool>(build_));
     updateLvl();
     updateBar();
 }
@@ -72,16 +91,6 @@ void OutSideSlot::createBuild() {
     build_->setAnchorPoint(anchor::kBottomLeft);
     build_->setPosition(kPlantCorner);
     Effects::addEffect(build_, look->effect);
-
-    bar_ = addLevelUpBar(*build_->add<Node>());
-    bar_->getParent()->setPosition(getContentSize().centre() + kBarOffset - kPlantCorner);
-
-    lvlFrame_ = build_->add<Sprite>("homePageLvlFrame.png");
-    lvlFrame_->setScale(kBadgeScale);
-    lvlFrame_->setAnchorPoint(anchor::kBottomLeft);
-    lvlFrame_->setPosition(kBadgeCorner);
-    textContent_ = build_->add<Label>("", kLevelFontSize);
-    textContent_->setPosition(lvlFrame_->getBoundingBox().centre());
 }
 
 void OutSideSlot::updateLvl() {

@@ -13,7 +13,8 @@ bool getIsBuildedOpen(int location);
 /// One plot of the outside area. It follows the city: covered, empty, or with its plant, level and upgrade bar.
 class OutSideSlot : public Sprite {
 public:
-    explicit OutSideSlot(int location);
+    /// Level and bar go to `signLayer`, which shares the parent's coordinates and lies above every plant.
+    OutSideSlot(int location, Vec2 centre, Node& signLayer);
 
     int getLocation() const { return location_; }
     /// Empty while there is none. A plant whose construction was cancelled keeps its plot.
@@ -23,6 +24,7 @@ public:
 private:
     void init() override;
     void checkLockState();
+    void createSigns();
     void createBuild();
     void updateLvl();
     void updateBar();
@@ -31,6 +33,7 @@ private:
     BuildingKind sid_ = BuildingKind::None;
     Handle<Node> mask_;
     Handle<Sprite> build_;
+    Handle<Node> signs_;
     Handle<Node> lvlFrame_;
     Handle<Label> textContent_;
     Handle<ProgressTimer> bar_;

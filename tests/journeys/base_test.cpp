@@ -1,0 +1,83 @@
+#include "game/buildings/building_requests.h"
+#include "screens/common/home_page_link.h"
+#include "support/city_test.h"
+#include "support/client_test.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+class BaseJourney : public ClientTest {
+protected:
+    static Vec2 middle() { return visibleSize().centre(); }
+
+    /// Drags the view until the part is near the middle of the screen, and taps it.
+    void visit(std::string_view name) {
+        constexpr int kDrags = 4;
+        constexpr double kLongestDrag = 300;
+        for (int i = 0; i < kDrags; ++i) {
+            const Vec2 way = middle() - find(name)->getWorldBox().centre();
+            if (way.length() > 100) drag(middle(), way * std::min(1.0, kLongestDrag / way.length()));
+        }
+        tap(find(name)->getWorldBox().centre());
+        runFor(2);
+    }
+
+    void closeWindow() {
+        if (WindowManager::getLength() > 0) pressBack();
+        runFor(1);
+    }
+
+    void picture(const std::string& name) {
+        screenshot("journeys/base/" + name);
+        EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
+    }
+};
+
+TEST_F(BaseJourney, ThePlayerLooksAroundTapsEveryBuildingAndVisitsTheOutskirts) {
+    play(kTallScreen);
+    runFor(2);
+    picture("first_sight");
+
+    onServer([](devserver::Context context) {
+        devserver::Player player{context};
+        for (const BasePlace& place : basePlaces()) {
+            if (place.sid != BuildingKind::None) CityTest::build(player, place.location, place.sid, 14);
+        }
+        CityTest::build(player, 101, BuildingKind::SteelPlant, 9);
+        CityTest::enrich(player);
+        player.profile().level = 15;
+        for (int sid = 1; sid <= 12; ++sid) player.city().aircraftBox.idle.of(sid) = 600 / sid;
+    });
+    relogin();
+    run(UpgradeCommand{*BuildingsInfoMgr::get().getBuilding(fixedBldLocation::center), false});
+    skip(600);
+    EXPECT_EQ(textOf("imgStudy"), "Research Center 14");
+
+    fling(middle(), {-200, 200});
+    runFor(1);
+    pinch(middle(), 100, 300);
+    picture("apron");
+    pinch(middle(), 300, 100);
+
+    int taps = 0;
+    HomePageLink::get().addEventListener(HomePageLink::noticeMessage::openWindow, &HomePageLink::get(),
+                                         [&] { ++taps; });
+    for (const char* image : {"imgFighting", "imgCommand", "imgMake", "imgPlaneTwo", "imgPlaneOne", "imgStoreOne",
+                              "imgStoreTwo", "imgMoney", "imgStudy", "imgRegion", "imgWish", "imgCenter"}) {
+        visit(image);
+        EXPECT_EQ(std::exchange(taps, 0), 1) << image;
+        closeWindow();
+    }
+    picture("grown");
+
+    visit("toOutSide");
+    EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
+    EXPECT_EQ(textOf("signs101"), "9");
+    picture("outskirts");
+    visit("toBase");
+    EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+}
+
+}  // namespace
+}  // namespace morvask::test
