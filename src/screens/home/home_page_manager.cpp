@@ -6,6 +6,10 @@
 #include "game/player/player_instance.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/mui_pop.h"
+#include "screens/home/bar/home_page_bottom_bar.h"
+#include "screens/home/bar/home_page_left_bar.h"
+#include "screens/home/bar/home_page_right_bar.h"
+#include "screens/home/bar/home_page_top_bar.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -42,9 +46,11 @@ HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
 }
 
 void HomePageManager::createBars() {
-    container_->timeout({this, [this] { dispatchEvent(noticeMessage::enterEffectMainStage); }}, 0.5);
-    topBar_ = make<Layout>();
+    bottomBar_ = container_->addChild(make<HomePageBottomBar>(), kBarOrder);
+    topBar_ = make<HomePageTopBar>();
     if (factories_.worldBar) topWorldBar_ = factories_.worldBar();
+    container_->addChild(make<HomePageLeftBar>(), kBarOrder);
+    container_->addChild(make<HomePageRightBar>(), kBarOrder);
 }
 
 void HomePageManager::switchViewToBase() {
@@ -108,6 +114,10 @@ void HomePageManager::setHomeBaseMoveEable(bool able) {
 
 void HomePageManager::setOutSideMoveEable(bool able) {
     if (outSide_) outSide_->setHomeBaseMoveEnable(able);
+}
+
+void HomePageManager::setBottomBarMoveEable(bool able) {
+    bottomBar_->setMoveEable(able);
 }
 
 void HomePageManager::setHomeBaseMove(Vec2 delta) {

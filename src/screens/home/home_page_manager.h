@@ -6,6 +6,8 @@
 
 namespace morvask {
 
+class HomePageBottomBar;
+
 /// Fills the home page's container with the base and the bars, and switches it between base, outside area and world.
 ///
 /// The base and the world keep their place while another view shows; the outside area is built anew at each visit.
@@ -25,6 +27,7 @@ public:
 
     void setHomeBaseMoveEable(bool able) override;
     void setOutSideMoveEable(bool able) override;
+    void setBottomBarMoveEable(bool able) override;
     void setHomeBaseMove(Vec2 delta) override;
     void setHomeOutSideMove(Vec2 delta) override;
 
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<HomeAreaView> base_;
     Handle<HomeAreaView> outSide_;
     std::shared_ptr<HomeWorldView> world_;
+    Handle<HomePageBottomBar> bottomBar_;
     NodePtr topBar_;
     std::shared_ptr<HomeWorldBar> topWorldBar_;
     Handle<Layout> bldMask_;

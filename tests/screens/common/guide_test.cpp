@@ -79,6 +79,7 @@ protected:
 
     void setHomeBaseMoveEable(bool able) override { isBaseMovable = able; }
     void setOutSideMoveEable(bool) override {}
+    void setBottomBarMoveEable(bool) override {}
     void setHomeBaseMove(Vec2 delta) override { button->setPosition(button->getPosition() + delta); }
     /// The outside area is at its limit.
     void setHomeOutSideMove(Vec2) override { ++outsideMoves; }

@@ -134,7 +134,6 @@ def pop_ups():
     yield frame("public", "worldPopTopTag", 400, 72, path("M2 2H398L378 68H22Z", linear("#16304a", "#071522"), CYAN, 2),
                 stripes, group(stripes, transform="translate(400 0) scale(-1 1)"))
     yield frame("public", "worldPopMiddleFrame", 96, 96, panel(96, 96, 10, "#0a1b2a", "#071522", accent=None))
-    yield frame("public", "barOfArmyAttack", 76, 76, circle(38, 38, 35, radial(RED.dark, "#3c0a08"), RED.base, 2.5), emblem("swords", GOLD, 46, 38, 36))
     for name, (symbol, tone) in BOOKMARK_FILTERS.items():
         yield frame("public", f"worldCollection{name}", 120, 64, panel(120, 62, 10, accent=None), glyph(symbol, 60, 31, 36, tone.base))
         yield frame("public", f"worldCollection{name}_down", 120, 64, button(120, 64, tone), glyph(symbol, 60, 30, 38, filter=shadow()))

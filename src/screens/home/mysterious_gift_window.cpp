@@ -1,0 +1,61 @@
+#include "screens/home/mysterious_gift_window.h"
+
+#include "engine/scene/rel.h"
+#include "game/activities/fixed_requests.h"
+#include "game/error_code.h"
+#include "game/states/set_states.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "screens/home/bar/bar_parts.h"
+#include "services/language.h"
+
+namespace morvask {
+namespace {
+
+constexpr Size kSize{520, 400};
+constexpr Size kAwardBackSize{520, 132};
+constexpr double kAwardMargin = 12;
+constexpr Vec2 kPicturePlace{260, 196};
+constexpr Rect kCountdownBox{185, 100, 150, 27};
+
+}  // namespace
+
+void MysteriousGiftWindow::show() {
+    MUIPop::panel(Language::get("uy137"), make<MysteriousGiftWindow>());
+}
+
+MysteriousGiftWindow::MysteriousGiftWindow() : TimedAwardView{SetStates::get().giftState} {}
+
+void MysteriousGiftWindow::init() {
+    setContentSize(kSize);
+    const auto awardBack = add<ImageView>("canvasBack.png", Stretch::Nine);
+    awardBack->setContentSize(kAwardBackSize);
+    REL::toParent(H::Center, V::Top, awardBack);
+    const auto awardArea = awardBack->add<Layout>();
+    REL::relParent(awardArea, kAwardMargin, kAwardMargin);
+
+    popup::addPicture(*this, "mysteriousGift.png", kPicturePlace);
+    countdown_ = popup::addText(*this, {}, kCountdownBox, H::Center, CssStyles::yellow26);
+    const auto claimButton = add<Button>(Language::get("uy196"), ButtonType::Green);
+    claimButton->setName("claim");
+    REL::toParent(H::Center, V::Bottom, claimButton);
+    start(awardArea, claimButton);
+}
+
+void MysteriousGiftWindow::check() {
+    exec(CheckMysteriousGiftCommand{}, {this, [this] {
+                                            if (!showAward()) MUIAlter_noTitle::show({.info = Language::get("uy136")});
+                                        }});
+}
+
+void MysteriousGiftWindow::claim() {
+    exec(GetMysteriousGiftCommand{}, GetMysteriousGiftCommand::Done::unowned([](ReturnCode state) {
+             if (state != ReturnCode::SUCCESS) MUIPop::toast(ErrorCode::getErrInfo(state));
+         }));
+}
+
+void MysteriousGiftWindow::showTimeLeft(double seconds) {
+    countdown_->setString(countdownText(seconds));
+}
+
+}  // namespace morvask

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "devserver/player/player.h"
+#include "screens/common/route_table.h"
+#include "services/language.h"
+#include "support/client_test.h"
+
+namespace morvask::test {
+
+/// The whole client on its home page.
+class HomeJourney : public ClientTest {
+protected:
+    void change(const std::function<void(devserver::Player&)>& work) {
+        onServer([&](devserver::Context context) {
+            devserver::Player player{context};
+            work(player);
+        });
+        sync();
+    }
+
+    /// Changes the player behind the client's back, which learns of it by a silent re-login.
+    void given(const std::function<void(devserver::Player&)>& work) {
+        change(work);
+        relogin();
+        runFor(1);
+    }
+
+    /// The route that a tap opens, if it is of that kind. Its window stays shut from then on.
+    template <class Route>
+    std::optional<Route> routeOf(const Target& button) {
+        const auto opened = std::make_shared<std::optional<Route>>();
+        RouteTable::get().bind<Route>([opened](const Route& route) { *opened = route; });
+        tap(button);
+        sync();
+        return *opened;
+    }
+
+    bool has(std::string_view name) const { return scene().findChild(name) != nullptr; }
+    bool isTagged(std::string_view button) const { return find(button)->findChild("promptTag") != nullptr; }
+};
+
+}  // namespace morvask::test

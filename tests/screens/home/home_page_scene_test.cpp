@@ -1,0 +1,169 @@
+#include "screens/home/home_page_scene.h"
+
+#include "engine/widgets/scroll_view.h"
+#include "game/player/player_instance.h"
+#include "screens/common/abstract_window.h"
+#include "screens/common/bar_routes.h"
+#include "screens/common/guide/abstract_guide_step.h"
+#include "services/language.h"
+#include "support/screen_test.h"
+#include "ui/windows/scene_manager.h"
+
+namespace morvask::test {
+namespace {
+
+using Message = HomePageLink::noticeMessage;
+using Cell = std::pair<int, int>;
+
+struct PlainArea : HomeAreaView {
+    explicit PlainArea(const char* name) : HomeAreaView{visibleSize()} { setName(name); }
+    void setHomeBaseMoveEnable(bool) override {}
+    void excutMove(Vec2) override {}
+};
+
+struct PlainWorld : HomeWorldView {
+    PlainWorld() { setName("world"); }
+    void gotoPosition(int x, int y) override { centre = {x, y}; }
+    Cell centre;
+};
+
+struct PlainWorldBar : HomeWorldBar {
+    PlainWorldBar() { setName("worldBar"); }
+    void setCurrentPos(int, int) override {}
+};
+
+struct PlainWindow : AbstractWindow {
+    PlainWindow() : AbstractWindow{"PlainWindow", 1} {}
+    void init() override { initCompleteHandler(); }
+};
+
+struct IdleStep : AbstractGuideStep {
+    void start() override {}
+};
+
+class HomePageSceneTest : public ScreenTest {
+protected:
+    void enter() {
+        SceneManager::get().switchTo<HomePageScene>(views);
+        runFor(2);
+    }
+
+    static HomePageLink& home() { return HomePageLink::get(); }
+
+    /// The views and top bars on the screen.
+    std::string shown() const {
+        std::string names;
+        for (const char* name : {"base", "outSide", "world", "topBar", "worldBar"}) {
+            if (scene().findChild(name)) names += fmt::format("{} ", name);
+        }
+        return names;
+    }
+
+    HomeViewFactories views{.base = [] { return make<PlainArea>("base"); },
+                            .outSide = [] { return make<PlainArea>("outSide"); },
+                            .world = [] { return make<PlainWorld>(); },
+                            .worldBar = [] { return make<PlainWorldBar>(); }};
+};
+
+TEST_F(HomePageSceneTest, TheSwitchTogglesBaseAndWorldAndLeadsBackFromOutside) {
+    enter();
+    EXPECT_EQ(shown(), "base topBar ");
+    const auto base = find("base");
+
+    home().switchViewToOutSide();
+    EXPECT_EQ(shown(), "outSide topBar ");
+    const auto outSide = find("outSide");
+    tap("uiSwitchBtn");
+    EXPECT_EQ(shown(), "base topBar ");
+    EXPECT_FALSE(outSide);
+
+    tap("uiSwitchBtn");
+    EXPECT_EQ(shown(), "world worldBar ");
+    EXPECT_EQ(textOf("uiSwitchBtn"), Language::get("uy155"));
+    EXPECT_EQ(find<PlainWorld>("world")->centre, PlayerInstance::get().getWorldPosition());
+    home().gotoWorldPosition(7, 9);
+
+    home().switchViewToOutSide();
+    EXPECT_EQ(shown(), "outSide topBar ");
+    tap("uiSwitchBtn");
+    EXPECT_EQ(find<PlainWorld>("world")->centre, Cell(7, 9));
+    tap("uiSwitchBtn");
+    EXPECT_EQ(find("base"), base);
+}
+
+TEST_F(HomePageSceneTest, AnOutsideAreaThatFailsLeavesTheWayBack) {
+    views.outSide = []() -> std::shared_ptr<HomeAreaView> { throw std::runtime_error{"no ground"}; };
+    enter();
+    log.expectError("InitOutSideErr");
+    home().switchViewToOutSide();
+    EXPECT_EQ(shown(), "topBar ");
+    tap("uiSwitchBtn");
+    EXPECT_EQ(shown(), "base topBar ");
+}
+
+TEST_F(HomePageSceneTest, WindowsTakeTheContainerOffAndTheLastOneBringsItBackAsItWas) {
+    enter();
+    const auto list = find<ScrollView>("uiBottomButtonList");
+    drag(list, {-150, 0});
+    const Vec2 scrolled = list->getInnerContainerPosition();
+    ASSERT_LT(scrolled.x, 0);
+
+    openWindow<PlainWindow>();
+    openWindow<PlainWindow>();
+    PlayerInstance::get().setDiamond(4321);
+    WindowManager::pop();
+    runFor(1);
+    EXPECT_EQ(shown(), "");
+
+    WindowManager::pop();
+    EXPECT_EQ(shown(), "base topBar ");
+    runFor(1);
+    EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
+    EXPECT_EQ(textOf("diamondNum"), "4321");
+}
+
+TEST_F(HomePageSceneTest, LeavingUnderAWindowFreesEverything) {
+    const int nodes = Node::liveCount();
+    enter();
+    home().switchViewToWorld();
+    openWindow<PlainWindow>();
+    SceneManager::get().switchTo<Scene>();
+    runFor(1);
+    EXPECT_EQ(Node::liveCount(), nodes);
+    EXPECT_EQ(HomePageLink::find(), nullptr);
+}
+
+TEST_F(HomePageSceneTest, TheTapMaskBlocksTheBarsUntilTheWindowIsDue) {
+    int opened = 0;
+    routeTable.bind<routes::Tasks>([&] { ++opened; });
+    enter();
+    const Vec2 button = find("task")->getWorldBox().centre();
+    home().addOpenBldMask();
+    home().addOpenBldMask();
+    tap(button);
+    EXPECT_EQ(opened, 0);
+    home().dispatchEvent(Message::openWindow);
+    tap(button);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(HomePageSceneTest, TheGuideStartsWhenTheEntryEffectHasEnded) {
+    int made = 0;
+    const auto step = [&]() -> std::shared_ptr<AbstractGuideStep> {
+        ++made;
+        return std::make_shared<IdleStep>();
+    };
+    guideMgr.emplace(std::vector<BGMgr::Step>{{step}});
+    guideMgr->init(1);
+    enter();
+    tap(find("uiSwitchBtn")->getWorldBox().centre());
+    EXPECT_EQ(shown(), "base topBar ");
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(guideMgr->getRegedObj(guide::TGR_HOMEPAGE_TASK_BUTTON), find("task"));
+
+    home().dispatchEvent(Message::enterEffectComplete);
+    EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+}  // namespace morvask::test
