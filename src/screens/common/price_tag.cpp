@@ -1,0 +1,36 @@
+#include "screens/common/price_tag.h"
+
+#include "engine/scene/rel.h"
+#include "engine/widgets/image_view.h"
+#include "services/language.h"
+#include "ui/text/xml_label.h"
+
+namespace morvask {
+namespace {
+
+constexpr Size kSize{84, 26};
+constexpr double kOverhang = 6;
+constexpr double kGapAbove = 4;
+constexpr const char* kDiamond = "<img src='diamond.png' width=20 height=20/>";
+
+}  // namespace
+
+Handle<PriceTag> PriceTag::attachTo(Node& button, V edge) {
+    const auto tag = button.add<PriceTag>();
+    REL::toParent(H::Center, edge, tag, 0, edge == V::Top ? -kSize.height - kGapAbove : -kOverhang);
+    return tag;
+}
+
+void PriceTag::init() {
+    setName("priceTag");
+    setContentSize(kSize);
+    REL::relParent(add<ImageView>("timeBack.png", Stretch::H3));
+    label_ = add<XMLLabel>("", std::nullopt, kSize, H::Center, V::Middle);
+    label_->setIsSingleLine(true);
+}
+
+void PriceTag::setPrice(std::int64_t diamonds) {
+    label_->setString(diamonds > 0 ? kDiamond + Language::get("uc111", diamonds) : Language::get("uc498"));
+}
+
+}  // namespace morvask

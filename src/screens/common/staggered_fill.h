@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/widgets/list_view.h"
+
+namespace morvask {
+
+/// Appends one row to a list and gives it.
+using RowAdder = std::function<Handle<Node>()>;
+
+/// Empties the list and drops the rows that a staggered fill has yet to add.
+void clearList(ListView& list);
+
+/// Clears the list, then adds a row every tenth of a second and fades it in, so that no frame builds them all. The
+/// fill ends with the list.
+void fillStaggered(ListView& list, std::vector<RowAdder> rows);
+
+/// The same with one row for each key.
+///
+///     fillStaggered(*list_, sids, [this](int sid) { return list_->add<RepairRow>(sid); });
+template <class Keys, class F>
+void fillStaggered(ListView& list, const Keys& keys, F addRow) {
+    std::vector<RowAdder> rows;
+    for (const auto& key : keys) rows.emplace_back([key, addRow] { return addRow(key); });
+    fillStaggered(list, std::move(rows));
+}
+
+}  // namespace morvask
