@@ -12,7 +12,7 @@
 namespace morvask {
 namespace {
 
-constexpr Vec2 kPlace{90, 140};
+constexpr Vec2 kPlace{90, 152};
 constexpr double kTextWidth = 250;
 
 /// A plant that is still being constructed counts.

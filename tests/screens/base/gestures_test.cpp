@@ -113,15 +113,17 @@ TEST_F(BaseGesturesTest, AFingerThatWasDownWhenTheViewLeftDoesNotBlockLaterTaps)
     EXPECT_THAT(visit("imgCenter"), ElementsAre("building 1 kind 1"));
 }
 
-TEST_F(BaseGesturesTest, TheOutsideAreaNeverGlidesAndAlwaysCoversItsFrame) {
+TEST_F(BaseGesturesTest, TheOutsideAreaNeverGlidesAndItsLowestPlotsClearTheBottomBar) {
     startStage(kTallScreen);
     showOutSide();
     fling(kMiddle, {-100, 0});
     runFor(1);
     EXPECT_NEAR(position().x, -110, 0.01);
     pinch(kMiddle, 400, 60);
-    EXPECT_NEAR(content()->getWorldBox().y, 77, 0.01);
-    EXPECT_NEAR(content()->getWorldBox().top(), 1136 - 114, 0.01);
+    EXPECT_DOUBLE_EQ(scale(), 0.85);
+    view->excutMove({0, 5000});
+    EXPECT_GT(view->child("slot127")->getWorldBox().y, 148);
+    EXPECT_GE(content()->getWorldBox().top(), 1136 - 114);
 }
 
 }  // namespace

@@ -18,19 +18,21 @@ namespace {
 
 using namespace HomePageOutSideConfig;
 
-/// The strips of the screen that the bars cover.
+/// The strips of the screen that the bars cover. The lower one includes the chat ticker, as plots lie close to that
+/// edge.
 constexpr double kScrollDistanceOfTop = 114;
-constexpr double kScrollDistanceOfBottom = 77;
+constexpr double kScrollDistanceOfBottom = 146;
 
 constexpr double kShortHeight = 960;
-constexpr Vec2 kShortStart{-21, -265};
-constexpr Vec2 kTallStart{-10, -72};
-constexpr double kMinScale = 0.8;
+constexpr Vec2 kShortStart{-21, -334};
+constexpr Vec2 kTallStart{-10, -141};
+constexpr double kShortMinScale = 0.8;
+constexpr double kTallMinScale = 0.85;
 
 constexpr int kPortalOrder = 1;
 constexpr int kGuidedPlots = 3;
 
-constexpr Vec2 kSecretPlace{70, 140};
+constexpr Vec2 kSecretPlace{70, 152};
 constexpr double kSecretTextWidth = 300;
 constexpr double kSecretRefreshSeconds = 0.5;
 
@@ -85,10 +87,10 @@ void HomePageOutSide::createSimulateScroll() {
     frame->setPositionY(kScrollDistanceOfBottom);
     const auto content = frame->add<Layout>(kContentSize);
     content->setName("outSideContainer");
-    content->setPosition(getHeight() == kShortHeight ? kShortStart : kTallStart);
+    const bool isShort = getHeight() == kShortHeight;
+    content->setPosition(isShort ? kShortStart : kTallStart);
     scroll_.emplace(content);
-    // On the tall screen the ground would no longer reach from bar to bar.
-    scroll_->setMinScale(std::max(kMinScale, frame->getHeight() / kContentSize.height));
+    scroll_->setMinScale(isShort ? kShortMinScale : kTallMinScale);
 }
 
 void HomePageOutSide::initWater() {
