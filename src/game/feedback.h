@@ -13,10 +13,6 @@ struct AwardData;
 
 namespace morvask {
 
-namespace protocol {
-struct AwardData;
-}
-
 /// How a model tells the player something. screens/common shows it; tests record it. Texts may hold markup.
 class Feedback : public Singleton<Feedback> {
 public:

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/accessory/accessory_system_manager.h"
+#include "game/activities/activity_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
@@ -184,6 +185,11 @@ void noteTasks(Mirror& mirror) {
     }
 }
 
+void noteActivities(Mirror& mirror) {
+    for (const AbstractActivityInfo* info : ActivityManager::get().getOpenActList())
+        mirror.note(fmt::format("open activity {}", info->getSid()), true);
+}
+
 }  // namespace
 
 Mirror Mirror::take() {
@@ -196,6 +202,7 @@ Mirror Mirror::take() {
     noteWorld(mirror);
     noteSocial(mirror);
     noteTasks(mirror);
+    noteActivities(mirror);
     return mirror;
 }
 

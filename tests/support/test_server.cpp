@@ -1,10 +1,13 @@
 #include "support/test_server.h"
 
+#include "devserver/activities/schedule.h"
+
 namespace morvask::test {
 
 TestServer::TestServer(const Clock& clock) : clock_{clock} {
     useBuiltTables();
     start();
+    as(0, [](devserver::Context world) { closeActivity(world, sidOf(ActivityKind::RapidDevelopment)); });
 }
 
 void TestServer::describeIn(DeploymentSettings& settings) {

@@ -10,6 +10,7 @@
 namespace morvask::test {
 
 /// The development server in the test's own process, over real loopback sockets, with ways to make it misbehave.
+/// Rapid development starts closed, so that durations are those of the tables.
 class TestServer {
 public:
     explicit TestServer(const Clock& clock);

@@ -33,7 +33,7 @@ DevServer::DevServer(const Options& options, const Clock& clock)
       game_{options.gamePort, identity_.certificatePem, identity_.certificateKeyPem},
       http_{options.httpPort} {
     transact(kWorld, [this](Context world) {
-        world.state<Addresses>() = {gamePort(), httpAddress()};
+        world.state<Addresses>() = {gamePort(), httpAddress(), httpPort()};
         if (std::exchange(world.state<WorldState>().isCreated, true)) return;
         for (const auto hook : router_.onCreateWorld) hook(world);
     });

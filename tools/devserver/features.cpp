@@ -31,6 +31,12 @@ void registerChat(Router& router);
 void registerSocial(Router& router);
 void registerRank(Router& router);
 void registerTasks(Router& router);
+void registerActivitySchedule(Router& router);
+void registerDynamicActivities(Router& router);
+void registerFixedActivities(Router& router);
+void registerTimedAwards(Router& router);
+void registerNotices(Router& router);
+void registerStore(Router& router);
 void registerLogin(Router& router);
 
 Router makeRouter() {
@@ -65,6 +71,12 @@ Router makeRouter() {
     registerSocial(router);
     registerRank(router);
     registerTasks(router);
+    registerActivitySchedule(router);
+    registerDynamicActivities(router);
+    registerFixedActivities(router);
+    registerTimedAwards(router);
+    registerNotices(router);
+    registerStore(router);
     registerLogin(router);
     return router;
 }

@@ -2,6 +2,7 @@
 
 #include "game/alliance/alliance_manager.h"
 #include "game/player/user_info.h"
+#include "game/states/set_states.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "services/game_utils.h"
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(MarchQueueTest, EachPhaseRaisesItsEventsAndOnlyAReturnEndsByItself) {
-    skip(2);
+    // The first gift's countdown is a timer too.
+    skip(SetStates::get().giftState.getTime() + 2);
     const int idleTimers = Scheduler::get().pendingCount();
     queue().init({{{7, march(7, Outbound, 5)}}});
     EXPECT_EQ(queue().find(7)->targetName, Language::get("uc237") + " Lv.17");

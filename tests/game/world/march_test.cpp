@@ -1,5 +1,7 @@
 // Marches from take-off to landing, against the development server.
 
+#include "game/activities/activity_manager.h"
+#include "game/activities/dynamic_requests.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/mail/mail_manager.h"
@@ -240,6 +242,28 @@ TEST_F(MarchTest, AnAttackWhoseTargetHasChangedComesBackUnfought) {
     run(SpeedCollectCommand{first.id});
     expectCalledOff(second, InvalidAttack::HeldByOwnTroops);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(MarchTest, TheActivitiesCountEveryAttackButOnlyWhatWasGathered) {
+    const auto collected = [&] {
+        int total = 0;
+        const auto detail = run(GetDynamicDataCommand{ActivityManager::get().collectResourceInfo}).reply;
+        for (const auto& row : detail.rows) total += row.hasCollectRes;
+        return total;
+    };
+    const March raid = send(pointOfLevel(1), true);
+    fly(raid);
+    run(SpeedCollectCommand{raid.id});
+    EXPECT_EQ(collected(), 0);
+
+    const March sent = send(pointOfLevel(1), false, squadOf(3, 5));
+    fly(sent);
+    const ArmyTaskQueueItem stationed = *queue().find(sent.id);
+    passTime(*this, stationTime(stationed) + 1);
+    run(WithdrawCommand{sent.id});
+    run(SpeedCollectCommand{sent.id});
+    EXPECT_NEAR(collected(), squadLoad(stationed.armyExpeditionAircrafts), 5);
+    EXPECT_EQ(run(GetDynamicDataCommand{ActivityManager::get().gameOfWarInfo}).reply.num, 2);
 }
 
 TEST_F(MarchTest, AStationedSquadHoldsItsPointUntilAStrongerOneComes) {

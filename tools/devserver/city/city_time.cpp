@@ -1,5 +1,7 @@
 #include "devserver/city/city_time.h"
 
+#include "devserver/activities/progress.h"
+
 namespace morvask::devserver {
 namespace {
 
@@ -52,6 +54,7 @@ void finish(const Player& player, const ResearchOrder& order) {
 
 void finish(const Player& player, const ProductionOrder& order) {
     player.city().aircraftBox.idle.of(order.unitType) += order.unitNum;
+    countProduced(player.context(), order.unitType, order.unitNum);
 }
 
 void advanceCity(const Player& player, Seconds now) {

@@ -6,6 +6,10 @@
 
 namespace morvask::devserver {
 
+/// The language ids that the server has texts for, besides English.
+inline constexpr int kSimplifiedChinese = 1;
+inline constexpr int kTraditionalChinese = 19;
+
 /// A password as it is stored: salted and hashed.
 struct PasswordHash {
     std::string salt;

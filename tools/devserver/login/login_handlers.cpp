@@ -18,8 +18,6 @@ constexpr std::string_view kCredentials = "credential";
 constexpr std::size_t kMaxAccountsPerDevice = 3;
 
 LoginReply refuse(int languageId) {
-    constexpr int kSimplifiedChinese = 1;
-    constexpr int kTraditionalChinese = 19;
     return {.errorText = languageId == kSimplifiedChinese    ? "账号或密码错误。"
                          : languageId == kTraditionalChinese ? "帳號或密碼錯誤。"
                                                              : "Wrong account name or password."};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "devserver/activities/schedule.h"
 #include "protocol/aircraft/aircraft_messages.h"
 #include "protocol/arena/arena_messages.h"
 #include "protocol/player/player_pushes.h"
@@ -37,7 +38,7 @@ void PlayerState::fields(Wire& wire) {
 }
 
 double Player::durationFactor() const {
-    return 1;
+    return findRound(context_, sidOf(ActivityKind::RapidDevelopment)) ? kRapidDevelopmentFactor : 1;
 }
 
 Seconds Player::endTimeAfter(double seconds) const {

@@ -35,6 +35,7 @@ class Player {
 public:
     explicit Player(Context context) : context_{context}, state_{context.state<PlayerState>()} {}
 
+    Context context() const { return context_; }
     protocol::PlayerRecord& record() const { return state_.record; }
     protocol::PlayerProfile& profile() const { return record().profile; }
     protocol::CityRecord& city() const { return record().city; }

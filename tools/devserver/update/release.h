@@ -12,10 +12,12 @@ struct Addresses {
     static constexpr std::string_view kKind = "addresses";
     int gamePort = 0;
     std::string http;
+    int httpPort = 0;
 
     void fields(protocol::Wire& wire) {
         wire.u16(gamePort);
         wire.str(http);
+        wire.u16(httpPort);
     }
 };
 

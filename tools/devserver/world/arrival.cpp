@@ -1,5 +1,6 @@
 #include "devserver/world/arrival.h"
 
+#include "devserver/activities/progress.h"
 #include "devserver/honour/honour.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
@@ -133,6 +134,7 @@ private:
             fight(context_.random(), playerCamp(Player{context_}, march_.armyExpeditionAircrafts), std::move(defender));
         march_.armyExpeditionAircrafts = battle.attacker.survivors;
         sendToRepair(context_, battle.attacker.losses);
+        countAttack(context_);
         return battle;
     }
 

@@ -1,5 +1,6 @@
 #include "devserver/world/expedition.h"
 
+#include "devserver/activities/progress.h"
 #include "devserver/world/world_map.h"
 #include "protocol/world/march_messages.h"
 #include "rules/world/march_rules.h"
@@ -129,6 +130,7 @@ void Expedition::comeHome() const {
     const Player player{owner_};
     returnSquad(player, march_.armyExpeditionAircrafts);
     player.addResources(mission_.cargo);
+    if (march_.targetId == 0 && !mission_.isAttackOnly) countCollected(owner_, mission_.cargo);
     owner_.push(BackForcePush{march_.id, player.city().aircraftBox.idle, player.resourceState()});
     erase();
 }
