@@ -13,7 +13,7 @@ namespace morvask {
 namespace {
 
 constexpr Size kSize{520, 400};
-constexpr Size kAwardBackSize{520, 132};
+constexpr Size kAwardBackSize{520, 124};
 constexpr double kAwardMargin = 12;
 constexpr Vec2 kPicturePlace{260, 196};
 constexpr Rect kCountdownBox{185, 100, 150, 27};
@@ -30,7 +30,7 @@ void MysteriousGiftWindow::init() {
     setContentSize(kSize);
     const auto awardBack = add<ImageView>("canvasBack.png", Stretch::Nine);
     awardBack->setContentSize(kAwardBackSize);
-    REL::toParent(H::Center, V::Top, awardBack);
+    REL::toParent(H::Center, V::Top, awardBack, 0, kAwardMargin);
     const auto awardArea = awardBack->add<Layout>();
     REL::relParent(awardArea, kAwardMargin, kAwardMargin);
 

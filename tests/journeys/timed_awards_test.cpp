@@ -1,0 +1,64 @@
+#include "engine/widgets/widget.h"
+#include "game/player/player_instance.h"
+#include "game/states/set_states.h"
+#include "home_journey.h"
+#include "protocol/activities/fixed_messages.h"
+
+namespace morvask::test {
+namespace {
+
+class TimedAwardsJourney : public HomeJourney {
+protected:
+    void tapAndWait(const Target& target) {
+        tap(target);
+        runFor(1);
+    }
+    void tapBeside() { tapAndWait(Vec2{320, 20}); }
+};
+
+TEST_F(TimedAwardsJourney, TheGiftBecomesReadyWhileItsPopUpIsOpenAndComesAgain) {
+    play();
+    EXPECT_FALSE(isTagged("gift"));
+    tapAndWait("gift");
+    EXPECT_FALSE(find<Widget>("claim")->isEnabled());
+    screenshot("home/gift_waiting");
+    tapBeside();
+    tapAndWait("gift");
+    EXPECT_EQ(server.count<protocol::CheckMysteriousGift>(), 1);
+
+    skip(SetStates::get().giftState.getTime() + 1);
+    EXPECT_EQ(textOf("gift"), "00:00:00");
+    EXPECT_TRUE(isTagged("gift"));
+    screenshot("home/gift_ready");
+    tapAndWait("claim");
+    EXPECT_FALSE(has("claim"));
+    EXPECT_FALSE(isTagged("gift"));
+    EXPECT_NE(textOf("gift"), "00:00:00");
+
+    server.next<protocol::CheckMysteriousGift>({.refusal = ReturnCode::NOT_FOUND});
+    tapAndWait("gift");
+    EXPECT_TRUE(shows(Language::get("uy136")));
+}
+
+TEST_F(TimedAwardsJourney, TheReinforcementIsTakenOnceAndARefusalKeepsItsButton) {
+    play();
+    tapAndWait("reinforce");
+    EXPECT_TRUE(shows(Language::get("uy192")));
+    EXPECT_FALSE(find<Widget>("receive")->isEnabled());
+    skip(SetStates::get().reinforceState.getTime() + 1);
+    EXPECT_TRUE(shows(Language::get("uy133")));
+    screenshot("home/reinforcement");
+
+    server.next<protocol::GetReinforce>({.refusal = ReturnCode::NOT_FOUND});
+    tapAndWait("receive");
+    EXPECT_EQ(textOf("reinforce"), "00:00:00");
+
+    const std::string power = textOf("labelFighting");
+    tapAndWait("reinforce");
+    tapAndWait("receive");
+    EXPECT_FALSE(has("reinforce"));
+    EXPECT_NE(textOf("labelFighting"), power);
+}
+
+}  // namespace
+}  // namespace morvask::test
