@@ -38,10 +38,10 @@ ViewNotice noticeOf(HomeView view) {
 HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
     : container_{&container}, factories_{std::move(factories)} {
     addEventListener(noticeMessage::openWindow, this, &HomePageManager::removeOpenBldMask);
-    if (factories_.base) base_ = factories_.base();
+    base_ = factories_.base();
     createBars();
     CommonBroadcast::get().dispatchEvent(MAINSCENE_ENTER);
-    if (base_) container_->addChild(base_, kViewOrder);
+    container_->addChild(base_, kViewOrder);
     showTopBarOfView();
 }
 
@@ -73,7 +73,7 @@ void HomePageManager::switchTo(HomeView target) {
 
     leaveView();
     viewIndex_ = target;
-    if (target == HomeView::Base && base_) container_->addChild(base_, kViewOrder);
+    if (target == HomeView::Base) container_->addChild(base_, kViewOrder);
     if (target == HomeView::OutSide) showOutSide();
     if (target == HomeView::World) showWorld();
     showTopBarOfView();
@@ -81,7 +81,7 @@ void HomePageManager::switchTo(HomeView target) {
 }
 
 void HomePageManager::leaveView() {
-    if (base_) base_->detach();
+    base_->detach();
     if (outSide_) outSide_->removeFromParent();
     if (world_) world_->detach();
 }
@@ -109,7 +109,7 @@ void HomePageManager::showTopBarOfView() {
 }
 
 void HomePageManager::setHomeBaseMoveEable(bool able) {
-    if (base_) base_->setHomeBaseMoveEnable(able);
+    base_->setHomeBaseMoveEnable(able);
 }
 
 void HomePageManager::setOutSideMoveEable(bool able) {
@@ -121,7 +121,7 @@ void HomePageManager::setBottomBarMoveEable(bool able) {
 }
 
 void HomePageManager::setHomeBaseMove(Vec2 delta) {
-    if (base_) base_->excutMove(delta);
+    base_->excutMove(delta);
 }
 
 void HomePageManager::setHomeOutSideMove(Vec2 delta) {
