@@ -11,8 +11,8 @@ public:
     std::string takeCalls() { return std::exchange(calls_, {}); }
 
 private:
-    void showCell(AbstractGroundCell& cell) override { calls_ += fmt::format("+({},{})", cell.x, cell.y); }
-    void hideCell(AbstractGroundCell& cell) override { calls_ += fmt::format("-({},{})", cell.x, cell.y); }
+    void showCell(GridPoint cell) override { calls_ += fmt::format("+({},{})", cell.x, cell.y); }
+    void hideCell(GridPoint cell) override { calls_ += fmt::format("-({},{})", cell.x, cell.y); }
 
     std::string calls_;
 };

@@ -12,6 +12,8 @@ using protocol::NodeInfo;
 
 constexpr std::int64_t kFewestBlockCells = 40;
 constexpr std::int64_t kLeastBlockFillPercent = 80;
+/// In cells: more than two screens in every direction.
+constexpr int kKeptDistance = 24;
 
 /// The rectangle around the cells, when they are many and fill most of it.
 std::optional<GetMapNodeBlockData> denseBlock(const std::vector<MapCell>& cells) {
@@ -46,6 +48,7 @@ void WorldMapMgr::init() {
 }
 
 const NodeInfo* WorldMapMgr::getNodeData(MapCell cell) {
+    lastRead_ = cell;
     const auto fetched = updateTimeDict_.find(cell);
     if (fetched == updateTimeDict_.end() || TimeUtils::getCurrentMillis() - fetched->second > kUpdateInterval) {
         addWaitUpdateList(cell);
@@ -109,6 +112,15 @@ void WorldMapMgr::receive(std::span<const MapCell> cells, std::span<const NodeIn
         waitUpdateDict_.erase(cell);
         setNodeData(cell, std::move(byCell[cell]));
     }
+    if (updateTimeDict_.size() > kMostCells) forgetDistantCells();
+}
+
+void WorldMapMgr::forgetDistantCells() {
+    const auto isDistant = [this](const auto& entry) {
+        return std::max(std::abs(entry.first.x - lastRead_.x), std::abs(entry.first.y - lastRead_.y)) > kKeptDistance;
+    };
+    std::erase_if(info_, isDistant);
+    std::erase_if(updateTimeDict_, isDistant);
 }
 
 void WorldMapMgr::release(std::span<const MapCell> cells) {

@@ -21,6 +21,8 @@ public:
     static constexpr int GRID_COL_NUM = kWorldSize;
     /// A cell is stale when its fetch is older than this on the device's clock.
     static constexpr Millis kUpdateInterval = 30'000;
+    /// Beyond so many cells, those far from the one last read are forgotten.
+    static constexpr std::size_t kMostCells = 4'096;
 
     /// With the cell and what it holds now; null for nothing.
     static constexpr Event<MapCell, const protocol::NodeInfo*> EVT_TYPE_NODE_INFO_UPDATED{"evt_type_node_info_updated"};
@@ -48,9 +50,11 @@ private:
     void fetch(Request request, std::vector<MapCell> cells);
     void receive(std::span<const MapCell> cells, std::span<const protocol::NodeInfo> nodes);
     void release(std::span<const MapCell> cells);
+    void forgetDistantCells();
 
     std::map<MapCell, protocol::NodeInfo> info_;
     std::map<MapCell, Millis> updateTimeDict_;
+    MapCell lastRead_;
     /// The next batch, in the order of the reads.
     std::vector<MapCell> waitUpdateList_;
     /// The cells of the next batch and of the requests under way.

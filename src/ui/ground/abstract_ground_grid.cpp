@@ -18,16 +18,10 @@ void AbstractGroundGrid::updateGrid(const Rect& visibleRect) {
     const std::optional<Range> previous = std::exchange(shown_, range);
     if (previous == range) return;
 
-    for (const GridPoint point : previous ? previous->cellsOutside(range) : std::vector<GridPoint>{}) {
-        AbstractGroundCell* cell = findCell(point);
-        if (cell && std::exchange(cell->isShow, false)) hideCell(*cell);
+    if (previous) {
+        for (const GridPoint cell : previous->cellsOutside(range)) hideCell(cell);
     }
-    for (const GridPoint point : range.cellsOutside(previous)) {
-        auto& cell = cells_[point];
-        if (!cell) cell = createCell(point);
-        cell->isShow = true;
-        showCell(*cell);
-    }
+    for (const GridPoint cell : range.cellsOutside(previous)) showCell(cell);
 }
 
 GridPoint AbstractGroundGrid::coordinateDevice2Grid(Vec2 position) const {
@@ -37,15 +31,6 @@ GridPoint AbstractGroundGrid::coordinateDevice2Grid(Vec2 position) const {
 
 Vec2 AbstractGroundGrid::coordinateGrid2Device(GridPoint cell) const {
     return Vec2{cell.x * cellSize_.width, cell.y * cellSize_.height} + cellSize_.centre();
-}
-
-std::unique_ptr<AbstractGroundCell> AbstractGroundGrid::createCell(GridPoint point) {
-    return std::make_unique<AbstractGroundCell>(point);
-}
-
-AbstractGroundCell* AbstractGroundGrid::findCell(GridPoint point) const {
-    const auto found = cells_.find(point);
-    return found == cells_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace morvask

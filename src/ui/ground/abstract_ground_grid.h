@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -8,22 +7,12 @@
 
 namespace morvask {
 
-/// A column and a row: of a grid, or of the game's map.
+/// A column and a row of a grid.
 struct GridPoint {
     int x = 0;
     int y = 0;
 
     auto operator<=>(const GridPoint&) const = default;
-};
-
-/// One cell of a ground. A grid that keeps more per cell derives from this.
-struct AbstractGroundCell {
-    explicit AbstractGroundCell(GridPoint point) : x{point.x}, y{point.y} {}
-    virtual ~AbstractGroundCell() = default;
-
-    int x;
-    int y;
-    bool isShow = false;
 };
 
 /// An endless ground of equal cells, of which only those that meet a visible rectangle are shown.
@@ -40,27 +29,15 @@ public:
     Size getCellSize() const { return cellSize_; }
 
     /// The cell that holds a position, and the centre of a cell.
-    virtual GridPoint coordinateDevice2Grid(Vec2 position) const;
-    virtual Vec2 coordinateGrid2Device(GridPoint cell) const;
-    /// A grid that stands for a map of the game overrides these three.
-    virtual GridPoint coordinateGrid2Map(GridPoint cell) const { return cell; }
-    virtual GridPoint coordinateMap2Grid(GridPoint place) const { return place; }
-    virtual bool isInMapArea(GridPoint /*cell*/) const { return true; }
-
-    GridPoint coordinateDevice2Map(Vec2 position) const { return coordinateGrid2Map(coordinateDevice2Grid(position)); }
-    Vec2 coordinateMap2Device(GridPoint place) const { return coordinateGrid2Device(coordinateMap2Grid(place)); }
+    GridPoint coordinateDevice2Grid(Vec2 position) const;
+    Vec2 coordinateGrid2Device(GridPoint cell) const;
 
 protected:
     void init() override { updateGrid(vRect_); }
 
-    /// A cell is made when it first comes into view and then kept.
-    virtual std::unique_ptr<AbstractGroundCell> createCell(GridPoint point);
-    /// The grid has already set `isShow`.
-    virtual void showCell(AbstractGroundCell& cell) = 0;
-    virtual void hideCell(AbstractGroundCell& cell) = 0;
-
-    /// Null for a cell that has never been in view.
-    AbstractGroundCell* findCell(GridPoint point) const;
+    /// A cell has come into view, or has left it. The grid keeps nothing per cell.
+    virtual void showCell(GridPoint cell) = 0;
+    virtual void hideCell(GridPoint cell) = 0;
 
 private:
     /// Both corners included.
@@ -75,7 +52,6 @@ private:
 
     Rect vRect_;
     Size cellSize_;
-    std::map<GridPoint, std::unique_ptr<AbstractGroundCell>> cells_;
     std::optional<Range> shown_;
 };
 

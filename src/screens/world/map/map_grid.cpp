@@ -1,0 +1,101 @@
+#include "screens/world/map/map_grid.h"
+
+#include "game/player/user_info.h"
+#include "game/world/world_map_mgr.h"
+#include "screens/world/map/map_geometry.h"
+#include "screens/world/map/map_grid_logic_handler.h"
+#include "screens/world/map/map_march_route.h"
+
+namespace morvask {
+namespace {
+
+constexpr double kFadeInSeconds = 0.5;
+constexpr int kAboveViews = 10;
+
+}  // namespace
+
+MapGrid::MapGrid() : AbstractGroundGrid{{}, mapGeometry::kCellSize} {}
+
+void MapGrid::init() {
+    listen(WorldMapMgr::get(), WorldMapMgr::EVT_TYPE_NODE_INFO_UPDATED, &MapGrid::handleNodeUpdate);
+    addChild(make<MapGridLogicHandler>(), kAboveViews);
+    uiMapMarchRoute_ = addChild(make<MapMarchRoute>(*this), kAboveViews);
+}
+
+Handle<MapNode> MapGrid::getMapNode(MapCell cell) const {
+    return isShowing(cell) ? showingCellDict_.at(cell).uiNode : nullptr;
+}
+
+void MapGrid::updateShowingCelles() {
+    for (const auto& [cell, shown] : showingCellDict_) {
+        if (cell.isInWorld()) WorldMapMgr::get().getNodeData(cell);
+    }
+}
+
+void MapGrid::showCell(GridPoint point) {
+    const MapCell cell = mapGeometry::coordinateGrid2Map(point);
+    showingCellDict_.try_emplace(cell);
+    if (cell.isInWorld()) {
+        uiMapMarchRoute_->showCell(cell);
+        handleNodeUpdate(cell, WorldMapMgr::get().getNodeData(cell));
+    } else {
+        getShowNode(cell, ViewKind::Border);
+    }
+}
+
+void MapGrid::hideCell(GridPoint point) {
+    const MapCell cell = mapGeometry::coordinateGrid2Map(point);
+    putShowNode(showingCellDict_.extract(cell).mapped());
+    uiMapMarchRoute_->hideCell(cell);
+}
+
+void MapGrid::handleNodeUpdate(MapCell cell, const protocol::NodeInfo* node) {
+    if (!isShowing(cell)) return;
+    if (node) {
+        getShowNode(cell, kindOf(*node)).setData(*node);
+    } else {
+        putShowNode(showingCellDict_.at(cell));
+    }
+}
+
+MapNode& MapGrid::getShowNode(MapCell cell, ViewKind kind) {
+    ShownCell& shown = showingCellDict_.at(cell);
+    if (shown.uiNode && shown.kind == kind) return *shown.uiNode;
+    putShowNode(shown);
+
+    auto& pool = nodePool_[kind];
+    if (pool.empty()) pool.push_back(makeView(kind));
+    shown = {addChild(std::move(pool.back()), static_cast<int>(kind)), kind};
+    pool.pop_back();
+
+    shown.uiNode->setPosition(mapGeometry::coordinateMap2Device(cell));
+    if (kind != ViewKind::Border) {
+        shown.uiNode->setOpacity(0);
+        shown.uiNode->runAction(act::fadeIn(kFadeInSeconds));
+    }
+    return *shown.uiNode;
+}
+
+void MapGrid::putShowNode(ShownCell& shown) {
+    const Handle<MapNode> view = std::exchange(shown.uiNode, {});
+    if (!view) return;
+    view->reset();
+    view->stopAllActions();
+    nodePool_[shown.kind].push_back(std::static_pointer_cast<MapNode>(view->detach()));
+}
+
+MapGrid::ViewKind MapGrid::kindOf(const protocol::NodeInfo& node) {
+    if (!node.player()) return ViewKind::ResLoc;
+    return node.player()->playerId == UserInfo::get().id ? ViewKind::Self : ViewKind::Player;
+}
+
+std::shared_ptr<MapNode> MapGrid::makeView(ViewKind kind) {
+    switch (kind) {
+    case ViewKind::ResLoc: return make<MapNodeResLoc>();
+    case ViewKind::Player: return make<MapNodePlayer>();
+    case ViewKind::Self: return make<MapNodeSelf>();
+    default: return make<MapNodeBorder>();
+    }
+}
+
+}  // namespace morvask

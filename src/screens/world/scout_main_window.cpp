@@ -1,0 +1,172 @@
+#include "screens/world/scout_main_window.h"
+
+#include "base/calendar.h"
+#include "base/unit_conversion.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/scene/rel.h"
+#include "game/aircraft/aircraft_utils.h"
+#include "game/mail/mail_manager.h"
+#include "game/world/army_task_queue_manager.h"
+#include "rules/aircraft/aircraft_table.h"
+#include "rules/world/resource_points.h"
+#include "screens/common/aircraft_model.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "screens/common/route_table.h"
+#include "screens/common/world_routes.h"
+#include "services/language.h"
+#include "ui/buttons/button.h"
+#include "ui/res/icon_manager.h"
+#include "ui/text/xml_decoder.h"
+
+namespace morvask {
+namespace {
+
+constexpr Rect kPanelCentre{32, 30, 1, 1};
+constexpr double kListSide = 2;
+constexpr double kListTop = 10;
+constexpr double kListBottom = 80;
+constexpr double kButtonOffset = 100;
+/// The buttons' reflections hang over the screen's edge.
+constexpr double kButtonBottom = -14;
+
+constexpr Size kTitleSize{626, 43};
+constexpr double kTargetHeight = 180;
+constexpr double kYieldHeight = 150;
+constexpr double kPlunderHeight = 400;
+constexpr double kEmptyHeight = 50;
+constexpr double kTroopHeight = 700;
+
+constexpr double kIndent = 20;
+constexpr double kFirstLineTop = 50;
+constexpr double kLineHeight = 30;
+constexpr double kPlunderRowHeight = 70;
+constexpr double kPlunderIndent = 70;
+
+constexpr Size kSlotSize{208, 94};
+/// The plates' left and top edges, from the section's top left corner.
+constexpr std::array<Vec2, 6> kSlotCorners{{{350, 120}, {350, 320}, {350, 520}, {50, 120}, {50, 320}, {50, 520}}};
+constexpr Vec2 kModelLift{0, 40};
+constexpr double kSlotNameWidth = 290;
+
+void addLine(Node& section, int index, const std::string& text) {
+    const double bottom = section.getHeight() - kFirstLineTop - (index + 1) * kLineHeight;
+    popup::addText(section, text, {kIndent, bottom, kTitleSize.width - 2 * kIndent, kLineHeight});
+}
+
+std::string scoutedAt(Seconds time) {
+    using UnitConversion::date;
+    const CalendarTime when = toCalendar(time);
+    return Language::get("uc297", date(when.month), date(when.day), date(when.hour), date(when.minute));
+}
+
+std::string nameOf(ResourceId resource) {
+    const ResourceRow* row = Resource_temp.find(resource);
+    return row ? Language::get(row->name) : "";
+}
+
+void addSlot(Node& section, const Rect& box, const protocol::AircraftSlot& slot) {
+    const auto plate = section.add<Scale9Sprite>("battleItemBottom.png");
+    plate->setContentSize(box.size());
+    plate->setPosition(box.centre());
+    if (slot.sid <= 0) return;
+
+    const AircraftRow* row = Aircraft_temp.find(slot.sid);
+    if (row) section.add<AircraftModel>(Camp::CAMP2, slot.sid)->setPosition(box.centre() + kModelLift);
+    const Rect line{box.centre().x - kSlotNameWidth / 2, box.y - kLineHeight, kSlotNameWidth, kLineHeight};
+    popup::addText(section, Language::get("uc222", AircraftUtils::getRichName(row), slot.count), line, H::Center);
+}
+
+}  // namespace
+
+void ScoutMainWindow::init() {
+    setWindowTitle(Language::get("uc296"));
+    REL::relParent(add<Scale9Sprite>("viewBack.png", kPanelCentre));
+    list_ = add<ListView>();
+    list_->setGravity(ListGravity::Center);
+    REL::relParent(list_, kListSide, kListSide, kListTop, kListBottom);
+
+    addTargetSection();
+    if (report_.scoutType == ScoutType::City) {
+        addPlunderSection();
+    } else {
+        addResourceSection();
+    }
+    addTroopSection();
+
+    const auto attack = add<Button>("", ButtonType::Yellow, "playIcon.png");
+    attack->setName("reAttack");
+    attack->onClick(this, &ScoutMainWindow::reAttack);
+    REL::toParent(H::Center, V::Bottom, attack, -kButtonOffset, kButtonBottom);
+
+    const auto remove = add<Button>("", "button_red_normal.png", "button_general_down.png", "delete.png");
+    remove->setName("btnDeleteMail");
+    remove->onClick(this, [this] {
+        MUIPop::MUIImmediate(Language::get("uc87"), {this, &ScoutMainWindow::deleteReport});
+    });
+    REL::toParent(H::Center, V::Bottom, remove, kButtonOffset, kButtonBottom);
+    initCompleteHandler();
+}
+
+Node& ScoutMainWindow::addSection(const char* titleKey, double height) {
+    Node& section = *list_->add<Layout>(Size{kTitleSize.width, height});
+    const auto plate = section.add<Scale9Sprite>("taskTagBack.png");
+    plate->setContentSize(kTitleSize);
+    REL::toParent(H::Center, V::Top, plate);
+    popup::addText(section, Language::get(titleKey), plate->getBoundingBox(), H::Center);
+    return section;
+}
+
+void ScoutMainWindow::addTargetSection() {
+    Node& section = addSection("uc294", kTargetHeight);
+    addLine(section, 0, Language::get("uc295", XMLDecoder::escape(report_.targetName2), report_.x, report_.y));
+    addLine(section, 1, scoutedAt(report_.time));
+    if (report_.scoutType == ScoutType::ResourcePoint) addLine(section, 2, Language::get("uc298"));
+    if (report_.scoutType == ScoutType::HeldResourcePoint) {
+        addLine(section, 2, Language::get("uc299", XMLDecoder::escape(report_.garrisonName)));
+    }
+    addLine(section, 3, Language::get("uy193", UnitConversion::unitTrans(static_cast<double>(report_.fightValue))));
+}
+
+void ScoutMainWindow::addResourceSection() {
+    addLine(addSection("uc300", kYieldHeight), 0,
+            Language::get("uc301", nameOf(resourceOf(report_.resourceType)), report_.resourceEfficiency));
+}
+
+void ScoutMainWindow::addPlunderSection() {
+    Node& section = addSection("uc300", report_.robResources ? kPlunderHeight : kEmptyHeight);
+    if (!report_.robResources) return;
+
+    const double iconSide = IconManager::iconSize.width * IconManager::resScale;
+    Rect row{kIndent + kPlunderIndent, kPlunderHeight - kTitleSize.height, kTitleSize.width - kIndent - kPlunderIndent,
+             kPlunderRowHeight};
+    for (std::size_t index = 0; index < kResourceIds.size(); ++index) {
+        const ResourceId resource = kResourceIds[index];
+        const double amount = std::abs(static_cast<double>((*report_.robResources)[index]));
+        row.y -= kPlunderRowHeight;
+        popup::addIcon(section, IconManager::pathOf(Resource_temp.at(resource).iconUrl),
+                       {kIndent + iconSide / 2, row.centre().y}, iconSide);
+        popup::addText(section, Language::get("uc302", nameOf(resource), UnitConversion::unitTrans(amount)), row);
+    }
+}
+
+void ScoutMainWindow::addTroopSection() {
+    Node& section = addSection("uc303", kTroopHeight);
+    for (std::size_t index = 0; index < kSlotCorners.size(); ++index) {
+        const Vec2 corner = kSlotCorners[index];
+        addSlot(section, {{corner.x, kTroopHeight - corner.y - kSlotSize.height}, kSlotSize},
+                report_.defendAircrafts[index]);
+    }
+}
+
+void ScoutMainWindow::reAttack() {
+    const Callback<> attack{this, [this] { open(routes::ArmyForMarch{.target = report_.data, .replacesTop = true}); }};
+    if (ArmyTaskQueueManager::get().judgeIsAttackInWorld(report_.data, attack).value_or(false)) attack();
+}
+
+void ScoutMainWindow::deleteReport() {
+    MailManager::get().deleteOneMailByIndexAndId(MailBoxIndex::Reports, report_.id);
+    close();
+}
+
+}  // namespace morvask

@@ -1,0 +1,60 @@
+#include "screens/world/world_map_view.h"
+
+#include "engine/scene/director.h"
+#include "engine/scene/rel.h"
+#include "game/player/user_info_mgr.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/world/map/small_map.h"
+#include "ui/res/res_loader.h"
+#include "ui/z_order.h"
+
+namespace morvask {
+namespace {
+
+constexpr double kTopBarHeight = 108;
+constexpr double kBottomBarHeight = 78;
+constexpr double kOverviewTop = 140;
+constexpr double kLocatorTop = 200;
+
+ResList sheets() {
+    return {"res/images/worldMap/worldMap.plist", "res/images/worldMap/worldMapBack.plist"};
+}
+
+}  // namespace
+
+WorldMapView::WorldMapView() : HomeWorldView{visibleSize()} {}
+
+void WorldMapView::init() {
+    ResLoader::get().syncLoad(sheets());
+    uiMap_ = add<WorldMap>(Size{getWidth(), getHeight() - kTopBarHeight - kBottomBarHeight});
+    uiMap_->setPositionY(kBottomBarHeight);
+    REL::relOther(add<Scale9Sprite>("worldSurfaceMask.png"), uiMap_);
+
+    listen(*uiMap_, WorldMap::EVT_TYPE_VISIBLE_RECT_CENTER_CHANGED,
+           [](MapCell centre) { HomePageLink::get().updateCoordinate(centre.x, centre.y); });
+    listen(HomePageLink::get(), HomePageLink::noticeMessage::showSmallMap, &WorldMapView::toggleSmallMap);
+    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, [this] { uiMap_->updateShowingRect(); });
+    guide::offer(guide::TGR_WORLD_MAP_VIEW, this);
+}
+
+void WorldMapView::onEnter() {
+    guide::report(guide::EVT_SWTICH_TO_WORLD_MAP);
+}
+
+void WorldMapView::cleanUp() {
+    ResLoader::get().unloadReses(sheets());
+}
+
+void WorldMapView::toggleSmallMap() {
+    if (!uiSmallMap_) {
+        uiSmallMap_ = addChild(make<SmallMap>(uiMap_), TOP_ORDER);
+        REL::toParent(H::Center, V::Top, uiSmallMap_, 0, kOverviewTop);
+    } else if (!uiSmallMap_->getIsLocationEnabled()) {
+        uiSmallMap_->setIsLocationEnabled(true);
+        REL::toParent(H::Center, V::Top, uiSmallMap_, 0, kLocatorTop);
+    } else {
+        uiSmallMap_->removeFromParent();
+    }
+}
+
+}  // namespace morvask

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/common/home_page_link.h"
+#include "screens/world/map/world_map.h"
+
+namespace morvask {
+
+class SmallMap;
+
+/// The home page's world: the map between the two bars, and the small map over it.
+class WorldMapView : public HomeWorldView {
+public:
+    WorldMapView();
+
+    void gotoPosition(int x, int y) override { uiMap_->toCoordinate({x, y}); }
+    /// Empty for a cell that is out of view or shows nothing.
+    Handle<MapNode> getMapNode(MapCell cell) const { return uiMap_->getMapNode(cell); }
+    /// Taps on cells work either way.
+    void setIsScrollable(bool isScrollable) { uiMap_->setIsScrollEnabled(isScrollable); }
+
+private:
+    void init() override;
+    void onEnter() override;
+    void cleanUp() override;
+    /// From hidden to the overview, to the locator, and to hidden again.
+    void toggleSmallMap();
+
+    Handle<WorldMap> uiMap_;
+    Handle<SmallMap> uiSmallMap_;
+};
+
+}  // namespace morvask
