@@ -7,7 +7,11 @@
 #include "screens/campaign/campaign_routes.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
+#include "screens/common/world_routes.h"
 #include "screens/home/home_page_scene.h"
+#include "screens/world/warn_pop_window.h"
+#include "screens/world/world_map_top_bar.h"
+#include "screens/world/world_map_view.h"
 #include "ui/windows/scene_manager.h"
 
 namespace morvask {
@@ -17,6 +21,8 @@ HomeViewFactories homeViews() {
     HomeViewFactories views;
     views.base = [] { return make<HomePageBase>(); };
     views.outSide = [] { return make<HomePageOutSide>(); };
+    views.world = [] { return make<WorldMapView>(); };
+    views.worldBar = [] { return make<WorldMapTopBar>(); };
     return views;
 }
 
@@ -27,6 +33,7 @@ void bindRoutes(RouteTable& table) {
     table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
     bindBattleRoutes(table);
     bindCampaignRoutes(table);
+    table.bind<routes::Warnings>(WarnPopWindow::show);
 }
 
 }  // namespace morvask

@@ -7,18 +7,18 @@ namespace morvask::test {
 using devserver::Context;
 using devserver::WorldMap;
 
-MapCell WorldTest::home() {
+MapCell WorldFinder::home() {
     const auto [x, y] = PlayerInstance::get().getWorldPosition();
     return {x, y};
 }
 
-MarchTargetInfo WorldTest::cityOf(const Peer& peer) {
+MarchTargetInfo WorldFinder::cityOf(const Peer& peer) {
     return {peer.record.city.worldPositionX, peer.record.city.worldPositionY, peer.record.profile.id};
 }
 
-MapCell WorldTest::nearest(const std::function<bool(const WorldMap&, MapCell)>& fits) {
+MapCell WorldFinder::nearest(const std::function<bool(const WorldMap&, MapCell)>& fits) {
     WorldMap map;
-    onServer([&](Context player) { map = WorldMap::of(player); });
+    serverRig_.onServer([&](Context player) { map = WorldMap::of(player); });
     const MapCell centre = home();
     for (int ring = 1; ring < kWorldSize; ++ring) {
         for (int along = -ring; along <= ring; ++along) {
@@ -31,7 +31,7 @@ MapCell WorldTest::nearest(const std::function<bool(const WorldMap&, MapCell)>& 
     throw std::runtime_error{"the world has no such cell"};
 }
 
-MarchTargetInfo WorldTest::pointOfLevel(int level) {
+MarchTargetInfo WorldFinder::pointOfLevel(int level) {
     const auto [x, y] = nearest([level](const WorldMap& map, MapCell cell) {
         const auto point = map.pointAt(cell);
         return point && point->level == level;
@@ -39,15 +39,15 @@ MarchTargetInfo WorldTest::pointOfLevel(int level) {
     return {x, y};
 }
 
-MapCell WorldTest::freeCell() {
+MapCell WorldFinder::freeCell() {
     return nearest(&WorldMap::isFree);
 }
 
-void WorldTest::change(devserver::Id playerId, const std::function<void(const devserver::Player&)>& work) {
-    server.as(playerId, [&](Context player) { work(devserver::Player{player}); });
+void WorldFinder::change(devserver::Id playerId, const std::function<void(const devserver::Player&)>& work) {
+    serverRig_.server.as(playerId, [&](Context player) { work(devserver::Player{player}); });
 }
 
-protocol::AircraftSlotList WorldTest::squadOf(int positions, int count) {
+protocol::AircraftSlotList WorldFinder::squadOf(int positions, int count) {
     protocol::AircraftSlotList squad{};
     std::fill_n(squad.begin(), positions, protocol::AircraftSlot{1, count});
     return squad;

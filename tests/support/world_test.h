@@ -6,9 +6,11 @@
 
 namespace morvask::test {
 
-/// A logged-in player, with ways to find things on the server's map and to set up cities.
-class WorldTest : public GameTest {
+/// A fixture's ways to find things on the server's map and to set up cities.
+class WorldFinder {
 protected:
+    explicit WorldFinder(ServerRig& rig) : serverRig_{rig} {}
+
     static MapCell home();
     static MarchTargetInfo cityOf(const Peer& peer);
 
@@ -22,6 +24,15 @@ protected:
 
     /// So many of the first aircraft kind at each of the first positions.
     static protocol::AircraftSlotList squadOf(int positions, int count);
+
+private:
+    ServerRig& serverRig_;
+};
+
+/// A logged-in player in the world.
+class WorldTest : public GameTest, public WorldFinder {
+protected:
+    WorldTest() : WorldFinder{static_cast<ServerRig&>(*this)} {}
 
     /// Notes `name` in `heard` at each of these events.
     template <class... Args>

@@ -1,0 +1,192 @@
+#include "game/player/player_instance.h"
+#include "game/world/army_task_queue_manager.h"
+#include "game/world/world_requests.h"
+#include "screens/world/map/small_map.h"
+#include "support/world_screen_test.h"
+
+namespace morvask::test {
+namespace {
+
+class WorldMapScreenTest : public WorldScreenTest {
+protected:
+    static void putCity(MapCell cell, protocol::NodeInfoPlayer city) {
+        WorldMapMgr::get().setNodeData(cell, protocol::NodeInfo{9, cell.x, cell.y, std::move(city)});
+    }
+
+    /// A flight that the server knows nothing of.
+    static void fly(MapCell target, Seconds allSec, double remainingSec) {
+        ArmyTaskQueueItem march{{.id = 77, .posX = target.x, .posY = target.y, .movingCost = allSec}, remainingSec};
+        march.endTimeSec = static_cast<Seconds>(TimeUtils::getSyncSeconds() + remainingSec);
+        ArmyTaskQueueManager::get().addItem2(march);
+    }
+
+    Vec2 tipOfArrow() const { return spritesOf("worldRoadArrow.png").at(0)->getPosition(); }
+    std::string inputText(const char* name) const {
+        return dynamic_cast<EditBox&>(*find(name)->getChildren().at(0)).getText();
+    }
+};
+
+TEST_F(WorldMapScreenTest, ALongWayCostsNoMoreNodesMemoryOrDrawCalls) {
+    enterWorld();
+    const MapCell start = home();
+    const auto nodesAfterCrossing = [&](int row) {
+        for (int x = 1; x <= kWorldSize; x += 3) {
+            map().toCoordinate({x, row});
+            sync();
+            EXPECT_LT(Engine::get().composeFrame().stats().drawCalls, 40);
+        }
+        return Node::liveCount();
+    };
+    nodesAfterCrossing(start.y);
+    const int settled = nodesAfterCrossing(1);
+    // Only a screen that is fuller than any before makes a view.
+    EXPECT_LE(nodesAfterCrossing(450), settled + 50);
+    EXPECT_LE(all<MapNode>().size(), 7U * 8U);
+    EXPECT_EQ(WorldMapMgr::get().getNodeData(start), nullptr);
+
+    look(start);
+    EXPECT_EQ(all<MapNodeSelf>().size(), 1U);
+}
+
+TEST_F(WorldMapScreenTest, TheSearchKeepsToTheWorldAndItsEdgeTakesNoTaps) {
+    enterWorld();
+    fillIn("uiPosXInput", "99999999999");
+    EXPECT_EQ(inputText("uiPosXInput").substr(0, 3), "600");
+    fillIn("uiPosXInput", "0");
+    fillIn("uiPosYInput", "750");
+    EXPECT_EQ(inputText("uiPosXInput"), "1");
+    EXPECT_EQ(inputText("uiPosYInput"), "600");
+    fillIn("uiPosYInput", "1");
+    tapAndRest("uiSearchBtn");
+    EXPECT_EQ(textOf("uiCurrentPos"), "X:2 Y:2");
+    screenshot("world/corner");
+
+    tapAndRest(onScreen({2, 0}));
+    EXPECT_TRUE(findAll("uiConfirmButton").empty());
+    tapAndRest("uiLocationBtn");
+    EXPECT_EQ(map().getCentreCell(), home());
+    EXPECT_EQ(inputText("uiPosXInput"), std::to_string(home().x));
+}
+
+TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
+    enterWorld();
+    const MapCell cell{100, 100};
+    look(cell);
+    AllianceManager::get().allianceSocial.addFriend(5);
+    putCity(cell, {.playerId = 9001, .isProtection = true, .name = "<br/>Ace", .allianceId = 5});
+    rest();
+    EXPECT_TRUE(shows("<br/>Ace"));
+    EXPECT_EQ(findAll("protection").size(), 1U);
+    EXPECT_EQ(spritesOf("allianceLabel_friendly.png").size(), 1U);
+    AllianceManager::get().allianceSocial.addEnemy(5);
+    EXPECT_EQ(spritesOf("allianceLabel_hostile.png").size(), 1U);
+
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int x = cell.x + kind - 3;
+        const protocol::NodeInfoResLoc point{static_cast<MapNodeResLocType>(kind)};
+        WorldMapMgr::get().setNodeData({x, 99}, protocol::NodeInfo{kind * 12, x, 99, point});
+        putCity({x, 101}, {.playerId = 9001, .name = fmt::format("Look {}", kind), .showType = 100 + kind});
+    }
+    rest();
+    screenshot("world/looks");
+
+    const Handle<MapNode> view = map().getMapNode(cell);
+    WorldMapMgr::get().setNodeData(cell, protocol::NodeInfo{1, cell.x, cell.y, protocol::NodeInfoResLoc{}});
+    putCity({101, 100}, {.playerId = 9002, .name = "Bo"});
+    EXPECT_EQ(map().getMapNode({101, 100}), view);
+    EXPECT_TRUE(findAll("protection").empty());
+    EXPECT_TRUE(spritesOf("allianceLabel_hostile.png").empty());
+}
+
+TEST_F(WorldMapScreenTest, TheSmallMapStepsThroughItsFormsAndLocates) {
+    enterWorld();
+    tapAndRest("uiSmallMapBtn");
+    screenshot("world/overview");
+    const Handle<SmallMap> small = all<SmallMap>().at(0);
+    drag(small->getWorldBox().centre(), {-260, 0});
+    EXPECT_EQ(map().getCentreCell().x, home().x + 2);
+
+    tapAndRest("uiSmallMapBtn");
+    screenshot("world/locator");
+    drag(small->getWorldBox().centre(), {40, 0});
+    rest();
+    EXPECT_FALSE(shows("Sure to"));
+    tapAndRest(Vec2{small->getWorldBox().right() - 2, small->getWorldBox().y + 2});
+    EXPECT_TRUE(shows("(600,600)"));
+    tapAndRest("uiConfirmButton");
+    EXPECT_EQ(map().getCentreCell(), (MapCell{599, 599}));
+
+    tapAndRest("uiSmallMapBtn");
+    EXPECT_TRUE(all<SmallMap>().empty());
+}
+
+TEST_F(WorldMapScreenTest, ARouteHasSpritesOnlyInViewAndItsAircraftStaysOnIt) {
+    enterWorld();
+    const Vec2 start = mapGeometry::coordinateMap2Device(home());
+    const struct {
+        MapCell step;
+        Seconds allSec;
+        double remainingSec;
+        std::size_t dots;
+        Vec2 aircraft;
+    } cases[]{
+        {{1, 0}, 100, 50, 2, {65, 0}},
+        {{1, 1}, 100, 150, 4, {0, 0}},
+        {{0, -1}, 0, 5, 2, {0, 0}},
+    };
+    for (const auto& [step, allSec, remainingSec, dots, aircraft] : cases) {
+        const MapCell target{home().x + step.x, home().y + step.y};
+        fly(target, allSec, remainingSec);
+        EXPECT_EQ(spritesOf("homeWorldRoadArrow.png").size(), dots);
+        EXPECT_EQ(tipOfArrow(), mapGeometry::coordinateMap2Device(target));
+        EXPECT_EQ(spritesOf("homePageArmy.png").at(0)->getPosition(), start + aircraft);
+    }
+
+    fly({1, 1}, 1000, 1000);
+    EXPECT_LT(spritesOf("homeWorldRoadArrow.png").size(), 40U);
+    look({1, 1});
+    EXPECT_EQ(tipOfArrow(), mapGeometry::coordinateMap2Device({1, 1}));
+    relogin();
+    EXPECT_TRUE(spritesOf("homeWorldRoadArrow.png").empty());
+    EXPECT_TRUE(spritesOf("homePageArmy.png").empty());
+}
+
+TEST_F(WorldMapScreenTest, ALoginRedrawsAMarchThatHasTurnedHome) {
+    enterWorld();
+    const MarchTargetInfo point = pointOfLevel(1);
+    const auto id = run(SendArmyCommand{point, true, squadOf(1, 5)}).reply.march.id;
+    given([id](const devserver::Player& player) {
+        player.city().armyTask.marches.at(id).status = MarchStatus::Returning;
+    });
+    ASSERT_EQ(spritesOf("worldRoadArrow.png").size(), 1U);
+    EXPECT_EQ(tipOfArrow(), mapGeometry::coordinateMap2Device(home()));
+}
+
+TEST_F(WorldMapScreenTest, AnEmptyCellOffersTheCheapestWayToMove) {
+    enterWorld();
+    const struct {
+        int orders;
+        int diamonds;
+        const char* words;
+    } cases[]{{0, 97, "1 more"}, {0, 98, "98 to relocate"}, {1, 1000, "Use a Relocation Order"}};
+    for (const auto& each : cases) {
+        given([&](const devserver::Player& player) {
+            player.record().profile.gems = each.diamonds;
+            player.addProps(propSid::kRelocation, each.orders);
+        });
+        look(freeCell());
+        tap(onScreen(freeCell()));
+        tapAndRest(onScreen(freeCell()));
+        EXPECT_TRUE(shows(each.words));
+        EXPECT_EQ(findAll("uiCancelButton").size(), 1U);
+        tapAndRest("uiCancelButton");
+    }
+
+    run(SendArmyCommand{pointOfLevel(1), true, squadOf(1, 5)});
+    visit(freeCell());
+    EXPECT_TRUE(shows("while a squad is out"));
+    EXPECT_EQ(server.count<protocol::WorldMapFly>(), 0);
+}
+
+}  // namespace
+}  // namespace morvask::test
