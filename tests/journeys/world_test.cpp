@@ -93,7 +93,8 @@ TEST_F(WorldJourney, AnIncomingAttackIsAnnounced) {
     Peer raider{*this, server, "raider"};
     const auto raid = raider.call(protocol::SendArmy{home(), playerId(), true, squadOf(1, 5)}).reply.march;
     rest();
-    open(routes::Warnings{});
+    screenshot("world/warned");
+    tap("uiWarnBtn");
     rest();
     screenshot("world/warnings");
     EXPECT_TRUE(shows("Attacker: " + raider.record.profile.name));

@@ -4,11 +4,8 @@
 
 #include "game/world/march_target_info.h"
 
-/// What leads to the world map's pop-ups, and what they lead to.
+/// What the pop-ups of the world map lead to.
 namespace morvask::routes {
-
-/// The list of the attacks that are on their way to the player.
-struct Warnings {};
 
 /// The army window, to send a squad against a cell. The opener has made the attack check.
 struct ArmyForMarch {

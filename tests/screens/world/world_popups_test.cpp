@@ -88,7 +88,8 @@ TEST_F(WorldPopupsTest, ACitysReportListsPlunderAndDefendersAndCanBeDeleted) {
     seen.scoutType = ScoutType::City;
     seen.targetName2 = "<b>Baron";
     seen.robResources = {{-1500, 20, 30, 40, 50}};
-    seen.defendAircrafts = {{{17, 120}, {18, 7}, {99, 1}, {19, 5}, {20, 3000}}};
+    const protocol::AircraftSlot defenders[]{{17, 120}, {18, 7}, {99, 1}, {19, 5}, {20, 3000}};
+    std::ranges::copy(defenders, seen.defendAircrafts.begin());
     const ScoutReport report{seen, {20, 30, 9001}};
     MailManager::get().addScoutInfo(report);
     WindowManager::open<ScoutMainWindow>(report);
