@@ -94,7 +94,7 @@ TEST_F(WorldJourney, AnIncomingAttackIsAnnounced) {
     const auto raid = raider.call(protocol::SendArmy{home(), playerId(), true, squadOf(1, 5)}).reply.march;
     rest();
     screenshot("world/warned");
-    tap("uiWarnBtn");
+    tap("warnTag");
     rest();
     screenshot("world/warnings");
     EXPECT_TRUE(shows("Attacker: " + raider.record.profile.name));

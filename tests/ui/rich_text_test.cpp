@@ -36,6 +36,7 @@ TEST_F(RichTextTest, BreaksLines) {
         {"a\n\nb\r\nc\n\rd<br/>", 100, "a||b|c|d|"},
         {"一二三四五", 60, "一二三|四五"},
         {"alpha beta", 70, "alpha |beta"},
+        {"alpha 1234", 70, "alpha |1234"},
         {"一二三 beta", 60, "一二三|beta"},
         {"mmmmmm", 60, "|mmm|mmm"},
         {"一二三四<a>alpha betamax</a>", 100, "一二三四|alpha |betamax"},

@@ -4,7 +4,7 @@
 
 #include "game/world/march_target_info.h"
 
-/// What the pop-ups of the world map lead to.
+/// What leads to the world map's pop-ups, and what they lead to.
 namespace morvask::routes {
 
 /// The army window, to send a squad against a cell. The opener has made the attack check.

@@ -47,6 +47,8 @@ constexpr Size kSlotSize{208, 94};
 /// The plates' left and top edges, from the section's top left corner.
 constexpr std::array<Vec2, 6> kSlotCorners{{{350, 120}, {350, 320}, {350, 520}, {50, 120}, {50, 320}, {50, 520}}};
 constexpr Vec2 kModelLift{0, 40};
+/// Keeps the largest bodies clear of the line above them.
+constexpr double kModelScale = 0.8;
 constexpr double kSlotNameWidth = 290;
 
 void addLine(Node& section, int index, const std::string& text) {
@@ -72,9 +74,21 @@ void addSlot(Node& section, const Rect& box, const protocol::AircraftSlot& slot)
     if (slot.sid <= 0) return;
 
     const AircraftRow* row = Aircraft_temp.find(slot.sid);
-    if (row) section.add<AircraftModel>(Camp::CAMP2, slot.sid)->setPosition(box.centre() + kModelLift);
+    if (row) {
+        const auto model = section.add<AircraftModel>(Camp::CAMP2, slot.sid);
+        model->setPosition(box.centre() + kModelLift);
+        model->setScale(kModelScale);
+    }
     const Rect line{box.centre().x - kSlotNameWidth / 2, box.y - kLineHeight, kSlotNameWidth, kLineHeight};
     popup::addText(section, Language::get("uc222", AircraftUtils::getRichName(row), slot.count), line, H::Center);
+}
+
+Handle<Button> addButton(Node& window, const char* name, const char* image, const char* icon, double offsetX) {
+    const auto button = window.add<Button>("", image, "button_general_down.png", icon);
+    button->setName(name);
+    REL::toParent(H::Center, V::Middle, button->uiIcon());
+    REL::toParent(H::Center, V::Bottom, button, offsetX, kButtonBottom);
+    return button;
 }
 
 }  // namespace
@@ -94,17 +108,11 @@ void ScoutMainWindow::init() {
     }
     addTroopSection();
 
-    const auto attack = add<Button>("", ButtonType::Yellow, "playIcon.png");
-    attack->setName("reAttack");
-    attack->onClick(this, &ScoutMainWindow::reAttack);
-    REL::toParent(H::Center, V::Bottom, attack, -kButtonOffset, kButtonBottom);
-
-    const auto remove = add<Button>("", "button_red_normal.png", "button_general_down.png", "delete.png");
-    remove->setName("btnDeleteMail");
-    remove->onClick(this, [this] {
+    addButton(*this, "reAttack", "button_yellow_normal.png", "playIcon.png", -kButtonOffset)
+        ->onClick(this, &ScoutMainWindow::reAttack);
+    addButton(*this, "btnDeleteMail", "button_red_normal.png", "delete.png", kButtonOffset)->onClick(this, [this] {
         MUIPop::MUIImmediate(Language::get("uc87"), {this, &ScoutMainWindow::deleteReport});
     });
-    REL::toParent(H::Center, V::Bottom, remove, kButtonOffset, kButtonBottom);
     initCompleteHandler();
 }
 

@@ -16,11 +16,11 @@ struct FieldKind {
 
 FieldKind kindOf(const protocol::NodeInfoResLoc& point) {
     switch (point.resType) {
-    case MapNodeResLocType::RES_STEEL: return {"uy14", "worldFieldSteel.png"};
-    case MapNodeResLocType::RES_OIL: return {"uy15", "worldFieldOil.png"};
-    case MapNodeResLocType::RES_SILICON: return {"uy16", "worldFieldSilicon.png"};
-    case MapNodeResLocType::RES_TATI: return {"uy17", "worldFieldTati.png"};
-    default: return {"uy13", "worldFieldGold.png"};
+        case MapNodeResLocType::RES_STEEL: return {"uy14", "worldFieldSteel.png"};
+        case MapNodeResLocType::RES_OIL: return {"uy15", "worldFieldOil.png"};
+        case MapNodeResLocType::RES_SILICON: return {"uy16", "worldFieldSilicon.png"};
+        case MapNodeResLocType::RES_TATI: return {"uy17", "worldFieldTati.png"};
+        default: return {"uy13", "worldFieldGold.png"};
     }
 }
 
@@ -52,10 +52,10 @@ Relation relationTo(std::int64_t allianceId) {
 
 std::string markOf(Relation relation) {
     switch (relation) {
-    case Relation::Own: return "allianceLabel_my.png";
-    case Relation::Hostile: return "allianceLabel_hostile.png";
-    case Relation::Friendly: return "allianceLabel_friendly.png";
-    default: return "allicanceCenter.png";
+        case Relation::Own: return "allianceLabel_my.png";
+        case Relation::Hostile: return "allianceLabel_hostile.png";
+        case Relation::Friendly: return "allianceLabel_friendly.png";
+        default: return "allicanceCenter.png";
     }
 }
 

@@ -40,7 +40,11 @@ struct Character {
     std::string bytes;
     double width = 0;
 
-    bool isLetter() const { return (bytes[0] >= 'A' && bytes[0] <= 'Z') || (bytes[0] >= 'a' && bytes[0] <= 'z'); }
+    /// A number is kept whole like a word.
+    bool isOfWord() const {
+        const char first = bytes[0];
+        return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
+    }
 };
 
 using Characters = std::span<const Character>;
@@ -64,8 +68,8 @@ size_t countFitting(Characters text, double room) {
 
 /// Shortens `count` so that no word is cut; 0 when the first word itself would be.
 size_t keepWordsWhole(Characters text, size_t count) {
-    if (count == text.size() || !text[count].isLetter()) return count;
-    while (count > 0 && text[count - 1].isLetter()) --count;
+    if (count == text.size() || !text[count].isOfWord()) return count;
+    while (count > 0 && text[count - 1].isOfWord()) --count;
     return count;
 }
 

@@ -89,6 +89,7 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
     }
     rest();
     screenshot("world/looks");
+    EXPECT_LT(Engine::get().composeFrame().stats().drawCalls, 40);
 
     const Handle<MapNode> view = map().getMapNode(cell);
     WorldMapMgr::get().setNodeData(cell, protocol::NodeInfo{1, cell.x, cell.y, protocol::NodeInfoResLoc{}});
@@ -96,6 +97,14 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
     EXPECT_EQ(map().getMapNode({101, 100}), view);
     EXPECT_TRUE(findAll("protection").empty());
     EXPECT_TRUE(spritesOf("allianceLabel_hostile.png").empty());
+}
+
+TEST_F(WorldMapScreenTest, TheOwnCityShowsItsShieldForAsLongAsItLasts) {
+    enterWorld();
+    given([](const devserver::Player& player) { player.extendBuff(buffSid::kShield, 20); });
+    EXPECT_TRUE(map().getMapNode(home())->findChild("protection"));
+    skip(20);
+    EXPECT_FALSE(map().getMapNode(home())->findChild("protection"));
 }
 
 TEST_F(WorldMapScreenTest, TheSmallMapStepsThroughItsFormsAndLocates) {

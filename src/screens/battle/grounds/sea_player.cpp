@@ -9,7 +9,8 @@ constexpr Size kCellSize{546, 964};
 
 }  // namespace
 
-SeaPlayer::SeaPlayer(Size size, Vec2 offset) : AbstractGroundPlayer{make<TiledGround>(Rect{{}, size}, kCellSize, "fightGroundCell.png")} {
+SeaPlayer::SeaPlayer(Size size, Vec2 offset)
+    : AbstractGroundPlayer{make<TiledGround>(Rect{{}, size}, kCellSize, "fightGroundCell.png")} {
     setContentSize(size);
     setOffset(offset);
     play();

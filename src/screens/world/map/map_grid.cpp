@@ -91,10 +91,10 @@ MapGrid::ViewKind MapGrid::kindOf(const protocol::NodeInfo& node) {
 
 std::shared_ptr<MapNode> MapGrid::makeView(ViewKind kind) {
     switch (kind) {
-    case ViewKind::ResLoc: return make<MapNodeResLoc>();
-    case ViewKind::Player: return make<MapNodePlayer>();
-    case ViewKind::Self: return make<MapNodeSelf>();
-    default: return make<MapNodeBorder>();
+        case ViewKind::ResLoc: return make<MapNodeResLoc>();
+        case ViewKind::Player: return make<MapNodePlayer>();
+        case ViewKind::Self: return make<MapNodeSelf>();
+        default: return make<MapNodeBorder>();
     }
 }
 
