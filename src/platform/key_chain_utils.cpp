@@ -22,6 +22,11 @@ std::string KeyChainUtils::getString(const std::string& key) const {
     return keyRing_ ? keyRing_->lookUp(key).value_or("") : "";
 }
 
+std::string KeyChainUtils::getOriginal(const std::string& key) const {
+    std::string text = keyRing_ ? keyRing_->lookUp(key).value_or("") : "";
+    return text.empty() ? readFile(fileOf(key)).value_or("") : text;
+}
+
 std::filesystem::path KeyChainUtils::fileOf(const std::string& key) const {
     if (!staysInside(key)) throw std::invalid_argument{"not a key chain key: " + key};
     return fallbackFolder_ / key;

@@ -26,6 +26,9 @@ public:
     /// Empty when nothing is stored.
     std::string getString(const std::string& key) const;
 
+    /// For a text that is made once: the key ring's comes before one that was made anew while the ring was locked.
+    std::string getOriginal(const std::string& key) const;
+
 private:
     std::filesystem::path fileOf(const std::string& key) const;
 

@@ -102,7 +102,7 @@ void putUniqueId(const std::string& uniqueId) {
 }
 
 std::optional<std::string> getUniqueId() {
-    std::string uniqueId = KeyChainUtils::get().getString(keyOf(kUniqueId));
+    std::string uniqueId = KeyChainUtils::get().getOriginal(keyOf(kUniqueId));
     return isBlank(uniqueId) ? std::nullopt : std::optional{std::move(uniqueId)};
 }
 
@@ -115,7 +115,10 @@ void putLoginData(const std::optional<LoginData>& account) {
 }
 
 std::optional<LoginData> getLoginData() {
-    return toLoginData(secureValue(kLoginData));
+    auto account = toLoginData(secureValue(kLoginData));
+    // The last guest may be one that stood in while the key ring was locked.
+    if (account && account->isTourist) account->uid = getUniqueId().value_or(account->uid);
+    return account;
 }
 
 void putHistoryLoginData(const std::vector<LoginData>& accounts) {

@@ -60,6 +60,19 @@ TEST_F(DataStorageTest, WithoutAKeyRingNoPasswordIsKept) {
     EXPECT_EQ(getLoginData(), kAccount);
 }
 
+TEST_F(DataStorageTest, TheGuestOutlastsARunWithALockedKeyRing) {
+    putUniqueId("veteran");
+    keyRing->answers = false;
+    ASSERT_EQ(getUniqueId(), std::nullopt);
+    putUniqueId("newcomer");
+    putLoginData(LoginData{.uid = "newcomer", .isTourist = true});
+    EXPECT_EQ(getLoginData()->uid, "newcomer");
+
+    keyRing->answers = true;
+    EXPECT_EQ(getUniqueId(), "veteran");
+    EXPECT_EQ(getLoginData()->uid, "veteran");
+}
+
 TEST_F(DataStorageTest, TwoPurchasesOfOneProductKeepTwoReceipts) {
     const IapReceipt first{"one\n\"", "gems"}, second{"two", "gems"};
     for (const auto& receipt : {first, second, first}) addReceipt(7, receipt);

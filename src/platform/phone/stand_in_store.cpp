@@ -16,7 +16,7 @@ constexpr std::size_t kOrderIdBytes = 12;
 constexpr std::size_t kNameDigits = 6;
 
 std::string deviceSecret() {
-    std::string secret = KeyChainUtils::get().getString(kDeviceSecretKey);
+    std::string secret = KeyChainUtils::get().getOriginal(kDeviceSecretKey);
     if (secret.empty()) {
         secret = crypto::randomHex(kSecretBytes);
         KeyChainUtils::get().setString(kDeviceSecretKey, secret);
