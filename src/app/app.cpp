@@ -16,6 +16,7 @@
 #include "services/data_storage.h"
 #include "services/language_utils.h"
 #include "services/local_noti.h"
+#include "services/res_update.h"
 #include "ui/res/sound_res.h"
 #include "ui/toolkit.h"
 
@@ -28,6 +29,12 @@ void printBanner() {
     logInfo("--程序启动{:-<40}", "");
     logInfo("时间:{}", formatTime("%Y-%m-%d %H:%M:%S", TimeUtils::getCurrentMillis() / 1000));
     logInfo("目标平台:{}(code={})", kPlatformNames[platform], platform);
+}
+
+/// What was read before a package arrived would hide its files for the rest of the run.
+void takeUpUpdatedFiles() {
+    Media::purgeCaches();
+    LanguageUtils::get().loadFirstFiles();
 }
 
 void applyAudioStatus() {
@@ -72,6 +79,7 @@ void App::startup() {
     logInfo("当前语言:{}", LanguageUtils::get().getCode());
     AudioManager::get().preloadEffect(SoundRes::SOUND_COMMON_BUTTON);
 
+    ResUpdate::get().addEventListener(ResUpdate::EVT_TYPE_UPDATE_ITEM_COMPLETE, this, &takeUpUpdatedFiles);
     ReturnToLogin::get().addEventListener(ReturnToLogin::EVT_SHOW_LOADING_SCENE, this, &App::enterLoadingScene);
     enterLoadingScene();
 }

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "base/event_types.h"
+#include "base/string_utils.h"
+#include "devserver/update/package_builder.h"
+#include "devserver/update/release.h"
+#include "engine/render/sprite_frame.h"
+#include "platform/phone/local_push_proxy.h"
+#include "services/data_storage.h"
+#include "services/local_noti.h"
+#include "support/client_test.h"
+#include "ui/audio_manager.h"
+
+namespace morvask {
+namespace {
+
+using StartUpJourney = test::ClientTest;
+
+std::string shipped(const std::string& path) {
+    return test::readWholeFile(test::buildFolder() / path);
+}
+
+TEST_F(StartUpJourney, APackageReplacesPicturesAndTextsThatWereAlreadyInUse) {
+    const std::string index = "res/images/frames.json";
+    const std::string sheet = "res/images/public.plist";
+    const std::string texts = "res/data/lang/en/ui.json";
+    const auto renamed = [](const std::string& path) {
+        return replaceAll(shipped(path), R"("9.png")", R"("nine.png")");
+    };
+    const auto package = devserver::buildPackage(
+        {{index, renamed(index)}, {sheet, renamed(sheet)}, {texts, replaceAll(shipped(texts), "\"Play\"", "\"Fly\"")}},
+        "4.1", server->identity().updateKeys.privatePem);
+    server.as(0, [&](devserver::Context world) { devserver::publishPackage(world, "4.1", package); });
+
+    start();
+    ASSERT_TRUE(SpriteFrameCache::get().tryFind("9.png"));
+    waitForLoginView();
+    EXPECT_TRUE(SpriteFrameCache::get().tryFind("nine.png"));
+    EXPECT_FALSE(SpriteFrameCache::get().tryFind("9.png"));
+    EXPECT_EQ(textOf("uiEnter"), "Fly");
+}
+
+TEST_F(StartUpJourney, RestoresTheSoundSwitchesAndFollowsTheSystemIntoTheBackground) {
+    start();
+    DataStorage::putAudioStatus({.isEffectEnabled = false, .musicVolume = 0.5});
+    start();
+    EXPECT_FALSE(AudioManager::get().getEnabledPlayEffect());
+    EXPECT_EQ(AudioManager::get().getMusicVolume(), 0.5);
+
+    std::vector<std::string> heard;
+    CommonBroadcast::get().addEventListener(APP_2_BACKGROUND, this, [&] { heard.push_back("back"); });
+    CommonBroadcast::get().addEventListener(APP_2_FOREGROUND, this, [&] { heard.push_back("front"); });
+    LocalNoti::get().push("built", 60, NotiCategory::CATEGORY_BUILD, "a");
+    LocalNoti::get().push("rested", 60, NotiCategory::PVE_POINT_TIP, "b");
+    LocalNoti::get().push("not before the login", 60, NotiCategory::PROTECT_COVER, "c");
+
+    Engine::get().getSystemCallbacks().onBackground();
+    EXPECT_EQ(LocalPushProxy::get().scheduled().size(), 2U);
+    Engine::get().getSystemCallbacks().onForeground();
+    EXPECT_EQ(LocalPushProxy::get().scheduled().size(), 0U);
+    EXPECT_THAT(heard, testing::ElementsAre("back", "front"));
+}
+
+}  // namespace
+}  // namespace morvask
