@@ -85,6 +85,26 @@ TEST_F(ListTest, ADragOutlivesTheRowItBeganOn) {
     EXPECT_EQ(list->getItem(0)->getWorldBox().top(), 400);
 }
 
+TEST_F(ListTest, AViewThatCannotMoveLeavesDragAndWheelToTheListAroundIt) {
+    const auto still = list->getItem(2)->add<ScrollView>(Size{300, 100});
+    drag(still, {0, 50});
+    EXPECT_NEAR(offset(), -640, 1);
+    wheel(still, -1);
+    EXPECT_NEAR(offset(), -560, 1);
+}
+
+TEST_F(ListTest, APullSpringsBackAlsoAfterTheProgramScrolledUnderTheFinger) {
+    press({100, 350});
+    moveTo({100, 330});
+    list->scrollTo({0, -690}, 0.1);
+    runFor(0.2);
+    moveTo({100, 200});
+    ASSERT_LT(offset(), -700);
+    release();
+    runFor(2);
+    EXPECT_EQ(offset(), -690);
+}
+
 TEST_F(ListTest, InAPageViewTheDragsDirectionChoosesWhichOneMoves) {
     const auto pages = scene().add<PageView>(Size{300, 400});
     pages->addChild(list->detach());

@@ -22,6 +22,10 @@ constexpr double kWheelStep = 80;
 /// Far enough for the lists that load more when they are pulled past their end.
 constexpr double kWheelOvershoot = 24;
 
+bool showsAllOfItsContent(const ScrollView& view) {
+    return view.getInnerContainerSize() == view.getContentSize();
+}
+
 }  // namespace
 
 class ScrollView::Container : public Node {
@@ -125,6 +129,8 @@ bool ScrollView::descendantTouched(Node& descendant) {
 
 bool ScrollView::grab(Widget& pressed) {
     if (finger_ || !scrollEnabled_ || !isRunning()) return false;
+    // A view that cannot move, such as a short text in a row, leaves the drag to the one around it.
+    if (!bounces_ && showsAllOfItsContent(*this)) return false;
     finger_ = pressed.getTouch().id;
     pressed_ = &pressed;
     stopMotion();
@@ -171,6 +177,8 @@ void ScrollView::letGo(const Touch& touch) {
     if (touch.id != finger_) return;
     finger_.reset();
     if (!glides_ || !scrollEnabled_) velocity_ = {};
+    // A `scrollTo` under the finger has ended the motion that springs back.
+    if (!inner_->isActionRunning(motion_)) startMotion();
     onReleased(std::exchange(dragging_, false) ? touch.location - touch.start : Vec2{});
 }
 
@@ -182,7 +190,7 @@ void ScrollView::leftScene() {
 }
 
 bool ScrollView::scrollByWheel(double notches) {
-    if (!scrollEnabled_ || !isTouchEnabled()) return false;
+    if (!scrollEnabled_ || !isTouchEnabled() || (!bounces_ && showsAllOfItsContent(*this))) return false;
     const double distance = notches * kWheelStep;
     const Vec2 step = direction_ == ScrollDirection::Horizontal ? Vec2{distance, 0} : Vec2{0, -distance};
     stopMotion();

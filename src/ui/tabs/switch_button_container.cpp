@@ -13,6 +13,8 @@ enum Layer { kTabLayer = 1, kBackLayer, kPageLayer, kFrameLayer, kMarkLayer };
 constexpr int kThirdTab = 3;
 constexpr double kTabRowHeight = 73;
 constexpr Vec2 kMarkInset{20, 15};
+/// Where the caption leaves no room beside it.
+constexpr Vec2 kCornerMarkInset{2, -6};
 constexpr double kPairIndent = 20;
 
 ButtonImages defaultImages(int tabCount) {
@@ -101,6 +103,7 @@ Handle<AbstractSwitchButton> SwitchButtonContainer::getButton(int index) const {
 
 void SwitchButtonContainer::setButtonText(int index, const std::string& text) {
     if (const auto button = getButton(index)) button->setString(text);
+    placeMark(index);
 }
 
 void SwitchButtonContainer::updateButtonTag(int index, bool marked) {
@@ -114,7 +117,13 @@ void SwitchButtonContainer::updateButtonTag(int index, bool marked) {
 }
 
 void SwitchButtonContainer::placeMark(int index) {
-    REL::toOther(H::Right, V::Top, marks_[index], getButton(index), kMarkInset.x, kMarkInset.y);
+    const auto mark = marks_.find(index);
+    if (mark == marks_.end() || !mark->second) return;
+    const auto tab = getButton(index);
+    tab->uiText()->updateView();
+    const double room = (tab->getWidth() - tab->uiText()->getTextWidth()) / 2;
+    const Vec2 inset = room >= kMarkInset.x + mark->second->getWidth() ? kMarkInset : kCornerMarkInset;
+    REL::toOther(H::Right, V::Top, mark->second, tab, inset.x, inset.y);
 }
 
 void SwitchButtonContainer::setBtnPos() {
