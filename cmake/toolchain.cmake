@@ -20,6 +20,11 @@ if(MORVASK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(MORVASK_FUZZ "Instrument for libFuzzer and add morvask-fuzz; needs Clang" OFF)
+if(MORVASK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MORVASK_CCACHE ccache)
 if(MORVASK_CCACHE)
     # Relative paths let several checkouts share one cache.
