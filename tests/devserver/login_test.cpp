@@ -65,5 +65,9 @@ TEST_F(ServerLogin, UnknownAndMalformedRequestsAreRefusedAndLogged) {
     EXPECT_TRUE(log.contains("channel 1106 is refused"));
 }
 
+TEST_F(ServerLogin, APortThatIsTakenIsNotShared) {
+    EXPECT_THROW(devserver::HttpListener{server->httpPort()}, std::runtime_error);
+}
+
 }  // namespace
 }  // namespace morvask

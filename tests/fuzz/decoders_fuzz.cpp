@@ -74,8 +74,20 @@ void json(Bytes input) {
 }
 
 constexpr void (*kDecoders[])(Bytes) = {
-    frames, markup, serialisedText, json, record<StoreLoginReply>, record<PlayerRecord>, record<FightInitData>,
-    pushes<AccessoryPush, ActivityListPush, DefenceTroopPush, SingleForcePush, RepairForcePush, ContributionPush, AlliancePostPush, AllianceTechPush, JoinedAlliancePush, AllianceChangePush, AllianceRelationsPush, ArenaPointPush, ArenaTopNamePush, ChapterBuffPush, WorldChatPush, GroupChatPush, PrivateChatPush, RepeatLoginPush, MailPush, GemsPush, DailyStatesPush, NewDayPush, ResourcePush, SkillPointPush, EnergyPush, PropPush, AttackedNpcPush, LevelPush, VipPush, BuffPush, PurchaseAwardPush, HonorPush, RevengePush, MilitaryRankPush, ThirdPayPush, BattleForcePush, BackForcePush, AddWarningPush, RemoveWarningPush, CityShieldPush>};
+    frames,
+    markup,
+    serialisedText,
+    json,
+    record<StoreLoginReply>,
+    record<PlayerRecord>,
+    record<FightInitData>,
+    pushes<AccessoryPush, ActivityListPush, DefenceTroopPush, SingleForcePush, RepairForcePush, ContributionPush,
+           AlliancePostPush, AllianceTechPush, JoinedAlliancePush, AllianceChangePush, AllianceRelationsPush,
+           ArenaPointPush, ArenaTopNamePush, ChapterBuffPush, WorldChatPush, GroupChatPush, PrivateChatPush,
+           RepeatLoginPush, MailPush, GemsPush, DailyStatesPush, NewDayPush, ResourcePush, SkillPointPush, EnergyPush,
+           PropPush, AttackedNpcPush, LevelPush, VipPush, BuffPush, PurchaseAwardPush, HonorPush, RevengePush,
+           MilitaryRankPush, ThirdPayPush, BattleForcePush, BackForcePush, AddWarningPush, RemoveWarningPush,
+           CityShieldPush>};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include "devserver/update/release.h"
 #include "game/player/user_info.h"
 #include "game/sdk/abstract_sdk_delegate.h"
+#include "platform/phone/android_bridge.h"
+#include "platform/phone/ios_bridge.h"
 #include "platform/phone/stand_in_store.h"
 #include "protocol/login/login.h"
 #include "screens/common/pick_lists/language_list_cvs.h"
@@ -11,6 +13,7 @@
 #include "services/language.h"
 #include "services/language_utils.h"
 #include "support/client_test.h"
+#include "support/web_host.h"
 #include "ui/popups/mui_alter.h"
 
 namespace morvask {
@@ -107,6 +110,15 @@ TEST_F(LoginJourney, AnAccountIsRememberedAndAWrongPasswordLeavesAWayOn) {
     runUntil([&] { return !isAtLogin(); });
     EXPECT_EQ(playerId(), ann);
     EXPECT_FALSE(log.contains("hunter2") || log.contains("guessed"));
+
+    start();
+    waitForLoginView();
+    open("uiUName");
+    tap("ug_touristLogin");
+    runUntil([&] { return !isAtLogin(); });
+    EXPECT_NE(playerId(), ann);
+    EXPECT_EQ(DataStorage::getHistoryLoginData().at(0).uid, "ann@example.org");
+    EXPECT_FALSE(log.contains(DataStorage::getUniqueId().value()));
 }
 
 TEST_F(LoginJourney, EarlierAccountsCanBePickedAndDeleted) {
@@ -176,6 +188,28 @@ TEST_F(LoginJourney, ADeadEndpointIsTriedAgain) {
     enterGame();
 }
 
+TEST_F(LoginJourney, AnEndpointThatTalksNonsenseIsTriedAgain) {
+    constexpr const char* kPath = "/action/servers_info";
+    log.expectError("DecodeServerListErr");
+    log.expectError("get server list is empty");
+    test::WebHost endpoint;
+    settings.serverListHost = endpoint.url();
+    endpoint.pages[kPath] = "<html>Sign in to this network</html>";
+    start();
+
+    const std::string sound =
+        fmt::format(R"({{"sign": "phone", "servers": [{{"id": 1, "name": "A", "ip": "127.0.0.1", "port": {}}}]}})",
+                    server->gamePort());
+    for (const std::string& next : {std::string{"[1, 2]"}, std::string{R"({"servers": [{"id": "x"}]})"}, sound}) {
+        runUntil([&] { return !all<MUIAlter>().empty(); });
+        endpoint.pages[kPath] = next;
+        confirmAlert(Language::get("ug_getServerListErr1"));
+    }
+    waitForLoginView();
+    enterGame();
+    EXPECT_EQ(endpoint.requests.size(), 4U);
+}
+
 TEST_F(LoginJourney, ALostServerOrALoginElsewhereLeadsBackToLogin) {
     play();
     {
@@ -218,11 +252,29 @@ struct StoreBuild {
     SDKType store;
 };
 
-struct StoreLoginJourney : LoginJourney, testing::WithParamInterface<StoreBuild> {};
+struct StoreLoginJourney : LoginJourney, testing::WithParamInterface<StoreBuild> {
+    StoreLoginJourney() {
+        settings.platform = GetParam().platform;
+        settings.store = GetParam().store;
+    }
+
+    static bool isStore(SDKType store) { return GetParam().store == store; }
+    static bool isIos() { return GetParam().platform == TargetPlatform::Ios; }
+
+    /// The SDK reports a login that the server will not believe, under every name that a store has for a token.
+    void forgeToken() {
+        Json::Object login{{"userName", "Mallory"}, {"name", "Mallory"}};
+        for (const char* key : {"token", "sid", "accessToken", "authToken"}) login.emplace_back(key, "forged");
+        if (isIos()) {
+            IosBridge::get().sendMessage(IosSdkEvent::Login, login);
+        } else {
+            AndroidBridge::get().sendStoreMessage(SdkEvent::SDK_EVT_TYPE_LOGIN_SUCCESS, login);
+        }
+        runFor(1);
+    }
+};
 
 TEST_P(StoreLoginJourney, AFailedStoreLoginCanBeTriedAgainAndLogsNoToken) {
-    settings.platform = GetParam().platform;
-    settings.store = GetParam().store;
     start();
     // The iOS SDK reports no failure: it keeps its own page open.
     if (settings.platform == TargetPlatform::Android) {
@@ -239,6 +291,57 @@ TEST_P(StoreLoginJourney, AFailedStoreLoginCanBeTriedAgainAndLogsNoToken) {
     enterGame();
     EXPECT_TRUE(UserInfo::get().isComplete);
     EXPECT_FALSE(log.contains(SDK_Delegate()->getAccessToken()));
+}
+
+TEST_P(StoreLoginJourney, ARefusalIsShownOnceAndLeadsToAnotherAccount) {
+    start();
+    waitForLoginView();
+    forgeToken();
+    tap("uiEnter");
+    runUntil([&] { return log.contains("the login was refused"); });
+    runFor(1);
+    ASSERT_EQ(all<MUIAlter>().size(), isStore(SDKType::PLATFORM_TAVRIX) ? 0U : 1U);
+    if (!isStore(SDKType::PLATFORM_TAVRIX)) confirmAlert("Wrong account name or password.");
+
+    // The other views open the SDK's account switch by themselves.
+    if (isStore(SDKType::PLATFORM_360)) tap("uiUName");
+    if (isStore(SDKType::PLATFORM_KESTRAND_1)) tap(Language::get("ug_tvx_startGame"));
+    runFor(2);
+    enterGame();
+    EXPECT_FALSE(log.contains("forged"));
+}
+
+TEST_P(StoreLoginJourney, AForcedUpdateOpensItsPageWhereTheLoginCanDemandOne) {
+    // The server names no page, so the build's own is opened.
+    settings.nativeUpdateUrl = "https://store.example/morvask";
+    server.as(0, [](devserver::Context world) { world.state<devserver::Release>().oldestStoreClient = "99"; });
+    start();
+    waitForLoginView();
+    if (isStore(SDKType::PLATFORM_360) || isStore(SDKType::PLATFORM_TAVRIX)) return enterGame();
+
+    tap("uiEnter");
+    confirmAlert(Language::get("ug_needUpdateCpp"));
+    EXPECT_THAT(openedLinks, testing::ElementsAre(settings.nativeUpdateUrl));
+    EXPECT_EQ(find<Button>("uiEnter")->isEnabled(), isStore(SDKType::PLATFORM_VIVO));
+}
+
+TEST_P(StoreLoginJourney, LeavingTheStoresAccountEndsThePlay) {
+    play();
+    const devserver::Id first = playerId();
+    StandInStore::get().chooseAccount(1);
+    if (isIos()) {
+        IosBridge::get().sendMessage(IosSdkEvent::SwitchAccountStart);
+    } else {
+        AndroidBridge::get().sendStoreMessage(SdkEvent::SDK_EVT_TYPE_LOGINOUT);
+    }
+    sync();
+    ASSERT_EQ(isAtLogin(), !isStore(SDKType::PLATFORM_360));
+    if (!isAtLogin()) return;
+
+    EXPECT_EQ(SDK_Delegate()->getLoginState() == LoginState::LOGIN_STATE_SWITCH, !isIos());
+    waitForLoginView();
+    enterGame();
+    EXPECT_NE(playerId(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreLoginJourney,

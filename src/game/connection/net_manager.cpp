@@ -11,7 +11,6 @@
 #include "net/socket_adapter.h"
 #include "platform/deployment.h"
 #include "services/cfg.h"
-#include "services/language.h"
 #include "services/language_utils.h"
 
 namespace morvask {
@@ -39,9 +38,7 @@ void withStoreLogin(SDKType store, int languageId, auto send) {
 
 void showRefusal(const protocol::LoginReply& reply) {
     if (!reply.isForceUpdate) return Feedback::get().alert({.text = reply.errorText});
-    AbstractSDKDelegate& sdk = AbstractSDKDelegate::get();
-    Feedback::get().alert({.text = Language::get("ug_needUpdateCpp"),
-                           .onClosed = {&sdk, [&sdk, link = reply.updateUrl] { sdk.doOpenUrl(link); }}});
+    ServerListMgr::get().askForNativeUpdate(reply.updateUrl);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/log.h"
+#include "game/connection/net_manager.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/user_info_mgr.h"
 #include "protocol/player/player_record.h"
@@ -11,7 +12,8 @@ namespace morvask {
 namespace {
 
 void synchroniseClock(const protocol::LoginRecord& record) {
-    const int serverOffset = getServerTimeZoneOffset(record.serverZone, record.serverTime, record.serverHour);
+    const int serverOffset =
+        getServerTimeZoneOffset(record.serverZone * kSecondsPerHour, record.serverTime, record.serverHour);
     const int localOffset = getLocalTimeZoneOffset();
     GameUtils::setTimeZoneOffset(serverOffset - localOffset);
     const Seconds now = GameUtils::modifyTimeZone(record.serverTime);
@@ -37,6 +39,18 @@ bool LoginDataDecoder::decode(const protocol::LoginRecord& record) {
     UserInfoMgr::get().init(player);
     UserInfoMgr::get().startUpdateCheck();
     return true;
+}
+
+void BindingAccountCommand::apply(const Reply& reply) const {
+    if (reply.state != ReturnCode::SUCCESS) return;
+    NetManager& net = NetManager::get();
+    net.init({.uid = request.uid, .pwd = request.pwd, .serverId = net.getConnectData().serverId});
+}
+
+void ChangePasswordCommand::apply(const Reply&) const {
+    LoginData account = NetManager::get().getConnectData();
+    account.pwd = request.newPwd;
+    NetManager::get().init(std::move(account));
 }
 
 }  // namespace morvask

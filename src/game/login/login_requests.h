@@ -34,7 +34,15 @@ using LoginWithUCCommand = LoginCommandOf<protocol::LoginWithUC>;
 using LoginWithHuaWeiCommand = LoginCommandOf<protocol::LoginWithHuaWei>;
 using LoginWithVivoCommand = LoginCommandOf<protocol::LoginWithVivo>;
 
-using BindingAccountCommand = AbstractC2SCommand1<protocol::BindingAccount>;
-using ChangePasswordCommand = AbstractC2SCommand1<protocol::ChangePassword>;
+/// Both hand the new credentials to NetManager, for its silent logins. Storing them on the device is the caller's job.
+struct BindingAccountCommand : AbstractC2SCommand1<protocol::BindingAccount> {
+    using C2SCommand::C2SCommand;
+    void apply(const Reply& reply) const;
+};
+
+struct ChangePasswordCommand : AbstractC2SCommand1<protocol::ChangePassword> {
+    using C2SCommand::C2SCommand;
+    void apply(const Reply&) const;
+};
 
 }  // namespace morvask

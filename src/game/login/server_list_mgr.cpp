@@ -36,6 +36,11 @@ bool needsSign() {
     return CUR_SDK() ? CUR_SDK() != SDKType::PLATFORM_360 : !DataStorage::getUniqueId();
 }
 
+void openUpdatePage(const std::string& link) {
+    const std::string& page = isBlank(link) ? Deployment::settings().nativeUpdateUrl : link;
+    SDK_Delegate() ? SDK_Delegate()->doOpenUrl(page) : OpenURL::get().open(page);
+}
+
 }  // namespace
 
 void ServerListMgr::getServerListData() {
@@ -121,11 +126,6 @@ const ServerData& ServerListMgr::getServerData(int id) const {
 
 std::optional<std::string> ServerListMgr::getUniqueId() const {
     return DataStorage::getUniqueId();
-}
-
-void openUpdatePage(const std::string& link) {
-    const std::string& page = isBlank(link) ? Deployment::settings().nativeUpdateUrl : link;
-    SDK_Delegate() ? SDK_Delegate()->doOpenUrl(page) : OpenURL::get().open(page);
 }
 
 }  // namespace morvask

@@ -20,6 +20,9 @@ public:
 
     void getServerListData();
     void serverListHandler(const ServerListData& data);
+    /// Says that the program is too old, then opens the page that offers a newer one. A blank link stands for the
+    /// build's own.
+    void askForNativeUpdate(const std::string& link);
 
     /// Empty until a list is stored.
     const std::vector<ServerData>& getServerList() const { return serverList_; }
@@ -35,16 +38,11 @@ private:
     void handleReply(const std::optional<ServerListData>& data);
     void handleFailure(int code, const std::string& description);
     void offerRetry(std::string_view textKey);
-    void askForNativeUpdate(const std::string& link);
     void updateScript(const std::vector<UpdateItem>& packages);
     void handleUpdateError(int code);
     void handleUpdateComplete();
 
     std::vector<ServerData> serverList_;
 };
-
-/// Opens the page that offers a newer program, through the store SDK where that is its job. A blank link stands for
-/// the build's own.
-void openUpdatePage(const std::string& link);
 
 }  // namespace morvask

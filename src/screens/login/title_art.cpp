@@ -52,13 +52,13 @@ void TitleArt::init() {
     for (const bool isMirrored : {false, true}) {
         addLight(ResLoader::get().createAnimationSpriteRandom("dian", true), kSparklePlace, isMirrored);
     }
-    for (const auto play : {&TitleArt::playLights, &TitleArt::playCloud}) {
+    for (const auto play : {&TitleArt::playLoadingEff, &TitleArt::playCloud}) {
         (this->*play)();
         interval({this, play}, kCycleSeconds);
     }
 }
 
-void TitleArt::playLights() {
+void TitleArt::playLoadingEff() {
     for (const Light& light : kLights) {
         const auto play = [this, light] {
             addLight(ResLoader::get().createAnimationSpriteRunOnce(light.animation), light.place);

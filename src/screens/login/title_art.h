@@ -14,7 +14,7 @@ public:
 
 private:
     void init() override;
-    void playLights();
+    void playLoadingEff();
     void playCloud();
     /// `place` is measured from the picture's top left corner.
     void addLight(NodePtr light, Vec2 place, bool isMirrored = false);

@@ -1,6 +1,7 @@
 #include "base/calendar.h"
 #include "base/crypto.h"
 #include "base/stand_in_contract.h"
+#include "base/version.h"
 #include "devserver/login/account.h"
 #include "devserver/router.h"
 #include "devserver/update/release.h"
@@ -75,6 +76,12 @@ LoginReply loginWithPassword(Context context, const Login& request) {
 
 template <class Request, SDKType store>
 typename Request::Reply loginWithStore(Context context, const Request& request) {
+    if constexpr (requires { request.clientVersion; }) {
+        const Release& release = context.as(0).state<Release>();
+        if (compareVersion(request.clientVersion, release.oldestStoreClient) < 0) {
+            return {{.isForceUpdate = true, .updateUrl = release.nativeUpdateUrl}};
+        }
+    }
     std::optional<std::string> userId = stand_in::userIdOf(store, request.accessToken);
     if constexpr (requires { request.uid; }) {
         if (userId != request.uid) userId.reset();

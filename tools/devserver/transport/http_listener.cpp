@@ -20,6 +20,11 @@ public:
     explicit Impl(int wantedPort) {
         server_.new_task_queue = [] { return new httplib::ThreadPool{kThreads}; };
         server_.set_keep_alive_max_count(1);
+        // The library's default shares the port, and its requests, with any other server that is on it.
+        server_.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             Response answer = ask({request.path, {request.params.begin(), request.params.end()}, request.body});
             response.status = answer.status;

@@ -58,6 +58,7 @@ void Release::fields(protocol::Wire& wire) {
     wire.str(nativeVersion);
     wire.str(nativeUpdateUrl);
     wire.list(protocol::Count::u16, packageVersions, [&](std::string& version) { wire.str(version); });
+    wire.str(oldestStoreClient);
 }
 
 void publishPackage(Context world, const std::string& version, std::string package) {

@@ -21,7 +21,7 @@ struct Addresses {
     }
 };
 
-/// What the server list says besides the servers.
+/// What clients are told about news and newer versions.
 struct Release {
     static constexpr std::string_view kKind = "release";
     std::string notice;
@@ -29,6 +29,8 @@ struct Release {
     std::string nativeUpdateUrl;
     /// Of the update packages, oldest first.
     std::vector<std::string> packageVersions;
+    /// A store's client that reports an older version is refused and sent to `nativeUpdateUrl`.
+    std::string oldestStoreClient;
 
     std::string newestVersion() const { return packageVersions.empty() ? "" : packageVersions.back(); }
     void fields(protocol::Wire& wire);
