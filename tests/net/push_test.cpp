@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/player/user_info.h"
+#include "game/states/daily_states.h"
+#include "services/game_utils.h"
 #include "support/mirror.h"
 
 namespace morvask {
@@ -37,6 +40,29 @@ TEST_F(Pushes, FortyKindsAreHandledAndOneThatIsShortOrUnknownChangesNothing) {
 
     push("03e8 00000007");
     EXPECT_THAT(before.differencesTo(test::Mirror::take(), {}), testing::ElementsAre(testing::StartsWith("diamonds")));
+}
+
+TEST_F(Pushes, ThePlayersOwnArriveFromBytesWrittenByHand) {
+    const UserInfo& user = UserInfo::get();
+    GameUtils::setTimeZoneOffset(0x100);
+
+    push("03ef 00000009");
+    EXPECT_EQ(user.skillPoint, 9);
+    push("03f0 23 70000000");
+    EXPECT_EQ(user.pvePoint, 35) << "above the limit of recovery";
+    EXPECT_EQ(user.pveRecoverSec, 0x70000100);
+    push("03f4 00000000 00000005");
+    EXPECT_EQ(std::tuple(user.level, user.exp), std::tuple(1, 5)) << "level 0 is refused";
+    push("03f8 02 00000001");
+    EXPECT_EQ(std::tuple(user.vipLevel, user.vipPoint), std::tuple(2, 1));
+    for (const char* hex : {"0417 fffffffe", "0418 00000003", "0419 04"}) push(hex);
+    EXPECT_EQ(std::tuple(user.city.honor, user.city.revenge, user.city.militaryRank), std::tuple(-2, 3, 4));
+
+    const auto energyBought = [] { return DailyStates::get().getList().get(protocol::DailyKey::PVE_POINT_BUY_COUNT); };
+    push("03ec 0002 0002 00000006");
+    EXPECT_EQ(energyBought(), 6);
+    push("0414");
+    EXPECT_EQ(energyBought(), 0);
 }
 
 }  // namespace
