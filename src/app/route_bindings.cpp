@@ -4,6 +4,7 @@
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
 #include "screens/battle/battle_routes.h"
+#include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
 #include "screens/common/bar_routes.h"
 #include "screens/common/route_table.h"
@@ -32,6 +33,7 @@ void bindRoutes(RouteTable& table) {
     table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
     table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
     bindBattleRoutes(table);
+    bindBuildingRoutes(table);
     bindCampaignRoutes(table);
     table.bind<routes::Warnings>(WarnPopWindow::show);
 }

@@ -20,6 +20,7 @@ constexpr std::array<Vec2, 3> centerThreePos{{{75, 10}, {75, 35}, {75, 60}}};
 
 namespace item4 {
 constexpr Size kLabelSize{250, 36};
+constexpr Size kBuildingSize{88, 88};
 constexpr Vec2 titlePos{110, 4};
 constexpr std::array<Vec2, 2> centerHPos{{{130, 60}, {325, 60}}};
 constexpr std::array<Vec2, 2> centerVPos{{{120, 45}, {150, 85}}};
@@ -135,8 +136,12 @@ void ListItem4::setTitle(const std::string& name) {
 }
 
 void ListItem4::iconLoadTexture(const std::string& path) {
-    leftHead->loadTexture(path);
-    leftHead->setScale(IconManager::buildScale);
+    leftHead->loadTexture("iconFrame.png");
+    leftHead->setContentSize(IconManager::iconSize);
+    leftHead->removeAllChildren();
+    const auto building = leftHead->add<ImageView>(path);
+    building->setContentSize(item4::kBuildingSize);
+    REL::toParent(H::Center, V::Middle, building);
 }
 
 }  // namespace morvask

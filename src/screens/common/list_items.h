@@ -75,7 +75,7 @@ public:
     void addLoadingBar(Vec2 place);
     /// Shows a name in the title's style.
     void setTitle(const std::string& name);
-    /// Shows a building's icon, which is 128 wide, at 100.
+    /// Shows a building's icon, which has no tile of its own, in a frame.
     void iconLoadTexture(const std::string& path);
 
     Handle<Sprite> back;

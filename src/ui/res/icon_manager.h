@@ -17,8 +17,6 @@ inline constexpr Size iconSize{100, 100};
 inline constexpr double baseScale = 68.0 / 100;
 inline constexpr double resScale = 55.0 / 100;
 inline constexpr double awardScale = 1;
-/// Buildings in lists and task rows.
-inline constexpr double buildScale = 100.0 / 128;
 /// Heads among the losses of a battle report.
 inline constexpr double chatScale = 72.0 / 130;
 inline constexpr double halfScale = 0.5;

@@ -1,0 +1,32 @@
+#include "screens/buildings/factory/aircraft_factory_window.h"
+
+#include "screens/buildings/factory/aircraft_factory_is_produce.h"
+#include "screens/buildings/factory/aircraft_factory_produce.h"
+#include "services/language.h"
+
+namespace morvask {
+namespace {
+
+constexpr int kProductionTab = 2;
+constexpr int kQueueTab = 3;
+
+}  // namespace
+
+void AircraftFactoryWindow::init() {
+    const Callback<> showQueue{this, [this] { selectTab(kQueueTab); }};
+    const bool refits = site().sid == BuildingKind::ModifyFactory;
+    initTabs({constructTab(),
+              {Language::get(refits ? "uc167" : "uc109"), pageOf<AircraftFactoryProduce>(site(), showQueue)},
+              {Language::get("uc110"), pageOf<AircraftFactoryIsProduce>(site()), false}},
+             startTab_);
+    showLevel();
+    initCompleteHandler();
+}
+
+void AircraftFactoryWindow::showLevel() {
+    AbstractBuildingWindow::showLevel();
+    const bool hasAllTabs = site().sid == BuildingKind::Hangar || site().info().level > 0;
+    for (const int tab : {kProductionTab, kQueueTab}) switchButtonContainer()->getButton(tab)->setVisible(hasAllTabs);
+}
+
+}  // namespace morvask

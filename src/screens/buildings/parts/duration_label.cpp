@@ -1,0 +1,52 @@
+#include "screens/buildings/parts/duration_label.h"
+
+#include "base/unit_conversion.h"
+#include "engine/scene/rel.h"
+#include "game/activities/activity_manager.h"
+#include "screens/common/common_method.h"
+#include "services/language.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_label.h"
+
+namespace morvask {
+namespace {
+
+constexpr Size kSize{320, 36};
+constexpr double kStruckGap = 18;
+/// Of the line's height, so that the stroke keeps to the letters.
+constexpr double kStrokeShare = 0.6;
+
+RapidDevelopmentInfo& activity() {
+    return ActivityManager::get().rapidDevelopmentInfo;
+}
+
+}  // namespace
+
+void DurationLabel::followActivity(Owner& owner, Callback<> redraw) {
+    activity().addEventListener(RapidDevelopmentInfo::EVT_ACTIVTIY_OPENVALUE_REFRESH, &owner, std::move(redraw));
+}
+
+void DurationLabel::init() {
+    setContentSize(kSize);
+    label_ = add<XMLLabel>("", CssStyles::default22, kSize, H::Left, V::Middle);
+    label_->setName("duration");
+}
+
+void DurationLabel::showText(const std::string& text) {
+    label_->setString(text);
+    if (struck_) struck_->removeFromParent();
+}
+
+void DurationLabel::showDuration(std::string_view key, double actual, double usual) {
+    showText(Language::get(key, UnitConversion::handleTime4(actual)));
+    if (!activity().getOpenValue()) return;
+
+    label_->updateView();
+    struck_ = addChild(XMLLabel::fitted(UnitConversion::handleTime4(usual), CssStyles::gray20));
+    struck_->setName("usualDuration");
+    REL::toParent(H::Left, V::Middle, struck_, label_->getTextWidth() + kStruckGap);
+    REL::toParent(H::Center, V::Middle,
+                  struck_->addChild(CommonMethod::drawLine(struck_->getWidth(), struck_->getHeight() * kStrokeShare)));
+}
+
+}  // namespace morvask

@@ -1,0 +1,37 @@
+#include "screens/buildings/plants/resource_window.h"
+
+#include "rules/buildings/locations.h"
+#include "screens/buildings/parts/page_parts.h"
+#include "screens/buildings/plants/resource_open_list.h"
+#include "services/language.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+
+void ResourceWindow::init() {
+    initTabs({{Language::get("uc1"), [this](Size size) { return makeList(size); }}});
+    setWindowTitle(Language::get("uc169"));
+    initCompleteHandler();
+}
+
+NodePtr ResourceWindow::makeList(Size size) {
+    const auto page = make<Layout>(size);
+    const auto list = addPageList<MUIListTree>(*page);
+    for (const BuildingKind sid : buildableKinds(location_)) {
+        list->add<ResourceOpenList>(*list, list->getItemCount(), BuildingSite{location_, sid},
+                                    Callback<>{this, &ResourceWindow::onBuilt});
+    }
+    return page;
+}
+
+void ResourceWindow::onBuilt() {
+    isDone_ = true;
+    // A late reply may find another window on top, or this one closing already.
+    if (WindowManager::getCurrentWindow().get() == this) close();
+}
+
+void ResourceWindow::onShownAgain() {
+    if (isDone_) timeout({this, &ResourceWindow::onBuilt}, 0);
+}
+
+}  // namespace morvask

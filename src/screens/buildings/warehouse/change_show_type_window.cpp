@@ -1,0 +1,74 @@
+#include "screens/buildings/warehouse/change_show_type_window.h"
+
+#include "engine/scene/rel.h"
+#include "game/buffs/buff_queue_info_mgr.h"
+#include "game/player/player_instance.h"
+#include "screens/common/actions/command.h"
+#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/popup_parts.h"
+#include "services/language.h"
+#include "ui/buttons/button.h"
+#include "ui/res/icon_manager.h"
+
+namespace morvask {
+namespace {
+
+constexpr Size kSize{500, 320};
+constexpr Vec2 kFirstIcon{70, 236};
+constexpr double kIconStep = 120;
+constexpr Size kNameSize{116, 60};
+constexpr double kNameBottom = 116;
+constexpr double kButtonBottom = 8;
+
+Vec2 placeOf(int showType) {
+    return kFirstIcon + Vec2{kIconStep * (showType - buffSid::kFirstCityLook), 0};
+}
+
+}  // namespace
+
+void ChangeShowTypeWindow::init() {
+    setContentSize(kSize);
+    setTouchEnabled(true);
+    for (int showType = buffSid::kFirstCityLook; showType <= buffSid::kLastCityLook; ++showType) addSkin(showType);
+    choiceFrame_ = add<ImageView>("roleHeadChoose.png");
+    chooseShowType_ = PlayerInstance::get().getPlayerShowType();
+    showChoice();
+
+    const auto button = add<Button>(Language::get("uc1052"), ButtonType::Blue);
+    button->setName("replaceLook");
+    button->onClick(this, &ChangeShowTypeWindow::replace);
+    REL::toParent(H::Center, V::Bottom, button, 0, kButtonBottom);
+}
+
+void ChangeShowTypeWindow::addSkin(int showType) {
+    const PropRow& prop = Prop_temp.at(BuffQueueInfoMgr::getPropSidByBuffSid(showType).value());
+    const Vec2 place = placeOf(showType);
+    const auto icon = popup::addPicture(*this, IconManager::pathOf(prop.propIcon), place);
+    icon->setName(fmt::format("look{}", showType));
+    icon->setIsGray(!BuffQueueInfoMgr::get().checkActive(showType));
+    icon->onClick(this, [this, showType] { choose(showType); });
+    const Rect nameBox{{place.x - kNameSize.width / 2, kNameBottom}, kNameSize};
+    popup::addText(*this, Language::get(prop.prop), nameBox, H::Center, CssStyles::default20)->setVAlign(V::Top);
+}
+
+void ChangeShowTypeWindow::choose(int showType) {
+    if (!BuffQueueInfoMgr::get().checkActive(showType)) return MUIPop::toast(Language::get("uc1057"));
+    chooseShowType_ = showType;
+    showChoice();
+}
+
+void ChangeShowTypeWindow::showChoice() {
+    choiceFrame_->setVisible(BuffQueueInfoMgr::getPropSidByBuffSid(chooseShowType_).has_value());
+    choiceFrame_->setPosition(placeOf(chooseShowType_));
+}
+
+void ChangeShowTypeWindow::replace() {
+    const auto finish = [self = Handle<Node>{this}, isStandard = chooseShowType_ == kStandardCityLook] {
+        if (self) AbstractAlter::hideAround(*self);
+        MUIPop::toast(Language::get(isStandard ? "uc1058" : "uc1056"));
+    };
+    if (chooseShowType_ == PlayerInstance::get().getPlayerShowType()) return finish();
+    Command::changeCityShowType(chooseShowType_, Callback<>::unowned(finish));
+}
+
+}  // namespace morvask

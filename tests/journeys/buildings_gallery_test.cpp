@@ -1,0 +1,98 @@
+#include "engine/widgets/list_view.h"
+#include "game/activities/activity_manager.h"
+#include "journeys/buildings_journey.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace fixedBldLocation;
+
+/// Saves every tab and pop-up of the buildings' windows in one language.
+class BuildingsGallery : public BuildingsJourney, public testing::WithParamInterface<const char*> {
+protected:
+    void picture(std::string_view name) {
+        runFor(1.5);
+        screenshot(fmt::format("journeys/buildings/{}/{}", GetParam(), name));
+        EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
+        for (const auto& label : all<XMLLabel>()) {
+            EXPECT_LE(label->getTextWidth(), label->getWidth() + 1) << name << ": " << label->shownText();
+            EXPECT_LE(label->getTextHeight(), label->getHeight() + kLeading) << name << ": " << label->shownText();
+        }
+    }
+
+    void popUp(const Target& button, std::string_view name) {
+        act(button);
+        picture(name);
+        act({4, 4});
+    }
+
+    /// The blank above and below a line's letters, which may stick out of its box.
+    static constexpr double kLeading = 14;
+};
+
+TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
+    device.locale = GetParam();
+    const auto furnish = [](devserver::Player& player) {
+        player.city().technologiesInfo.infos.levels = {{2, 12}, {101, 20}};
+        player.city().aircraftBox.idle.of(13) = 35;
+        player.buildings().at(planeTwo).level = 60;
+        player.city().showType = 102;
+        for (const int buff : {1, 6, 102, 104}) player.extendBuff(buff, 7200);
+        player.addProps(107, 3);
+    };
+    playGrownCity(furnish, device.locale == "zh_TW" ? kTallScreen : kShortScreen);
+    ActivityManager::get().rapidDevelopmentInfo.setOpenValue(device.locale == "zh_CN");
+
+    visit(routes::Building{center, BuildingKind::CommandCentre, 2});
+    picture("centre_about");
+    leave();
+
+    visit(routes::Building{study, BuildingKind::ResearchCentre});
+    picture("upgrade");
+    act("upgrade");
+    skip(2000);
+    picture("upgrade_running");
+    act("tab2");
+    runFor(2);
+    act(in("research2", "Button_upgrade"));
+    skip(1000);
+    picture("research");
+    popUp(in("research101", "Button_info"), "research_information");
+    leave();
+
+    visit(routes::ResourceChooser{kPlot});
+    act("plant2");
+    picture("plants");
+    leave();
+
+    player().setGold(42000);
+    visit(routes::Warehouse{});
+    picture("resources");
+    act("resource2");
+    picture("resource_items");
+    act("tab2");
+    picture("boosts");
+    popUp("changeLook", "city_looks");
+    act("tab3");
+    picture("buildings");
+    leave();
+
+    visit(routes::AircraftFactory{planeOne, 2});
+    picture("aircraft");
+    act("aircraft1");
+    picture("order_form");
+    popUp("produceAtOnce", "at_once");
+    act("produce");
+    skip(100);
+    picture("orders");
+    leave();
+
+    visit(routes::AircraftFactory{kRefitFactory, 2});
+    act("aircraft17");
+    picture("refit_form");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuildingsGallery, testing::Values("en_GB", "zh_CN", "zh_TW"));
+
+}  // namespace
+}  // namespace morvask::test
