@@ -1,5 +1,3 @@
-#include "engine/widgets/list_view.h"
-#include "game/activities/activity_manager.h"
 #include "journeys/buildings_journey.h"
 
 namespace morvask::test {
@@ -41,7 +39,7 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
         player.addProps(107, 3);
     };
     playGrownCity(furnish, device.locale == "zh_TW" ? kTallScreen : kShortScreen);
-    ActivityManager::get().rapidDevelopmentInfo.setOpenValue(device.locale == "zh_CN");
+    if (device.locale == "zh_CN") openRapidDevelopment();
 
     visit(routes::Building{center, BuildingKind::CommandCentre, 2});
     picture("centre_about");
@@ -83,7 +81,7 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
     picture("order_form");
     popUp("produceAtOnce", "at_once");
     act("produce");
-    skip(100);
+    skip(20);
     picture("orders");
     leave();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/activities/schedule.h"
 #include "game/player/player_instance.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "journeys/home_journey.h"
@@ -37,6 +38,11 @@ protected:
     static void impoverish(devserver::Player& player, std::int64_t diamonds) {
         player.resources() = {};
         player.profile().gems = diamonds;
+    }
+
+    void openRapidDevelopment() {
+        server.as(0, [](devserver::Context world) { openActivity(world, sidOf(ActivityKind::RapidDevelopment)); });
+        sync();
     }
 
     /// Opens a window and waits until its list is full.

@@ -1,4 +1,3 @@
-#include "game/activities/activity_manager.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "journeys/buildings_journey.h"
 #include "protocol/production/production_messages.h"
@@ -27,7 +26,7 @@ TEST_F(ProductionJourney, AnOrderIsPlacedCancelledSpedUpAndWaitedFor) {
     visit(kHangar);
     act("aircraft1");
     act("produce");
-    EXPECT_TRUE(shows("X100"));
+    EXPECT_TRUE(shows("Banshee I X100"));
     act("tab2");
     act("produce");
     EXPECT_TRUE(says("uc331"));
@@ -87,10 +86,9 @@ TEST_F(ProductionJourney, TimesFollowTheRapidDevelopmentActivity) {
     playGrownCity();
     visit(kHangar);
     act("aircraft1");
-    ActivityManager::get().rapidDevelopmentInfo.setOpenValue(false);
     const std::string usual = textOf("totalTime");
     EXPECT_TRUE(findAll("usualDuration").empty());
-    ActivityManager::get().rapidDevelopmentInfo.setOpenValue(true);
+    openRapidDevelopment();
     EXPECT_NE(textOf("totalTime"), usual);
     EXPECT_TRUE(find("aircraft1")->findChild("usualDuration"));
     EXPECT_FALSE(find("aircraft20")->findChild("usualDuration"));

@@ -14,7 +14,7 @@ namespace morvask {
 ///     initTabs({{Language::get("uc26"), pageOf<Resources>()}, {Language::get("uc27"), pageOf<Queue>(location)}}, tab);
 class TabbedWindow : public AbstractWindow {
 public:
-    using AbstractWindow::AbstractWindow;
+    explicit TabbedWindow(std::string className, const WindowBack& back = 1) : AbstractWindow{std::move(className), back} {}
 
     /// As a tap on the tab does.
     void selectTab(int tab) { switchButtonContainer_->switchButtonByIndex(tab); }

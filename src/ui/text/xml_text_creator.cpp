@@ -40,9 +40,10 @@ struct Character {
     std::string bytes;
     double width = 0;
 
-    /// A number is kept whole like a word.
+    /// A number is kept whole like a word, and punctuation stays with either.
     bool isOfWord() const {
         const char first = bytes[0];
+        if (std::string_view{".,:;!?%'()"}.find(first) != std::string_view::npos) return true;
         return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
     }
 };

@@ -49,7 +49,8 @@ private:
         setListItemAttribute(Arrangement::Vertical, {},
                              {{"canelButton2_normal.png", kPressed}, {"addSpeedButton_normal.png", kPressed}});
         leftHead->loadTexture(IconManager::pathOf(production_.aircraft().icon));
-        setTitle(Language::get("uc44", AircraftUtils::getRichName(&production_.aircraft()), count_));
+        // Without the space, a tier's numeral and the X read as one number.
+        setTitle(Language::get("uc44", AircraftUtils::getRichName(&production_.aircraft()) + " ", count_));
         countdown_ = popup::addText(*this, "", kCountdownBox);
         addLoadingBar(kBarPlace);
         button1->setName("cancelOrder");

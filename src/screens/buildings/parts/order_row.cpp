@@ -7,7 +7,6 @@
 #include "screens/buildings/parts/effects.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
-#include "ui/res/icon_manager.h"
 
 namespace morvask {
 namespace {
@@ -24,9 +23,8 @@ bool isFree(double seconds) {
 
 }  // namespace
 
-OrderRow::OrderRow(const std::string& icon) {
+OrderRow::OrderRow() {
     setListItemAttribute(Arrangement::Vertical, {}, {{"infoButton_normal.png", kPressed}, {"upgrade.png", kPressed}});
-    leftHead->loadTexture(IconManager::pathOf(icon));
     time_ = add<DurationLabel>();
     time_->setPosition(kTimePlace);
     freeHint_ = popup::addText(*this, Language::get("uc533"), kHintBox);

@@ -12,7 +12,7 @@ namespace morvask {
 /// it, for diamonds or, within the VIP free time, for nothing.
 class OrderRow : public ListItem4 {
 protected:
-    explicit OrderRow(const std::string& icon);
+    OrderRow();
 
     /// The idle looks. Each leaves the buttons shown, in colour and enabled.
     void showDuration(std::string_view key, double actual, double usual);

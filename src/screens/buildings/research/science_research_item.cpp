@@ -64,12 +64,10 @@ NodePtr makeInformation(const ResearchRow& research, int level) {
 
 }  // namespace
 
-ScienceResearchItem::ScienceResearchItem(int sid)
-    : OrderRow{Science_research_temp.at(sid).iconUrl}, research_{Science_research_temp.at(sid)} {}
-
 void ScienceResearchItem::init() {
     const int sid = research_.id;
     setName(fmt::format("research{}", sid));
+    leftHead->loadTexture(IconManager::pathOf(research_.iconUrl));
     TechnologiesInfoMgr& technologies = TechnologiesInfoMgr::get();
     listen(technologies, TechnologiesInfoMgr::EVT_TYPE_START_STUDY.of(sid), &ScienceResearchItem::refresh);
     listen(technologies, TechnologiesInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME.of(sid), &ScienceResearchItem::refresh);

@@ -8,7 +8,7 @@ namespace morvask {
 /// One research: its level, and its next step or its running order.
 class ScienceResearchItem : public OrderRow {
 public:
-    explicit ScienceResearchItem(int sid);
+    explicit ScienceResearchItem(int sid) : research_{Science_research_temp.at(sid)} {}
 
 private:
     void init() override;

@@ -13,12 +13,12 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{500, 320};
-constexpr Vec2 kFirstIcon{70, 236};
+constexpr Size kSize{500, 340};
+constexpr Vec2 kFirstIcon{70, 250};
 constexpr double kIconStep = 120;
 constexpr Size kNameSize{116, 60};
-constexpr double kNameBottom = 116;
-constexpr double kButtonBottom = 8;
+constexpr double kNameBottom = 128;
+constexpr double kButtonBottom = 12;
 
 Vec2 placeOf(int showType) {
     return kFirstIcon + Vec2{kIconStep * (showType - buffSid::kFirstCityLook), 0};

@@ -1,6 +1,5 @@
 #include "screens/buildings/warehouse/show_type_state_item.h"
 
-#include "base/unit_conversion.h"
 #include "engine/scene/rel.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/player/player_instance.h"
@@ -73,7 +72,7 @@ void ShowTypeStateItem::showSkin(const PropRow& prop) {
     const int owned = PropsInfoMgr::get().getPlayerPropByID(prop.propSid);
     icon->loadTexture(IconManager::pathOf(prop.propIcon));
     title->setString(Language::get("uc276", Language::get(prop.prop)));
-    describe->setString(Language::get(prop.propDescription2, UnitConversion::handleTime4(static_cast<double>(prop.time))));
+    describe->setString(PlayerInstance::getPropDescripe(prop.propSid));
     hasUse->setString(Language::get("uc277", owned));
     btnUse->setEnabled(owned > 0);
     btnUse->setIsGray(owned == 0);

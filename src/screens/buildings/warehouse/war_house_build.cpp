@@ -24,12 +24,12 @@ using namespace BuildingDiamondCalculation;
 /// One building. The page replaces it whenever an order starts or ends.
 class WarHouseBuildItem : public OrderRow {
 public:
-    WarHouseBuildItem(BuildingSite site, Owner& page) : OrderRow{Build_temp.at(site.sid).icon}, site_{site}, page_{page} {}
+    WarHouseBuildItem(BuildingSite site, Owner& page) : site_{site}, page_{page} {}
 
 private:
     void init() override {
         setName(fmt::format("building{}", site_.location));
-        iconLoadTexture(leftHead->getSource());
+        iconLoadTexture(IconManager::pathOf(Build_temp.at(site_.sid).icon));
         listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME_2.of(site_.location),
                &WarHouseBuildItem::refresh);
         listen(ResourceManager::get(), ResourceManager::EVT_TYPE_RESOURCE_REFRESH, &WarHouseBuildItem::refresh);
