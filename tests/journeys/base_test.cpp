@@ -1,28 +1,14 @@
 #include "game/buildings/building_requests.h"
+#include "journeys/home_journey.h"
 #include "screens/common/home_page_link.h"
 #include "support/city_test.h"
-#include "support/client_test.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
 
-class BaseJourney : public ClientTest {
+class BaseJourney : public HomeJourney {
 protected:
-    static Vec2 middle() { return visibleSize().centre(); }
-
-    /// Drags the view until the part is near the middle of the screen, and taps it.
-    void visit(std::string_view name) {
-        constexpr int kDrags = 4;
-        constexpr double kLongestDrag = 300;
-        for (int i = 0; i < kDrags; ++i) {
-            const Vec2 way = middle() - find(name)->getWorldBox().centre();
-            if (way.length() > 100) drag(middle(), way * std::min(1.0, kLongestDrag / way.length()));
-        }
-        tap(find(name)->getWorldBox().centre());
-        runFor(2);
-    }
-
     void closeWindow() {
         if (WindowManager::getLength() > 0) pressBack();
         runFor(1);
@@ -65,17 +51,17 @@ TEST_F(BaseJourney, ThePlayerLooksAroundTapsEveryBuildingAndVisitsTheOutskirts) 
                                          [&] { ++taps; });
     for (const char* image : {"imgFighting", "imgCommand", "imgMake", "imgPlaneTwo", "imgPlaneOne", "imgStoreOne",
                               "imgStoreTwo", "imgMoney", "imgStudy", "imgRegion", "imgWish", "imgCenter"}) {
-        visit(image);
+        walkTo(image);
         EXPECT_EQ(std::exchange(taps, 0), 1) << image;
         closeWindow();
     }
     picture("grown");
 
-    visit("toOutSide");
+    walkTo("toOutSide");
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
     EXPECT_EQ(textOf("signs101"), "9");
     picture("outskirts");
-    visit("toBase");
+    walkTo("toBase");
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "devserver/activities/schedule.h"
-#include "game/player/player_instance.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/player/player_instance.h"
 #include "journeys/home_journey.h"
 #include "screens/common/bar_routes.h"
 #include "screens/common/building_routes.h"

@@ -28,8 +28,7 @@ protected:
 TEST_F(ConstructionJourney, ANewPlayerTapsTheCentreUpgradesItAndFinishesForFree) {
     play();
     const int level = player().getCenterBuildingLvl();
-    tap("imgCenter");
-    runFor(2);
+    walkTo("imgCenter");
     ASSERT_EQ(topWindow(), "BuildingWindow");
     act("upgrade");
     EXPECT_EQ(textOf("upgrade"), "Free");
@@ -40,6 +39,18 @@ TEST_F(ConstructionJourney, ANewPlayerTapsTheCentreUpgradesItAndFinishesForFree)
     relogin();
     EXPECT_EQ(player().getCenterBuildingLvl(), level + 1);
     EXPECT_EQ(player().getDiamond(), diamonds);
+}
+
+TEST_F(ConstructionJourney, ANewPlayerBuildsAPlantOnTheFirstPlot) {
+    play();
+    walkTo("toOutSide");
+    walkTo("slot101");
+    act("plant1");
+    act("construct");
+    EXPECT_EQ(topWindow(), "");
+    runFor(5);
+    walkTo("slot101");
+    EXPECT_TRUE(says("uc100", "Iron Plant", 1));
 }
 
 TEST_F(ConstructionJourney, AnUpgradeIsCancelledSpedUpAndBoughtOutright) {
@@ -180,7 +191,8 @@ TEST_F(ConstructionJourney, AResearchIsCancelledSpedUpFinishedFreeAndWaitedFor) 
     const auto remaining = [] { return TechnologiesInfoMgr::get().getItem(kSid)->remainingSec(); };
     const auto push = [this](std::string_view button) { act(in("research2", button)); };
     playGrownCity([](devserver::Player& player) { player.city().technologiesInfo.infos.levels[kSid] = 10; });
-    visit(kResearchList);
+    walkTo("imgStudy");
+    act("tab2");
 
     push("Button_upgrade");
     act(in("research101", "Button_upgrade"));

@@ -25,6 +25,20 @@ protected:
         runFor(1);
     }
 
+    static Vec2 middle() { return visibleSize().centre(); }
+
+    /// Drags the view until the part is near the middle of the screen, and taps it.
+    void walkTo(std::string_view name) {
+        constexpr int kDrags = 4;
+        constexpr double kLongestDrag = 300;
+        for (int i = 0; i < kDrags; ++i) {
+            const Vec2 way = middle() - find(name)->getWorldBox().centre();
+            if (way.length() > 100) drag(middle(), way * std::min(1.0, kLongestDrag / way.length()));
+        }
+        tap(find(name)->getWorldBox().centre());
+        runFor(2);
+    }
+
     /// The route that a tap opens, if it is of that kind. Its window stays shut from then on.
     template <class Route>
     std::optional<Route> routeOf(const Target& button) {

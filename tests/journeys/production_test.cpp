@@ -23,7 +23,8 @@ protected:
 TEST_F(ProductionJourney, AnOrderIsPlacedCancelledSpedUpAndWaitedFor) {
     playGrownCity();
     const std::int64_t before = owned(1);
-    visit(kHangar);
+    walkTo("imgPlaneOne");
+    act("tab2");
     act("aircraft1");
     act("produce");
     EXPECT_TRUE(shows("Banshee I X100"));

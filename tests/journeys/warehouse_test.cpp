@@ -41,7 +41,8 @@ TEST_F(WarehouseJourney, RowsReorderAndARowThatIsReplacedStillGetsItsQueue) {
     for (const int location : {gold, storeTwo}) act(in(rowOf(location), "Button_upgrade"));
     const auto order = rows();
     ASSERT_EQ(order.size(), 8U);
-    EXPECT_EQ(std::vector(order.begin(), order.begin() + 3), (std::vector{rowOf(storeTwo), rowOf(gold), rowOf(kRefitFactory)}));
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + 3),
+              (std::vector{rowOf(storeTwo), rowOf(gold), rowOf(kRefitFactory)}));
     EXPECT_EQ(lamps(), "**------");
 
     act(in(rowOf(study), "Button_upgrade"));

@@ -14,7 +14,8 @@ namespace morvask {
 ///     initTabs({{Language::get("uc26"), pageOf<Resources>()}, {Language::get("uc27"), pageOf<Queue>(location)}}, tab);
 class TabbedWindow : public AbstractWindow {
 public:
-    explicit TabbedWindow(std::string className, const WindowBack& back = 1) : AbstractWindow{std::move(className), back} {}
+    explicit TabbedWindow(std::string className, const WindowBack& back = 1)
+        : AbstractWindow{std::move(className), back} {}
 
     /// As a tap on the tab does.
     void selectTab(int tab) { switchButtonContainer_->switchButtonByIndex(tab); }

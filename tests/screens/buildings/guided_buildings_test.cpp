@@ -15,9 +15,10 @@ public:
     explicit ListeningStep(std::vector<int>& heard) : heard_{heard} {}
 
     void start() override {
-        for (const auto event : {EVT_BUILDING_BUILD_VIEW_CREATED, EVT_BUILDING_BUILD_FREE_ADD_SPEED_COMPLETED,
-                                 EVT_RES_BUILD_ITEM_EXPLAND, EVT_AIRCRAFT_PRODUCT_1_EXPLANDED,
-                                 EVT_ADD_SPEED_AIRCRAFT_PRODUCE_ALTER_OPEN, EVT_ADD_SPEED_AIRCRAFT_PRODUCE_ALTER_CLOSE}) {
+        for (const auto event :
+             {EVT_BUILDING_BUILD_VIEW_CREATED, EVT_BUILDING_BUILD_FREE_ADD_SPEED_COMPLETED, EVT_RES_BUILD_ITEM_EXPLAND,
+              EVT_AIRCRAFT_PRODUCT_1_EXPLANDED, EVT_ADD_SPEED_AIRCRAFT_PRODUCE_ALTER_OPEN,
+              EVT_ADD_SPEED_AIRCRAFT_PRODUCE_ALTER_CLOSE}) {
             on(event, [this, event] { heard_.push_back(event.id); });
         }
         on(EVT_AIRCRAFT_PRODUCT_STARTED, [this](int) { heard_.push_back(EVT_AIRCRAFT_PRODUCT_STARTED.id); });

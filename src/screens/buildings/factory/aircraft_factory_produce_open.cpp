@@ -107,8 +107,9 @@ void AircraftFactoryProduceOpen::addButtons() {
 
     const auto atOnce = add<Button>(Language::get("uc112"), ButtonType::BigPurple);
     atOnce->setName("produceAtOnce");
-    atOnce->onClick(
-        this, [this] { MUIPop::panel(Language::get("uc58"), make<AircraftFactoryProduceOneClickProduct>(production_)); });
+    atOnce->onClick(this, [this] {
+        MUIPop::panel(Language::get("uc58"), make<AircraftFactoryProduceOneClickProduct>(production_));
+    });
     REL::toParent(H::Left, V::Bottom, atOnce, kButtonInset.x, kButtonInset.y);
 }
 

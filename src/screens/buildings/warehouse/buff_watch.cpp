@@ -11,7 +11,9 @@ void BuffWatch::init() {
     listen(buffs, BuffQueueInfoMgr::EVT_TYPE_BUFF_START.of(buffSid_), &BuffWatch::report);
     listen(buffs, BuffQueueInfoMgr::EVT_TYPE_BUFF_REFRESH.of(buffSid_), &BuffWatch::report);
     // The buff is still there while its end is announced.
-    listen(buffs, BuffQueueInfoMgr::EVT_TYPE_BUFF_FINISH.of(buffSid_), [this] { timeout({this, &BuffWatch::report}, 0); });
+    listen(buffs, BuffQueueInfoMgr::EVT_TYPE_BUFF_FINISH.of(buffSid_), [this] {
+        timeout({this, &BuffWatch::report}, 0);
+    });
     listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, &BuffWatch::report);
     report();
 }

@@ -80,7 +80,8 @@ private:
         const PlayerInstance& player = PlayerInstance::get();
         const std::string name = Language::get(Resource_temp.at(id_).name);
         const double output = player.getAllTrueOutput(id_) * kMinutesPerHour;
-        const double plainOutput = (player.getCapacityAndOutput(id_).output + player.getNoResOutput()) * kMinutesPerHour;
+        const double plainOutput =
+            (player.getCapacityAndOutput(id_).output + player.getNoResOutput()) * kMinutesPerHour;
         const double share = plainOutput * kBoostPercent / 100;
         face_->setTitle(timeLeft ? Language::get("uc38", name, kBoostPercent, *timeLeft) : name);
         output_->setString(timeLeft

@@ -17,7 +17,8 @@ constexpr std::array<PropSid, 8> kStatusProps{106, 107, 108, 109, 110, 111, 112,
 /// A status item, with the countdown of its buff.
 class WarhouseStateItem : public PropOfferRow {
 public:
-    explicit WarhouseStateItem(PropSid sid) : PropOfferRow{sid, {"uc276", "uc277"}, PlayerInstance::getPropDescripe(sid)} {
+    explicit WarhouseStateItem(PropSid sid)
+        : PropOfferRow{sid, {"uc276", "uc277"}, PlayerInstance::getPropDescripe(sid)} {
         const PropRow& prop = Prop_temp.at(sid);
         const auto countdown = popup::addText(*this, "", kCountdownBox);
         countdown->setName("countdown");
