@@ -10,7 +10,7 @@ namespace {
 class BaseJourney : public HomeJourney {
 protected:
     void closeWindow() {
-        if (WindowManager::getLength() > 0) pressBack();
+        if (WindowManager::getLength() > 0) tap("closeButton");
         runFor(1);
     }
 
