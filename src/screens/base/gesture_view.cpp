@@ -10,6 +10,8 @@ namespace {
 constexpr double kZoomStep = 0.05;
 /// Smaller changes of the squared distance add up until they pass this.
 constexpr double kPinchThreshold = 4;
+/// Further than this from where it went down, a finger is dragging, however slowly it got there.
+constexpr double kLongestTap = 10;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void GestureView::leftScene() {
 void GestureView::drag(const Touch& touch) {
     const Vec2 delta = touch.delta();
     if (std::max(std::abs(delta.x), std::abs(delta.y)) > feel_.tapTolerance) isTap_ = false;
+    if ((touch.location - touch.start).length() > kLongestTap) isTap_ = false;
     scroll().setDelta(delta);
     if (moveEable_) excutMove(delta);
 }

@@ -85,6 +85,24 @@ TEST_F(BaseGesturesTest, BothLayersReachTheirEdgesTogether) {
     }
 }
 
+TEST_F(BaseGesturesTest, TheEntrysRaysGoAndTheOthersBrightenTowardsTheRight) {
+    showBase();
+    runFor(0.2);
+    ASSERT_EQ(view->child("panelHalo")->getChildren().size(), 1);
+    const Handle<Node> fan = view->child("panelHalo")->child("back");
+    const Node& ray = *fan->getChildren().front();
+
+    view->excutMove({-5000, 0});
+    const double range = -position().x;
+    const int brightest = ray.getOpacity();
+    EXPECT_NEAR(fan->getRotation(), 30, 1e-6);
+    view->excutMove({0.6 * range, 0});
+    EXPECT_NEAR(fan->getRotation(), 24, 1e-6);
+    EXPECT_NEAR(ray.getOpacity(), brightest / 2, 1);
+    view->excutMove({5000, 0});
+    EXPECT_EQ(ray.getOpacity(), 0);
+}
+
 TEST_F(BaseGesturesTest, OnlyOneSteadyFingerThatIsLiftedMakesATap) {
     showBase();
     const auto opens = [&](const std::function<void(Vec2)>& meanwhile) {
@@ -97,6 +115,9 @@ TEST_F(BaseGesturesTest, OnlyOneSteadyFingerThatIsLiftedMakesATap) {
     };
     EXPECT_TRUE(opens([&](Vec2 point) { moveTo(point + Vec2{3, 3}); }));
     EXPECT_FALSE(opens([&](Vec2 point) { moveTo(point + Vec2{4, 0}); }));
+    EXPECT_FALSE(opens([&](Vec2 point) {
+        for (int step = 1; step <= 30; ++step) moveTo(point + Vec2{1.0 * step, 0});
+    })) << "a slow drag";
     EXPECT_FALSE(opens([&](Vec2) { Director::get().touches().cancelAll(); }));
     EXPECT_FALSE(opens([&](Vec2 point) {
         press(point + Vec2{50, 0}, 1);
