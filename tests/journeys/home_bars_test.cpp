@@ -18,7 +18,10 @@
 #include "screens/common/building_routes.h"
 #include "screens/common/fight_routes.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/popups/medal_award_pop_window.h"
 #include "support/city_test.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -124,6 +127,35 @@ TEST_F(HomeBarsJourney, EveryButtonOpensItsWindow) {
     EXPECT_FALSE(routeOf<routes::Rank>("uiRankBtn"));
 }
 
+TEST_F(HomeBarsJourney, NoButtonLeavesTheScreenStuckWhetherItsRouteIsBoundOrNot) {
+    play();
+    given(makeVeteran);
+    const Handle<Node> island = find("paneMiddleContainer");
+    double way = 60;
+    for (const char* button : {"uiChapterBtn",  "uiDefenceArmyBtn",
+                               "uiRoleBtn",     "uiBagAndShopBtn",
+                               "uiPartBtn",     "uiEMailBtn",
+                               "uiRankBtn",     "uiHelpBtn",
+                               "uiSetBtn",      "uiChatBtn",
+                               "panelHead",     "imgVip",
+                               "resourcePanel", "joinAlliance",
+                               "vip",           "task",
+                               "activity",      "partLottery",
+                               "battleBuff",    "tech",
+                               "plane",         "bld",
+                               "secretHead"}) {
+        tap(button);
+        runFor(1.5);
+        if (WindowManager::getLength() > 0) tap("closeButton");
+        for (const auto& popUp : all<AbstractAlter>()) popUp->hide();
+        runFor(1);
+        const double before = island->getPosition().x;
+        way = -way;
+        drag(visibleSize().centre(), {way, 0});
+        ASSERT_NEAR(island->getPosition().x, before + way, 0.01) << button;
+    }
+}
+
 TEST_F(HomeBarsJourney, TheTopBarFollowsPushesAndASilentLogin) {
     play();
     const PlayerInstance& mirror = PlayerInstance::get();
@@ -161,6 +193,9 @@ TEST_F(HomeBarsJourney, TheTopBarFollowsPushesAndASilentLogin) {
     EXPECT_FALSE(has("joinAlliance"));
     EXPECT_FALSE(has("share"));
 
+    tap("rewardMedal");
+    runFor(1);
+    EXPECT_EQ(all<MedalAwardPopWindow>().size(), 1);
     SetStates::get().getMedalAward.markToday();
     EXPECT_FALSE(has("rewardMedal"));
 }
@@ -176,7 +211,8 @@ TEST_F(HomeBarsJourney, TheQueueShortcutsCountAndCountDown) {
     });
     EXPECT_DOUBLE_EQ(depthOf("tech"), depthOf("battleBuff") + 72);
     EXPECT_DOUBLE_EQ(depthOf("bld"), depth + 72);
-    EXPECT_EQ(routeOf<routes::Building>("tech").value().location, at::study);
+    const auto research = routeOf<routes::Building>("tech").value();
+    EXPECT_EQ(std::pair(research.location, research.tab), std::pair(at::study, 2));
 
     run(UpgradeCommand{building(at::center), false});
     EXPECT_EQ(textOf("bld"), "1/2");
@@ -222,7 +258,8 @@ TEST_F(HomeBarsJourney, TheProductionShortcutLeadsToABuiltHangarWithRoom) {
     ASSERT_EQ(order.state, ReturnCode::SUCCESS);
     runFor(1);
     EXPECT_TRUE(countsDown("plane"));
-    EXPECT_EQ(routeOf<routes::AircraftFactory>("plane").value().location, at::planeOne);
+    const auto hangar = routeOf<routes::AircraftFactory>("plane").value();
+    EXPECT_EQ(std::pair(hangar.location, hangar.tab), std::pair(at::planeOne, 2));
 
     given([](Player& player) { CityTest::build(player, at::planeTwo, BuildingKind::Hangar, 1); });
     EXPECT_EQ(textOf("plane"), "1/2");

@@ -4,16 +4,16 @@
 #include "game/connection/return_to_login.h"
 #include "game/player/player_instance.h"
 #include "net/request_layer.h"
+#include "screens/base/aircraft_locs_container_extend.h"
 #include "screens/base/building/landmarks.h"
 #include "screens/base/building/levelled_buildings.h"
 #include "screens/base/building/working_buildings.h"
 #include "screens/base/home_halo.h"
-#include "screens/base/home_open_window_manager.h"
 #include "screens/base/home_secret.h"
-#include "screens/base/parked_aircraft.h"
-#include "screens/base/patrol_robots.h"
+#include "screens/base/patrol_robot_extend.h"
 #include "screens/base/scenery.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/home_open_window_manager.h"
 #include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
@@ -97,8 +97,8 @@ void HomePageBase::init() {
     initBuildingObject();
     addBackCliff(*child("panelWater"));
     addBackBeach(*child("imgBack"));
-    child("robotPanel")->add<PatrolRobots>();
-    homePlaneObject_ = child("panelPlane")->add<ParkedAircraft>();
+    child("robotPanel")->add<PatrolRobotExtend>();
+    homePlaneObject_ = child("panelPlane")->add<AircraftLocsContainerExtend>();
     initHaloEff();
     initScrollState();
     add<HomeSecret>();

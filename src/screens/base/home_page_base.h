@@ -7,7 +7,7 @@ namespace morvask {
 class AbstractBuilding;
 class HomeHalo;
 class HomeHaloTwo;
-class ParkedAircraft;
+class AircraftLocsContainerExtend;
 
 /// The player's base: the island with its buildings, and behind it the far shore, which moves more slowly.
 ///
@@ -43,7 +43,7 @@ private:
     std::optional<HomePageBaseSimulateScroll> backScroll_;
     /// Where two can be hit, the earlier takes the tap.
     std::vector<Handle<AbstractBuilding>> buildings_;
-    Handle<ParkedAircraft> homePlaneObject_;
+    Handle<AircraftLocsContainerExtend> homePlaneObject_;
     Handle<HomeHalo> halo_;
     Handle<HomeHaloTwo> haloTwo_;
     ActionId entryZoom_{};

@@ -3,9 +3,9 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "game/states/set_states.h"
-#include "screens/base/home_open_window_manager.h"
 #include "screens/base/outside/out_side_slot.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/home_open_window_manager.h"
 #include "screens/common/home_page_link.h"
 #include "services/language.h"
 

@@ -48,7 +48,7 @@ HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
 void HomePageManager::createBars() {
     bottomBar_ = container_->addChild(make<HomePageBottomBar>(), kBarOrder);
     topBar_ = make<HomePageTopBar>();
-    if (factories_.worldBar) topWorldBar_ = factories_.worldBar();
+    topWorldBar_ = factories_.worldBar();
     container_->addChild(make<HomePageLeftBar>(), kBarOrder);
     container_->addChild(make<HomePageRightBar>(), kBarOrder);
 }
@@ -91,7 +91,6 @@ void HomePageManager::showOutSide() {
 }
 
 void HomePageManager::showWorld() {
-    if (!factories_.world) return;
     const bool isFirstVisit = !world_;
     if (isFirstVisit) world_ = factories_.world();
     container_->addChild(world_, kViewOrder);
@@ -104,8 +103,8 @@ void HomePageManager::showTopBarOfView() {
     NodePtr shown = topBar_;
     NodePtr hidden = topWorldBar_;
     if (viewIndex_ == HomeView::World) std::swap(shown, hidden);
-    if (hidden) hidden->detach();
-    if (shown && !shown->getParent()) REL::toParent(H::Center, V::Top, container_->addChild(shown, kBarOrder));
+    hidden->detach();
+    if (!shown->getParent()) REL::toParent(H::Center, V::Top, container_->addChild(shown, kBarOrder));
 }
 
 void HomePageManager::setHomeBaseMoveEable(bool able) {
@@ -139,7 +138,7 @@ void HomePageManager::removeOpenBldMask() {
 }
 
 void HomePageManager::updateCoordinate(int x, int y) {
-    if (topWorldBar_) topWorldBar_->setCurrentPos(x, y);
+    topWorldBar_->setCurrentPos(x, y);
     dispatchEvent(noticeMessage::worldMoving, x, y);
 }
 

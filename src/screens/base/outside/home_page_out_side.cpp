@@ -1,12 +1,12 @@
 #include "screens/base/outside/home_page_out_side.h"
 
-#include "screens/base/home_open_window_manager.h"
 #include "screens/base/outside/home_page_out_side_config.h"
 #include "screens/base/outside/out_side_slot.h"
 #include "screens/base/scenery.h"
 #include "screens/base/secretary_bubble.h"
 #include "screens/common/effect_sprites.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/home_open_window_manager.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/popups/mui_alter.h"

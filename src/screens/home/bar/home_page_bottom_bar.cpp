@@ -36,25 +36,25 @@ constexpr double kTagInset = 20;
 /// Chat texts carry the size that they have in the chat window.
 constexpr double kChatScale = 0.85;
 
-void openCampaign() {
+void onEventPointClick() {
     if (!guide::tapped(guide::TGR_HOMEPAGE_CHATPER_BUTTON)) open(routes::Campaign{});
 }
 
-void openArmy() {
+void onEventArmyClick() {
     open(ArmyTaskQueueManager::get().getData() ? routes::Army{kMarchesTab} : routes::Army{});
 }
 
-void openBag() {
+void onEventBackPackClick() {
     const ActivityManager& activities = ActivityManager::get();
     open(routes::Bag{activities.timeLimitBuyInfo.getOpenValue() || activities.timeLimitBuyInfo2.getOpenValue()});
 }
 
-void openAccessories() {
+void onEventPartClick() {
     if (PlayerInstance::get().getPlayerLevel() < kOpenPart) return MUIPop::toast(Language::get("uy199"));
     open(routes::AccessorySystem{});
 }
 
-void openRank() {
+void onEventRankClick() {
     perform(SendRankCommand{{BoardKind::Fight, 1}}, &follow<routes::Rank>);
 }
 
@@ -87,13 +87,13 @@ void HomePageBottomBar::initButtons() {
     };
     guide::offer(guide::TGR_HOMEPAGE_SWITCH_BUTTON,
                  extendBottomButton("uiSwitchBtn", &HomePageBottomBar::onEventSwitchClick));
-    guide::offer(guide::TGR_HOMEPAGE_CHATPER_BUTTON, extendBottomButton("uiChapterBtn", &openCampaign));
-    extendBottomButton("uiDefenceArmyBtn", &openArmy);
+    guide::offer(guide::TGR_HOMEPAGE_CHATPER_BUTTON, extendBottomButton("uiChapterBtn", &onEventPointClick));
+    extendBottomButton("uiDefenceArmyBtn", &onEventArmyClick);
     extendBottomButton("uiRoleBtn", &follow<routes::PlayerInfo>);
-    extendBottomButton("uiBagAndShopBtn", &openBag);
-    extendBottomButton("uiPartBtn", &openAccessories);
+    extendBottomButton("uiBagAndShopBtn", &onEventBackPackClick);
+    extendBottomButton("uiPartBtn", &onEventPartClick);
     extendBottomButton("uiEMailBtn", &follow<routes::Mail>);
-    extendBottomButton("uiRankBtn", &openRank);
+    extendBottomButton("uiRankBtn", &onEventRankClick);
     extendBottomButton("uiHelpBtn", &follow<routes::Help>);
     extendBottomButton("uiSetBtn", &follow<routes::Settings>);
 

@@ -32,7 +32,7 @@ constexpr double kOneDigitOverlap = 2;
 constexpr double kTwoDigitsOverlap = 12;
 constexpr double kUnitsOverlap = 15;
 
-void openTasks() {
+void onEventTaskClick() {
     guide::tapped(guide::TGR_HOMEPAGE_TASK_BUTTON);
     open(routes::Tasks{});
 }
@@ -92,7 +92,7 @@ void HomePageLeftBar::initUI() {
     vipTag_ = vip_->add<Sprite>("vipNumTag.png");
     REL::toParent(H::Left, V::Middle, vipTag_);
 
-    task_ = addButton("task", "barOfTask.png", &openTasks);
+    task_ = addButton("task", "barOfTask.png", &onEventTaskClick);
     guide::offer(guide::TGR_HOMEPAGE_TASK_BUTTON, task_);
     activity_ = addButton("activity", "barOfActivity.png", &follow<routes::Activities>);
     gift_ = addButton("gift", "barOfGift.png", &MysteriousGiftWindow::show);

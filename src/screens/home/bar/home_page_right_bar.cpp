@@ -10,8 +10,8 @@
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
 #include "screens/common/bar_routes.h"
-#include "screens/common/building_routes.h"
 #include "screens/common/effect_sprites.h"
+#include "screens/common/home_open_window_manager.h"
 #include "screens/home/bar/queue_summary.h"
 
 namespace morvask {
@@ -29,11 +29,11 @@ constexpr int kBuffsTab = 2;
 constexpr int kBuildQueuesTab = 3;
 
 void openResearch() {
-    open(routes::Building{.location = fixedBldLocation::study, .tab = kWorkTab});
+    HomeOpenWindowManager::openBuilding(fixedBldLocation::study, {}, kWorkTab);
 }
 
 void openProduction() {
-    open(routes::AircraftFactory{QueueSummary::hangarToOpen(), kWorkTab});
+    HomeOpenWindowManager::openBuilding(QueueSummary::hangarToOpen(), {}, kWorkTab);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void fill(const Handle<ProgressTimer>& bar, auto amount, auto maximum) {
     bar->setPercentage(100 * static_cast<double>(amount) / static_cast<double>(maximum));
 }
 
-void openProfile() {
+void onEventHeadClick() {
     guide::tapped(guide::TGR_HOMEPAGE_PLAYER_PHOTO);
     open(routes::PlayerInfo{});
 }
@@ -93,7 +93,7 @@ void HomePageTopBar::registerTaps() {
         area->onClick(this, onTap);
         return BaseButton::extend(area);
     };
-    extend("panelHead", &openProfile);
+    extend("panelHead", &onEventHeadClick);
     guide::offer(guide::TGR_HOMEPAGE_PLAYER_PHOTO, child("panelHead"));
     extend("imgVip", &follow<routes::Store>);
     BaseButton& resources = extend("resourcePanel", &follow<routes::Warehouse>);

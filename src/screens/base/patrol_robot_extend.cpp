@@ -1,4 +1,4 @@
-#include "screens/base/patrol_robots.h"
+#include "screens/base/patrol_robot_extend.h"
 
 #include <numbers>
 
@@ -31,7 +31,7 @@ Vec2 calcOffsetedPosition(Vec2 reference, double degrees, Vec2 offset) {
 
 }  // namespace
 
-void PatrolRobots::init() {
+void PatrolRobotExtend::init() {
     for (std::size_t place = 0; place < kFormation.size(); ++place) {
         const auto& [type, offset] = kFormation[place];
         uiTeam_[place] = add<Robot>(type, calcOffsetedPosition(kPath[0], heading(), offset), angle2direct(heading()));
@@ -39,15 +39,15 @@ void PatrolRobots::init() {
     patrol();
 }
 
-void PatrolRobots::patrol() {
+void PatrolRobotExtend::patrol() {
     for (std::size_t place = 0; place < uiTeam_.size(); ++place) {
         // The nearer robot covers the farther.
         uiTeam_[place]->setLocalZOrder(-static_cast<int>(uiTeam_[place]->getPosition().y));
-        send(place, kPath[after(curPathIndex_)], &PatrolRobots::turn);
+        send(place, kPath[after(curPathIndex_)], &PatrolRobotExtend::turn);
     }
 }
 
-void PatrolRobots::turn() {
+void PatrolRobotExtend::turn() {
     curPathIndex_ = after(curPathIndex_);
     // Every turn is an about-turn: the followers change places, so that each stays on its side of the leader.
     std::swap(uiTeam_.front(), uiTeam_.back());
@@ -55,12 +55,12 @@ void PatrolRobots::turn() {
         if (uiTeam_[place]->getType() == Robot::Type::Leader) {
             uiTeam_[place]->turnTo(angle2direct(heading()));
         } else {
-            send(place, kPath[curPathIndex_], &PatrolRobots::patrol);
+            send(place, kPath[curPathIndex_], &PatrolRobotExtend::patrol);
         }
     }
 }
 
-void PatrolRobots::send(std::size_t place, Vec2 point, void (PatrolRobots::*next)()) {
+void PatrolRobotExtend::send(std::size_t place, Vec2 point, void (PatrolRobotExtend::*next)()) {
     ++uncompleteActionRobotCount_;
     const auto arrived = [this, next] {
         if (--uncompleteActionRobotCount_ == 0) timeout({this, next}, 0);
@@ -68,7 +68,7 @@ void PatrolRobots::send(std::size_t place, Vec2 point, void (PatrolRobots::*next
     uiTeam_[place]->walkTo(calcOffsetedPosition(point, heading(), kFormation[place].offset), {this, arrived});
 }
 
-double PatrolRobots::heading() const {
+double PatrolRobotExtend::heading() const {
     return MathUtil::angleOfDoudlePoint(kPath[curPathIndex_], kPath[after(curPathIndex_)]);
 }
 

@@ -9,7 +9,7 @@ namespace morvask {
 class AircraftLoc;
 
 /// The idle aircraft on the apron: one stand for each kind, with the kind's picture and its count.
-class ParkedAircraft : public Node {
+class AircraftLocsContainerExtend : public Node {
 public:
     /// A tap, at a screen point. On an occupied stand it shows the kind's details.
     void onTouch(Vec2 point) const;

@@ -7,13 +7,13 @@
 namespace morvask {
 
 /// A leader and two followers who walk the apron up and down for ever, in a formation that turns with them.
-class PatrolRobots : public Node {
+class PatrolRobotExtend : public Node {
 private:
     void init() override;
     void patrol();
     void turn();
     /// Sends a robot to its place in the formation around `point`; `next` follows a frame after the last has arrived.
-    void send(std::size_t place, Vec2 point, void (PatrolRobots::*next)());
+    void send(std::size_t place, Vec2 point, void (PatrolRobotExtend::*next)());
     /// Of the present leg, in degrees.
     double heading() const;
 

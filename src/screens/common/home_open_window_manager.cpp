@@ -1,4 +1,4 @@
-#include "screens/base/home_open_window_manager.h"
+#include "screens/common/home_open_window_manager.h"
 
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -48,11 +48,11 @@ void openRoute(const Handle<Node>& target, Route route) {
     openEffect(target, [route] { open(route); });
 }
 
-void openPlaneFactoryOneEvent(const Handle<Node>& target) {
-    openEffect(target, [] {
-        routes::AircraftFactory hangar{fixedBldLocation::planeOne};
-        hangar.tab = guide::tapped(guide::TGR_HOMEPAGE_AIRCRAFT_FACTORY_1).tab.value_or(hangar.tab);
-        open(hangar);
+void openPlaneFactoryOneEvent(const Handle<Node>& target, int tab) {
+    openEffect(target, [tab] {
+        const int shownTab =
+            guide::isRunning() ? guide::tapped(guide::TGR_HOMEPAGE_AIRCRAFT_FACTORY_1).tab.value_or(1) : tab;
+        open(routes::AircraftFactory{fixedBldLocation::planeOne, shownTab});
     });
 }
 
@@ -92,17 +92,17 @@ BuildingKind kindAt(int location) {
 
 }  // namespace
 
-void openBuilding(int location, const Handle<Node>& target) {
+void openBuilding(int location, const Handle<Node>& target, int tab) {
     switch (location) {
-        case fixedBldLocation::planeOne: return openPlaneFactoryOneEvent(target);
+        case fixedBldLocation::planeOne: return openPlaneFactoryOneEvent(target, tab);
         case fixedBldLocation::planeTwo:
-        case fixedBldLocation::make: return openRoute(target, routes::AircraftFactory{location});
+        case fixedBldLocation::make: return openRoute(target, routes::AircraftFactory{location, tab});
         case fixedBldLocation::region: return openLegionEvent(target);
         case fixedBldLocation::wish: return openRoute(target, routes::LuckyLottery{});
         case fixedBldLocation::command: return openRoute(target, routes::Lab{});
         case fixedBldLocation::arena: return openArenaEvent(target);
         case fixedBldLocation::toResouce: return openEffect(target, [] { home().switchViewToOutSide(); });
-        default: return openRoute(target, routes::Building{location, kindAt(location)});
+        default: return openRoute(target, routes::Building{location, kindAt(location), tab});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "screens/base/parked_aircraft.h"
+#include "screens/base/aircraft_locs_container_extend.h"
 
 #include "base/math_util.h"
 #include "engine/nodes/label.h"
@@ -58,16 +58,16 @@ private:
     Size minCountBackSize_;
 };
 
-void ParkedAircraft::init() {
+void AircraftLocsContainerExtend::init() {
     for (const auto& event : {AircraftManager::EVT_TYPE_AIRCRAFT_REFRESH, AircraftManager::EVT_TYPE_DEFENCE_ARMY,
                               AircraftManager::EVT_TYPE_REPAIR_ARMY}) {
-        listen(AircraftManager::get(), event, &ParkedAircraft::updatePlaneNum);
+        listen(AircraftManager::get(), event, &AircraftLocsContainerExtend::updatePlaneNum);
     }
-    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, &ParkedAircraft::updatePlaneNum);
+    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, &AircraftLocsContainerExtend::updatePlaneNum);
     updatePlaneNum();
 }
 
-void ParkedAircraft::updatePlaneNum() {
+void AircraftLocsContainerExtend::updatePlaneNum() {
     for (int sid = 1; sid <= std::ssize(AIRCRAFT_LOCS); ++sid) {
         const std::int64_t count = AircraftManager::get().aircraftBox.getNum(sid);
         if (count > 0) {
@@ -81,7 +81,7 @@ void ParkedAircraft::updatePlaneNum() {
     }
 }
 
-void ParkedAircraft::onTouch(Vec2 point) const {
+void AircraftLocsContainerExtend::onTouch(Vec2 point) const {
     for (const auto& [sid, stand] : uiAircraftLocs_) {
         const auto& outline = sid % kStandsPerRow == 0 ? kWideStandOutline : kStandOutline;
         if (MathUtil::containsPointInPolygon(stand->convertToNodeSpace(point), outline))
