@@ -1,0 +1,65 @@
+#include "screens/army/squad/army_form_set.h"
+
+#include "screens/army/squad/aircraft_select_window.h"
+#include "screens/common/squad_board.h"
+#include "ui/audio_manager.h"
+#include "ui/res/sound_res.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+
+using protocol::AircraftSlot;
+using protocol::kSquadPositions;
+
+ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos)
+    : Layout{SquadBoard::kSize}, aircraftInfos_{std::move(aircraftInfos)} {
+    for (int index = 0; index < kSquadPositions; ++index) {
+        formLocList_[index] = add<FormLoc>(index + 1);
+        formLocList_[index]->setPosition(SquadBoard::kCentres[index]);
+    }
+}
+
+void ArmyFormSet::setTeam(const protocol::AircraftSlotList& team) {
+    for (int index = 0; index < kSquadPositions; ++index) {
+        place(index, team[index].count > 0 ? team[index] : AircraftSlot{});
+    }
+}
+
+protocol::AircraftSlotList ArmyFormSet::getTeam() const {
+    protocol::AircraftSlotList team;
+    for (int index = 0; index < kSquadPositions; ++index) team[index] = formLocList_[index]->getData();
+    return team;
+}
+
+TouchClaim ArmyFormSet::touchBegan(const Touch& touch) {
+    if (isTouched_ || !slotUnder(touch)) return TouchClaim::Pass;
+    isTouched_ = true;
+    return TouchClaim::Swallow;
+}
+
+void ArmyFormSet::touchEnded(const Touch& touch) {
+    isTouched_ = false;
+    if (const auto index = slotUnder(touch); index && isShown()) triggerTouch(*index);
+}
+
+std::optional<int> ArmyFormSet::slotUnder(const Touch& touch) const {
+    return SquadBoard::slotAt(convertToNodeSpace(touch.location));
+}
+
+void ArmyFormSet::triggerTouch(int index) {
+    AudioManager::get().playEffect(SoundRes::SOUND_COMMON_BUTTON);
+    if (!formLocList_[index]->getData().empty()) return place(index, {});
+    const AircraftSelectWindow::Chosen fill{this, [this, index](const AircraftSlot& group) { place(index, group); }};
+    WindowManager::open<AircraftSelectWindow>(fill, aircraftInfos_);
+}
+
+void ArmyFormSet::place(int index, const AircraftSlot& group) {
+    FormLoc& slot = *formLocList_[index];
+    if (slot.getData().empty() && group.empty()) return;
+    aircraftInfos_->release(slot.getData());
+    aircraftInfos_->book(group);
+    slot.setData(group);
+    dispatchEvent(EVENT_CHANGE);
+}
+
+}  // namespace morvask

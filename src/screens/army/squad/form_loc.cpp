@@ -1,0 +1,49 @@
+#include "screens/army/squad/form_loc.h"
+
+#include "game/aircraft/aircraft_utils.h"
+#include "rules/aircraft/aircraft_table.h"
+#include "screens/common/aircraft_model.h"
+#include "screens/common/popups/popup_parts.h"
+#include "screens/common/squad_board.h"
+
+namespace morvask {
+namespace {
+
+constexpr double kModelScale = 0.8;
+constexpr Vec2 kModelPlace{112, 82};
+constexpr Vec2 kNumberPlace{26, 57};
+constexpr Vec2 kRemovePlace{198, 57};
+constexpr Vec2 kPlatePlace{116, 4};
+/// On the plate.
+constexpr Rect kCountBox{0, 22, 132, 24};
+constexpr Rect kNameBox{0, 2, 132, 22};
+
+}  // namespace
+
+FormLoc::FormLoc(int loc) : Layout{SquadBoard::kSlotSize} {
+    setName(fmt::format("formLoc{}", loc));
+    setAnchorPoint(anchor::kCentre);
+    popup::addPicture(*this, "formLocBack.png", getContentSize().centre());
+    popup::addPicture(*this, fmt::format("formLocNum_{}.png", loc), kNumberPlace);
+    filledLook_ = add<Node>();
+}
+
+void FormLoc::setData(const protocol::AircraftSlot& value) {
+    data_ = value;
+    filledLook_->removeAllChildren();
+    if (!data_.empty()) toAddedStatus();
+}
+
+void FormLoc::toAddedStatus() {
+    const auto model = filledLook_->add<AircraftModel>(Camp::CAMP1, data_.sid);
+    model->setScale(kModelScale);
+    model->setPosition(kModelPlace);
+
+    popup::addPicture(*filledLook_, "removeAircraft.png", kRemovePlace);
+    const auto plate = popup::addPicture(*filledLook_, "aircraftNameFormBack.png", kPlatePlace);
+    popup::addText(*plate, std::to_string(data_.count), kCountBox, H::Center, CssStyles::yellow20);
+    popup::addText(*plate, AircraftUtils::getRichName(&Aircraft_temp.at(data_.sid)), kNameBox, H::Center,
+                   CssStyles::default18);
+}
+
+}  // namespace morvask
