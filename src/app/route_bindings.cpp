@@ -1,6 +1,7 @@
 #include "app/route_bindings.h"
 
 #include "game/player/vip_manager.h"
+#include "screens/army/army_routes.h"
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
 #include "screens/battle/battle_routes.h"
@@ -32,6 +33,7 @@ HomeViewFactories homeViews() {
 void bindRoutes(RouteTable& table) {
     table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
     table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
+    bindArmyRoutes(table);
     bindBattleRoutes(table);
     bindBuildingRoutes(table);
     bindCampaignRoutes(table);

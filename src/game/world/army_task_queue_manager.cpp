@@ -21,11 +21,15 @@ bool isStationed(const ArmyTaskQueueItem& march) {
 }
 
 double secondsLeft(const ArmyTaskQueueItem& march) {
-    const double collecting = isStationed(march) ? stationTime(march) : 0;
-    return static_cast<double>(march.endTimeSec) + collecting - TimeUtils::getSyncSeconds();
+    if (isStationed(march)) return march.secondsUntilFull();
+    return static_cast<double>(march.endTimeSec) - TimeUtils::getSyncSeconds();
 }
 
 }  // namespace
+
+double ArmyTaskQueueItem::secondsUntilFull() const {
+    return static_cast<double>(endTimeSec) + stationTime(*this) - TimeUtils::getSyncSeconds();
+}
 
 void ArmyTaskQueueManager::init(const protocol::MarchList& list) {
     queueInfos_.clear();

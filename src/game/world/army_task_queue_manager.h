@@ -21,6 +21,8 @@ struct ArmyTaskQueueItem : protocol::March {
     double remainingSec = 0;
 
     MapCell cell() const { return {posX, posY}; }
+    /// From now to the end of its stationing; 0 or less once it is full, or when it can carry nothing.
+    double secondsUntilFull() const;
 };
 
 /// The player's marches, counted down once a second. The server moves them on: a march whose time is up repeats its

@@ -19,6 +19,8 @@ class WorldMapMgr : public Manager<WorldMapMgr> {
 public:
     static constexpr int GRID_ROW_NUM = kWorldSize;
     static constexpr int GRID_COL_NUM = kWorldSize;
+    /// The id of the march that the beginners' guide makes up.
+    static constexpr std::int64_t ARMY_QUEUE_ITEM_ID = -1;
     /// A cell is stale when its fetch is older than this on the device's clock.
     static constexpr Millis kUpdateInterval = 30'000;
     /// Beyond so many cells, those far from the one last read are forgotten.

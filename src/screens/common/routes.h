@@ -44,6 +44,14 @@ struct ArmyForBattle {
     int battleSid = 0;
 };
 
+/// The same for a challenge of a transport line, and for a stage of the supply line.
+struct ArmyForTransportLine {
+    int id = 0;
+};
+struct ArmyForSupplyLine {
+    int sid = 0;
+};
+
 /// Tab 1 is the commander's profile, tab 2 the skills.
 struct PlayerInfo {
     int tab = 1;

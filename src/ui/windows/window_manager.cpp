@@ -71,6 +71,12 @@ void WindowManager::pop(bool isShowEffect) {
     }
 }
 
+void WindowManager::close(const WindowHandle& window) {
+    if (getLength() == 0) return;
+    if (window == getCurrentWindow()) return pop();
+    if (std::erase(get().windowStack_, window) > 0) window->removeFromParent();
+}
+
 void WindowManager::popAll() {
     for (int left = getLength(); left > 0; --left) pop();
 }

@@ -28,6 +28,8 @@ public:
     static void switchTo(const WindowPtr& window, bool isShowEffect = true);
     /// Takes the top window off the stack at once; it leaves the scene when its close effect has ended.
     static void pop(bool isShowEffect = true);
+    /// Pops this window, or removes it from under those that cover it. Nothing happens for one that is off the stack.
+    static void close(const Handle<AbstractFullScreenWindow>& window);
     /// Pops every window, each with its effect.
     static void popAll();
     /// Removes every window at once, without events.

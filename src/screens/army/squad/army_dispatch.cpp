@@ -1,6 +1,5 @@
 #include "screens/army/squad/army_dispatch.h"
 
-#include "base/scheduler.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/error_code.h"
 #include "game/player/player_instance.h"
@@ -9,6 +8,7 @@
 #include "game/states/daily_states.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/world/army_task_queue_manager.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/command.h"
 #include "screens/common/fight_routes.h"
@@ -54,7 +54,7 @@ void march(const Sortie& sortie) {
     const auto send = Callback<>::unowned(
         [sortie] { Command::sendArmy(sortie.purpose.target, sortie.isAttackOnly, sortie.squad, sortie.onMarched); });
     const ArmyTaskQueueManager& marches = ArmyTaskQueueManager::get();
-    if (target.isPlayer() && BuffQueueInfoMgr::get().checkActive(buffs::kShield)) {
+    if (target.isPlayer() && BuffQueueInfoMgr::get().checkActive(buffSid::kShield)) {
         MUIPop::MUIImmediate(Language::get("uc214"), send);
     } else if (target.isPlayer() ? marches.hasPlayerBattle(target) : marches.hasNpcBattle(target)) {
         MUIPop::NotSendArmyAgain();

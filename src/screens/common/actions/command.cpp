@@ -48,8 +48,12 @@ bool checkRepair(std::vector<int> sids, bool useDiamonds) {
 void sendArmy(const MarchTargetInfo& target, bool isAttackOnly, const AircraftSlotList& squad, Callback<> finish) {
     perform(SendArmyCommand{target, isAttackOnly, squad}, [finish, cell = target.cell()] {
         finish();
-        nextFrame(Callback<>::unowned([cell] { MUIPop::toast(Language::get("uc230", cell.x, cell.y)); }));
+        announceMarch(cell);
     });
+}
+
+void announceMarch(MapCell target) {
+    nextFrame(Callback<>::unowned([target] { MUIPop::toast(Language::get("uc230", target.x, target.y)); }));
 }
 
 void withDrawArmy(std::int64_t marchId, Callback<> finish) {

@@ -17,6 +17,8 @@ using AwardCallback = Callback<const protocol::AwardData&>;
 
 /// A toast follows a frame after `finish`, which may have closed the window.
 void sendArmy(const MarchTargetInfo& target, bool isAttackOnly, const AircraftSlotList& squad, Callback<> finish = {});
+/// That toast alone.
+void announceMarch(MapCell target);
 void withDrawArmy(std::int64_t marchId, Callback<> finish = {});
 void speedCollect(std::int64_t price, std::int64_t marchId);
 

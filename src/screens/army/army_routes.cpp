@@ -1,7 +1,8 @@
-#include "screens/army/army_bindings.h"
+#include "screens/army/army_routes.h"
 
 #include "screens/army/army_window.h"
-#include "screens/common/army_routes.h"
+#include "screens/common/routes.h"
+#include "screens/common/world_routes.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
@@ -11,6 +12,11 @@ void openFor(const ArmyPurpose& purpose, int tab = ArmyWindow::kSquadTab) {
     WindowManager::open<ArmyWindow>(purpose, tab);
 }
 
+void openForMarch(const routes::ArmyForMarch& route) {
+    const auto window = make<ArmyWindow>(ArmyPurpose{.tag = ArmyTag::March, .target = route.target});
+    route.replacesTop ? WindowManager::switchTo(window) : WindowManager::push(window);
+}
+
 }  // namespace
 
 void bindArmyRoutes(RouteTable& table) {
@@ -18,7 +24,7 @@ void bindArmyRoutes(RouteTable& table) {
     using namespace routes;
     table.bind<Army>([](const Army& route) { openFor({Defence}, route.tab); });
     table.bind<ArmyForBattle>([](const ArmyForBattle& route) { openFor({Battle, route.battleSid}); });
-    table.bind<ArmyForMarch>([](const ArmyForMarch& route) { openFor({.tag = March, .target = route.target}); });
+    table.bind<ArmyForMarch>(&openForMarch);
     table.bind<ArmyForTransportLine>([](const ArmyForTransportLine& route) { openFor({TransportLine, route.id}); });
     table.bind<ArmyForSupplyLine>([](const ArmyForSupplyLine& route) { openFor({SupplyLine, route.sid}); });
 }
