@@ -25,9 +25,9 @@ inline Squad squadWith(std::initializer_list<protocol::AircraftSlot> groups) {
 }
 
 /// The army window against the server, opened by its routes.
-class ArmyScreenTest : public BattleScreenTest {
+class ArmyScreenTest : public BattleScreenTest, public WorldFinder {
 protected:
-    ArmyScreenTest() { bindArmyRoutes(routeTable); }
+    ArmyScreenTest() : WorldFinder{static_cast<ServerRig&>(*this)} { bindArmyRoutes(routeTable); }
 
     /// A commander whose positions take some hundred aircraft, with these idle ones by sid and no others.
     void givenAircraft(const std::map<int, int>& idle, const std::function<void(devserver::Player&)>& more = {}) {

@@ -1,5 +1,5 @@
-#include "game/player/profile_requests.h"
 #include "game/buffs/buff_queue_info_mgr.h"
+#include "game/player/profile_requests.h"
 #include "game/player/vip_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
@@ -65,7 +65,7 @@ TEST_F(ArmyDispatch, AnEnergyPurchaseCanBeRefusedUnaffordableOrUsedUp) {
     player().setDiamond(4);
     send();
     choose("uiConfirmButton");
-    EXPECT_TRUE(says("uc15"));
+    EXPECT_TRUE(shows("Not enough diamonds"));
     EXPECT_EQ(server.count<protocol::BuyEnergy>(), 1);
     choose("uiCancelButton");
 
@@ -104,12 +104,12 @@ TEST_F(ArmyDispatch, AnOccupiedPointIsRefusedAndTheOwnShieldIsAskedAbout) {
     EXPECT_EQ(server.count<SendArmy>(), 0);
     server.next<SendArmy>({.refusal = ReturnCode{2}});
     choose("uiConfirmButton");
-    EXPECT_TRUE(says("er2"));
+    EXPECT_EQ(feedback.alerts.at(0).text, Language::get("er2"));
     EXPECT_EQ(topWindow(), "ArmyWindow");
 }
 
 TEST_F(ArmyDispatch, ALateSuccessClosesItsOwnWindowAndNotTheOneOnTop) {
-    show(routes::ArmyForMarch{nearestPoint(*this, 1)});
+    show(routes::ArmyForMarch{pointOfLevel(1)});
     server.next<SendArmy>({.delaySeconds = 20});
     send();
     runFor(16);

@@ -60,8 +60,17 @@ TEST_F(ArmyTabs, ARowShowsItsPhaseWithSoundFigures) {
     const std::string name = "<br/>Ace";
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        const protocol::March march{9, clock.now() / 1000 + each.endsIn, playerId(), 77, name, each.status, 5, 6,
-                                    each.movingCost, each.efficiency, squadWith({{1, each.aircraft}})};
+        const protocol::March march{9,
+                                    clock.now() / 1000 + each.endsIn,
+                                    playerId(),
+                                    77,
+                                    name,
+                                    each.status,
+                                    5,
+                                    6,
+                                    each.movingCost,
+                                    each.efficiency,
+                                    squadWith({{1, each.aircraft}})};
         ArmyTaskQueueManager::get().init({{{march.id, march}}});
         show(routes::Army{ArmyWindow::kMarchesTab});
         runFor(2.5);

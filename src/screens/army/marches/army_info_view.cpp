@@ -42,7 +42,8 @@ void ArmyInfoView::addSummary() {
     panel->setContentSize(kSummarySize);
     REL::toParent(H::Center, V::Top, panel, 0, kSummaryTop);
 
-    const double secondsLeft = march_.status == MarchStatus::Stationed ? march_.secondsUntilFull() : march_.remainingSec;
+    const double secondsLeft =
+        march_.status == MarchStatus::Stationed ? march_.secondsUntilFull() : march_.remainingSec;
     const auto load = static_cast<double>(squadLoad(march_.armyExpeditionAircrafts));
     popup::addText(*panel, Language::get(statusKeyOf(march_.status)), kStatusBox);
     popup::addText(*panel, Language::get("uc217", handleTime4(std::max(0.0, secondsLeft))), kTimeBox);

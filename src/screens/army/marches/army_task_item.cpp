@@ -51,7 +51,7 @@ double shareDone(double total, double remaining) {
 void ArmyTaskItem::init() {
     setListItemAttribute(Arrangement::Vertical, {CentreKind::Progress, CentreKind::Label},
                          {{"infoButton_normal.png", kPressedImage}, {"addSpeedButton_normal.png", kPressedImage}});
-    addChild(make<ImageView>("iconFrame.png"))->setPosition(leftHead->getPosition());
+    popup::addIcon(*this, "iconFrame.png", leftHead->getPosition(), leftHead->getWidth());
     leftHead->setLocalZOrder(1);
     setTitle(XMLDecoder::escape(march_.targetName));
     barText_ = popup::addText(*this, "", backImg->getBoundingBox(), H::Center);
@@ -75,7 +75,8 @@ void ArmyTaskItem::initButtons() {
     recallButton_->setName("marchRecall");
     recallButton_->setPosition(button2->getPosition());
     recallButton_->onClick(this, &ArmyTaskItem::askToRecall);
-    if (march_.id == WorldMapMgr::ARMY_QUEUE_ITEM_ID) guide::offer(guide::TGR_ARMY_TASK_ITEM_1_BACK_BUTTON, recallButton_);
+    if (march_.id == WorldMapMgr::ARMY_QUEUE_ITEM_ID)
+        guide::offer(guide::TGR_ARMY_TASK_ITEM_1_BACK_BUTTON, recallButton_);
 }
 
 void ArmyTaskItem::followMarch() {

@@ -41,8 +41,8 @@ void ArmyTaskView::rebuild() {
 }
 
 void ArmyTaskView::updateHeader() {
-    header_->setString(
-        Language::get("uc234", ArmyTaskQueueManager::get().getTaskInfos().size(), VipManager::getVipbattleQueueCount()));
+    header_->setString(Language::get("uc234", ArmyTaskQueueManager::get().getTaskInfos().size(),
+                                     VipManager::getVipbattleQueueCount()));
 }
 
 }  // namespace morvask

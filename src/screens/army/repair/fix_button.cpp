@@ -32,7 +32,8 @@ FixButton::FixButton(Currency currency, Scope scope) : currency_{currency}, scop
     const Look& look = lookOf(scope);
     popup::addIcon(*this, isMoney ? IconManager::pathOf("propIcon/coin1.png") : "diamond.png", look.icon,
                    look.iconSide);
-    if (scope == Scope::All) popup::addText(*this, Language::get("ug360"), kAllCaption, H::Center, CssStyles::buttonText);
+    if (scope == Scope::All)
+        popup::addText(*this, Language::get("ug360"), kAllCaption, H::Center, CssStyles::buttonText);
     uiPrice_ = popup::addText(*this, "", look.price, H::Center);
 }
 

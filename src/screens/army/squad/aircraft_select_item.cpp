@@ -11,8 +11,8 @@
 namespace morvask {
 namespace {
 
-constexpr double kModelScale = 0.8;
-constexpr Vec2 kModelPlace{100, 140};
+constexpr double kModelScale = 0.68;
+constexpr Vec2 kModelPlace{103, 140};
 constexpr Rect kCountBox{20, 208, 160, 28};
 constexpr Rect kNameBox{8, 38, 184, 28};
 constexpr Rect kFightBox{8, 12, 184, 26};
@@ -26,7 +26,8 @@ AircraftSelectItem::AircraftSelectItem(int sid) : Layout{kSize}, sid_{sid} {
     model->setScale(kModelScale);
     model->setPosition(kModelPlace);
 
-    popup::addText(*this, AircraftUtils::getRichName(&Aircraft_temp.at(sid)), kNameBox, H::Center, CssStyles::default22);
+    popup::addText(*this, AircraftUtils::getRichName(&Aircraft_temp.at(sid)), kNameBox, H::Center,
+                   CssStyles::default22);
     uiCount_ = popup::addText(*this, "", kCountBox, H::Left, CssStyles::default22);
     uiChosenCount_ = popup::addText(*this, "", kCountBox, H::Right, CssStyles::yellow24);
     uiFight_ = popup::addText(*this, "", kFightBox, H::Center, CssStyles::yellow20);

@@ -14,7 +14,7 @@ using protocol::kSquadPositions;
 ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos)
     : Layout{SquadBoard::kSize}, aircraftInfos_{std::move(aircraftInfos)} {
     for (int index = 0; index < kSquadPositions; ++index) {
-        formLocList_[index] = add<FormLoc>(index + 1);
+        formLocList_[index] = add<army::FormLoc>(index + 1);
         formLocList_[index]->setPosition(SquadBoard::kCentres[index]);
     }
 }
@@ -54,7 +54,7 @@ void ArmyFormSet::triggerTouch(int index) {
 }
 
 void ArmyFormSet::place(int index, const AircraftSlot& group) {
-    FormLoc& slot = *formLocList_[index];
+    army::FormLoc& slot = *formLocList_[index];
     if (slot.getData().empty() && group.empty()) return;
     aircraftInfos_->release(slot.getData());
     aircraftInfos_->book(group);

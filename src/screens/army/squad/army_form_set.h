@@ -34,7 +34,7 @@ private:
     void place(int index, const protocol::AircraftSlot& group);
 
     std::shared_ptr<AircraftPool> aircraftInfos_;
-    std::array<Handle<FormLoc>, protocol::kSquadPositions> formLocList_;
+    std::array<Handle<army::FormLoc>, protocol::kSquadPositions> formLocList_;
     /// One finger at a time, or two pickers would offer the same aircraft.
     bool isTouched_ = false;
 };

@@ -6,14 +6,14 @@
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/squad_board.h"
 
-namespace morvask {
+namespace morvask::army {
 namespace {
 
 constexpr double kModelScale = 0.8;
 constexpr Vec2 kModelPlace{112, 82};
 constexpr Vec2 kNumberPlace{26, 57};
 constexpr Vec2 kRemovePlace{198, 57};
-constexpr Vec2 kPlatePlace{116, 4};
+constexpr Vec2 kPlatePlace{90, 2};
 /// On the plate.
 constexpr Rect kCountBox{0, 22, 132, 24};
 constexpr Rect kNameBox{0, 2, 132, 22};
@@ -46,4 +46,4 @@ void FormLoc::toAddedStatus() {
                    CssStyles::default18);
 }
 
-}  // namespace morvask
+}  // namespace morvask::army

@@ -3,7 +3,7 @@
 #include "engine/widgets/layout.h"
 #include "protocol/aircraft/aircraft_slot_list.h"
 
-namespace morvask {
+namespace morvask::army {
 
 /// The look of one position on a squad board: a numbered pad, and the aircraft that stand on it. The board takes its
 /// touches.
@@ -22,4 +22,4 @@ private:
     Handle<Node> filledLook_;
 };
 
-}  // namespace morvask
+}  // namespace morvask::army
