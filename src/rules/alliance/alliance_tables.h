@@ -42,6 +42,7 @@ struct AllianceDonateRow {
     int scienceLevelAdd;
     int contributionAdd;
     int prestigeAdd;
+    /// Skill chips, despite the name.
     int medalAdd;
 
     static AllianceDonateRow fromJson(const Json& json);

@@ -172,6 +172,9 @@ TEST_F(FixedActivities, TheLotteryIsFreeOnceADayAndThenTakesBottleCaps) {
     EXPECT_EQ(run(LotteryCommand{}).state, SUCCESS);
     EXPECT_EQ(held(propSid::kBottleCap), 0);
     expectMirrorMatchesLogin(*this);
+
+    given([](Player& player) { player.profile().gems = 0; });
+    EXPECT_EQ(run(BuyBottleCapCommand{}).state, LACK_OF_DIAMONDS);
 }
 
 TEST_F(FixedActivities, TheMysteriousGiftGivesWhatItShowedAndComesAgain) {

@@ -159,6 +159,64 @@ TEST_F(AllianceTest, EachPostHasItsRights) {
     EXPECT_EQ(other.call(protocol::KickOutMember{1}).state, NOT_A_MEMBER);
 }
 
+TEST_F(AllianceTest, AnOutsiderIsRefusedWhatIsForMembersAndWhatIsNotThere) {
+    const std::vector forMembers{
+        run(GetMyAllianceInfoCommand{}).state,      run(GetAlliacneMemberListCommand{}).state,
+        run(GetAllianceScienceInfoCommand{}).state, run(ScienceDonateCommand{{1, 1}}).state,
+        run(GetAllianceShopInfoCommand{}).state,    run(alliance::ExchangeGoodsCommand{{.id = 1}}).state,
+        run(RefuseApplyCommand{otherId()}).state,   run(DeleteFriendAllianceCommand{1}).state,
+        run(DeleteEnemyAllianceCommand{1}).state,   run(ExitAllianceCommand{}).state};
+    EXPECT_THAT(forMembers, testing::Each(NOT_IN_ALLIANCE));
+
+    constexpr int kNone = 999;
+    const std::vector aboutNone{run(GetAllianceDetailCommand{kNone}).state,
+                                run(GetAllianceMoreDetailCommand{kNone}).state,
+                                run(ApplyJoinAllianceCommand{kNone}).state};
+    EXPECT_THAT(aboutNone, testing::Each(ALLIANCE_NOT_FOUND));
+    EXPECT_EQ(run(CancelApplyJoinAllianceCommand{1}).state, APPLICATION_EXPIRED);
+    EXPECT_EQ(run(RefuseAllianceInviteCommand{1}).state, APPLICATION_EXPIRED);
+    EXPECT_EQ(run(GetAllianceRankListCommand{{0}}).state, UNKNOW_ERROR);
+    EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
+    const int id = ally(LEADER, VICE_CHAIRMAN);
+    Peer applicant{*this, server, "applicant"};
+    Peer latecomer{*this, server, "latecomer"};
+    applicant.call(protocol::ApplyJoinAlliance{id});
+    std::vector<devserver::Id> members;
+    std::vector<int> others;
+    onServer([&](devserver::Context leader) {
+        for (int i = 2; i < 20; ++i) {
+            devserver::Alliance::of(leader).admit(members.emplace_back(leader.createPlayer().playerId()));
+        }
+        for (int i = 0; i <= AllianceSocial::MAX_COUTN; ++i) {
+            others.push_back(devserver::Alliance::found(leader.createPlayer(), fmt::format("Wing {}", i)).id());
+        }
+    });
+
+    EXPECT_EQ(latecomer.call(protocol::ApplyJoinAlliance{id}).state, ALLIANCE_FULL);
+    EXPECT_EQ(run(AcceptApplyCommand{applicant.record.profile.id}).state, ALLIANCE_FULL);
+    EXPECT_THAT(applicant.pushes<protocol::JoinedAlliancePush>(), IsEmpty());
+    EXPECT_EQ(run(AcceptApplyCommand{latecomer.record.profile.id}).state, APPLICATION_EXPIRED);
+
+    const auto appoint = [&](int place) { return run(SetViceChairmanCommand{{members.at(place), true}}).state; };
+    EXPECT_THAT((std::vector{appoint(0), appoint(1), appoint(1), appoint(2)}),
+                ElementsAre(SUCCESS, SUCCESS, SUCCESS, POST_FULL));
+    EXPECT_EQ(other.call(protocol::KickOutMember{members.at(0)}).state, NO_RIGHT);
+    byOther(protocol::KickOutMember{members.at(2)});
+    EXPECT_EQ(run(AcceptApplyCommand{applicant.record.profile.id}).state, SUCCESS);
+
+    for (const int each : others) {
+        const bool isFull = manager().allianceSocial.judgeEnemyReachMax();
+        EXPECT_EQ(run(AddEnemyAllianceCommand{each}).state, isFull ? LIST_FULL : SUCCESS);
+    }
+    EXPECT_EQ(manager().allianceSocial.getEnemyList().size(), 20U);
+    EXPECT_EQ(run(DeleteFriendAllianceCommand{others.front()}).state, NOT_FOUND);
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
     const int id = ally(MEMBER, LEADER);
     run(GetAllianceRankListCommand{});

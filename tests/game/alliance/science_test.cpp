@@ -38,6 +38,7 @@ TEST_F(AllianceScienceTest, DonationsCostAndGiveByTheirOrdinal) {
     EXPECT_NEAR(player.getGold(), gold - 50'000, 1);
     EXPECT_EQ(player.getDiamond(), diamonds - 20);
     EXPECT_EQ(mine().scienceList.at(2).sciencePoint, 1 + 3 * 2);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kSkillChip), 0 + 1);
 
     const auto counters = [] {
         return std::vector<std::int64_t>{mine().donateCountOf(ResourceId::Money), mine().todayContributionPoint,
@@ -87,6 +88,14 @@ TEST_F(AllianceScienceTest, AnotherMembersDonationStrengthensTheAircraft) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(AllianceScienceTest, AScienceEndsAtItsSixtiethLevel) {
+    server.as(otherId(),
+              [](devserver::Context member) { devserver::Alliance::of(member).addSciencePoints(2, 73'200); });
+    sync();
+    EXPECT_EQ(mine().scienceList.at(2).level, 60);
+    EXPECT_EQ(donate(2, kGold, DonateType::Diamonds), AT_TOP_LEVEL);
+}
+
 TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
     EventTrace events{manager(), manager().EVT_TYPE_DONATE_NOTICE};
     run(SetAllianceDonateNotiCommand{{"Armor first"}});
@@ -101,17 +110,14 @@ TEST_F(AllianceScienceTest, ShopTakesPointsWithinItsLimits) {
     EXPECT_EQ(run(alliance::ExchangeGoodsCommand{goods}).state, LACK_OF_POINTS);
     EXPECT_EQ(run(alliance::ExchangeGoodsCommand{box().shopGoodesList->back()}).state, ALLIANCE_LEVEL_TOO_LOW);
 
-    onServer([](devserver::Context player) { player.state<devserver::AllianceCareer>().contribution = 200; });
+    give({.contribution = 200});
+    EXPECT_EQ(manager().getContributionPoint(), 200);
     while (run(alliance::ExchangeGoodsCommand{goods}).state == SUCCESS) continue;
     const int limit = goods.dailyBuyCountLimit;
     EXPECT_EQ(goods.todayBuiedCount, limit);
     EXPECT_EQ(manager().getContributionPoint(), 200 - limit * goods.needContributionPoint);
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(goods.propSid), limit * goods.propCount);
     expectMirrorMatchesLogin(*this);
-
-    server.push(playerId(), protocol::ContributionPush{{120}});
-    sync();
-    EXPECT_EQ(manager().getContributionPoint(), 120);
 }
 
 }  // namespace

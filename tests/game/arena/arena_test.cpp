@@ -2,6 +2,9 @@
 #include "game/arena/arena_requests.h"
 #include "game/award/award_data_decoder.h"
 #include "game/battle/fight_data.h"
+#include "game/chat/chat_info.h"
+#include "game/chat/chat_requests.h"
+#include "game/mail/mail_requests.h"
 #include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
@@ -86,6 +89,25 @@ TEST_F(Arena, AWinSwapsTheRanksAndBothPlayersKeepTheFight) {
     EXPECT_EQ(other.call(protocol::GetChallengeRecordList{}).reply.records.at(0).resultType(),
               FightResultType::DefenceLost);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(Arena, AReportIsSharedAndDeletedThroughTheMail) {
+    constexpr MailBoxIndex kBox = MailBoxIndex::ArenaReports;
+    Peer other{*this, server, "other"};
+    other.call(protocol::SaveArenaTeam{fullSquad(1, 3)});
+    enter(givenAVeteran());
+    const FightData fought = challenge(other.record.profile.id);
+    const std::int64_t id = run(GetChallengeRecordListCommand{}).reply.records.at(0).id;
+
+    ASSERT_EQ(run(ShareReportCommand{{protocol::ShareChannel::World, id, kBox}}).state, ReturnCode::SUCCESS);
+    const ChatInfo line{other.pushes<protocol::WorldChatPush>().back().messages.at(0)};
+    EXPECT_EQ(line.reportHeader().resultType(), FightResultType::AttackWon);
+    const protocol::SharedReport shared{line.sourceId, line.battleReportId, line.fightReportType};
+    EXPECT_EQ(other.call(protocol::PlayBackOther{shared}).reply.seed, fought.fightInitData.seed);
+
+    run(DeleteMailCommand{kBox, id});
+    EXPECT_TRUE(run(GetChallengeRecordListCommand{}).reply.records.empty());
+    EXPECT_EQ(other.call(protocol::GetChallengeRecordList{}).reply.records.size(), 1U);
 }
 
 TEST_F(Arena, TakingFirstPlaceIsAnnounced) {

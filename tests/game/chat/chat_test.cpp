@@ -82,6 +82,7 @@ TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
     other.call(protocol::WorldChat{"<img src='x'/>"});
     EXPECT_EQ(run(WorldChatCommand{{" "}}).state, BAD_NAME);
     EXPECT_EQ(run(WorldChatCommand{{std::string(251, 'a')}}).state, BAD_NAME);
+    EXPECT_EQ(run(WorldChatCommand{{"&#" + std::string(100'000, '0') + "65;"}}).state, BAD_NAME);
     run(GetAllWorldChatCommand{});
 
     EXPECT_THAT(events.take(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
@@ -134,6 +135,7 @@ TEST_F(ChatTest, SharedReportComesBackAsALineThatOthersCanOpen) {
 TEST_F(ChatTest, PrivateLineReachesBothUnlessTheSenderIsBlocked) {
     const std::string name = other.record.profile.name;
     EXPECT_EQ(run(PrivateChatCommand{{"hi", "Nobody"}}).state, PLAYER_NOT_FOUND);
+    EXPECT_EQ(run(PrivateChatCommand{{"hi", UserInfo::get().name}}).state, INVALID_TARGET);
     EXPECT_EQ(run(PrivateChatCommand{{"hi", name}}).state, SUCCESS);
     other.call(protocol::AddBlackList{"", playerId()});
     EXPECT_EQ(run(PrivateChatCommand{{"hi again", name}}).state, BLOCKED);

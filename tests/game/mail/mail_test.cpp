@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "devserver/arena/arena_state.h"
 #include "devserver/mail/mailbox.h"
 #include "game/mail/mail_manager.h"
@@ -81,6 +83,25 @@ TEST_F(MailTest, AMailIsRefusedForAStrangerAnOverlongTextOrABlackList) {
     EXPECT_EQ(run(SendMailCommand{{name}}).state, ReturnCode::BLOCKED);
     EXPECT_TRUE(box(Sent).infos.empty());
     EXPECT_TRUE(pal.pushes<MailPush>().empty());
+}
+
+TEST_F(MailTest, ARequestAboutTheWrongBoxOrMailChangesNothing) {
+    const std::int64_t gift = newestIn(Common);
+    receiveLetters(1);
+    receiveReport();
+    const std::vector noSuchBox{
+        run(GetTenMailCommand{ArenaReports, gift}).state, run(DeleteMailCommand{MailBoxIndex{9}, gift}).state,
+        run(BatchDeleteMailCommand{ArenaReports, {gift}}).state, run(DeleteAllMailCommand{ArenaReports}).state};
+    EXPECT_THAT(noSuchBox, testing::Each(ReturnCode::UNKNOW_ERROR));
+    EXPECT_EQ(run(GetSysAwardCommand{newestIn(Common)}).state, ReturnCode::NOT_FOUND);
+    EXPECT_EQ(run(PlayBackCommand{{gift}}).state, ReturnCode::NOT_FOUND);
+
+    Peer stranger{*this, server, "stranger"};
+    EXPECT_EQ(stranger.call(GetSysAward{gift}).state, ReturnCode::NOT_FOUND);
+    EXPECT_EQ(stranger.call(PlayBack{newestIn(Reports)}).state, ReturnCode::NOT_FOUND);
+    stranger.call(DeleteMail{{Common, gift}});
+    EXPECT_EQ(counts(Common), std::pair(2, 2));
+    EXPECT_EQ(run(GetSysAwardCommand{gift}).state, ReturnCode::SUCCESS);
 }
 
 TEST_F(MailTest, TheWelcomeGiftIsClaimedOnce) {

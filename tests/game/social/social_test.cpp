@@ -39,11 +39,13 @@ TEST_F(SocialTest, PlayerIsOnOneListAtMost) {
     EXPECT_THAT(events.take(),
                 ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_black_refresh"));
     EXPECT_EQ(run(DeleteFriendCommand{{id}}).state, NOT_FOUND);
+    EXPECT_EQ(run(AddBlackListCommand{{name, id}}).state, ALREADY_LISTED);
     EXPECT_TRUE(social().judgeIsAtBlackList(id));
     expectMirrorMatchesLogin(*this);
 
     run(DeleteBlackListCommand{{id}});
     EXPECT_EQ(social().getBlackCount(), 0);
+    EXPECT_EQ(run(DeleteBlackListCommand{{id}}).state, NOT_FOUND);
     expectMirrorMatchesLogin(*this);
 }
 

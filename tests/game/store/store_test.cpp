@@ -358,6 +358,7 @@ TEST_F(Store, VivoPaysInFenForAnOrderThatTheServerMade) {
     IAPMgr::get().pay(pack());
     sync();
     EXPECT_THAT(AndroidBridge::get().callsOf("pay"), IsEmpty());
+    EXPECT_EQ(run(GetIapInfoCommand_vivo{{1, pack().productId}}).state, ReturnCode::CONDITIONS_NOT_MET);
 
     buy(pack());
     const Json order = AndroidBridge::get().callsOf("pay").at(0).record();

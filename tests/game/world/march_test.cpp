@@ -1,5 +1,6 @@
 // Marches from take-off to landing, against the development server.
 
+#include "devserver/alliance/alliance.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/dynamic_requests.h"
 #include "game/aircraft/aircraft_manager.h"
@@ -8,10 +9,13 @@
 #include "game/mail/mail_requests.h"
 #include "game/mail/report_names.h"
 #include "game/player/player_instance.h"
+#include "game/tasks/task_requests.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
+#include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
 #include "rules/prices.h"
+#include "rules/tasks/task_tables.h"
 #include "rules/world/march_rules.h"
 #include "support/mirror.h"
 #include "support/world_test.h"
@@ -242,6 +246,22 @@ TEST_F(MarchTest, AnAttackWhoseTargetHasChangedComesBackUnfought) {
     run(SpeedCollectCommand{first.id});
     expectCalledOff(second, InvalidAttack::HeldByOwnTroops);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(MarchTest, AnAttackFightsWithTheAlliancesSciencesAndMeetsItsTask) {
+    constexpr int kFirstAttackTask = taskRange::MAXNPC.first;
+    const double plainHit = me().getAircraftAttributes(1).hit;
+    onServer([](devserver::Context leader) {
+        devserver::Alliance::found(leader, "Wings").addSciencePoints(allianceScience::TYPE_HIT, 40 + 80);
+        Player{leader}.record().task.held = {kFirstAttackTask};
+    });
+    login();
+    EXPECT_EQ(run(FinishTaskCommand{{kFirstAttackTask}}).state, ReturnCode::CONDITIONS_NOT_MET);
+
+    fly(send(pointOfLevel(1), true));
+    const FightInitData replay = run(PlayBackCommand{{newestReport().header.id}}).reply;
+    EXPECT_EQ(replay.camp1.aircrafts[0].baseHit, plainHit + 2);
+    EXPECT_EQ(run(FinishTaskCommand{{kFirstAttackTask}}).state, ReturnCode::SUCCESS);
 }
 
 TEST_F(MarchTest, TheActivitiesCountEveryAttackButOnlyWhatWasGathered) {

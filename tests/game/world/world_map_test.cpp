@@ -6,6 +6,7 @@
 #include "protocol/props/prop_messages.h"
 #include "rules/world/march_rules.h"
 #include "services/language.h"
+#include "support/mirror.h"
 #include "support/world_test.h"
 
 namespace morvask::test {
@@ -124,6 +125,8 @@ TEST_F(WorldMapTest, TheWorldHasEveryLevelOfPointAndComputerCitiesAndOutlastsARe
     EXPECT_GT(citiesWith(&NodeInfoPlayer::fighting), 100);
     EXPECT_GT(citiesWith(&NodeInfoPlayer::isProtection), 5);
     EXPECT_GT(citiesWith(&NodeInfoPlayer::showType), 5);
+    EXPECT_GT(citiesWith(&NodeInfoPlayer::allianceId), 30);
+    EXPECT_GT(citiesWith(&NodeInfoPlayer::militaryRank), 30);
 
     server.stop();
     server.start();
@@ -152,11 +155,16 @@ TEST_F(WorldMapTest, RelocationMovesTheCityAndItsCostFollowsByPush) {
     run(WorldMapFlyCommand{old, true});
     EXPECT_EQ(feedback.toasts,
               (Names{Language::get("uc445"), Language::get("uc447", target.x, target.y), Language::get("uc446")}));
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(WorldMapTest, ARandomRelocationTakesOneOrderEvenWhenTheBagCountsItToo) {
-    change(playerId(), [](const Player& player) { player.grantAndPush({.props = {{propSid::kRandomRelocation, 2}}}); });
     const MapCell old = home();
+    EXPECT_EQ(run(WorldMapFlyRandomCommand{}).state, ReturnCode::LACK_OF_ITEMS);
+    login();
+    EXPECT_EQ(home(), old);
+
+    change(playerId(), [](const Player& player) { player.grantAndPush({.props = {{propSid::kRandomRelocation, 2}}}); });
     exec(WorldMapFlyRandomCommand{},
          {this, [] { PropsInfoMgr::get().reducePlayerPropByID(propSid::kRandomRelocation, 1); }});
     sync();
@@ -192,6 +200,7 @@ TEST_F(WorldMapTest, AScoutCostsGoldAndIsFiledAsAReadReport) {
 
     EXPECT_EQ(run(WorldMapScoutComman{pointOfLevel(40)}).state, ReturnCode::LACK_OF_RESOURCES);
     EXPECT_EQ(run(WorldMapScoutComman{{home().x, home().y}}).state, ReturnCode::INVALID_TARGET);
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(WorldMapTest, BookmarksAreLoadedOnceAndAFailedLoadIsTriedAgain) {
@@ -213,6 +222,9 @@ TEST_F(WorldMapTest, BookmarksAreLoadedOnceAndAFailedLoadIsTriedAgain) {
     foe.resType = WorldCollectionInfo::kHostile;
     run(WorldMapRemoveCollectionCommand{{mine.cell}});
     store.removeWorldCollection(mine.cell);
+    EXPECT_EQ(run(WorldMapRemoveCollectionCommand{{mine.cell}}).state, ReturnCode::NOT_FOUND);
+    EXPECT_EQ(run(WorldMapModifyCollectionCommand{{{{foe.cell, 0, std::string(1'001, 'x')}}}}).state,
+              ReturnCode::BAD_NAME);
     run(WorldMapModifyCollectionCommand{{{mine, foe}}});
     store.modifyWorldCollection({mine, foe});
     EXPECT_EQ(store.getWorldCollection(), (std::map<MapCell, WorldCollectionInfo>{{foe.cell, foe}}));

@@ -1,8 +1,8 @@
 #include "devserver/alliance/alliance.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "base/calendar.h"
 #include "rules/alliance/alliance_tables.h"
 
 namespace morvask::devserver {
@@ -30,10 +30,17 @@ void AllianceState::fields(Wire& wire) {
 
 AllianceCareer& AllianceCareer::of(Context player) {
     AllianceCareer& career = player.state<AllianceCareer>();
-    const std::int64_t day = std::chrono::floor<std::chrono::days>(std::chrono::seconds{player.now()}).count();
+    const std::int64_t day = player.now() / kSecondsPerDay;
     if (weekOf(career.today.day) != weekOf(day)) career.weekContribution = 0;
     if (career.today.day != day) career.today = {.day = day};
     return career;
+}
+
+void AllianceCareer::earn(int points) {
+    contribution += points;
+    totalContribution += points;
+    weekContribution += points;
+    today.donations.todayContributionPoint += points;
 }
 
 void AllianceCareer::fields(Wire& wire) {

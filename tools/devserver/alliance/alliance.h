@@ -52,6 +52,8 @@ struct AllianceCareer {
     /// The player's, with the day and the week turned.
     static AllianceCareer& of(Context player);
 
+    void earn(int points);
+
     void fields(protocol::Wire& wire);
 };
 

@@ -35,14 +35,6 @@ const AllianceDonateRow& countDonation(Context context, ResourceId resource) {
     return AllianceDonateConsume_temp.at(++count);
 }
 
-void addContribution(Context context, int points) {
-    AllianceCareer& career = AllianceCareer::of(context);
-    career.contribution += points;
-    career.totalContribution += points;
-    career.weekContribution += points;
-    career.today.donations.todayContributionPoint += points;
-}
-
 ScienceDonate::Reply donate(Context context, const ScienceDonate& request) {
     const Player player{context};
     const Alliance alliance = Alliance::of(context);
@@ -65,9 +57,8 @@ ScienceDonate::Reply donate(Context context, const ScienceDonate& request) {
     AwardData award{.reputation = row.prestigeAdd,
                     .contribution = times * row.contributionAdd,
                     .allianceTechPoint = times * row.scienceLevelAdd};
-    if (row.medalAdd > 0) award.props = {{propSid::kMedal, row.medalAdd}};
+    if (row.medalAdd > 0) award.props = {{propSid::kSkillChip, row.medalAdd}};
     player.grant(award);
-    addContribution(context, times * row.contributionAdd);
     alliance.addSciencePoints(science.id, times * row.scienceLevelAdd);
     const AllianceScience& raised = alliance.state().sciences.at(science.id);
     return {raised.level, raised.sciencePoint, award, player.profile().gems};

@@ -1,10 +1,9 @@
-#include <algorithm>
-
 #include "base/markup_escape.h"
 #include "base/string_utils.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/mail/mailbox.h"
 #include "devserver/router.h"
+#include "devserver/social/addressee.h"
 #include "protocol/chat/chat_messages.h"
 
 namespace morvask::devserver {
@@ -34,10 +33,10 @@ ChatMessage messageFrom(Context context, std::string content) {
             .content = std::move(content)};
 }
 
-/// A line arrives escaped; escaping it again stops the markup of a sender that did not.
+/// A line arrives escaped, and the limit counts its escapes in full: one escape can be padded to any length.
+/// Escaping it again stops the markup of a sender that did not.
 ChatMessage lineFrom(Context context, const std::string& text) {
-    require(!isBlank(text) && StringUtils::getCount(XMLDecoder::unescape(text)) <= GameCfg::CHAT_INPUT_LIMIT,
-            ReturnCode::BAD_NAME);
+    require(!isBlank(text) && StringUtils::getCount(text) <= GameCfg::CHAT_INPUT_LIMIT, ReturnCode::BAD_NAME);
     return messageFrom(context, XMLDecoder::escape(text));
 }
 
@@ -70,12 +69,8 @@ void sayToAlliance(Context context, const GroupChat& request) {
 }
 
 void sayInPrivate(Context context, const PrivateChat& request) {
-    const std::optional<Id> targetId = context.store().findName(kPlayerNames, request.targetName);
-    require(targetId.has_value(), ReturnCode::PLAYER_NOT_FOUND);
-    require(*targetId != context.playerId(), ReturnCode::INVALID_TARGET);
-    const Context target = context.as(*targetId);
-    require(std::ranges::count(Player{target}.record().blackList.contacts, context.playerId(), &Contact::id) == 0,
-            ReturnCode::BLOCKED);
+    const Context target = requireAddressee(context, request.targetName);
+    require(target.playerId() != context.playerId(), ReturnCode::INVALID_TARGET);
 
     PrivateChatPush push{lineFrom(context, request.message)};
     push.id = nextLineId(context, "private");

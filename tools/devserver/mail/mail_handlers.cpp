@@ -3,6 +3,7 @@
 #include "devserver/mail/mailbox.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
+#include "devserver/social/addressee.h"
 
 namespace morvask::devserver {
 namespace {
@@ -119,16 +120,12 @@ AwardData claim(Context context, const GetSysAward& request) {
 }
 
 void send(Context context, const SendMail& request) {
-    const std::optional<Id> recipientId = context.store().findName(kPlayerNames, request.targetName);
-    require(recipientId.has_value(), ReturnCode::PLAYER_NOT_FOUND);
+    const Context recipient = requireAddressee(context, request.targetName);
     requireFitsIntoLetter(request.title, request.content);
-    const Player recipient{context.as(*recipientId)};
-    require(std::ranges::count(recipient.record().blackList.contacts, context.playerId(), &Contact::id) == 0,
-            ReturnCode::BLOCKED);
 
     Letter letter{MailType::Player, Player{context}.profile().name, request.title, request.content};
-    sendLetter(context.as(*recipientId), letter);
-    letter.otherName = recipient.profile().name;
+    sendLetter(recipient, letter);
+    letter.otherName = Player{recipient}.profile().name;
     context.push(fileLetter(context, MailBoxIndex::Sent, letter));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "devserver/activities/schedule.h"
+#include "devserver/alliance/alliance.h"
 #include "protocol/aircraft/aircraft_messages.h"
 #include "protocol/arena/arena_messages.h"
 #include "protocol/player/player_pushes.h"
@@ -127,6 +128,7 @@ void Player::grant(const AwardData& award) const {
     for (const auto& [sid, count] : award.aircrafts) city().aircraftBox.idle.of(sid) += count;
     city().achieve += award.achiPoint;
     city().arenaIntegral += award.arenaIntegral;
+    if (award.contribution > 0) AllianceCareer::of(context_).earn(static_cast<int>(award.contribution));
     if (award.vipPoint > 0) {
         // One level, as the client does it; the player's next advance pushes any further ones.
         const LevelProgress reached = stepVipLevel({profile().vipLevel, profile().vipPoint + award.vipPoint});
@@ -144,6 +146,7 @@ void Player::grantAndPush(const AwardData& award) const {
     for (const AwardEntry& prop : award.props) pushProp(prop.sid);
     for (const AwardEntry& aircraft : award.aircrafts) pushAircraft(aircraft.sid);
     if (award.arenaIntegral > 0) context_.push(ArenaPointPush{{city().arenaIntegral}});
+    if (award.contribution > 0) context_.push(ContributionPush{{AllianceCareer::of(context_).contribution}});
     if (award.vipPoint > 0) pushVip();
 }
 

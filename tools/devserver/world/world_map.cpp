@@ -1,6 +1,6 @@
 #include "devserver/world/world_map.h"
 
-#include "devserver/honour/honour.h"
+#include "base/calendar.h"
 #include "protocol/world/world_messages.h"
 
 namespace morvask::devserver {
@@ -51,12 +51,11 @@ void furnish(Context context) {
     constexpr int kOneShieldIn = 7;
     constexpr int kOneLookIn = 5;
     constexpr int kLooks = buffSid::kLastCityLook - buffSid::kFirstCityLook + 1;
-    constexpr Seconds kTenYears = Seconds{10} * 365 * 86'400;
+    constexpr Seconds kTenYears = Seconds{10} * 365 * kSecondsPerDay;
 
     const Player player{context};
     player.buildings().at(fixedBldLocation::center).level = player.level();
     for (const ResourceId id : kResourceIds) player.resources()[id] = player.rules().capacity(id) / 2;
-    addHonor(context, 2 * player.level() * player.level());
 
     const auto number = static_cast<int>(context.playerId());
     if (number % kOneLookIn == 0) player.city().showType = buffSid::kFirstCityLook + number / kOneLookIn % kLooks;
