@@ -49,6 +49,8 @@ void FormLocCountBox::setCount(int count) {
     uiCount_->runAction(act::scaleTo(0.1, 2).then(act::scaleTo(0.2, 1)));
 }
 
+namespace battle {
+
 FormLoc::FormLoc(Camp camp, int loc, const protocol::BattleSlot& squad)
     : ShakingNode{FightCfg::slotPlace(camp, loc)},
       uiAircraft_{add<AircraftModel>(camp, squad.sid)},
@@ -71,14 +73,16 @@ void FormLoc::act_die() {
     uiAircraft_->act_die();
 }
 
+}  // namespace battle
+
 void FormLocsLayer::createFormLocs(Camp camp, const protocol::BattleCamp& campData) {
     for (int loc = 0; loc < kBattlePositions; ++loc) {
-        if (!campData.aircrafts[loc].empty()) uiFormLocs_[loc] = add<FormLoc>(camp, loc, campData.aircrafts[loc]);
+        if (!campData.aircrafts[loc].empty()) uiFormLocs_[loc] = add<battle::FormLoc>(camp, loc, campData.aircrafts[loc]);
     }
 }
 
 void FormLocsLayer::updateCount(int loc, int count) {
-    const Handle<FormLoc> slot = getFormLoc(loc);
+    const Handle<battle::FormLoc> slot = getFormLoc(loc);
     if (!slot) return;
     if (count > 0) return slot->setCount(count);
     uiFormLocs_[loc].reset();

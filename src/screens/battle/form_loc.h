@@ -19,6 +19,9 @@ private:
     Handle<XMLLabel> uiCount_;
 };
 
+// The squad board has a FormLoc of its own.
+namespace battle {
+
 /// One squadron on its battle position. It sways, unless a hit shakes it.
 class FormLoc : public ShakingNode {
 public:
@@ -37,18 +40,20 @@ private:
     int turnAt_;
 };
 
+}  // namespace battle
+
 /// The squadrons of one camp, in screen coordinates.
 class FormLocsLayer : public Node {
 public:
     void createFormLocs(Camp camp, const protocol::BattleCamp& campData);
 
     /// Empty for a position without a living squadron.
-    Handle<FormLoc> getFormLoc(int loc) const { return uiFormLocs_.at(loc); }
+    Handle<battle::FormLoc> getFormLoc(int loc) const { return uiFormLocs_.at(loc); }
     /// At 0 the squadron blows up.
     void updateCount(int loc, int count);
 
 private:
-    std::array<Handle<FormLoc>, kBattlePositions> uiFormLocs_;
+    std::array<Handle<battle::FormLoc>, kBattlePositions> uiFormLocs_;
 };
 
 }  // namespace morvask

@@ -13,7 +13,7 @@ constexpr int kImpactStrength = 5;
 }  // namespace
 
 void AbstractATKEff::playAttackEff(const AttackRecord& attack) {
-    const Handle<FormLoc> slot = getFormLoc(attack.src.camp, attack.src.loc);
+    const Handle<battle::FormLoc> slot = getFormLoc(attack.src.camp, attack.src.loc);
     if (!slot) return;
     const Handle<AircraftModel> model = &slot->getAircaftModel();
     double due = 0;
@@ -76,7 +76,7 @@ void AbstractATKEff::showOutcome(const TargetRecord& target) {
 }
 
 void AbstractATKEff::strike(const TargetRecord& target, const Impact& impact) {
-    const Handle<FormLoc> slot = getFormLoc(target);
+    const Handle<battle::FormLoc> slot = getFormLoc(target);
     if (!slot) return;
     if (target.isHit && target.count <= 0) {
         half(target.camp).shockScreen();

@@ -91,7 +91,7 @@ void MachineGun::rake(const TargetRecord& target) {
 
 void MachineGun::singleBeAttackEff(const TargetRecord& target, Vec2 aim) {
     const auto spark = [this, target, aim] {
-        const Handle<FormLoc> slot = getFormLoc(target);
+        const Handle<battle::FormLoc> slot = getFormLoc(target);
         if (!slot) return;
         AircraftModel& model = slot->getAircaftModel();
         const Vec2 onBody = model.convertToNodeSpace(half(target.camp).convertToWorldSpace(aim));

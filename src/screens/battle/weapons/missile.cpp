@@ -51,7 +51,7 @@ void Missile::dropOn(Camp camp, int loc, const std::optional<TargetRecord>& targ
 void Missile::explode(Camp camp, int loc, const std::optional<TargetRecord>& target) {
     AudioManager::get().playEffect(SoundRes::FSND_MISSILE_HIT);
     const Look blast{kBlast, kScale};
-    if (const Handle<FormLoc> slot = getFormLoc(camp, loc); slot && target && target->isHit) {
+    if (const Handle<battle::FormLoc> slot = getFormLoc(camp, loc); slot && target && target->isHit) {
         mirrorFor(camp, *playOnBody(blast, slot->getAircaftModel()));
         slot->shock(kShockSeconds, kShockStrength);
     } else {
