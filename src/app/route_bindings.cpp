@@ -7,13 +7,12 @@
 #include "screens/battle/battle_routes.h"
 #include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
-#include "screens/common/bar_routes.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes.h"
 #include "screens/home/home_page_scene.h"
-#include "screens/world/warn_pop_window.h"
 #include "screens/world/world_map_top_bar.h"
 #include "screens/world/world_map_view.h"
+#include "screens/world/world_route_bindings.h"
 #include "ui/windows/scene_manager.h"
 
 namespace morvask {
@@ -37,7 +36,7 @@ void bindRoutes(RouteTable& table) {
     bindBattleRoutes(table);
     bindBuildingRoutes(table);
     bindCampaignRoutes(table);
-    table.bind<routes::Warnings>(WarnPopWindow::show);
+    bindWorldRoutes(table);
 }
 
 }  // namespace morvask

@@ -64,6 +64,10 @@ public:
 
     /// Centres the map on a cell.
     virtual void gotoPosition(int x, int y) = 0;
+    /// What stands on a cell. Empty for a cell that is out of view or shows nothing.
+    virtual Handle<Node> getMapNode(int x, int y) const = 0;
+    /// Taps on cells work either way.
+    virtual void setIsScrollable(bool isScrollable) = 0;
 };
 
 /// The top bar over the world view. It has its size; the home page places it.

@@ -13,10 +13,8 @@ public:
     WorldMapView();
 
     void gotoPosition(int x, int y) override { uiMap_->toCoordinate({x, y}); }
-    /// Empty for a cell that is out of view or shows nothing.
-    Handle<MapNode> getMapNode(MapCell cell) const { return uiMap_->getMapNode(cell); }
-    /// Taps on cells work either way.
-    void setIsScrollable(bool isScrollable) { uiMap_->setIsScrollEnabled(isScrollable); }
+    Handle<Node> getMapNode(int x, int y) const override { return uiMap_->getMapNode({x, y}); }
+    void setIsScrollable(bool isScrollable) override { uiMap_->setIsScrollEnabled(isScrollable); }
 
 private:
     void init() override;

@@ -22,6 +22,8 @@ struct PlainArea : HomeAreaView {
 };
 
 struct PlainWorld : HomeWorldView {
+    Handle<Node> getMapNode(int, int) const override { return {}; }
+    void setIsScrollable(bool) override {}
     PlainWorld() { setName("world"); }
     void gotoPosition(int x, int y) override { centre = {x, y}; }
     Cell centre;

@@ -3,6 +3,7 @@
 #include "game/world/world_requests.h"
 #include "screens/world/map/small_map.h"
 #include "support/world_screen_test.h"
+#include "ui/popups/abstract_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -66,6 +67,21 @@ TEST_F(WorldMapScreenTest, TheSearchKeepsToTheWorldAndItsEdgeTakesNoTaps) {
     tapAndRest("uiLocationBtn");
     EXPECT_EQ(map().getCentreCell(), home());
     EXPECT_EQ(inputText("uiPosXInput"), std::to_string(home().x));
+}
+
+TEST_F(WorldMapScreenTest, AMapThatIsHeldStillTakesTapsButNoneThroughTheBars) {
+    enterWorld();
+    for (const Vec2 onABar : {Vec2{262, 860}, {300, 955}, {300, 130}, {630, 3}}) {
+        tapAndRest(onABar);
+        EXPECT_TRUE(all<AbstractAlter>().empty()) << onABar.x;
+    }
+
+    HomeWorldView& view = *all<HomeWorldView>().at(0);
+    view.setIsScrollable(false);
+    drag({320, 500}, {-260, 0});
+    EXPECT_EQ(map().getCentreCell(), home());
+    tapAndRest(view.getMapNode(home().x, home().y));
+    EXPECT_TRUE(shows("Enter Base"));
 }
 
 TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {

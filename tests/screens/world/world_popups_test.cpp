@@ -6,7 +6,6 @@
 #include "game/world/world_requests.h"
 #include "screens/world/bookmarks/home_page_world_collection_cell_view.h"
 #include "screens/world/home_page_world_cell_info.h"
-#include "screens/world/scout_main_window.h"
 #include "screens/world/warn_pop_window.h"
 #include "support/world_screen_test.h"
 #include "ui/windows/window_manager.h"
@@ -19,7 +18,7 @@ using Bookmark = protocol::WorldCollectionInfo;
 class WorldPopupsTest : public WorldScreenTest {
 protected:
     void showCity(protocol::NodeInfoPlayer city) {
-        HomePageWorldCellInfo::show({42, 20, 30, std::move(city)});
+        open(routes::WorldCellInfo{{42, 20, 30, std::move(city)}});
         rest();
     }
 
@@ -92,7 +91,7 @@ TEST_F(WorldPopupsTest, ACitysReportListsPlunderAndDefendersAndCanBeDeleted) {
     std::ranges::copy(defenders, seen.defendAircrafts.begin());
     const ScoutReport report{seen, {20, 30, 9001}};
     MailManager::get().addScoutInfo(report);
-    WindowManager::open<ScoutMainWindow>(report);
+    open(routes::Scouted{report});
     rest();
     screenshot("world/report_city");
     for (const char* words : {"<b>Baron", "Gold to plunder: 1.50K", "? x1"}) EXPECT_TRUE(shows(words));
