@@ -78,13 +78,14 @@ def ground():
 
 
 def small_map():
+    """Dark, because the game draws the two markers half transparent."""
     side = 240
     relief = waves((side, side), 70, 2) + .45 * waves((side, side), 24, 3) + .16 * waves((side, side), 8, 4)
-    land = ramp(relief, ((-2, (40, 96, 62)), (0, (78, 132, 70)), (1.3, (130, 154, 86)), (2.4, (186, 172, 124))))
+    land = ramp(relief, ((-2, (5, 22, 30)), (0, (10, 40, 42)), (1.3, (20, 58, 48)), (2.4, (44, 76, 56))))
     image = picture(land * (1 + .3 * np.tanh(slope(relief)))[..., None]).convert("RGBA")
     lines = "".join(f"M{at:.1f} 10V230M10 {at:.1f}H230" for at in np.linspace(10, 230, 7))
     image.alpha_composite(rasterise(document(
-        side, side, path(lines, "none", "#c8f4ff58", 1), rect(5, 5, 230, 230, "none", "#0e2436", 10), rect(1, 1, 238, 238, "none", EDGE, 2),
+        side, side, path(lines, "none", "#c8f4ff30", 1), rect(5, 5, 230, 230, "none", "#0e2436", 10), rect(1, 1, 238, 238, "none", EDGE, 2),
         path("M1.5 26V1.5H26M214 1.5H238.5V26M238.5 214V238.5H214M26 238.5H1.5V214", "none", CYAN, 3))))
     return image
 
@@ -122,8 +123,10 @@ def marks():
     yield piece("worldRoadArrow", 44, 36, path("M3 3L42 18L3 33L13 18Z", metal(GOLD), INK, 2, stroke_linejoin="round"))
     yield piece("worldSurfaceMask", 96, 96, *(rect(0, 0, 96, 96, linear("#06121c70", (.3, "#06121c00"), (.7, "#06121c00"), "#06121c70", across=across))
                                               for across in (False, True)))
-    yield piece("worldSmallMove", 34, 34, rect(3, 3, 28, 28, "#ffffff40", INK, 5), rect(3, 3, 28, 28, "none", "#fff", 2.5), circle(17, 17, 2.5, "#fff"))
-    yield piece("homePageSwitchActive", 28, 28, disc(14, 13.5, 12, RED, "star"))
+    sights = "M24 2V9M24 39V46M2 24H9M39 24H46M9 9H39V39H9Z"
+    yield piece("worldSmallMove", 48, 48, line(sights, "#000", 7), line(sights, "#fff", 4))
+    house = "M15 2L29 15H25V27H5V15H1Z"
+    yield piece("homePageSwitchActive", 30, 30, path(house, "#fff200", "#000", 2, stroke_linejoin="round"))
 
 
 def pop_ups():
