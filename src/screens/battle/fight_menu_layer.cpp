@@ -11,6 +11,7 @@
 #include "screens/battle/fight_cfg.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "services/language.h"
+#include "services/language_utils.h"
 #include "ui/text/xml_decoder.h"
 
 namespace morvask {
@@ -36,6 +37,11 @@ constexpr double kCritWordScale = 1.25;
 
 H sideOf(Camp camp) {
     return camp == Camp::CAMP1 ? H::Left : H::Right;
+}
+
+std::string missFrame() {
+    const LanguageUtils& language = LanguageUtils::get();
+    return language.getId() == kEnglish ? "attackMiss.png" : fmt::format("attackMiss_{}.png", language.getCode());
 }
 
 }  // namespace
@@ -135,7 +141,7 @@ Handle<BitmapLabel> FightMenuLayer::takeBloodWord() {
 }
 
 void FightMenuLayer::playMissEff(Vec2 point) {
-    const auto word = addChild(make<Sprite>("attackMiss.png"), kWordOrder);
+    const auto word = addChild(make<Sprite>(missFrame()), kWordOrder);
     word->setName("missWord");
     playEff(*word, point, false, {word.get(), &Node::removeFromParent});
 }

@@ -77,7 +77,8 @@ void FormLoc::act_die() {
 
 void FormLocsLayer::createFormLocs(Camp camp, const protocol::BattleCamp& campData) {
     for (int loc = 0; loc < kBattlePositions; ++loc) {
-        if (!campData.aircrafts[loc].empty()) uiFormLocs_[loc] = add<battle::FormLoc>(camp, loc, campData.aircrafts[loc]);
+        if (!campData.aircrafts[loc].empty())
+            uiFormLocs_[loc] = add<battle::FormLoc>(camp, loc, campData.aircrafts[loc]);
     }
 }
 

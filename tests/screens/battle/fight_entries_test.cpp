@@ -76,7 +76,7 @@ TEST_F(FightEntries, ACampaignBattlePlaysToItsEndInPlaceOfTheArmyWindow) {
 
     waitForResult();
     screenshot("battle/victory");
-    EXPECT_TRUE(shows("Ours: 18"));
+    EXPECT_TRUE(shows("Attacker: 18"));
     EXPECT_EQ(findAll("wonStar").size(), BattlesInfoMgr::get().getStar(1));
 
     leaveBy(kOutside);
@@ -244,7 +244,28 @@ TEST_F(FightEntries, AClosedConnectionEndsTheEntryUnlessTheRecordHasArrived) {
 
     closeAfter(0.5);
     waitForResult();
-    EXPECT_TRUE(shows("Ours: 1"));
+    EXPECT_TRUE(shows("Attacker: 1"));
+}
+
+TEST_F(FightEntries, ALoginDuringTheBattleDoesNotDoubleItsAward) {
+    enter(routes::ChapterFight{1, givenAVeteran()});
+    login();
+    skipToResult();
+    leaveBy(kOutside);
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, AReplayPlaysAlthoughTheConnectionClosesUnderItsClouds) {
+    enter(routes::ChapterFight{1, kLoneAircraft});
+    skipToResult();
+    tap("Replay");
+    runUntil([&] { return !all<FightLoading>().empty(); });
+    NetManager::get().close();
+    waitForCoverToLift();
+    tap("uiSkipFightButton");
+    runFor(kPopUpSeconds);
+    leaveBy("uiCloseButton");
+    expectNoTraceOfABattle();
 }
 
 TEST_F(FightEntries, ABattleWhoseWindowWasClosedLeavesTheNextOneAlone) {

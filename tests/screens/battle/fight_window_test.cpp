@@ -1,11 +1,16 @@
 #include "screens/battle/fight_window.h"
 
+#include <set>
+
+#include "engine/audio/audio_engine.h"
 #include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/color_layer.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "services/language.h"
+#include "services/language_utils.h"
 #include "support/screen_test.h"
 #include "ui/res/res_loader.h"
+#include "ui/res/sound_res.h"
 
 namespace morvask::test {
 namespace {
@@ -54,7 +59,7 @@ protected:
     }
 
     Handle<CampPlayContainer> half(Camp camp) const { return all<CampPlayContainer>().at(static_cast<int>(camp) - 1); }
-    Handle<FormLoc> slot(Camp camp, int loc) const { return half(camp)->uiFormLocsLayer().getFormLoc(loc); }
+    Handle<battle::FormLoc> slot(Camp camp, int loc) const { return half(camp)->uiFormLocsLayer().getFormLoc(loc); }
     static int drawCalls() { return Engine::get().composeFrame().stats().drawCalls; }
 
     Handle<FightWindow> window;
@@ -73,7 +78,7 @@ TEST_F(FightWindowTest, EveryWeaponOfBothCampsHitsMissesAndKillsAndLeavesNothing
             SCOPED_TRACE(name);
             show(sixAgainstSix());
             const std::size_t spritesBefore = all<Sprite>().size();
-            const Handle<FormLoc> victim = slot(enemy, killed);
+            const Handle<battle::FormLoc> victim = slot(enemy, killed);
             const auto victimSprites = std::ranges::count_if(all<Sprite>(), [&](const Handle<Sprite>& sprite) {
                 return sprite->getParent()->getParent() == victim.get();
             });
@@ -114,6 +119,49 @@ TEST_F(FightWindowTest, EachWeaponsDamageShowsOnTimeAtTheTargetsPlace) {
         runFor(0.1);
         EXPECT_EQ(find("-1250")->getPosition().x, 320 + 29);
     }
+}
+
+TEST_F(FightWindowTest, EachWeaponIsHeardFiringHittingAndKilling) {
+    using namespace SoundRes;
+    using Sounds = std::vector<std::string>;
+    const std::array<Sounds, kAircraftClasses> soundsByWeapon{{
+        {FSND_MACHINE_GUN_FIRE, FSND_MACHINE_GUN_HIT, FSND_COMM_AIRCRAFT_DEAD},
+        {FSND_PARTICLE_GUN_FIRE, FSND_PARTICLE_GUN_HIT, FSND_COMM_AIRCRAFT_DEAD},
+        {FSND_LASER_FIRE, FSND_LASER_HIT, FSND_COMM_AIRCRAFT_DEAD},
+        {FSND_MISSILE_FIRE, FSND_MISSILE_HIT, FSND_COMM_AIRCRAFT_DEAD, FSND_MISSILE_HIT},
+    }};
+    for (int loc = 0; loc < kAircraftClasses; ++loc) {
+        show(sixAgainstSix());
+        window->start();
+        Sounds heard{FSND_FIGHT_START};
+        const auto listenForTwoSeconds = [&] {
+            for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame, step()) {
+                const std::string& sound = AudioEngine::get().getLastEffect();
+                if (sound != heard.back()) heard.push_back(sound);
+            }
+        };
+        const AttackRecord attack = attackFrom(Camp::CAMP1, loc, {hit(Camp::CAMP2, 1, 77), hit(Camp::CAMP2, 4, 0)});
+        window->attack(attack);
+        listenForTwoSeconds();
+        window->beAttack(attack);
+        listenForTwoSeconds();
+        EXPECT_EQ(Sounds(heard.begin() + 1, heard.end()), soundsByWeapon[loc]);
+    }
+}
+
+TEST_F(FightWindowTest, AMissIsWrittenInEachLanguage) {
+    std::set<std::string> frames;
+    for (const LanguageRow& language : openLanguages()) {
+        LanguageUtils::get().init(language);
+        LanguageUtils::get().loadFirstFiles();
+        LanguageUtils::get().loadSecondFiles();
+        show(sixAgainstSix());
+        window->beAttack(attackFrom(Camp::CAMP1, 2, {miss(Camp::CAMP2, 1)}));
+        runFor(0.5);
+        screenshot("battle/miss_" + LanguageUtils::get().getCode());
+        frames.insert(find<Sprite>("missWord")->getSpriteFrame()->name);
+    }
+    EXPECT_EQ(frames.size(), 3);
 }
 
 TEST_F(FightWindowTest, ALongNumberAtTheEdgeStaysOnTheScreen) {

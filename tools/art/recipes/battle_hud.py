@@ -4,11 +4,12 @@ from kit.chrome import (BLUE, CYAN, EDGE, GOLD, GRAY, GREEN, INK, PURPLE, RED, S
 from kit.glyphs import glyph
 from kit.icons import emblem, tile
 from kit.svg import (around, blur, circle, clip, cut_box, glow, group, line, linear, path, placed, polygon, radial, rect,
-                     shadow, star)
+                     shadow, star, text)
 
 LETTER_V = "M-52-30H-31L-27 12L-8-30H13L-19 30H-42Z"
 LETTER_S = "M20-30H60L54-15H29L26-8H44L50 0L42 21L31 30H-12L-5 15H23L26 8H10L4 0L11-21Z"
 SHIELD = "M0-56L16-48H42V4Q42 38 0 60Q-42 38-42 4V-48H-16Z"
+MISS_WORDS = {"zh_CN": "闪避", "zh_TW": "閃避"}
 EMBLEM_SIZE = (280, 150)
 SHORTCUTS = {"parts": ("cog", PURPLE), "tech": ("flask", BLUE), "aircraft": ("jet", GREEN), "command": ("crown", YELLOW),
              "skill": ("bolt", RED), "aircraftFix": ("wrench", GRAY)}
@@ -44,6 +45,8 @@ def overlay():
             "M109 11H93L89 15V21L93 25H105L109 29V35L105 39H89")
     yield hud("attackMiss", 134, 52, group(*(line(d, "#07284a", 13) for d in miss), *(line(d, "#c8f4ff", 7) for d in miss),
                                            transform="translate(14 1) skewX(-12)"))
+    for code, words in MISS_WORDS.items():
+        yield hud(f"attackMiss_{code}", 134, 60, group(text(words, 73, 47, 48, "#c8f4ff", "#07284a", 7), transform="skewX(-12)"))
     yield frame("public", "loading_back", 640, 14, well(640, 14, EDGE, 0))
     yield frame("public", "loading_fore", 640, 14, placed(0, 2, bar(640, 10, BLUE)))
 

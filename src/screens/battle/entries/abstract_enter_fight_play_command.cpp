@@ -4,6 +4,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/connection/net_manager.h"
 #include "game/error_code.h"
+#include "game/player/user_info_mgr.h"
 #include "screens/battle/entries/replay_entries.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
@@ -90,6 +91,8 @@ void AbstractEnterFightPlayCommand::play(FightData fightData) {
     stopWatchingSocket();
     fightData_ = std::move(fightData);
     fightData_.fightInitData.fightType = fightType_;
+    // The server has granted the award by now, so a silent login during the battle brings it along.
+    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, [this] { isAwardGranted_ = true; });
 
     const ResList aircraftRes = AttackEffectList::getAircraftReses(fightData_.fightInitData);
     loaded_.insert(loaded_.end(), aircraftRes.begin(), aircraftRes.end());
@@ -127,7 +130,7 @@ void AbstractEnterFightPlayCommand::quitFightHandler(const std::optional<EndData
 
 void AbstractEnterFightPlayCommand::showEndTip(const std::optional<EndData>& endData) {
     if (!endData) return quitFightWindow();
-    const FightResult result{fightType_, fightData_.fightInitData.originalFightType, *endData};
+    const FightResult result{fightType_, fightData_.fightInitData.originalFightType, *endData, isAwardGranted_};
     const Callback<FightChoice> onChosen{this, [this](FightChoice choice) { choice_ = choice; }};
     MUIAlter_custom::show(
         {.info = endData->isWinner ? NodePtr{make<VictoryCvs>(result, onChosen)} : make<FailCvs>(result, onChosen),

@@ -39,6 +39,8 @@ protected:
     virtual const char* failureTextKey() const { return nullptr; }
     /// The player has seen the failure.
     virtual void giveUp() { openChoice(std::nullopt); }
+    /// The connection has gone before the record came. Ends the entry.
+    virtual void onSocketClosed();
 
     /// Puts the window on the stack, and starts its simulation.
     virtual void switchFightWindow(const std::shared_ptr<FightWindow>& window);
@@ -60,7 +62,6 @@ private:
 
     void init() override;
     void fail(ReturnCode state);
-    void onSocketClosed();
     void stopWatchingSocket();
     void onLoaded();
     void quitFightWindow();
@@ -71,6 +72,8 @@ private:
     ResList loaded_;
     Handle<FightLoading> uiFightLoading_;
     Handle<FightWindow> window_;
+    /// Whether the models hold the battle's award already.
+    bool isAwardGranted_ = fightType_ == FightType::FIGHT_TYPE_REPLAY;
     Choice choice_;
 };
 

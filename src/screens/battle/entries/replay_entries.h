@@ -13,6 +13,8 @@ public:
 
 private:
     void getFightData() override { play(shown_); }
+    /// It needs no server, and giving up would leave the player in the finished battle's window.
+    void onSocketClosed() override {}
 
     FightData shown_;
 };

@@ -35,7 +35,7 @@ int aircraftOf(const protocol::BattleCamp& camp) {
 
 FightResultPanel::FightResultPanel(FightResult result, Callback<FightChoice> onChosen)
     : Layout{kBackSize}, result_{std::move(result)}, onChosen_{std::move(onChosen)} {
-    if (result_.fightType != FightType::FIGHT_TYPE_REPLAY) AwardDataDecoder::addAWard(result_.endData.awardData);
+    if (!result_.isAwardGranted) AwardDataDecoder::addAWard(result_.endData.awardData);
 }
 
 void FightResultPanel::frame(double height) {
@@ -84,12 +84,12 @@ void FightResultPanel::addReplayButton() {
 
 void FightResultPanel::addCounts() {
     const EndData::Camps& camps = result_.endData.camps;
-    const auto ours =
+    const auto attackers =
         add<XMLLabel>(Language::get("ug422", aircraftOf(camps.camp1)), std::nullopt, kCountSize, H::Left, V::Middle);
-    REL::toParent(H::Left, V::Top, ours, 204, 220);
-    const auto theirs =
+    REL::toParent(H::Left, V::Top, attackers, 204, 220);
+    const auto defenders =
         add<XMLLabel>(Language::get("ug423", aircraftOf(camps.camp2)), std::nullopt, kCountSize, H::Right, V::Middle);
-    REL::toParent(H::Right, V::Top, theirs, 24, 220);
+    REL::toParent(H::Right, V::Top, defenders, 24, 220);
 }
 
 void FightResultPanel::onEnter() {

@@ -22,12 +22,14 @@ struct FightResult {
     FightType fightType;
     std::optional<FightType> originalFightType;
     EndData endData;
+    /// In a replay, and after a login that came during the battle.
+    bool isAwardGranted = false;
 };
 
 /// The header that victory and defeat share: emblem, adviser, the size of both fleets, replay and close. A panel is the
 /// content of a pop-up, which its controls close.
 ///
-/// Making a panel grants the battle's award, unless the battle is a replay. A lost arena fight has one too.
+/// Making a panel grants the battle's award, unless the models have it already. A lost arena fight has one too.
 class FightResultPanel : public Layout {
 protected:
     /// The back does not stretch above this depth.

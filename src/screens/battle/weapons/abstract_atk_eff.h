@@ -46,7 +46,9 @@ protected:
 
     CampPlayContainer& half(Camp camp) const { return camp == Camp::CAMP1 ? *stage_.camp1 : *stage_.camp2; }
     /// Empty for a position without a living squadron.
-    Handle<battle::FormLoc> getFormLoc(Camp camp, int loc) const { return half(camp).uiFormLocsLayer().getFormLoc(loc); }
+    Handle<battle::FormLoc> getFormLoc(Camp camp, int loc) const {
+        return half(camp).uiFormLocsLayer().getFormLoc(loc);
+    }
     Handle<battle::FormLoc> getFormLoc(const TargetRecord& target) const { return getFormLoc(target.camp, target.loc); }
     /// A point of a model, in the layers of its half.
     Vec2 inHalf(const AircraftModel& model, Vec2 point) const;
