@@ -3,11 +3,14 @@
 
 #include "game/buildings/building_requests.h"
 #include "game/city/resource_manager.h"
+#include "game/honour/honor_manager.h"
+#include "game/honour/honour_requests.h"
 #include "game/player/profile_requests.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/production/production_requests.h"
 #include "game/props/prop_requests.h"
 #include "game/research/research_requests.h"
+#include "game/states/settings_requests.h"
 #include "support/city_test.h"
 
 namespace morvask::test {
@@ -94,6 +97,37 @@ protected:
         }
     }
 
+    /// The commander, the items, the honour shop and the switches, with now and then a long absence.
+    void actOnProfile() {
+        switch (pick(0, 13)) {
+            case 0: run(DominanceLevelUpCommand{}); break;
+            case 1: run(SkillLevelUpCommand{pick(1, 12), pick(0, 1) == 1}); break;
+            case 2: run(SkillResetCommand{}); break;
+            case 3: run(BuyEnergyCommand{}); break;
+            case 4: pick(0, 1) ? void(run(ReputationAddCommand{})) : void(run(BuyReputationCommand{})); break;
+            case 5: run(ChangeCityShowTypeCommand{pick(0, 1) ? kStandardCityLook : pick(101, 104)}); break;
+            case 6: run(UsePropCommand{pick(0, 1) ? pick(114, 117) : pick(100, 111)}); break;
+            case 7: run(BuyPropCommand{pick(0, 1) ? pick(1, 7) : pick(200, 209)}); break;
+            case 8: run(honour::UpgradeSeniorDLevelCommand{}); break;
+            case 9: {
+                std::vector<protocol::HonorGoods> goods = run(honour::GetGoodsInfoCommand{}).reply.goods;
+                std::erase_if(
+                    goods, [](const auto& entry) { return entry.limitLevel > HonorManager::get().getSeniorDLevel(); });
+                if (!goods.empty()) run(honour::ExchangeGoodsCommand{goods.at(pick(0, std::ssize(goods) - 1))});
+                break;
+            }
+            case 10:
+                pick(0, 1) ? void(run(honour::ChecklGetMedalCommand{})) : void(run(honour::GetMedalCommand{}));
+                break;
+            case 11: run(BuyBuildingQueueCommand{}); break;
+            case 12:
+                SetStates::get().setPayState.setClosedValue(pick(0, 1) == 1, 1U << pick(0, 10));
+                run(SetPayTipCommand{});
+                break;
+            default: passTime(*this, pick(0, 1) ? pick(60, 3'600) : pick(3'600, 30'000));
+        }
+    }
+
 private:
     std::optional<std::string> ownZone_;
     std::mt19937 random_{7};
@@ -119,6 +153,31 @@ TEST_F(RandomPlayTest, TheMirrorStaysRight) {
         expectMirrorMatchesLogin(*this);
     }
     EXPECT_GT(std::ssize(BuildingsInfoMgr::get().getBuildingInfos()), 3);
+}
+
+TEST_F(RandomPlayTest, TheMirrorStaysRightForTheCommanderAndHisItems) {
+    given([](devserver::Player& p) {
+        enrich(p);
+        p.profile().level = 20;
+        p.profile().reputationLevel = 10;
+        p.profile().vipLevel = 3;
+        p.city().revenge = 200;
+        p.city().militaryRank = 4;
+        for (const PropSid sid : {propSid::kCommandBook, propSid::kSkillChip, propSid::kMedal}) p.addProps(sid, 300);
+        for (PropSid sid = 100; sid <= 117; ++sid) p.addProps(sid, 2);
+        build(p, 1, BuildingKind::CommandCentre, 10);
+        build(p, 2, BuildingKind::Hangar, 5);
+        build(p, 4, BuildingKind::ResearchCentre, 6);
+    });
+    for (int round = 0; round < 8; ++round) {
+        for (int turn = 0; turn < 25; ++turn) {
+            pick(0, 3) ? actOnProfile() : act();
+            runFor(pick(0, 5));
+            waitForQuiet(*this);
+        }
+        expectMirrorMatchesLogin(*this);
+    }
+    EXPECT_GT(player().getDominanceLevel(), 0);
 }
 
 }  // namespace
