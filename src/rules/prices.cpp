@@ -22,28 +22,29 @@ double valueOf(ResourceId resource, double amount) {
 
 }  // namespace
 
-std::int64_t rounded(double cost) {
+std::int64_t getRealCost(double cost) {
     return cost > 0 && cost < 1 ? 1 : static_cast<std::int64_t>(std::floor(cost));
 }
 
 std::int64_t shortfall(const Resources& held, const ResourceCosts& costs) {
     double price = 0;
     for (const auto& [id, amount] : costs) price += valueOf(id, std::max(0.0, static_cast<double>(amount) - held[id]));
-    return rounded(price);
+    return getRealCost(price);
 }
 
 std::int64_t atOnce(double seconds, const ResourceCosts& costs, Seconds freeSeconds) {
     double price = valueOfMinutes(std::max(0.0, seconds - static_cast<double>(freeSeconds)) / 60);
     for (const auto& [id, amount] : costs) price += valueOf(id, static_cast<double>(amount));
-    return rounded(price);
+    return getRealCost(price);
 }
 
 std::int64_t speedUp(double remainingSeconds, Seconds freeSeconds) {
-    return rounded(valueOfMinutes(std::ceil(std::max(0.0, remainingSeconds - static_cast<double>(freeSeconds)) / 60)));
+    return getRealCost(
+        valueOfMinutes(std::ceil(std::max(0.0, remainingSeconds - static_cast<double>(freeSeconds)) / 60)));
 }
 
 std::int64_t hurry(double remainingSeconds) {
-    return std::max<std::int64_t>(1, rounded(valueOfMinutes(std::floor(remainingSeconds / 60))));
+    return std::max<std::int64_t>(1, getRealCost(valueOfMinutes(std::floor(remainingSeconds / 60))));
 }
 
 }  // namespace prices

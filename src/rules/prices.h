@@ -20,7 +20,7 @@ inline const Table<CommonConfigs> CommonConfigs_temp{"CommonConfigs_temp"};
 namespace prices {
 
 /// Rounds down, except that whatever costs something costs at least 1.
-std::int64_t rounded(double cost);
+std::int64_t getRealCost(double cost);
 
 /// What is missing of `costs`; 0 exactly when nothing is.
 std::int64_t shortfall(const Resources& held, const ResourceCosts& costs);

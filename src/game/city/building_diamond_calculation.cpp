@@ -43,17 +43,29 @@ double AircraftProActualTimeNoAcitvity(int location, double seconds) {
     return rules().productionTime(location, seconds);
 }
 
+Seconds GetVipFreeTime() {
+    return VipManager::getVipFreeTime();
+}
+
 std::int64_t FreeTimeGetImmediateFinishDiamond(const protocol::BuildingInfo& building) {
     const BuildingLevelRow& step = levelRowOf(building);
-    return prices::atOnce(BuildConstructActualTime(static_cast<double>(step.upgradeTime)), step.need,
-                          VipManager::getVipFreeTime());
+    return prices::atOnce(BuildConstructActualTime(static_cast<double>(step.upgradeTime)), step.need, GetVipFreeTime());
+}
+
+std::int64_t GetImmediateFinishDiamond(const protocol::BuildingInfo& building) {
+    const BuildingLevelRow& step = levelRowOf(building);
+    return prices::atOnce(static_cast<double>(step.upgradeTime), step.need);
 }
 
 std::int64_t FreeTimeGetSpeedFinishDiamond(double remainingSec) {
-    return prices::speedUp(remainingSec, VipManager::getVipFreeTime());
+    return prices::speedUp(remainingSec, GetVipFreeTime());
 }
 
 std::int64_t GetSpeedFinishDiamond(double remainingSec) {
+    return prices::hurry(remainingSec);
+}
+
+std::int64_t TimeSpeedFinishDiamond(double remainingSec) {
     return prices::hurry(remainingSec);
 }
 

@@ -15,12 +15,19 @@ double ScienceActualTimeNoActivity(double seconds);
 double AircraftProActualTime(int location, double seconds);
 double AircraftProActualTimeNoAcitvity(int location, double seconds);
 
+/// The seconds at the end of a construction, upgrade or research that the player's VIP level makes free.
+Seconds GetVipFreeTime();
+
 /// The building's next step at once, its resources included.
 std::int64_t FreeTimeGetImmediateFinishDiamond(const protocol::BuildingInfo& building);
+/// The same from the table's own duration: no bonus, no activity and no free time.
+std::int64_t GetImmediateFinishDiamond(const protocol::BuildingInfo& building);
 /// Finishing a running construction, upgrade or research; 0 within the VIP free time.
 std::int64_t FreeTimeGetSpeedFinishDiamond(double remainingSec);
-/// Finishing a running production order, march or daily task; at least 1.
+/// Finishing a running production order or march; at least 1.
 std::int64_t GetSpeedFinishDiamond(double remainingSec);
+/// Finishing a running daily task; at least 1.
+std::int64_t TimeSpeedFinishDiamond(double remainingSec);
 /// So many aircraft at once.
 std::int64_t GemsNomalRecruitLogic(int count, int aircraftSid, int location);
 

@@ -23,17 +23,17 @@ double repairSingleAirMoney2(const protocol::RepairAircrafts& repair, int sid) {
 }
 
 std::int64_t repairSingleAirGems(const protocol::RepairAircrafts& repair, int sid) {
-    return prices::rounded(repairSingleAirGems2(repair, sid));
+    return prices::getRealCost(repairSingleAirGems2(repair, sid));
 }
 
 std::int64_t repairSingleAirMoney(const protocol::RepairAircrafts& repair, int sid) {
-    return prices::rounded(repairSingleAirMoney2(repair, sid));
+    return prices::getRealCost(repairSingleAirMoney2(repair, sid));
 }
 
 std::int64_t repairAllAirGems(const protocol::RepairAircrafts& repair) {
     double gems = 0;
     for (const auto& [sid, num] : repair.numBySid) gems += repairSingleAirGems2(repair, sid);
-    return prices::rounded(gems);
+    return prices::getRealCost(gems);
 }
 
 std::int64_t repairAllAirMoney(const protocol::RepairAircrafts& repair) {

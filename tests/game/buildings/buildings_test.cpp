@@ -72,6 +72,7 @@ TEST_F(BuildingsTest, DiamondsPayTheShownPrices) {
         p.resources().oil = 1'000'000;
     });
     ASSERT_EQ(BuildingDiamondCalculation::FreeTimeGetImmediateFinishDiamond(at(2)), 59);
+    EXPECT_EQ(BuildingDiamondCalculation::GetImmediateFinishDiamond(at(2)), 62) << "without the free time";
     run(UpgradeImmediatelyCommand{at(2)});
     EXPECT_EQ(player().getDiffDiamond(), -59);
     EXPECT_EQ(player().getSteel(), 20'000);

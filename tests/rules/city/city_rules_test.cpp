@@ -56,6 +56,7 @@ TEST_F(CityRulesTest, DurationsShrinkWithLevelsResearchAndVip) {
     EXPECT_DOUBLE_EQ(rules(13).productionTime(2, 1), 0.4);
     EXPECT_EQ(rules().buildTime(100), 50);
     EXPECT_EQ(rules().buildTime(1), 1);
+    EXPECT_EQ(rules().buildTime(0.5), 1);
 }
 
 TEST_F(CityRulesTest, Prices) {
@@ -70,9 +71,14 @@ TEST_F(CityRulesTest, Prices) {
         {prices::speedUp(180, 180), 0},
         {prices::speedUp(180.5, 180), 1},
         {prices::speedUp(3'780, 180), 60},
+        {prices::speedUp(-30, 180), 0},
         {prices::hurry(-5), 1},
+        {prices::hurry(0), 1},
         {prices::hurry(119), 1},
         {prices::hurry(120), 2},
+        {prices::getRealCost(0), 0},
+        {prices::getRealCost(0.2), 1},
+        {prices::getRealCost(7.9), 7},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 }

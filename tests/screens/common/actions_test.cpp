@@ -12,6 +12,7 @@
 #include "protocol/aircraft/aircraft_messages.h"
 #include "protocol/buildings/building_messages.h"
 #include "protocol/props/prop_messages.h"
+#include "protocol/rank/rank_messages.h"
 #include "protocol/states/settings_messages.h"
 #include "protocol/world/world_messages.h"
 #include "screens/common/actions/activity_command.h"
@@ -140,6 +141,27 @@ TEST_F(ActionsTest, ARefusedLotteryTellsItsViewBeforeThePlayer) {
     EXPECT_EQ(alertsAtFailure, 0U);
     EXPECT_EQ(feedback.alerts.size(), 1U);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ActionsTest, TheThreeBoardsComeInTurnAndOnlyTheLastRefusalIsShown) {
+    // Which request of the chain the server refuses; none for 0.
+    const struct {
+        int refused;
+        int requests, finished, alerts;
+    } cases[]{{0, 3, 1, 0}, {1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 1}};
+    for (const auto& test : cases) {
+        finished = 0;
+        feedback.alerts.clear();
+        const int before = server.count<protocol::SendRank>();
+        for (int place = 1; place <= test.refused; ++place)
+            server.next<protocol::SendRank>(
+                {.refusal = place == test.refused ? ReturnCode::NOT_FOUND : std::optional<ReturnCode>{}});
+        Command::SendThreeRank(finish());
+        sync();
+        EXPECT_EQ(server.count<protocol::SendRank>() - before, test.requests) << "refused " << test.refused;
+        EXPECT_EQ(finished, test.finished) << "refused " << test.refused;
+        EXPECT_EQ(feedback.alerts.size(), test.alerts) << "refused " << test.refused;
+    }
 }
 
 TEST_F(ActionsTest, OrdersStartAndEndAndAnEndedOneSendsNothing) {

@@ -284,6 +284,7 @@ TEST_F(SharedPopupsTest, Pictures) {
     sync();
     const std::pair<const char*, std::function<void()>> popups[]{
         {"price", [] { askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get("uc561", 59), {}); }},
+        {"recharge", [] { MUIPop::MUIToReCharge(); }},
         {"vip", showBuildQueueLimit},
         {"queue", [] { BuildQueuePopWindow::show({}); }},
         {"item",

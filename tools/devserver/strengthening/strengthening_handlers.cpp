@@ -47,7 +47,7 @@ DiamondsLeft strengthen(Context context, const StrengthUpgradeAttr& request) {
 
     const int needed = isAttack ? info.getAttackNeedPropNum() : info.getHpNeedPropNum();
     const int bought = request.isUseGems ? std::max(0, needed - player.propCount(propSid::kDataCore)) : 0;
-    player.spendDiamonds(prices::rounded(missingCoresPrice(bought)));
+    player.spendDiamonds(prices::getRealCost(missingCoresPrice(bought)));
     player.spendProps(propSid::kDataCore, needed - bought);
     ++(info.*level);
     info.storeIn(player.city().strengthening);

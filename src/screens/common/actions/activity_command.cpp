@@ -64,6 +64,18 @@ void SendRank(protocol::BoardKind board, int firstPlace, Callback<> finish) {
     perform(SendRankCommand{{board, firstPlace}}, finish);
 }
 
+void SendThreeRank(Callback<> finish) {
+    using protocol::BoardKind;
+    const auto thenLast = [finish](ReturnCode state) {
+        if (state == ReturnCode::SUCCESS) perform(SendRankCommand{{BoardKind::Achieve, 1}}, finish);
+    };
+    const auto thenSecond = [thenLast](ReturnCode state) {
+        if (state == ReturnCode::SUCCESS)
+            exec(SendRankCommand{{BoardKind::CheckPoint, 1}}, SendRankCommand::Done::unowned(thenLast));
+    };
+    exec(SendRankCommand{{BoardKind::Fight, 1}}, SendRankCommand::Done::unowned(thenSecond));
+}
+
 void getGoodsListInfo(Callback<> finish) {
     const auto answered = [finish](ReturnCode state) {
         state == ReturnCode::SUCCESS ? finish() : ErrorCode::popErrorCodeTip(state);

@@ -30,6 +30,8 @@ void getAnnounceInfo(Callback<> finish = {});
 void readAnnounceInfo(int id, Callback<> finish = {});
 /// One page; places count from 1.
 void SendRank(protocol::BoardKind board, int firstPlace, Callback<> finish = {});
+/// The first page of each board, one after the other. Only a refusal of the last one is shown.
+void SendThreeRank(Callback<> finish = {});
 
 // The store. Payments go through IAPMgr.
 

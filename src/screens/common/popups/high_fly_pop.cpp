@@ -22,10 +22,12 @@ constexpr Size kBox{148, 60};
 constexpr int kMostDigits = 6;
 constexpr double kFontSize = 20;
 
-/// What is no number counts as the map's far edge.
+/// A whole number on the map; what is no number counts as the map's far edge.
 int coordinateOf(std::string_view text) {
-    int value = kWorldSize;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [parsed, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || parsed != end) return kWorldSize;
     return std::clamp(value, 1, kWorldSize);
 }
 
