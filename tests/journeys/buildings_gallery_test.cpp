@@ -1,3 +1,4 @@
+#include "engine/widgets/list_view.h"
 #include "journeys/buildings_journey.h"
 
 namespace morvask::test {
@@ -32,7 +33,7 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
     device.locale = GetParam();
     const auto furnish = [](devserver::Player& player) {
         player.city().technologiesInfo.infos.levels = {{2, 12}, {101, 20}};
-        player.city().aircraftBox.idle.of(13) = 35;
+        player.city().aircraftBox.idle.of(16) = 35;
         player.buildings().at(planeTwo).level = 60;
         player.city().showType = 102;
         for (const int buff : {1, 6, 102, 104}) player.extendBuff(buff, 7200);
@@ -86,7 +87,9 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
     leave();
 
     visit(routes::AircraftFactory{kRefitFactory, 2});
-    act("aircraft17");
+    act("aircraft20");
+    runFor(1);
+    find<ListView>("listView")->jumpToBottom();
     picture("refit_form");
 }
 

@@ -185,6 +185,44 @@ TEST_F(ConstructionJourney, ALateConstructionClosesTheChooserAndNotTheWindowAbov
     EXPECT_EQ(topWindow(), "");
 }
 
+TEST_F(ConstructionJourney, IdleDurationsShowTheirUsualTimeStruckThroughWhileRapidDevelopmentRuns) {
+    playGrownCity();
+    visit(kMint);
+    EXPECT_TRUE(findAll("usualDuration").empty());
+    const std::string usual = textOf("duration");
+    openRapidDevelopment();
+    EXPECT_NE(textOf("duration"), usual);
+    EXPECT_TRUE(shows(textOf("usualDuration")));
+    act("upgrade");
+    leave();
+
+    visit(kResearchList);
+    EXPECT_TRUE(find("research2")->findChild("usualDuration"));
+    act(in("research2", "Button_upgrade"));
+    EXPECT_FALSE(find("research2")->findChild("usualDuration"));
+    leave();
+
+    visit(routes::Warehouse{3});
+    EXPECT_FALSE(find(fmt::format("building{}", gold))->findChild("usualDuration"));
+    EXPECT_TRUE(find(fmt::format("building{}", storeOne))->findChild("usualDuration"));
+    leave();
+
+    visit(routes::ResourceChooser{kPlot});
+    EXPECT_EQ(findAll("usualDuration").size(), findAll("fold").size());
+}
+
+TEST_F(ConstructionJourney, AResearchThatEndsWhileItsRowIsShownReturnsItToIdleWithTheEffect) {
+    playGrownCity();
+    visit(kResearchList);
+    act(in("research2", "Button_upgrade"));
+    EXPECT_TRUE(says("uc25", "Iron Output", 0, 1));
+    skip(TechnologiesInfoMgr::get().getItem(2)->remainingSec());
+    runFor(1);
+    EXPECT_TRUE(find("research2")->findChild("upGradeEff"));
+    EXPECT_TRUE(says("uc24", "Iron Output", 1));
+    EXPECT_FALSE(in("research2", "priceTag")->isVisible());
+}
+
 TEST_F(ConstructionJourney, AResearchIsCancelledSpedUpFinishedFreeAndWaitedFor) {
     static constexpr int kSid = 2;
     const auto level = [] { return TechnologiesInfoMgr::get().getTechLevel(kSid); };

@@ -13,20 +13,21 @@ namespace morvask {
 namespace {
 
 constexpr std::array<PropSid, 8> kStatusProps{106, 107, 108, 109, 110, 111, 112, 113};
+/// What a running status says of its strength, whatever the item's own percent.
+constexpr int kShownPercent = 50;
 
 /// A status item, with the countdown of its buff.
 class WarhouseStateItem : public PropOfferRow {
 public:
     explicit WarhouseStateItem(PropSid sid)
         : PropOfferRow{sid, {"uc276", "uc277"}, PlayerInstance::getPropDescripe(sid)} {
-        const PropRow& prop = Prop_temp.at(sid);
         const auto countdown = popup::addText(*this, "", kCountdownBox);
         countdown->setName("countdown");
-        const auto show = [countdown, percent = prop.percent](const std::optional<std::string>& timeLeft) {
+        const auto show = [countdown](const std::optional<std::string>& timeLeft) {
             countdown->setVisible(timeLeft.has_value());
-            if (timeLeft) countdown->setString(Language::get("uc125", percent, *timeLeft));
+            if (timeLeft) countdown->setString(Language::get("uc125", kShownPercent, *timeLeft));
         };
-        add<BuffWatch>(prop.buffSid, BuffWatch::Report{this, show});
+        add<BuffWatch>(Prop_temp.at(sid).buffSid, BuffWatch::Report{this, show});
     }
 };
 

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/list_view.h"
+#include "screens/common/count_slider.h"
+#include "screens/common/staggered_fill.h"
+#include "screens/common/tabbed_window.h"
+#include "support/screen_test.h"
+#include "ui/input/slider.h"
+#include "ui/text/xml_label.h"
+#include "ui/windows/window_effect.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+/// A page that counts how often it is made, and keeps a mark of its own.
+class CountedPage : public Layout {
+public:
+    CountedPage(Size size, int& made) : Layout{size} { ++made; }
+
+    int mark = 0;
+};
+
+/// Two kept tabs and one that is made anew at each visit.
+class ThreeTabs : public TabbedWindow {
+public:
+    explicit ThreeTabs(int startTab) : TabbedWindow{"ThreeTabs"}, startTab_{startTab} {}
+
+    std::array<int, 3> made{};
+
+    Handle<CountedPage> shown() const {
+        for (const auto& page : switchButtonContainer()->viewLayer()->getChildren()) {
+            if (auto* counted = dynamic_cast<CountedPage*>(page.get()); counted && counted->isVisible()) return counted;
+        }
+        return {};
+    }
+
+private:
+    void init() override {
+        initTabs({{"One", pageOf<CountedPage>(std::ref(made[0]))},
+                  {"Two", pageOf<CountedPage>(std::ref(made[1]))},
+                  {"Three", pageOf<CountedPage>(std::ref(made[2])), false}},
+                 startTab_);
+        initCompleteHandler();
+    }
+
+    int startTab_;
+};
+
+class SharedPartsTest : public ScreenTest {
+protected:
+    Handle<ThreeTabs> openTabs(int startTab) {
+        const auto window = WindowManager::open<ThreeTabs>(startTab);
+        runFor(WindowEffTemplate::kSeconds);
+        return window;
+    }
+
+    Handle<ListView> addList() {
+        const auto list = scene().add<ListView>();
+        list->setContentSize({600, 900});
+        return list;
+    }
+
+    Handle<CountSlider> addSlider(std::vector<int>& picked) {
+        const auto pick = [&picked](int count) { picked.push_back(count); };
+        const auto slider = scene().add<CountSlider>(600, Callback<int>{this, pick});
+        slider->setPosition({20, 400});
+        return slider;
+    }
+
+    int shownCount() const { return std::stoi(textOf("count")); }
+};
+
+TEST_F(SharedPartsTest, ATabsPageIsMadeOnceAndKeptUnlessItAsksToBeMadeAnew) {
+    const auto window = openTabs(2);
+    EXPECT_EQ(window->made, (std::array{0, 1, 0}));
+    window->shown()->mark = 7;
+
+    for (const char* tab : {"tab1", "tab3", "tab2", "tab3", "tab1"}) tap(tab);
+    EXPECT_EQ(window->made, (std::array{1, 1, 2}));
+    tap("tab2");
+    EXPECT_EQ(window->shown()->mark, 7);
+}
+
+TEST_F(SharedPartsTest, AStartTabThatIsNotThereOpensTheFirst) {
+    for (const int startTab : {0, 4, 9}) {
+        const auto window = openTabs(startTab);
+        runFor(0.5);
+        EXPECT_EQ(window->made, (std::array{1, 0, 0})) << startTab;
+        EXPECT_TRUE(window->shown()) << startTab;
+        window->close();
+        runFor(1);
+    }
+}
+
+TEST_F(SharedPartsTest, AStaggeredFillAddsARowATenthOfASecondAndARefillListsEachKeyOnce) {
+    const auto list = addList();
+    const std::vector<int> keys{1, 2, 3, 4, 5};
+    const auto addRow = [list](int key) {
+        const auto row = list->add<Layout>(Size{600, 80});
+        row->setName(fmt::format("row{}", key));
+        return Handle<Node>{row};
+    };
+    fillStaggered(*list, keys, addRow);
+    EXPECT_EQ(list->getItemCount(), 0);
+    runFor(0.25);
+    ASSERT_EQ(list->getItemCount(), 2);
+    EXPECT_LT(list->getItems().back()->getOpacity(), 255);
+    runFor(0.6);
+    EXPECT_EQ(list->getItems().front()->getOpacity(), 255);
+
+    fillStaggered(*list, keys, addRow);
+    EXPECT_EQ(list->getItemCount(), 0);
+    runFor(2);
+    std::vector<std::string> names;
+    for (const auto& row : list->getItems()) names.push_back(row->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"row1", "row2", "row3", "row4", "row5"}));
+}
+
+TEST_F(SharedPartsTest, ACountIsAWholeNumberWithinItsRangeAndTheSliderWakesWhenTheRangeGrows) {
+    std::vector<int> picked;
+    const auto slider = addSlider(picked);
+    slider->setRange(1, 1);
+    EXPECT_FALSE(find<Slider>("slider")->isEnabled());
+    tap("plus");
+    EXPECT_EQ(slider->getCount(), 1);
+
+    slider->setRange(50, 50);
+    EXPECT_TRUE(find<Slider>("slider")->isEnabled());
+    EXPECT_EQ(shownCount(), 50);
+    for (int count = 49; count >= 1; --count) {
+        tap("minus");
+        ASSERT_EQ(slider->getCount(), count);
+        // The knob's place must give back the same count, or the next step would skip one.
+        ASSERT_EQ(static_cast<int>(find<Slider>("slider")->getValue()), count);
+    }
+    tap("minus");
+    EXPECT_EQ(slider->getCount(), 1);
+    EXPECT_EQ(picked.size(), 49U);
+
+    drag("sliderKnob", {600, 0});
+    EXPECT_EQ(slider->getCount(), 50);
+    drag("sliderKnob", {-600, 0});
+    EXPECT_EQ(slider->getCount(), 1);
+    EXPECT_EQ(shownCount(), 1);
+
+    slider->setRange(0, 0);
+    EXPECT_EQ(slider->getCount(), 0);
+    tap("plus");
+    EXPECT_EQ(slider->getCount(), 0);
+}
+
+}  // namespace
+}  // namespace morvask::test
