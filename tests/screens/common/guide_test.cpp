@@ -143,6 +143,23 @@ TEST_F(GuideTest, SkippingStopsAtTheStepThatForbidsItAndThenEndsTheGuide) {
     EXPECT_TRUE(isBaseMovable);
 }
 
+TEST_F(GuideTest, AResetForgetsTheSkippingAndTheControlsButNotTheSavedPosition) {
+    startAt(2);
+    guideMgr->skip();
+    EXPECT_THAT(started, ElementsAre(2, kUnskippable));
+    guideMgr->reset();
+    EXPECT_FALSE(isRunning());
+    EXPECT_FALSE(guideMgr->getIsSkiping());
+    EXPECT_FALSE(guideMgr->getRegedObj(TGR_HOMEPAGE_CHATPER_BUTTON));
+
+    guideMgr->init(3);
+    guideMgr->start();
+    EXPECT_THAT(started, ElementsAre(2, kUnskippable, 3)) << "no longer skipping";
+    guideMgr->complete();
+    EXPECT_EQ(savedPosition(), kUnskippable);
+    EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), 2) << "a reset forgets what was last sent";
+}
+
 TEST_F(GuideTest, TheMaskLetsTouchesThroughOnlyOverTheControlWhereverItGoes) {
     startAt(1);
     EXPECT_THROW(guideMgr->hollowTrigger(TGR_HOMEPAGE_TASK_BUTTON), std::runtime_error);

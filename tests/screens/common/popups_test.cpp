@@ -37,6 +37,23 @@ using SharedPopupsTest = PopupTest;
 
 const AwardData kAward{.gems = 1500, .steel = 2500, .props = {{propSid::kCommandBook, 2}}, .aircrafts = {{19, 12}}};
 
+TEST_F(SharedPopupsTest, AQuestionRunsItsAnswerOnlyOnAYesAndAToastGoesAfterASecond) {
+    const Target outside = Vec2{320, 20};
+    for (const Target& answer : {Target{"uiCancelButton"}, outside, Target{"uiConfirmButton"}}) {
+        MUIPop::MUIImmediate("Sure?", finish());
+        rest();
+        choose(answer);
+        EXPECT_FALSE(hasPopup());
+    }
+    EXPECT_EQ(finished, 1);
+
+    MUIPop::SendNextChatTime(2);
+    rest();
+    EXPECT_TRUE(shows(Language::get("uc156", 2)));
+    runFor(1.5);
+    EXPECT_FALSE(hasPopup());
+}
+
 TEST_F(SharedPopupsTest, ARewardTileShortensOnlyResourcesAndExplainsItself) {
     const auto entries = AwardDataDecoder::awardResolve2(kAward);
     const auto gems = scene().add<AwardItem>(AwardItem::Options{.awardData = entries[0], .vipLevel = 4, .vipTimes = 3});
@@ -285,6 +302,9 @@ TEST_F(SharedPopupsTest, Pictures) {
     const std::pair<const char*, std::function<void()>> popups[]{
         {"price", [] { askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get("uc561", 59), {}); }},
         {"recharge", [] { MUIPop::MUIToReCharge(); }},
+        {"message", MUIPop::buildQueueFull},
+        {"question", [] { MUIPop::AttackAlliance({}); }},
+        {"toast", [] { MUIPop::SendNextChatTime(2); }},
         {"vip", showBuildQueueLimit},
         {"queue", [] { BuildQueuePopWindow::show({}); }},
         {"item",
