@@ -151,6 +151,11 @@ TEST_F(WarehouseJourney, TheCityChangesOnlyToALookThatIsRunning) {
 
     act("changeLook");
     act("look102");
+    server.next<protocol::ChangeCityShowType>({.refusal = ReturnCode{17}});
+    act("replaceLook");
+    EXPECT_TRUE(says("er17"));
+    confirm();
+    EXPECT_EQ(player().getPlayerShowType(), 0);
     act("replaceLook");
     EXPECT_EQ(player().getPlayerShowType(), 102);
     EXPECT_TRUE(findAll("replaceLook").empty());
