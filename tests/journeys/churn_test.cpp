@@ -1,0 +1,119 @@
+#include "base/event.h"
+#include "base/scheduler.h"
+#include "game/connection/return_to_login.h"
+#include "home_journey.h"
+#include "rules/buildings/locations.h"
+#include "screens/common/bar_routes.h"
+#include "screens/common/building_routes.h"
+#include "screens/common/fight_routes.h"
+#include "screens/common/routes.h"
+#include "support/city_test.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+namespace at = fixedBldLocation;
+
+constexpr int kWindowRounds = 100;
+constexpr int kLoginRounds = 20;
+/// Long enough for a window's opening or closing effect and the requests it sends.
+constexpr double kSettleSeconds = 1;
+/// After entering the game, for what the home page shows a while later, such as the secretary's hint.
+constexpr double kArrivalSeconds = 5;
+
+/// What stays alive between frames. A screen that forgets to let go of something makes one of these grow with every
+/// round, while the home page itself changes only a little as time passes (a badge comes when a gift is ready).
+struct Census {
+    int nodes = Node::liveCount();
+    int listeners = EventDispatcher::liveListenerCount();
+    int timers = Scheduler::get().pendingCount();
+
+    /// Whether the two differ by no more than the home page's own changes.
+    friend bool operator==(const Census& a, const Census& b) {
+        constexpr int kDriftNodes = 8;
+        constexpr int kDriftOthers = 2;
+        return std::abs(a.nodes - b.nodes) <= kDriftNodes && std::abs(a.listeners - b.listeners) <= kDriftOthers &&
+               std::abs(a.timers - b.timers) <= kDriftOthers;
+    }
+};
+
+void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.nodes << " nodes, " << census.listeners << " listeners, " << census.timers << " timers";
+}
+
+void makeBase(devserver::Player& player) {
+    CityTest::enrich(player);
+    CityTest::build(player, at::center, BuildingKind::CommandCentre, 10);
+    CityTest::build(player, at::study, BuildingKind::ResearchCentre, 3);
+    CityTest::build(player, at::make, BuildingKind::ModifyFactory, 3);
+    CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 3);
+    CityTest::build(player, kFirstPlantSlot, BuildingKind::SteelPlant, 2);
+}
+
+/// Every window that the home page can open, each by the route that other screens use.
+const std::vector<std::pair<std::string, std::function<void()>>>& everyWindow() {
+    static const std::vector<std::pair<std::string, std::function<void()>>> windows{
+        {"command centre", [] { open(routes::Building{.location = at::center}); }},
+        {"research centre", [] { open(routes::Building{.location = at::study, .tab = 2}); }},
+        {"warehouse building", [] { open(routes::Building{.location = at::storeOne}); }},
+        {"plant", [] { open(routes::Building{.location = kFirstPlantSlot}); }},
+        {"empty plot", [] { open(routes::ResourceChooser{.location = kFirstPlantSlot + 1}); }},
+        {"hangar", [] { open(routes::AircraftFactory{.location = at::planeOne}); }},
+        {"modify factory", [] { open(routes::AircraftFactory{.location = at::make}); }},
+        {"warehouse", [] { open(routes::Warehouse{}); }},
+        {"queues", [] { open(routes::Warehouse{.tab = 3}); }},
+        {"army", [] { open(routes::Army{}); }},
+        {"marches", [] { open(routes::Army{.tab = 2}); }},
+        {"repair", [] { open(routes::Army{.tab = 3}); }},
+        {"squad for a battle", [] { open(routes::ArmyForBattle{.battleSid = 1}); }},
+        {"campaign", [] { open(routes::Campaign{}); }},
+        {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
+        {"warnings", [] { open(routes::Warnings{}); }},
+    };
+    return windows;
+}
+
+class ChurnJourney : public HomeJourney {
+protected:
+    void openAndClose(const std::function<void()>& openWindow) {
+        openWindow();
+        runFor(kSettleSeconds);
+        WindowManager::popAll();
+        for (const auto& alter : all<AbstractAlter>()) alter->hide();
+        runFor(kSettleSeconds);
+    }
+};
+
+TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
+    play();
+    given(makeBase);
+    runFor(kArrivalSeconds);
+    for (const auto& [name, openWindow] : everyWindow()) {
+        SCOPED_TRACE(name);
+        openAndClose(openWindow);  // the first opening may fill caches that are meant to stay
+        ASSERT_EQ(WindowManager::getLength(), 0);
+        ASSERT_TRUE(all<AbstractAlter>().empty());
+        const Census before;
+        for (int round = 0; round < kWindowRounds; ++round) openAndClose(openWindow);
+        EXPECT_EQ(Census{}, before);
+    }
+}
+
+TEST_F(ChurnJourney, ReturningToLoginLeavesNothingBehind) {
+    play();
+    const auto comeBack = [this] {
+        Back2LoginScenceCommand();
+        waitForLoginView();
+        enterGame();
+        runFor(kArrivalSeconds);
+    };
+    comeBack();
+    const Census before;
+    for (int round = 0; round < kLoginRounds; ++round) comeBack();
+    EXPECT_EQ(Census{}, before);
+}
+
+}  // namespace
+}  // namespace morvask::test
