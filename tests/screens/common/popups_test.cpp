@@ -226,6 +226,11 @@ TEST_F(SharedPopupsTest, AShareEarnsItsAwardOnceADay) {
     rest();
     share(StandInStore::Outcome::Fail);
     EXPECT_TRUE(shows("Share failed"));
+    share(StandInStore::Outcome::NoAnswer);
+    EXPECT_FALSE(all<CommunicationWaitingMask>().empty());
+    runFor(60);
+    EXPECT_TRUE(shows("Share failed")) << "a share that is never answered does not hold the screen";
+    EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
     EXPECT_EQ(server.count<protocol::FaceBookShare>(), 0);
     share(StandInStore::Outcome::Succeed);
     EXPECT_TRUE(shows("You Received"));

@@ -26,6 +26,8 @@ constexpr Rect kRewardAmount{410, 122, 100, 48};
 constexpr Vec2 kBadge{168, 52};
 constexpr double kBadgeSide = 60;
 constexpr Vec2 kButton{312, 38};
+/// A share that the store's kit has not answered by then counts as failed, so that its mask does not stay for good.
+constexpr double kShareAnswerSeconds = 60;
 
 }  // namespace
 
@@ -69,11 +71,13 @@ void FaceBookSharePopWindow::share() {
     waitingMask_ = CommunicationWaitingMask::show();
     listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_SUCCESS, &FaceBookSharePopWindow::shared);
     listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_FAILURE, &FaceBookSharePopWindow::shareFailed);
+    noAnswer_ = timeout({this, &FaceBookSharePopWindow::shareFailed}, kShareAnswerSeconds);
     delegate->doShare_facebook(Language::get("ug_share"), Language::get("ug_share_text"));
 }
 
 void FaceBookSharePopWindow::stopWaiting() {
     SDK_Delegate()->removeEventListenersOf(this);
+    clearScheduler(noAnswer_);
     if (waitingMask_) waitingMask_->hide();
 }
 

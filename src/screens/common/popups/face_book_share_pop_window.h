@@ -20,6 +20,7 @@ private:
     void shareFailed();
 
     Handle<CommunicationWaitingMask> waitingMask_;
+    ActionId noAnswer_{};
 };
 
 }  // namespace morvask
