@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/nodes/animate.h"
+#include "engine/nodes/sprite.h"
+#include "platform/files.h"
 #include "support/stage.h"
 
 namespace morvask::test {
@@ -100,6 +105,68 @@ TEST_F(ActionTest, RepeatsStopByTagAndStartPartWay) {
     node->stopActionsByTag(7);
     runFor(1);
     EXPECT_NEAR(node->getPosition().x, 48, 1e-6);
+}
+
+TEST_F(ActionTest, ScalesTintsAndBlinksEndExactlyWhereTheyWereSent) {
+    node->setColor({255, 255, 255});
+    node->runAction(act::spawn({act::scaleTo(0.5, 2, 3), act::tintTo(0.5, {255, 0, 100}), act::blink(0.5, 2)}));
+    std::vector<bool> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        shown.push_back(node->isVisible());
+    }
+    for (const int frame : {5, 20}) EXPECT_FALSE(shown[frame]) << frame;
+    for (const int frame : {10, 25}) EXPECT_TRUE(shown[frame]) << frame;
+    EXPECT_TRUE(shown.back());
+    EXPECT_DOUBLE_EQ(node->getScaleX(), 2);
+    EXPECT_DOUBLE_EQ(node->getScaleY(), 3);
+    EXPECT_EQ(node->getColor(), (Color{255, 0, 100}));
+
+    node->setVisible(false);
+    node->runAction(act::blink(0.2, 1));
+    runFor(0.2);
+    EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(ActionTest, AnAnimationShowsEachFrameInTurnAndKeepsTheLast) {
+    TempFolder folder;
+    Files::get().addSearchPath(folder.path());
+    Image{{4, 4}, {255, 255, 255}}.savePng(folder.path() / "strip.png");
+    std::ofstream{folder.path() / "strip.plist"} << R"({"texture": "strip.png", "frames": {
+        "boom01.png": {"rect": [0,0,1,1], "offset": [0,0], "size": [1,1]},
+        "boom02.png": {"rect": [1,0,1,1], "offset": [0,0], "size": [1,1]},
+        "boom03.png": {"rect": [2,0,1,1], "offset": [0,0], "size": [1,1]}}})";
+    SpriteFrameCache::get().addSheet("strip.plist");
+    const AnimationPtr animation = createAnimation("boom", 1, 3, ".png", 0.1, {{2, 1}});
+    ASSERT_TRUE(animation);
+    ASSERT_EQ(animation->frames.size(), 4U);
+
+    const auto sprite = scene().add<Sprite>("boom01.png");
+    sprite->runAction(act::animate(animation).then(counter()));
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        const std::string& name = sprite->getSpriteFrame()->name;
+        if (shown.empty() || shown.back() != name) shown.push_back(name);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"boom01.png", "boom02.png", "boom03.png"}));
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_FALSE(createAnimation("gone", 1, 2, ".png", 0.1));
+}
+
+TEST_F(ActionTest, ANodeMayRemoveItselfAndGlobalTimersGoOnOffTheScene) {
+    const auto fading = scene().add<Node>();
+    fading->runAction(act::fadeOut(0.1).then(act::removeSelf()).then(counter()));
+    Scheduler::get().interval(counter(), 0.5);
+    const NodePtr held = node->detach();
+    runFor(1);
+    EXPECT_FALSE(fading);
+    EXPECT_EQ(calls, 2);
+
+    Director::get().replaceScene(make<Scene>());
+    runFor(1);
+    EXPECT_EQ(calls, 4);
 }
 
 }  // namespace

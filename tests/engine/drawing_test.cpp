@@ -241,5 +241,27 @@ TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {
     expectPixels({{{5, 25}, kRed}, {{5, 5}, kBlack}, {{25, 5}, kGreen}, {{17, 5}, kBlack}});
 }
 
+TEST_F(DrawingTest, LatinAndChineseGlyphsEachHaveInkOfTheirOwn) {
+    const std::vector<std::string> texts{"A", "W", "军", "空"};
+    constexpr double kSpacing = 140, kHalfBox = 50, kLine = 480;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        place(scene(), make<Label>(texts[i], 80), {80 + kSpacing * static_cast<double>(i), kLine});
+    }
+    const Image image = Engine::get().capture();
+    std::vector<std::vector<bool>> shapes;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::vector<bool>& ink = shapes.emplace_back();
+        const int left = static_cast<int>(80 + kSpacing * static_cast<double>(i) - kHalfBox);
+        const int top = static_cast<int>(visibleSize().height - kLine - kHalfBox);
+        for (int y = top; y < top + 2 * kHalfBox; ++y) {
+            for (int x = left; x < left + 2 * kHalfBox; ++x) ink.push_back(image.at(x, y).r > 128);
+        }
+        EXPECT_GT(std::ranges::count(ink, true), 200) << texts[i];
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        for (std::size_t j = i + 1; j < shapes.size(); ++j) EXPECT_NE(shapes[i], shapes[j]) << texts[i] << texts[j];
+    }
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/color_layer.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/layout.h"
 #include "support/stage.h"
@@ -186,6 +187,27 @@ TEST_F(NodeTest, AStretchedScreenTakesTheNearestDesignAndReductionScaleUndoesIt)
     reductionScale(*figure);
     EXPECT_DOUBLE_EQ(figure->getScaleX(), 1);
     EXPECT_DOUBLE_EQ(figure->getScaleY(), 1.2);
+}
+
+TEST_F(NodeTest, SkewLeansTheShapeAndColourReachesChildrenOnlyWhenCascading) {
+    const auto leaning = scene().add<ColorLayer>(Color::rgb(0xffffff), Size{100, 100});
+    leaning->setPosition({100, 100});
+    leaning->setSkew({45, 0});
+    expectAt(leaning->convertToWorldSpace({0, 100}), {200, 200});
+    EXPECT_EQ(pixelAt({250, 180}), Color::rgb(0xffffff));
+    EXPECT_EQ(pixelAt({130, 180}), Color::rgb(0x000000));
+
+    const auto tinted = [&](bool cascades, Vec2 position) {
+        const auto parent = scene().add<Node>();
+        parent->setPosition(position);
+        parent->setColor(Color::rgb(0xff0000));
+        parent->setCascadeColorEnabled(cascades);
+        parent->add<ColorLayer>(Color::rgb(0xffffff), Size{50, 50});
+    };
+    tinted(true, {400, 100});
+    tinted(false, {500, 100});
+    EXPECT_EQ(pixelAt({425, 125}), Color::rgb(0xff0000));
+    EXPECT_EQ(pixelAt({525, 125}), Color::rgb(0xffffff));
 }
 
 }  // namespace
