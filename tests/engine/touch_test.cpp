@@ -115,7 +115,7 @@ TEST_F(TouchTest, TheWheelPinchesUnlessAWidgetCoversThePoint) {
     EXPECT_EQ(ground->down, 0);
 }
 
-TEST_F(TouchTest, TheFrameLoopTakesMouseTextAndEscapeFromTheSystem) {
+TEST_F(TouchTest, TheFrameLoopTakesMouseTextPasteAndEscapeFromTheSystem) {
     startStage({320, 480});
     Engine::get().capture();
     const auto box = scene().add<EditBox>(Size{200, 50}, nullptr);
@@ -129,6 +129,10 @@ TEST_F(TouchTest, TheFrameLoopTakesMouseTextAndEscapeFromTheSystem) {
         post({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 50, .y = 30}});
     }
     post({.text = {.type = SDL_TEXTINPUT, .text = "hi"}});
+    SDL_SetClipboardText("机");
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        post({.key = {.type = type, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    }
     // The first Escape only ends the editing.
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP}) {
         post({.key = {.type = type, .keysym = {.sym = SDLK_ESCAPE}}});
@@ -136,7 +140,7 @@ TEST_F(TouchTest, TheFrameLoopTakesMouseTextAndEscapeFromTheSystem) {
     scene().timeout({this, [] { Engine::get().quit(); }}, 0.05);
     Engine::get().run();
 
-    EXPECT_EQ(box->getText(), "hi");
+    EXPECT_EQ(box->getText(), "hi机");
     EXPECT_FALSE(box->isEditing());
     EXPECT_EQ(backs, 1);
 }
