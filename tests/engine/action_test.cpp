@@ -169,5 +169,29 @@ TEST_F(ActionTest, ANodeMayRemoveItselfAndGlobalTimersGoOnOffTheScene) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(ActionTest, ATimerEndsOnlyByItsOwnNodeAndNeverFiresOffTheSceneOrAfterRemoval) {
+    ActionId self{};
+    self = node->interval({this, [&] { ++calls, node->clearScheduler(self); }}, 0.1);
+    const auto other = scene().add<Node>();
+    const ActionId kept = other->interval(counter(), 0.1);
+    node->clearScheduler(kept);
+    const ActionId finished = node->timeout(counter(), 0);
+    runFor(0.5);
+    EXPECT_EQ(calls, 1 + 5 + 1);
+    node->clearScheduler(finished);
+    other->clearScheduler(kept);
+
+    calls = 0;
+    const auto neverAdded = make<Node>();
+    neverAdded->timeout(counter(), 0);
+    scene().add<Node>()->timeout(counter(), 0.2);
+    const auto removed = scene().add<Node>();
+    removed->timeout(counter(), 0.2);
+    runFor(0.1);
+    removed->removeFromParent();
+    runFor(1);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace morvask::test
