@@ -20,6 +20,7 @@
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/actions/workshop_command.h"
+#include "screens/common/popups/build_queue_pop_window.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"
 #include "support/mirror.h"
@@ -320,6 +321,16 @@ TEST_F(ActionsTest, BuyingAQueueDoesNotRetry) {
     EXPECT_TRUE(shows(Language::get("uc532")));
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(checkBuildQueue(finish()));
+}
+
+TEST_F(ActionsTest, TheQueueOfferCountsTheQueuesBoughtAndPricesTheNext) {
+    given([](const Player& player) { player.states().set(protocol::StateKey::ExtraBuildQueues, 2); });
+    UpGradeNoDiamond(hangar());
+    sync();
+    BuildQueuePopWindow::show({});
+    rest();
+    EXPECT_TRUE(shows("Bought: 2, for sale: 1"));
+    EXPECT_TRUE(shows("9998"));
 }
 
 TEST_F(ActionsTest, AQueueLimitOfTheVipLevelLeadsToItsWindow) {
