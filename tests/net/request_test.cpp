@@ -60,6 +60,17 @@ TEST_F(Requests, OneLaneSharesAMaskThatAnEarlyReplyKeepsInvisible) {
     EXPECT_EQ(notes, "block reply lift reply ");
 }
 
+TEST_F(Requests, EachRequestBaseKeepsAMaskAndACountOfItsOwn) {
+    send({.delaySeconds = 2});
+    runFor(1);
+    exec(AbstractC2SCommand1<ChangePassword>{}, {this, [this] { notes += "reply1 "; }});
+    EXPECT_EQ(RequestLayer::get().lane(0).maskCount(), 1);
+    EXPECT_EQ(RequestLayer::get().lane(1).maskCount(), 1);
+    runFor(2);
+    EXPECT_EQ(notes, "block reveal block reveal lift reply lift reply1 ");
+    EXPECT_FALSE(RequestLayer::get().isMasked());
+}
+
 TEST_F(Requests, ACloseDropsAllThatWaitAndSendsNoMore) {
     send({.delaySeconds = 5});
     send({});

@@ -17,8 +17,12 @@ struct HeartBeatCommand : AbstractC2SCommand1<protocol::HeartBeat> {
 }  // namespace
 
 HeartBeater::HeartBeater() {
-    CommonBroadcast::get().addEventListener(APP_2_BACKGROUND, this, [this] { timer_.stop(); });
+    CommonBroadcast::get().addEventListener(APP_2_BACKGROUND, this, [this] {
+        isResting_ = true;
+        timer_.stop();
+    });
     CommonBroadcast::get().addEventListener(APP_2_FOREGROUND, this, [this] {
+        isResting_ = false;
         if (isStarted_) ping();
     });
 }
@@ -33,7 +37,8 @@ void HeartBeater::stop() {
 }
 
 void HeartBeater::delayNextPing() {
-    if (isStarted_) timer_.timeOut({this, &HeartBeater::ping}, HEART_BEAT_CHECK_INTERVAL_SEC);
+    // A reply that comes while the app rests starts nothing: the foreground pings at once.
+    if (isStarted_ && !isResting_) timer_.timeOut({this, &HeartBeater::ping}, HEART_BEAT_CHECK_INTERVAL_SEC);
 }
 
 void HeartBeater::ping() {

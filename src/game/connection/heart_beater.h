@@ -25,6 +25,8 @@ private:
     void onTimeout();
 
     bool isStarted_ = false;
+    /// The app is in the background.
+    bool isResting_ = false;
     /// The delay before a heartbeat, then the wait for its reply.
     Timer timer_;
 };

@@ -68,6 +68,18 @@ TEST_F(Reconnection, HeartbeatsLeaveEveryFiveSecondsAndRestInTheBackground) {
     EXPECT_EQ(attempts, 0);
 }
 
+TEST_F(Reconnection, AHeartbeatAnsweredInTheBackgroundSendsNoOther) {
+    server.next<HeartBeat>({.delaySeconds = 2});
+    runFor(5.5);
+    CommonBroadcast::get().dispatchEvent(APP_2_BACKGROUND);
+    runFor(60);
+    EXPECT_EQ(server.count<HeartBeat>(), 1);
+    EXPECT_EQ(attempts, 0);
+    CommonBroadcast::get().dispatchEvent(APP_2_FOREGROUND);
+    runFor(6);
+    EXPECT_EQ(server.count<HeartBeat>(), 3);
+}
+
 TEST_F(Reconnection, ADroppedSocketASilentServerAndARestartAreRepairedUnseen) {
     server->dropConnections();
     runFor(1);
