@@ -1,0 +1,358 @@
+// `./test --bench`: the micro benchmarks, then the game's own figures, written to build/bench.json.
+//
+// The figures come from the whole client against the development server, on three scenes: the base of a player who
+// has built a lot, a six-against-six battle, and the world map while a finger drags it. Each is the worst of the three.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "devserver/player/player.h"
+#include "rules/battle/battle_simulation.h"
+#include "rules/buildings/locations.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/common/bar_routes.h"
+#include "screens/common/building_routes.h"
+#include "screens/common/fight_routes.h"
+#include "screens/common/home_page_link.h"
+#include "screens/common/routes.h"
+#include "support/client_test.h"
+#include "support/folders.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+namespace at = fixedBldLocation;
+
+constexpr int kFramesPerScene = 600;
+constexpr double kBattleSeconds = 2;
+constexpr double kSettleSeconds = 1;
+
+double millisSince(Steady::time_point start) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+/// The processor time that the process has used, in milliseconds: what waiting does not cost.
+double cpuMillis() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto millis = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return millis(usage.ru_utime) + millis(usage.ru_stime);
+}
+
+double residentMegabytes() {
+    std::ifstream statm{"/proc/self/statm"};
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+    return values.at(at);
+}
+
+/// One scene's frames, each taken apart.
+struct SceneFigures {
+    std::string name;
+    std::vector<double> cpu;    ///< update and batching
+    std::vector<double> whole;  ///< the same and OpenGL, until the picture is done
+    std::vector<double> bare;   ///< the frame's OpenGL calls once more, alone
+    int drawCalls = 0;
+
+    double frameCpu() const { return percentile(cpu, 0.5); }
+    double againstBareGl() const { return percentile(whole, 0.5) / percentile(bare, 0.5); }
+    double p99() const { return percentile(whole, 0.99); }
+    double median() const { return percentile(whole, 0.5); }
+};
+
+/// The client, with a player who has built a lot.
+class BenchRig : public ClientRig {
+public:
+    /// Batches every frame, as the game does, and not only those that a figure times.
+    void step() override {
+        ClientRig::step();
+        if (isComposing) Engine::get().composeFrame();
+    }
+
+    /// Our own work from the first frame to the login view: every frame batched, and the last one drawn, which decodes
+    /// and uploads its pictures. The software renderer's work on the frames between is left out, as a phone's GPU
+    /// would do it.
+    double startCpuMillis() {
+        const double before = cpuMillis();
+        start(kShortScreen);
+        isComposing = true;
+        runUntil([this] { return !findAll("uiEnter").empty(); });
+        isComposing = false;
+        Engine::get().capture();
+        return cpuMillis() - before;
+    }
+
+    bool isComposing = false;
+
+    void given(const std::function<void(devserver::Player&)>& work) {
+        onServer([&](devserver::Context context) {
+            devserver::Player player{context};
+            work(player);
+        });
+        sync();
+        relogin();
+        runFor(kSettleSeconds);
+    }
+
+    /// Draws frames as the game's loop does, and times their parts. `beforeFrame` moves fingers.
+    SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
+        SceneFigures figures{.name = std::move(name)};
+        Engine::get().capture();  // the first drawing makes the GL context and uploads what is on screen
+        for (int frame = 0; frame < kFramesPerScene; ++frame) {
+            if (beforeFrame) beforeFrame(frame);
+            server.poll();
+            const auto start = Steady::now();
+            stepFrame();
+            Renderer& renderer = Engine::get().composeFrame();
+            figures.cpu.push_back(millisSince(start));
+            renderer.submit();
+            glFinish();
+            figures.whole.push_back(millisSince(start));
+            figures.drawCalls = std::max(figures.drawCalls, renderer.stats().drawCalls);
+
+            const auto replay = Steady::now();
+            renderer.submit();
+            glFinish();
+            figures.bare.push_back(millisSince(replay));
+        }
+        return figures;
+    }
+
+    /// Once to load what the window needs; then the time from the tap's route to its first picture batched, the median
+    /// of a few, as other work on the machine may stretch any one of them.
+    double openingMillis(const std::function<void()>& openWindow) {
+        constexpr int kOpenings = 5;
+        openAndClose(openWindow);
+        std::vector<double> openings;
+        for (int i = 0; i < kOpenings; ++i) {
+            const auto start = Steady::now();
+            openWindow();
+            stepFrame();
+            Engine::get().composeFrame();
+            openings.push_back(millisSince(start));
+            closeAll();
+        }
+        return percentile(openings, 0.5);
+    }
+
+    void openAndClose(const std::function<void()>& openWindow) {
+        openWindow();
+        runFor(kSettleSeconds);
+        closeAll();
+    }
+
+    void closeAll() {
+        WindowManager::popAll();
+        for (const auto& alter : all<AbstractAlter>()) alter->hide();
+        runFor(kSettleSeconds);
+    }
+};
+
+void buildALot(devserver::Player& player) {
+    constexpr int kParkedAircraft = 3000;
+    player.profile().level = 38;
+    player.profile().gems = 100'000;
+    for (const ResourceId id : kResourceIds) player.resources()[id] = 100'000'000;
+    const auto build = [&](int location, BuildingKind sid, int level) {
+        const int freeId = static_cast<int>(player.buildings().size()) + 1;
+        player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =
+            level;
+    };
+    build(at::center, BuildingKind::CommandCentre, 20);
+    build(at::planeTwo, BuildingKind::Hangar, 15);
+    build(at::study, BuildingKind::ResearchCentre, 15);
+    build(at::make, BuildingKind::ModifyFactory, 15);
+    build(at::storeOne, BuildingKind::Warehouse, 15);
+    build(at::storeTwo, BuildingKind::Warehouse, 15);
+    build(at::gold, BuildingKind::Mint, 15);
+    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) build(slot, BuildingKind::SteelPlant, 10);
+    for (int sid = 1; sid <= 20; ++sid) player.city().aircraftBox.idle.of(sid) = kParkedAircraft;
+}
+
+/// Six squadrons against six, at their table values, with the winner that the simulation gives.
+protocol::FightInitData sixAgainstSix(std::uint32_t seed) {
+    const auto camp = [](const std::array<int, kBattlePositions>& sids) {
+        protocol::BattleCamp camp{.playerBuffCode = 0b111111, .continuesAT_1 = 10, .continuesAT_3 = 10};
+        for (int loc = 0; loc < kBattlePositions; ++loc) {
+            const AircraftRow& row = Aircraft_temp.at(sids[loc]);
+            camp.aircrafts[loc] = {row.id, 200, row.attack, row.hp, row.hitRate, row.dodge, row.crit, row.critResist};
+        }
+        return camp;
+    };
+    protocol::FightInitData record{
+        .seed = seed, .camp1 = camp({9, 11, 9, 10, 12, 12}), .camp2 = camp({11, 9, 12, 10, 11, 12})};
+    BattleSimulation battle{record};
+    record.winner = static_cast<int>(battle.run());
+    return record;
+}
+
+/// Whole battles on one core, set-up included.
+double battlesPerSecond() {
+    useBuiltTables();
+    protocol::FightInitData record = sixAgainstSix(1);
+    int battles = 0;
+    const auto start = Steady::now();
+    while (millisSince(start) < kBattleSeconds * 1000) {
+        for (int i = 0; i < 100; ++i, ++battles) {
+            ++record.seed;
+            BattleSimulation battle{record};
+            benchmark::DoNotOptimize(battle.run());
+        }
+    }
+    return battles / (millisSince(start) / 1000);
+}
+
+double emptyWindowMegabytes() {
+    ServicesRig rig;
+    rig.startServices();
+    Stage stage{rig};
+    stage.startStage();
+    Engine::get().capture();
+    const double megabytes = residentMegabytes();
+    stage.stopStage();
+    return megabytes;
+}
+
+const std::vector<std::pair<std::string, std::function<void()>>>& everyWindow() {
+    static const std::vector<std::pair<std::string, std::function<void()>>> windows{
+        {"command centre", [] { open(routes::Building{.location = at::center}); }},
+        {"research", [] { open(routes::Building{.location = at::study, .tab = 2}); }},
+        {"plant", [] { open(routes::Building{.location = kFirstPlantSlot}); }},
+        {"hangar", [] { open(routes::AircraftFactory{.location = at::planeOne}); }},
+        {"modify factory", [] { open(routes::AircraftFactory{.location = at::make}); }},
+        {"warehouse", [] { open(routes::Warehouse{}); }},
+        {"queues", [] { open(routes::Warehouse{.tab = 3}); }},
+        {"army", [] { open(routes::Army{}); }},
+        {"squad for a battle", [] { open(routes::ArmyForBattle{.battleSid = 1}); }},
+        {"campaign", [] { open(routes::Campaign{}); }},
+        {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
+        {"warnings", [] { open(routes::Warnings{}); }},
+    };
+    return windows;
+}
+
+struct Report {
+    std::vector<SceneFigures> scenes;
+    double windowOpenMillis = 0;
+    std::string slowestWindow;
+    double startCpuMillis = 0;
+    double memoryMegabytes = 0;
+    double battlesPerSecond = 0;
+};
+
+Report measureTheGame() {
+    Report report;
+    const double emptyWindow = emptyWindowMegabytes();
+
+    BenchRig rig;
+    report.startCpuMillis = rig.startCpuMillis();
+    rig.waitForLoginView();
+    rig.enterGame();
+    rig.given(buildALot);
+
+    const Vec2 middle = visibleSize().centre();
+    report.scenes.push_back(rig.measure("base", [&](int frame) {
+        // Slowly to and fro, as a player looks around.
+        constexpr int kStroke = 120;
+        if (frame % kStroke == 0) rig.press(middle);
+        const double phase = frame % kStroke < kStroke / 2 ? 1 : -1;
+        rig.moveTo(middle + Vec2{phase * 2.0 * (frame % (kStroke / 2)), 0});
+        if (frame % kStroke == kStroke - 1) rig.release();
+    }));
+
+    HomePageLink::get().switchViewToOutSide();
+    rig.runFor(kSettleSeconds);
+    HomePageLink::get().switchViewToWorld();
+    rig.runFor(kSettleSeconds);
+    report.scenes.push_back(rig.measure("world map", [&](int frame) {
+        // One long drag after another towards the south-east: ever new cells come into view.
+        constexpr int kStroke = 60;
+        constexpr double kStep = 6;
+        if (frame % kStroke == 0) rig.press(middle + Vec2{150, 150});
+        rig.moveTo(middle + Vec2{150, 150} - Vec2{kStep, kStep} * (frame % kStroke));
+        if (frame % kStroke == kStroke - 1) rig.release();
+    }));
+    HomePageLink::get().switchViewToBase();
+    rig.runFor(kSettleSeconds);
+
+    open(routes::SharedReplayFight{.fightData = sixAgainstSix(7)});
+    rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
+    report.scenes.push_back(rig.measure("battle"));
+    rig.closeAll();
+
+    for (const auto& [name, openWindow] : everyWindow()) {
+        const double millis = rig.openingMillis(openWindow);
+        if (millis > report.windowOpenMillis) {
+            report.windowOpenMillis = millis;
+            report.slowestWindow = name;
+        }
+    }
+    report.memoryMegabytes = residentMegabytes() - emptyWindow;
+    rig.stop();
+    report.battlesPerSecond = battlesPerSecond();
+    return report;
+}
+
+void write(const Report& report) {
+    const auto worst = [&](auto figure) {
+        double value = 0;
+        for (const SceneFigures& scene : report.scenes) value = std::max(value, static_cast<double>(figure(scene)));
+        return value;
+    };
+    std::cout << fmt::format("\n{:<10} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
+                             "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
+    for (const SceneFigures& scene : report.scenes) {
+        std::cout << fmt::format("{:<10} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
+                                 scene.frameCpu(), scene.againstBareGl(), scene.median(), scene.p99(), scene.drawCalls);
+    }
+    std::cout << fmt::format("slowest window: {} ({:.2f} ms)\n", report.slowestWindow, report.windowOpenMillis);
+
+    const std::string json = fmt::format(
+        "{{\n"
+        "  \"frame_cpu_ms\": {:.3f},\n"
+        "  \"frame_vs_bare_gl\": {:.3f},\n"
+        "  \"frame_p99_ms\": {:.3f},\n"
+        "  \"draw_calls\": {},\n"
+        "  \"window_open_ms\": {:.3f},\n"
+        "  \"start_cpu_ms\": {:.1f},\n"
+        "  \"memory_mb\": {:.1f},\n"
+        "  \"battles_per_s\": {:.0f}\n"
+        "}}\n",
+        worst([](const SceneFigures& scene) { return scene.frameCpu(); }),
+        worst([](const SceneFigures& scene) { return scene.againstBareGl(); }),
+        worst([](const SceneFigures& scene) { return scene.p99(); }),
+        static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; })), report.windowOpenMillis,
+        report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond);
+    const auto file = buildFolder().parent_path() / "bench.json";
+    std::ofstream{file} << json;
+    std::cout << json << "written to " << file.string() << "\n";
+}
+
+}  // namespace
+}  // namespace morvask::test
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The game's figures first, while the process has allocated nothing else.
+    morvask::test::write(morvask::test::measureTheGame());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
