@@ -1,7 +1,11 @@
 #include "game/login/login_requests.h"
 
 #include "base/calendar.h"
+#include "game/connection/return_to_login.h"
+#include "game/error_code.h"
+#include "services/cfg.h"
 #include "services/game_utils.h"
+#include "services/language.h"
 #include "support/game_test.h"
 #include "support/scoped_variable.h"
 
@@ -27,6 +31,32 @@ TEST_F(LoginClock, TheDeviceShowsTheServersWallClock) {
         EXPECT_EQ(GameUtils::modifyTimeZone(0), shiftHours * kSecondsPerHour);
         EXPECT_EQ(formatTime("%H:%M", TimeUtils::getSyncMillis() / 1000), fmt::format("{:02}:00", serverHour));
     }
+}
+
+TEST_F(LoginClock, OnlyANewerVersionInAnyLevelCallsForAnUpdate) {
+    const std::string running = CFG::get().getVersion();
+    for (const auto& [announced, isNewer] : {std::pair{running, false},
+                                             {running + ".0", false},
+                                             {running + ".1", true},
+                                             {std::string{}, false},
+                                             {std::string{"   "}, false},
+                                             {std::string{"0.9"}, false},
+                                             {std::string{"99"}, true}}) {
+        EXPECT_EQ(ReloginUpdateCheck::isHasUpdate(announced), isNewer) << '"' << announced << '"';
+    }
+}
+
+TEST_F(LoginClock, ACodeWithoutATextOfItsOwnSaysSomethingWentWrong) {
+    for (const auto& [code, key] : {std::pair{0, "er255"},
+                                    {53, "er255"},
+                                    {99, "er255"},
+                                    {52, "er52"},
+                                    {54, "er54"},
+                                    {100, "er100"},
+                                    {255, "er255"}}) {
+        EXPECT_EQ(ErrorCode::getErrInfo(static_cast<ReturnCode>(code)), Language::get(key)) << code;
+    }
+    EXPECT_NE(Language::get("er54"), Language::get("er255"));
 }
 
 }  // namespace
