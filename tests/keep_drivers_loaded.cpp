@@ -3,3 +3,8 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL opens the desktop's message bus while it looks for a display, and that library too keeps its data for good.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
