@@ -15,6 +15,22 @@ void AudioManager::stopMusic() {
     AudioEngine::get().stopMusic();
 }
 
+void AudioManager::pauseMusic() const {
+    AudioEngine::get().pauseMusic();
+}
+
+void AudioManager::resumeMusic() const {
+    AudioEngine::get().resumeMusic();
+}
+
+bool AudioManager::isMusicPlaying() const {
+    return AudioEngine::get().isMusicPlaying();
+}
+
+void AudioManager::dsetMusicVolume(double volume) const {
+    if (enabledPlayMusic_) AudioEngine::get().setMusicVolume(volume);
+}
+
 void AudioManager::setMusicVolume(double volume) {
     musicVol_ = volume;
     applyMusicVolume();
@@ -25,8 +41,33 @@ void AudioManager::setEnabledMusic(bool enabled) {
     applyMusicVolume();
 }
 
-void AudioManager::playEffect(const std::string& url) const {
-    if (enabledPlayEffect_ && !url.empty()) AudioEngine::get().playEffect(url);
+std::optional<EffectHandle> AudioManager::playEffect(const std::string& url, bool isLoop) const {
+    if (!enabledPlayEffect_ || url.empty()) return std::nullopt;
+    return AudioEngine::get().playEffect(url, isLoop);
+}
+
+void AudioManager::stopEffect(EffectHandle handle) const {
+    AudioEngine::get().stopEffect(handle);
+}
+
+void AudioManager::pauseEffect(EffectHandle handle) const {
+    AudioEngine::get().pauseEffect(handle);
+}
+
+void AudioManager::resumeEffect(EffectHandle handle) const {
+    AudioEngine::get().resumeEffect(handle);
+}
+
+void AudioManager::stopAllEffects() const {
+    AudioEngine::get().stopAllEffects();
+}
+
+void AudioManager::pauseAllEffects() const {
+    AudioEngine::get().pauseAllEffects();
+}
+
+void AudioManager::resumeAllEffects() const {
+    AudioEngine::get().resumeAllEffects();
 }
 
 void AudioManager::preloadEffect(const std::string& url) const {

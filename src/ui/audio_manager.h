@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/singleton.h"
+#include "engine/audio/audio_engine.h"
 
 namespace morvask {
 
@@ -13,15 +15,29 @@ public:
     /// Does nothing when `url` is the current track. With music switched off the track runs silently.
     void playMusic(const std::string& url, bool isLoop = false);
     void stopMusic();
+    void pauseMusic() const;
+    void resumeMusic() const;
+    bool isMusicPlaying() const;
     /// Empty when there is no track. One that has played to its end stays current.
     const std::string& getCurrentMusicUrl() const { return musicUrl_; }
     /// Volumes run from 0 to 1.
     void setMusicVolume(double volume);
     double getMusicVolume() const { return musicVol_; }
+    /// Sounds the music at this volume for now, while music is on; switching it off and on again restores the volume
+    /// that was set.
+    void dsetMusicVolume(double volume) const;
     void setEnabledMusic(bool enabled);
     bool getEnabledMusic() const { return enabledPlayMusic_; }
 
-    void playEffect(const std::string& url) const;
+    /// Nothing while effects are switched off, or for the empty path.
+    std::optional<EffectHandle> playEffect(const std::string& url, bool isLoop = false) const;
+    /// A handle of an effect that has ended changes nothing.
+    void stopEffect(EffectHandle handle) const;
+    void pauseEffect(EffectHandle handle) const;
+    void resumeEffect(EffectHandle handle) const;
+    void stopAllEffects() const;
+    void pauseAllEffects() const;
+    void resumeAllEffects() const;
     void preloadEffect(const std::string& url) const;
     void unloadEffect(const std::string& url) const;
     void setEffectsVolume(double volume) const;

@@ -1,5 +1,6 @@
 #include "support/stage.h"
 #include "ui/ground/abstract_ground_player.h"
+#include "ui/ground/tiled_ground.h"
 
 namespace morvask::test {
 namespace {
@@ -40,6 +41,28 @@ TEST_F(GroundTest, APlayerMovesTheGroundUnderAFixedViewOnceAFrame) {
     EXPECT_EQ(grid->getPosition(), Vec2(0, -60));
     EXPECT_EQ(player->getVisibleRect(), Rect(0, 60, 50, 50));
     EXPECT_EQ(grid->takeCalls(), "+(0,0)+(0,1)");
+}
+
+TEST_F(GroundTest, ATiledSeaScrollsWithAFewTilesThatComeRoundAgain) {
+    const Size screen = scene().getContentSize();
+    const auto player =
+        scene().add<AbstractGroundPlayer>(make<TiledGround>(Rect{{}, screen}, Size{200, 200}, "fightGroundCell.png"));
+    const double cellsOnScreen = (std::floor(screen.width / 200) + 2) * (std::floor(screen.height / 200) + 2);
+    player->setOffset({-2, -3});
+    player->play();
+    for (int second = 0; second < 3; ++second) {
+        runFor(1);
+        EXPECT_LE(static_cast<double>(player->getGround().getChildren().size()), cellsOnScreen);
+    }
+    // The tiles cover the screen wherever the ground has gone.
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{screen.width - 1, screen.height - 1}}) {
+        const Vec2 inGround = player->getGround().convertToNodeSpace(corner);
+        EXPECT_TRUE(std::ranges::any_of(
+            player->getGround().getChildren(),
+            [&](const NodePtr& tile) { return tile->isVisible() && tile->getBoundingBox().contains(inGround); }))
+            << corner.x << "," << corner.y;
+    }
+    screenshot("widgets/ground");
 }
 
 }  // namespace

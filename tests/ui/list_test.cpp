@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/scene/rel.h"
 #include "support/stage.h"
 #include "ui/lists/mui_list_tree.h"
 #include "ui/lists/recycle_list.h"
@@ -16,7 +18,14 @@ protected:
         for (int i = 0; i < 6; ++i) {
             const auto row = rows.emplace_back(list->getRootNode());
             row->setContentSize({300, 120});
-            row->addListener({this, [this](Layout& leaf) { ++fills, leaf.setContentSize({300, 300}); }});
+            REL::relParent(row->add<Scale9Sprite>("generalItemBack.png"));
+            REL::toParent(H::Left, V::Middle, row->add<Label>(fmt::format("Group {}", i + 1)), 20);
+            row->addListener({this, [this](Layout& leaf) {
+                                  ++fills;
+                                  leaf.setContentSize({300, 300});
+                                  leaf.setBackGroundColor(Color{20, 60, 90, 255});
+                                  REL::toParent(H::Center, V::Middle, leaf.add<Label>("Leaf"));
+                              }});
         }
         step();
     }
@@ -34,6 +43,7 @@ TEST_F(AccordionTest, OpeningGrowsALeafAndBringsItsRowToTheTop) {
     EXPECT_NEAR(rows[1]->getWorldBox().top(), 500, 1e-6);
     EXPECT_NEAR(rows[2]->getWorldBox().top(), 80, 1e-6);
     EXPECT_EQ(leaf->getOpacity(), 255);
+    screenshot("widgets/accordion");
 
     tap(rows[1]);
     runFor(0.6);
@@ -62,7 +72,10 @@ TEST_F(AccordionTest, AToggleDuringTheEffectTurnsRoundFromThePresentHeight) {
 
 class NumberRow : public Layout {
 public:
-    NumberRow() : Layout{{200, 100}}, label_{add<Label>()} {}
+    NumberRow() : Layout{{200, 100}}, label_{add<Label>()} {
+        setBackGroundColor(Color{40, 70, 100, 255});
+        REL::toParent(H::Center, V::Middle, label_);
+    }
     void setData(int number) { label_->setString(fmt::format("<{}>", number)); }
 
 private:
@@ -88,6 +101,7 @@ TEST_F(RecycleListTest, AFewRowsShowAThousandItemsInBothDirections) {
     for (int i = 0; i < 10; ++i) drag({100, 20}, {0, 312});
     EXPECT_NEAR(topOf(31), 400, 1);
     EXPECT_FALSE(shows("<1>"));
+    screenshot("widgets/recycle_list");
     for (int i = 0; i < 11; ++i) drag({100, 380}, {0, -312});
     EXPECT_NEAR(topOf(1), 400, 1e-6);
     EXPECT_LE(Node::liveCount() - nodesBefore, 2 * 16);

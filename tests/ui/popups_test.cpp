@@ -244,7 +244,9 @@ TEST_F(PopUpTest, SparklesLetTheTouchThroughAndGo) {
     tap(kCentre);
     EXPECT_EQ(tapsBeneath, 1);
     EXPECT_EQ(layer->getChildren().size(), 2U);
-    runFor(1.1);
+    runFor(0.3);
+    screenshot("touch_sparkle");
+    runFor(0.8);
     EXPECT_TRUE(layer->getChildren().empty());
 }
 

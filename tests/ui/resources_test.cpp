@@ -92,16 +92,61 @@ TEST_F(AudioTest, SwitchesSilenceWithoutLosingTheTrackOrTheVolume) {
     EXPECT_EQ(AudioEngine::get().getLastEffect(), SoundRes::SOUND_STAR);
 }
 
+TEST_F(AudioTest, AVolumeForNowIsForgottenAtTheSwitch) {
+    AudioManager& audio = AudioManager::get();
+    audio.setMusicVolume(0.5);
+    audio.dsetMusicVolume(0.2);
+    EXPECT_EQ(AudioEngine::get().getMusicVolume(), 0.2);
+    EXPECT_EQ(audio.getMusicVolume(), 0.5);
+    audio.setEnabledMusic(false);
+    audio.dsetMusicVolume(0.3);
+    EXPECT_EQ(AudioEngine::get().getMusicVolume(), 0);
+    audio.setEnabledMusic(true);
+    EXPECT_EQ(AudioEngine::get().getMusicVolume(), 0.5);
+}
+
 TEST_F(AudioTest, PlaysWithAndWithoutADevice) {
+    using State = AudioEngine::EffectState;
     log.expectError("res/sound/none.mp3");
+    AudioManager& audio = AudioManager::get();
     for (const char* driver : {"none", "dummy"}) {
+        SCOPED_TRACE(driver);
         setenv("SDL_AUDIODRIVER", driver, 1);
         AudioEngine::get().openDevice();
-        AudioManager::get().playMusic(SoundRes::MUSIC_LOGIN, true);
-        AudioManager::get().playEffect(SoundRes::SOUND_STAR);
-        AudioManager::get().unloadEffect(SoundRes::SOUND_STAR);
-        AudioManager::get().playEffect("res/sound/none.mp3");
-        AudioManager::get().stopMusic();
+        audio.playMusic(SoundRes::MUSIC_LOGIN, true);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        audio.pauseMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        audio.resumeMusic();
+        EXPECT_TRUE(audio.isMusicPlaying());
+
+        const auto once = audio.playEffect(SoundRes::SOUND_STAR);
+        const auto looped = audio.playEffect(SoundRes::SOUND_WARNING, true);
+        const auto other = audio.playEffect(SoundRes::SOUND_GEMS_CONSUMPTION, true);
+        ASSERT_TRUE(once && looped && other);
+        EXPECT_NE(*once, *looped);
+        audio.pauseEffect(*looped);
+        EXPECT_EQ(AudioEngine::get().getEffectState(*looped), State::Paused);
+        EXPECT_EQ(AudioEngine::get().getEffectState(*other), State::Playing);
+        audio.resumeAllEffects();
+        EXPECT_EQ(AudioEngine::get().getEffectState(*looped), State::Playing);
+        audio.pauseAllEffects();
+        EXPECT_EQ(AudioEngine::get().getEffectState(*other), State::Paused);
+        audio.resumeEffect(*other);
+        audio.stopEffect(*looped);
+        audio.stopEffect(*looped);
+        EXPECT_EQ(AudioEngine::get().getEffectState(*looped), State::Ended);
+        EXPECT_EQ(AudioEngine::get().getEffectState(*other), State::Playing);
+        audio.stopAllEffects();
+        EXPECT_EQ(AudioEngine::get().getEffectState(*other), State::Ended);
+
+        audio.unloadEffect(SoundRes::SOUND_STAR);
+        EXPECT_FALSE(audio.playEffect("res/sound/none.mp3"));
+        audio.setEnabledPlayEffect(false);
+        EXPECT_FALSE(audio.playEffect(SoundRes::SOUND_STAR, true));
+        audio.setEnabledPlayEffect(true);
+        audio.stopMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
     }
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(log.contains("playing without sound"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/rel.h"
 #include "support/stage.h"
 #include "ui/windows/need_back.h"
 #include "ui/windows/window_guide.h"
@@ -100,12 +101,16 @@ TEST_F(WindowManagerTest, NothingIsLeftAfterPopAllOrAChangeOfScene) {
 
 TEST_F(WindowManagerTest, ANeedBackSparklesAfterHalfASecondAndThenEveryFive) {
     const auto back = scene().add<NeedBack>();
+    back->setContentSize({560, 300});
+    REL::toParent(H::Center, V::Middle, back);
     for (const double wait : {0.5, 5.0}) {
         runFor(wait - kFrameSeconds);
         EXPECT_TRUE(back->getChildren().empty());
         step();
         EXPECT_EQ(back->getChildren().size(), 2u);
     }
+    runFor(0.3);
+    screenshot("widgets/need_back");
 }
 
 }  // namespace
