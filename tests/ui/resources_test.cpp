@@ -63,6 +63,22 @@ TEST_F(ResLoaderTest, RandomSpritesAreOutOfStep) {
     EXPECT_GT(frames.size(), 2U);
 }
 
+TEST_F(ResLoaderTest, AnAnimationPlayedOnceHandsOverItsSpriteForTheNextRound) {
+    constexpr double kPlay = 12 * 0.08;
+    int plays = 0;
+    Callback<Sprite&> again;
+    again = {this, [&](Sprite& sprite) {
+                 if (++plays < 3) ResLoader::get().playAnimationWithRand(sprite, "promptEffect", false, 0, again);
+             }};
+    scene().addChild(ResLoader::get().createAnimationSpriteRand("promptEffect", false, 0, again));
+    runFor(kPlay - 0.02);
+    EXPECT_EQ(plays, 0);
+    runFor(0.04);
+    EXPECT_EQ(plays, 1);
+    runFor(3 * kPlay);
+    EXPECT_EQ(plays, 3);
+}
+
 TEST_F(ResLoaderTest, EverythingInThePreloadListExists) {
     const ResList list = CommonRes::preResList();
     ASSERT_FALSE(list.empty());

@@ -44,6 +44,7 @@ TEST_F(RichTextTest, BreaksLines) {
         {"一二<img src='diamond.png' width=32/>", 71, "一二|@"},
         {"一二", 15, "|一|二"},
         {"&#60;b&#62;&#10;", 100, "<b> "},
+        {"a\x80一二\xe4", 100, "a\x80一二\xe4"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(breaks(text, width), lines) << text;
 }

@@ -11,8 +11,8 @@
 namespace morvask {
 namespace {
 
-/// By how much of its length a random cycle may be longer.
-constexpr double kCycleSpread = 1.0 / 8;
+/// A cycle of random length lasts up to an eighth longer than the animation.
+constexpr double kRandomDurationSpread = 4;
 
 enum class FileKind { Sound, Sheet, Image };
 
@@ -104,12 +104,33 @@ std::shared_ptr<Sprite> ResLoader::createAnimationSpriteRunOnce(const std::strin
 }
 
 std::shared_ptr<Sprite> ResLoader::createAnimationSpriteRandom(const std::string& name, bool isRandomDuration) {
+    return createAnimationSpriteRand(name, true, isRandomDuration ? kRandomDurationSpread : 0);
+}
+
+Sprite& ResLoader::playAnimationWithRand(Sprite& sprite, const std::string& name, bool isRandStart,
+                                         double frameIntervalOffsetPercentage, Callback<Sprite&> onPlayed) {
     const AnimationPtr animation = getAnimation(name);
-    auto sprite = spriteFor(animation);
     if (!animation) return sprite;
     const double duration = animation->getDuration();
-    const double cycle = duration + (isRandomDuration ? randomFloat(0, duration * kCycleSpread) : 0);
-    sprite->runAction(act::forever(act::animate(animation, cycle)).startingAt(randomFloat(0, duration)));
+    const double spread = frameIntervalOffsetPercentage == 0 ? 0 : duration / frameIntervalOffsetPercentage;
+    const Action cycle = act::animate(animation, duration + randomFloat(0, spread) / 2);
+    const double start = isRandStart ? randomFloat(0, duration) : 0;
+    if (!onPlayed) {
+        sprite.runAction(act::forever(cycle).startingAt(start));
+    } else {
+        sprite.runAction(
+            cycle.startingAt(start).then({&sprite, [&sprite, onPlayed = std::move(onPlayed)] { onPlayed(sprite); }}));
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> ResLoader::createAnimationSpriteRand(const std::string& name, bool isRandStart,
+                                                             double frameIntervalOffsetPercentage,
+                                                             Callback<Sprite&> onPlayed) {
+    const AnimationPtr animation = getAnimation(name);
+    auto sprite = spriteFor(animation);
+    if (animation)
+        playAnimationWithRand(*sprite, name, isRandStart, frameIntervalOffsetPercentage, std::move(onPlayed));
     return sprite;
 }
 

@@ -46,6 +46,14 @@ public:
     std::shared_ptr<Sprite> createAnimationSpriteRunOnce(const std::string& name);
     /// Plays it for ever from a random phase, so that copies are out of step; optionally up to an eighth slower.
     std::shared_ptr<Sprite> createAnimationSpriteRandom(const std::string& name, bool isRandomDuration = false);
+    /// The general form. With a spread other than 0 the sprite's cycle lasts up to the animation's length / (2 ×
+    /// spread) longer; `isRandStart` begins at a random phase. With `onPlayed` the animation plays once and then hands
+    /// over the sprite, so that it can start the next cycle with new chances; without, it repeats for ever.
+    Sprite& playAnimationWithRand(Sprite& sprite, const std::string& name, bool isRandStart,
+                                  double frameIntervalOffsetPercentage, Callback<Sprite&> onPlayed = {});
+    std::shared_ptr<Sprite> createAnimationSpriteRand(const std::string& name, bool isRandStart,
+                                                      double frameIntervalOffsetPercentage,
+                                                      Callback<Sprite&> onPlayed = {});
 
     /// The name of an icon's glow animation: purple for 2, else blue.
     static std::string getIconEffByType(int type) { return type == 2 ? "iconEff_purple" : "iconEff_blue"; }
