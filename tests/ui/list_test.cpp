@@ -105,6 +105,15 @@ TEST_F(RecycleListTest, AFewRowsShowAThousandItemsInBothDirections) {
     for (int i = 0; i < 11; ++i) drag({100, 380}, {0, -312});
     EXPECT_NEAR(topOf(1), 400, 1e-6);
     EXPECT_LE(Node::liveCount() - nodesBefore, 2 * 16);
+
+    // Off the scene the spare rows go; back on it, the list goes on as before.
+    const NodePtr detached = list->detach();
+    step();
+    EXPECT_EQ(Node::liveCount() - nodesBefore, 2 * 8);
+    scene().addChild(detached);
+    for (int i = 0; i < 3; ++i) drag({100, 20}, {0, 312});
+    EXPECT_TRUE(shows("<10>"));
+    EXPECT_LE(Node::liveCount() - nodesBefore, 2 * 16);
 }
 
 TEST_F(RecycleListTest, ItemsArePushedAndPoppedAtTheEnd) {

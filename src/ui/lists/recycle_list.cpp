@@ -58,6 +58,11 @@ void RecycledRows::dropLastRow() {
     fill();
 }
 
+void RecycledRows::leftScene() {
+    ScrollView::leftScene();
+    for (const Handle<Node>& row : std::exchange(pool_, {})) row->removeFromParent();
+}
+
 Handle<Node> RecycledRows::takeRow(int index) {
     if (pool_.empty()) pool_.push_back(itemsContainer_->addChild(makeRow()));
     const Handle<Node> row = pool_.back();

@@ -30,6 +30,8 @@ protected:
     void fill();
     /// The last item, which has a row, is about to go.
     void dropLastRow();
+    /// Spare rows are let go off the scene; new ones are made when they are needed again.
+    void leftScene() override;
 
 private:
     int endIndex() const { return firstIndex_ + static_cast<int>(rows_.size()); }

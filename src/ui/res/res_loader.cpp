@@ -113,7 +113,7 @@ Sprite& ResLoader::playAnimationWithRand(Sprite& sprite, const std::string& name
     if (!animation) return sprite;
     const double duration = animation->getDuration();
     const double spread = frameIntervalOffsetPercentage == 0 ? 0 : duration / frameIntervalOffsetPercentage;
-    const Action cycle = act::animate(animation, duration + randomFloat(0, spread) / 2);
+    const Action cycle = act::animate(animation, duration + (spread == 0 ? 0 : randomFloat(0, spread) / 2));
     const double start = isRandStart ? randomFloat(0, duration) : 0;
     if (!onPlayed) {
         sprite.runAction(act::forever(cycle).startingAt(start));
