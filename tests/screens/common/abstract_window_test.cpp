@@ -82,6 +82,37 @@ TEST_F(AbstractWindowTest, OpensWithItsPageInPlaceAndClosesLeavingNothingOnBothS
     }
 }
 
+/// A window without a back and with nothing in it.
+class BareWindow : public AbstractWindow {
+public:
+    BareWindow() : AbstractWindow{"BareWindow", 0} {}
+
+private:
+    void init() override {
+        setWindowTitle("Bare");
+        initCompleteHandler();
+    }
+};
+
+TEST_F(AbstractWindowTest, AWindowWithoutABackAlsoOpensAndClosesInAFifthOfASecond) {
+    const auto window = WindowManager::open<BareWindow>();
+    const double screenTop = scene().getContentSize().height;
+    runFor(WindowEffTemplate::kSeconds / 2);
+    EXPECT_GT(window->uiTopBorder()->getWorldBox().top(), screenTop);
+    screenshot("common/window_opening");
+    runFor(WindowEffTemplate::kSeconds / 2 - kFrameSeconds);
+    EXPECT_FALSE(window->getIsOpenComplete());
+    step();
+    EXPECT_TRUE(window->getIsOpenComplete());
+    EXPECT_EQ(window->uiTopBorder()->getWorldBox().top(), screenTop);
+
+    WindowManager::pop();
+    runFor(WindowEffTemplate::kSeconds - kFrameSeconds);
+    EXPECT_TRUE(window);
+    step();
+    EXPECT_FALSE(window);
+}
+
 TEST_F(AbstractWindowTest, FollowsTheDiamondsAndLeadsToTheStore) {
     PlayerInstance::get().setDiamond(120);
     openWindow<SampleWindow>();
@@ -89,8 +120,23 @@ TEST_F(AbstractWindowTest, FollowsTheDiamondsAndLeadsToTheStore) {
     step();
     EXPECT_EQ(textOf("diamondButton"), "70");
     EXPECT_TRUE(shows("-50"));
+    screenshot("common/diamond_change");
     runFor(1);
     EXPECT_FALSE(shows("-50"));
+
+    const auto countLabel = [this] {
+        for (const NodePtr& part : find("diamondButton")->getChildren()) {
+            if (const auto* label = dynamic_cast<const XMLLabel*>(part.get())) return label->getString();
+        }
+        return std::string{};
+    };
+    for (const auto& [count, key] : {std::pair{1'000'000, "uc102"}, std::pair{1'000'001, "uc175"}}) {
+        PlayerInstance::get().setDiamond(count);
+        step();
+        EXPECT_EQ(countLabel(), Language::get(key, count)) << count;
+    }
+    PlayerInstance::get().setDiamond(70);
+    runFor(1);
 
     tap("diamondButton");
     EXPECT_TRUE(log.contains("nothing is bound to the route"));
