@@ -125,6 +125,32 @@ TEST_F(ListTest, InAPageViewTheDragsDirectionChoosesWhichOneMoves) {
     EXPECT_NEAR(offset(), -490, 1);
 }
 
+TEST_F(StageTest, AViewOfBothAxesFollowsTheFingerDiagonallyAndSpringsBackOnEach) {
+    const auto map = scene().add<ScrollView>(Size{300, 300}, ScrollDirection::Both);
+    map->setBounceEnabled(true);
+    map->setInnerContainerSize({900, 900});
+    const auto where = [&] { return map->getInnerContainerPosition(); };
+    map->jumpTo({-300, -300});
+
+    drag({150, 150}, {-100, 60});
+    EXPECT_NEAR(where().x, -400, 1);
+    EXPECT_NEAR(where().y, -240, 1);
+
+    fling({150, 150}, {-40, -40});
+    const Vec2 letGo = where();
+    runFor(2);
+    EXPECT_LT(where().x, letGo.x - 5);
+    EXPECT_LT(where().y, letGo.y - 5);
+    EXPECT_GT(where().y, -600);
+
+    bool pulledPast = false;
+    map->addScrollListener({this, [&] { pulledPast |= where().x < -600 && where().y > 0; }});
+    drag({150, 150}, {-700, 700});
+    runFor(3);
+    EXPECT_TRUE(pulledPast);
+    EXPECT_EQ(where(), (Vec2{-600, 0}));
+}
+
 class EditBoxTest : public StageTest {
 protected:
     EditBoxTest() {
