@@ -83,7 +83,7 @@ protected:
             case 2: run(UpgradeImmediatelyCommand{anyOf(buildings.getBuildingInfos())}); break;
             case 3: run(LevelUpTechnologyCommand{pick(0, 1) ? pick(1, 9) : pick(101, 108), true}); break;
             case 4: run(RecruitCommand{pick(1, 3), 2, pick(1, 10)}); break;
-            case 5: run(UseAndBuyPropCommand{pick(0, 1) ? pick(1, 5) : pick(100, 113)}); break;
+            case 5: run(UseAndBuyPropCommand{pick(0, 1) ? pick(1, 5) : pick(100, 117)}); break;
             case 6: run(SkillLevelUpCommand{pick(1, 12), true}); break;
             case 7:
                 if (!buildings.getBuildQueue().empty())

@@ -74,12 +74,16 @@ TEST_F(PropsTest, ALookCanBeWornWhileItsBuffRuns) {
     run(ChangeCityShowTypeCommand{0});
     EXPECT_EQ(player().getPlayerShowType(), 0);
     run(ChangeCityShowTypeCommand{103});
+    run(UseAndBuyPropCommand{115});
     expectMirrorMatchesLogin(*this);
     EXPECT_EQ(player().getPlayerShowType(), 103);
 
+    // Once the buff has ended, the look stays on until the player changes it, but cannot be chosen again.
     skip(static_cast<double>(Prop_temp.at(116).time));
-    login();
-    EXPECT_EQ(player().getPlayerShowType(), 0);
+    expectMirrorMatchesLogin(*this, {"resource"});
+    EXPECT_EQ(player().getPlayerShowType(), 103);
+    EXPECT_EQ(run(ChangeCityShowTypeCommand{0}).state, SUCCESS);
+    EXPECT_EQ(run(ChangeCityShowTypeCommand{103}).state, LOCKED);
 }
 
 TEST_F(PropsTest, CountsAnnounceThemselvesAndStayAtZero) {

@@ -20,10 +20,9 @@ void growUntil(const Player& player, Seconds time) {
     resourceTime += steps * kGrowthStep;
 }
 
-void finish(const Player& player, const Buff& buff) {
-    if (player.city().showType == buff.sid && buff.sid >= buffSid::kFirstCityLook)
-        player.city().showType = kStandardCityLook;
-}
+/// A buff leaves nothing behind. The look that it allowed stays on until the player changes it: no push could tell the
+/// client otherwise.
+void finish(const Player&, const Buff&) {}
 
 template <class Visit>
 void forEachQueue(CityRecord& city, Visit visit) {

@@ -17,7 +17,6 @@ void startBuffs(const Player& player, const PropRow& prop) {
     } else {
         player.extendBuff(prop.buffSid, prop.time);
     }
-    if (const auto look = prop.cityLook()) player.city().showType = *look;
 }
 
 void openChest(const Player& player, const PropRow& prop) {
@@ -41,10 +40,13 @@ void pay(const Player& player, const PropRow& prop) {
     player.spendDiamonds(prop.price);
 }
 
+/// Using a look's item also puts the look on; buying and using it at once leaves that to the player, as the client
+/// does.
 void use(Context context, const UseProp& request) {
     const Player player{context};
     player.spendProps(request.sid, 1);
     takeEffect(player, rowOf(request));
+    if (const auto look = rowOf(request).cityLook()) player.city().showType = *look;
 }
 
 DiamondsLeft buyAndUse(Context context, const UseAndBuyProp& request) {
