@@ -5,6 +5,16 @@
 #include "rules/activities/activity_tables.h"
 
 namespace morvask {
+namespace {
+
+/// The tiers count from 0 here; one that is not among the first three stands for the last.
+constexpr int kLastTierIndex = 3;
+
+std::uint32_t tierBit(int index) {
+    return claimBit(index >= 0 && index < kLastTierIndex ? index : kLastTierIndex);
+}
+
+}  // namespace
 
 void SignView::write(std::int64_t value) {
     setValue(value);
@@ -20,11 +30,11 @@ void DailyAttendanceCount::addCount(int count) {
 }
 
 void ContinueAttendanceGet::setTagValue(int index) {
-    write(static_cast<std::uint32_t>(value()) | claimBit(index));
+    write(static_cast<std::uint32_t>(value()) | tierBit(index));
 }
 
 bool ContinueAttendanceGet::judgeIsContinueSign(int tier) const {
-    return hasAnyBit(claimBit(tier - 1));
+    return hasAnyBit(tierBit(tier - 1));
 }
 
 void ContinueAttendanceCount::addCount(int count) {

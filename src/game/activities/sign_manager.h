@@ -45,9 +45,9 @@ class ContinueAttendanceGet final : public SignView {
 public:
     using SignView::SignView;
 
-    /// `index` counts from 0.
+    /// `index` counts from 0. One past the first three, or below them, stands for the fourth tier.
     void setTagValue(int index);
-    /// True once the tier, counted from 1, has been claimed.
+    /// True once the tier, counted from 1, has been claimed; as above for a tier past the first three.
     bool judgeIsContinueSign(int tier) const;
 };
 

@@ -19,6 +19,10 @@ void acceptGoodsList(const protocol::GoodsList& list, bool hasPrices) {
     IAPMgr::get().setVerifyUrl(list.verifyUrl);
 }
 
+void GetNewRechargeCommand::apply(const Reply& reply) const {
+    NewPackageManager::get().decodeServer(reply.starterPacks, false);
+}
+
 void PayGoodsCommand::apply(const Reply& reply) const {
     IAPMgr_ios::announceEnd(receipt.id);
     if (reply.award) {

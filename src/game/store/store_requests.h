@@ -15,6 +15,11 @@ struct GetGoodsListInfoCommand : AbstractC2SCommand1<protocol::GetGoodsListInfo<
     void apply(const protocol::GoodsList& list) const { acceptGoodsList(list, channel != ChannelIds::PAY_PORT); }
 };
 
+/// Refreshes the starter packs alone, as the plain App Store build lists them: without prices.
+struct GetNewRechargeCommand : AbstractC2SCommand<protocol::GetNewRecharge> {
+    void apply(const Reply& reply) const;
+};
+
 using GetIapInfoCommand_vivo = AbstractC2SCommand1<protocol::GetIapInfo_vivo>;
 
 /// Hands in a stored App Store receipt, and deletes it once the server has credited or finally refused it.

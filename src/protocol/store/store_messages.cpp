@@ -1,32 +1,43 @@
 #include "protocol/store/store_messages.h"
 
 namespace morvask::protocol {
+namespace {
 
-void GoodsList::fieldsOn(ChannelIds channel, Wire& wire) {
-    const bool hasStoreSdk = channel != ChannelIds::PAY_PORT;
-    const auto head = [&](Offer& offer) {
-        wire.s16(offer.sid);
-        wire.str(offer.productId);
-        wire.s32(offer.gems);
-    };
-    const auto price = [&](Offer& offer) {
-        if (!hasStoreSdk) return;
-        wire.s32(offer.price);
-        wire.str(offer.currencySymbol);
-    };
+bool hasStoreSdk(ChannelIds channel) {
+    return channel != ChannelIds::PAY_PORT;
+}
 
-    wire.list(Count::u8, diamondPacks, [&](DiamondPack& pack) {
-        head(pack);
-        wire.s32(pack.threeMarkValue);
-        price(pack);
-    });
-    wire.list(Count::u8, starterPacks, [&](StarterPack& pack) {
-        head(pack);
+void headOf(Offer& offer, Wire& wire) {
+    wire.s16(offer.sid);
+    wire.str(offer.productId);
+    wire.s32(offer.gems);
+}
+
+void priceOf(ChannelIds channel, Offer& offer, Wire& wire) {
+    if (!hasStoreSdk(channel)) return;
+    wire.s32(offer.price);
+    wire.str(offer.currencySymbol);
+}
+
+}  // namespace
+
+void GoodsList::starterPacksOn(ChannelIds channel, std::vector<StarterPack>& packs, Wire& wire) {
+    wire.list(Count::u8, packs, [&](StarterPack& pack) {
+        headOf(pack, wire);
         wire.s16(pack.greatValue);
         wire.record(pack.award);
-        price(pack);
+        priceOf(channel, pack, wire);
     });
-    if (!hasStoreSdk) return;
+}
+
+void GoodsList::fieldsOn(ChannelIds channel, Wire& wire) {
+    wire.list(Count::u8, diamondPacks, [&](DiamondPack& pack) {
+        headOf(pack, wire);
+        wire.s32(pack.threeMarkValue);
+        priceOf(channel, pack, wire);
+    });
+    starterPacksOn(channel, starterPacks, wire);
+    if (!hasStoreSdk(channel)) return;
     wire.s32(iapPort);
     if (channel != ChannelIds::PAY_PORT_TAVRIX) wire.str(verifyUrl);
 }

@@ -36,6 +36,8 @@ struct GoodsList {
 
     /// Each store has a channel of its own, which decides what is sent.
     void fieldsOn(ChannelIds channel, Wire& wire);
+    /// The starter packs alone, as they lie within the list.
+    static void starterPacksOn(ChannelIds channel, std::vector<StarterPack>& packs, Wire& wire);
 };
 
 template <ChannelIds channel>
@@ -43,6 +45,16 @@ struct GetGoodsListInfo : Empty {
     static constexpr Operation kOperation{channel, 1};
     struct Reply : GoodsList {
         void fields(Wire& wire) { fieldsOn(channel, wire); }
+    };
+};
+
+/// The starter packs that the player may still buy, without their prices, as the plain App Store build is sent them.
+struct GetNewRecharge : Empty {
+    static constexpr Operation kOperation{ChannelIds::PAY_PORT, 3};
+    struct Reply {
+        std::vector<StarterPack> starterPacks;
+
+        void fields(Wire& wire) { GoodsList::starterPacksOn(ChannelIds::PAY_PORT, starterPacks, wire); }
     };
 };
 

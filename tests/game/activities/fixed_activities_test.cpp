@@ -74,6 +74,15 @@ TEST_F(FixedActivities, BothSignCountsWrapAndVipMultipliesWhatItsBadgeSays) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(FixedActivities, ATierPastTheFirstThreeStandsForTheFourth) {
+    given([](Player& player) { player.states().set(StateKey::ContinuousSignAwards, 0b111); });
+    ContinueAttendanceGet& claimed = signs().continueAttendanceGet;
+    for (const int tier : {0, 4, 9}) EXPECT_FALSE(claimed.judgeIsContinueSign(tier)) << tier;
+    claimed.setTagValue(7);
+    EXPECT_EQ(SetStates::get().getList().get(StateKey::ContinuousSignAwards), 0b1111);
+    for (const int tier : {0, 4, 9}) EXPECT_TRUE(claimed.judgeIsContinueSign(tier)) << tier;
+}
+
 TEST_F(FixedActivities, AnOpeningGiftIsReachedAtMidnight) {
     const OpenServerGiftInfo& gifts = activities().openServerGiftInfo;
     EXPECT_EQ(run(GetOpenServerAwardCommand{0}).state, SUCCESS);

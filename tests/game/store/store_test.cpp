@@ -230,6 +230,22 @@ TEST_F(Store, TheGoodsAreFetchedOnceForEachPlayer) {
     EXPECT_EQ(starterPack().time, 3597);
 }
 
+TEST_F(Store, TheStarterPacksAreListedAloneWithoutTheBoughtOnes) {
+    startAs(Ios);
+    enter();
+    buy(starterPack());
+    const auto listed = run(GetNewRechargeCommand{});
+    ASSERT_EQ(listed.state, ReturnCode::SUCCESS);
+    std::vector<int> sids;
+    for (const protocol::StarterPack& pack : listed.reply.starterPacks) sids.push_back(pack.sid);
+    EXPECT_THAT(sids, ElementsAre(102, 103));
+    EXPECT_TRUE(starterPack().isBuy);
+    EXPECT_FALSE(NewPackageManager::get().getGoodsList().at(102).iapData);
+
+    Peer nobody{*this, server};
+    EXPECT_NE(nobody.call(protocol::GetNewRecharge{}).state, ReturnCode::SUCCESS);
+}
+
 TEST_F(Store, TheWaitForTheGoodsEndsWithARefusalOrAfterFifteenSeconds) {
     using Request = protocol::GetGoodsListInfo<ChannelIds::PAY_PORT_UC>;
     startAs(Android, PLATFORM_UC);

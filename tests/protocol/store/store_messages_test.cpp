@@ -20,6 +20,9 @@ TEST(StoreMessages, EachStoresGoodsListHasItsOwnFields) {
     expectBytes<ChannelIds::PAY_PORT>(diamondPack + starterPack);
     expectBytes<ChannelIds::PAY_PORT_TAVRIX>(diamondPack + price + starterPack + price + "00002328");
     expectBytes<ChannelIds::PAY_PORT_UC>(diamondPack + price + starterPack + price + "00002328 00000002 2f76");
+
+    const Offer offer{.sid = 2, .productId = "p", .gems = 60, .price = 599, .currencySymbol = "$"};
+    EXPECT_EQ(encode(GetNewRecharge::Reply{{{offer, 300}}}).toHex(), ByteArray::fromHex(starterPack).toHex());
 }
 
 }  // namespace

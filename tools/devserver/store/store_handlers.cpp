@@ -38,6 +38,10 @@ typename GetGoodsListInfo<channel>::Reply listGoods(Context context, const GetGo
     return {goodsFor(context, priceList)};
 }
 
+GetNewRecharge::Reply listStarterPacks(Context context, const GetNewRecharge&) {
+    return {goodsFor(context, PriceList::AppStore).starterPacks};
+}
+
 GetIapInfo_vivo::Reply makeVivoOrder(Context context, const GetIapInfo_vivo& request) {
     constexpr std::size_t kKeyBytes = 16;
     const ProductRow& product = require(findProduct(request.productId), ReturnCode::NOT_FOUND);
@@ -113,6 +117,7 @@ void registerStore(Router& router) {
     router.on(listGoods<ChannelIds::PAY_PORT_UC, PriceList::Android>);
     router.on(listGoods<ChannelIds::PAY_PORT_HUA_WEI, PriceList::Android>);
     router.on(listGoods<ChannelIds::PAY_PORT_VIVO, PriceList::Android>);
+    router.on(listStarterPacks);
     router.on(makeVivoOrder);
     router.onWithoutLogin(checkReceipt);
     router.on(resetTripleBonus);
