@@ -53,16 +53,24 @@ void CollectResourceInfo::applyJoin(const ActivityChoice& choice, const Result& 
     setTaskFinish(static_cast<ResourceId>(choice.resourceId), result.mark);
 }
 
-const CollectResourceInfo::Detail::Row& CollectResourceInfo::rowOf(ResourceId resource) const {
-    return tempData_.rows.at(placeOf(resource));
+const CollectResourceInfo::Detail::Row* CollectResourceInfo::rowOf(ResourceId resource) const {
+    const std::size_t place = placeOf(resource);
+    return tempData_ && place < tempData_->rows.size() ? &tempData_->rows[place] : nullptr;
 }
 
 int CollectResourceInfo::getTaskNum(ResourceId resource) const {
-    return std::popcount(rowOf(resource).awardTag % claimBit(Detail::kTiers));
+    const Detail::Row* row = rowOf(resource);
+    return row ? std::popcount(row->awardTag % claimBit(Detail::kTiers)) : 0;
+}
+
+bool CollectResourceInfo::judgeTaskIsGet(ResourceId resource, int tier) const {
+    const Detail::Row* row = rowOf(resource);
+    return row && (row->awardTag & claimBit(tier)) != 0;
 }
 
 void CollectResourceInfo::setTaskFinish(ResourceId resource, std::uint32_t awardTag) {
-    tempData_.rows.at(placeOf(resource)).awardTag = awardTag;
+    if (!rowOf(resource)) return;
+    tempData_->rows[placeOf(resource)].awardTag = awardTag;
     dispatchEvent(EVT_ACTIVTIY_TASK_FINISH_REFRESH);
 }
 

@@ -124,19 +124,18 @@ public:
     protocol::ActivityChoice choose(ResourceId resource, int tier) const;
     void applyJoin(const protocol::ActivityChoice& choice, const Result& result);
 
-    /// All zero before the first detail.
-    const Detail::Row& rowOf(ResourceId resource) const;
-    /// How many of a resource's tiers have been claimed, and whether one has.
+    /// Null before the first detail and for a resource that has no row.
+    const Detail::Row* rowOf(ResourceId resource) const;
+    /// How many of a resource's tiers have been claimed, and whether one has; none without a row.
     int getTaskNum(ResourceId resource) const;
-    bool judgeTaskIsGet(ResourceId resource, int tier) const {
-        return (rowOf(resource).awardTag & claimBit(tier)) != 0;
-    }
+    bool judgeTaskIsGet(ResourceId resource, int tier) const;
+    /// Ignored without a row.
     void setTaskFinish(ResourceId resource, std::uint32_t awardTag);
     /// The amount that earns a tier; the last tier's for any that does not exist.
     static int getTaskConditon(int tier = 0);
 
 private:
-    Detail tempData_;
+    std::optional<Detail> tempData_;
 };
 
 class ArmsRaceInfo final : public DynamicActivityInfo {

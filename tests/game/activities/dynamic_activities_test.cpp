@@ -175,6 +175,28 @@ TEST_F(DynamicActivities, ACollectingClaimMarksOneResourceOfOneInstance) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(DynamicActivities, ACollectingRowIsOnlyThereOnceADetailHasCome) {
+    CollectResourceInfo& collect = activities.collectResourceInfo;
+    hear(collect, CollectResourceInfo::EVT_ACTIVTIY_TASK_FINISH_REFRESH, "marked");
+    collect.setTaskFinish(ResourceId::Oil, 0b1);
+    EXPECT_EQ(collect.getTaskNum(ResourceId::Oil), 0);
+    EXPECT_FALSE(collect.judgeTaskIsGet(ResourceId::Oil, 0));
+
+    detailOf(collect);
+    collect.setTaskFinish(ResourceId::Oil, 0b1'1011);
+    EXPECT_EQ(collect.getTaskNum(ResourceId::Oil), 3);
+    EXPECT_TRUE(collect.judgeTaskIsGet(ResourceId::Oil, 3));
+    EXPECT_FALSE(collect.judgeTaskIsGet(ResourceId::Oil, 2));
+    for (const auto nothing : {static_cast<ResourceId>(0), static_cast<ResourceId>(6)}) {
+        collect.setTaskFinish(nothing, 0b1);
+        EXPECT_EQ(collect.getTaskNum(nothing), 0);
+        EXPECT_FALSE(collect.judgeTaskIsGet(nothing, 0));
+    }
+    EXPECT_THAT(heard, ElementsAre("marked"));
+    EXPECT_EQ(CollectResourceInfo::getTaskConditon(7), 120'000'000);
+    EXPECT_EQ(CollectResourceInfo::getTaskConditon(), 5'000'000);
+}
+
 TEST_F(DynamicActivities, TheArmsRaceCountsTheAircraftThatAreFinished) {
     ArmsRaceInfo& race = activities.armsRaceInfo;
     given(enrich);
