@@ -186,8 +186,12 @@ void noteTasks(Mirror& mirror) {
 }
 
 void noteActivities(Mirror& mirror) {
-    for (const AbstractActivityInfo* info : ActivityManager::get().getOpenActList())
+    for (const AbstractActivityInfo* info : ActivityManager::get().getOpenActList()) {
         mirror.note(fmt::format("open activity {}", info->getSid()), true);
+        if (const auto* timed = dynamic_cast<const DynamicActivityInfo*>(info))
+            mirror.note(fmt::format("activity end {}", info->getSid()), timed->getEndTimeSec());
+    }
+    mirror.note("announcement checksum", UserInfo::get().announceCrc);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
 
     /// On the synchronised clock's scale.
     void setEndTimeSec(Seconds time) { endTimeSec_ = time; }
+    Seconds getEndTimeSec() const { return endTimeSec_; }
     double remainingSec() const { return static_cast<double>(endTimeSec_) - TimeUtils::getSyncSeconds(); }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "devserver/announce/notices.h"
 #include "game/announce/announce_requests.h"
-#include "support/game_test.h"
+#include "support/mirror.h"
 
 namespace morvask::test {
 namespace {
@@ -32,6 +32,7 @@ TEST_F(Announcements, TheDotShowsFromALoginWithNewsUntilThatPlayerHasLooked) {
     EXPECT_FALSE(run(GetAnnounceInfoCommand{}).reply.changed);
     EXPECT_THAT(dots, testing::ElementsAre(false));
     EXPECT_EQ(manager.announceBox.getShowAnnounceInfo().at(0).title, "Title");
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(Announcements, ABodyIsKeptUntilTheServerIsAnother) {
