@@ -225,6 +225,9 @@ TEST_F(HomeBarsJourney, TheQueueShortcutsCountAndCountDown) {
     EXPECT_EQ(textOf("bld"), "1/2");
     skip(kSecondsPerDay);
     EXPECT_EQ(textOf("bld"), "0/2");
+    run(UpgradeCommand{building(at::center), false});
+    run(CancleUpgradeCommand{*BuildingsInfoMgr::get().checkBuildingUpgrade(at::center)});
+    EXPECT_EQ(textOf("bld"), "0/2") << "with no other upgrade to correct it";
 
     const auto idleParts = find("tech")->getChildren().size();
     ASSERT_EQ(run(LevelUpTechnologyCommand{1, false}).state, ReturnCode::SUCCESS);
