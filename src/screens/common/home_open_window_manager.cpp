@@ -39,7 +39,7 @@ void openEffect(const Handle<Node>& target, std::function<void()> openWindow) {
     if (!target) return run();
 
     home().addOpenBldMask();
-    target->runAction(act::tintTo(kTintSeconds, kDarkColor).then(act::tintTo(kTintSeconds, Color{})));
+    target->runAction(act::tintTo(kTintSeconds, kDarkColor).then(act::tintTo(kTintSeconds, target->getColor())));
     Scheduler::get().timeOut({&home(), run}, 2 * kTintSeconds);
 }
 

@@ -4,7 +4,9 @@
 #include "game/player/player_instance.h"
 #include "screens/common/abstract_window.h"
 #include "screens/common/bar_routes.h"
+#include "screens/common/building_routes.h"
 #include "screens/common/guide/abstract_guide_step.h"
+#include "screens/common/home_open_window_manager.h"
 #include "services/language.h"
 #include "support/screen_test.h"
 #include "ui/windows/scene_manager.h"
@@ -146,6 +148,22 @@ TEST_F(HomePageSceneTest, TheTapMaskBlocksTheBarsUntilTheWindowIsDue) {
     EXPECT_EQ(opened, 0);
     home().dispatchEvent(Message::openWindow);
     tap(button);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(HomePageSceneTest, ATappedPictureDarkensAndComesBackToItsOwnColourBeforeItsWindowOpens) {
+    int opened = 0;
+    routeTable.bind<routes::LuckyLottery>([&] { ++opened; });
+    enter();
+    constexpr Color kOwnColour{200, 180, 160};
+    const auto picture = find("base")->add<Layout>(Size{10, 10});
+    picture->setColor(kOwnColour);
+    HomeOpenWindowManager::openBuilding(fixedBldLocation::wish, picture);
+    runFor(0.25);
+    EXPECT_EQ(picture->getColor(), Color(120, 120, 120));
+    EXPECT_EQ(opened, 0);
+    runFor(0.3);
+    EXPECT_EQ(picture->getColor(), kOwnColour);
     EXPECT_EQ(opened, 1);
 }
 
