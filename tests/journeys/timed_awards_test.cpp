@@ -60,5 +60,22 @@ TEST_F(TimedAwardsJourney, TheReinforcementIsTakenOnceAndARefusalKeepsItsButton)
     EXPECT_NE(textOf("labelFighting"), power);
 }
 
+TEST_F(TimedAwardsJourney, BothPopUpsFitEveryLanguageAndBothScreens) {
+    for (const auto& [locale, screen] :
+         {std::pair{"zh_CN", kTallScreen}, {"zh_TW", kShortScreen}, {"en_GB", kTallScreen}}) {
+        stop();
+        device.locale = locale;
+        std::filesystem::remove_all(dataFolder.path());
+        play(screen);
+        tapAndWait("gift");
+        screenshot(fmt::format("home/gift_{}", locale));
+        tapBeside();
+        tapAndWait("reinforce");
+        screenshot(fmt::format("home/reinforcement_{}", locale));
+        tapBeside();
+        EXPECT_FALSE(has("receive")) << locale;
+    }
+}
+
 }  // namespace
 }  // namespace morvask::test
