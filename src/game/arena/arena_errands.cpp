@@ -4,9 +4,9 @@
 #include "game/error_code.h"
 #include "game/feedback.h"
 #include "game/player/user_info.h"
+#include "game/player/vip_manager.h"
 #include "game/states/daily_states.h"
 #include "rules/arena/arena_rules.h"
-#include "rules/player/vip_table.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -44,7 +44,7 @@ void ArenaInfoMgr::buyChallengePoint() {
     const DailyStates& daily = DailyStates::get();
     if (daily.getArenaFightNum() <= 0) {
         Feedback::get().alert({.text = Language::get("ug1316"), .hasTitle = false});
-    } else if (daily.getArenaBuyNum() < vipRow(UserInfo::get().vipLevel).arenaChallengePointBuyNum) {
+    } else if (daily.getArenaBuyNum() < VipManager::getArenaChallengePointBuyLimit()) {
         confirmAndBuy<BuyChallengePointCommand>(
             this, Language::get("ug1307", GameCfg::ARENA_CHALLENGE_POINT_COST_DIAMOND, 1), "ug1321");
     } else {

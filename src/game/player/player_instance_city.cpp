@@ -6,6 +6,7 @@
 #include "game/city/building_diamond_calculation.h"
 #include "game/city/resource_manager.h"
 #include "game/player/player_instance.h"
+#include "game/player/vip_manager.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
 #include "services/game_utils.h"
@@ -87,7 +88,7 @@ double PlayerInstance::getBuildingCurrentUpgradeTime(int location) const {
 }
 
 int PlayerInstance::getBuildQueueAllCount() const {
-    return vipRow(getVipLevel()).buildQueueCount + SetStates::get().buildQueueNumState.getBuildQueueNum();
+    return VipManager::getVipBuildQueueCount() + SetStates::get().buildQueueNumState.getBuildQueueNum();
 }
 
 }  // namespace morvask

@@ -4,8 +4,8 @@
 
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
+#include "game/player/vip_manager.h"
 #include "game/states/daily_states.h"
-#include "rules/player/vip_table.h"
 
 namespace morvask {
 
@@ -44,7 +44,7 @@ void SupplyLineManager::resetAllPoint() {
 }
 
 int SupplyLineManager::getRemainCount() {
-    return vipRow(UserInfo::get().vipLevel).supplyLineBuyNum - DailyStates::get().getSupplyLineBuyNum();
+    return VipManager::getSupplyLineBuyNumLimit() - DailyStates::get().getSupplyLineBuyNum();
 }
 
 }  // namespace morvask
