@@ -33,6 +33,16 @@ std::optional<SDKType> parseStore(const std::string& name) {
     return store;
 }
 
+/// Only the 360 store and the overseas publisher have an SDK for iPhone and iPad: a build for another would find no
+/// store to log in with.
+void requireStoreOnPlatform(const DeploymentSettings& settings, const std::string& storeName) {
+    using enum SDKType;
+    const bool hasIosSdk = !settings.store || settings.store == PLATFORM_360 || settings.store == PLATFORM_TAVRIX;
+    if (settings.platform == TargetPlatform::Ios && !hasIosSdk) {
+        throw std::runtime_error{fmt::format("there is no \"{}\" build for ios", storeName)};
+    }
+}
+
 DeploymentSettings parse(const Json& json, const fs::path& folder) {
     const auto pemFile = [&](std::string_view key) {
         const auto name = json.optional<std::string>(key);
@@ -51,6 +61,7 @@ DeploymentSettings parse(const Json& json, const fs::path& folder) {
         .trustRootPem = pemFile("trustRoot"),
         .updateKeyPem = pemFile("updateKey"),
     };
+    requireStoreOnPlatform(settings, json.get<std::string>("store", "none"));
     if (const auto directions = json.optional<std::vector<int>>("logUnlockDirections")) {
         if (directions->size() != settings.logUnlockDirections.size()) {
             throw std::runtime_error{"logUnlockDirections needs four directions"};

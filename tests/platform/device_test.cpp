@@ -48,11 +48,13 @@ TEST(DeploymentSettings, AreReadWithTheKeysBesideThem) {
 
 TEST(DeploymentSettings, SayWhatIsWrongWithThem) {
     const TempFolder config;
-    const std::pair<const char*, const char*> cases[]{{"{", "malformed"},
-                                                      {"{}", "serverListHost"},
-                                                      {R"({"serverListHost": "h", "store": "shop"})", "shop"},
-                                                      {R"({"serverListHost": "h", "platform": "tv"})", "tv"},
-                                                      {R"({"serverListHost": "h", "updateKey": "k.pem"})", "k.pem"}};
+    const std::pair<const char*, const char*> cases[]{
+        {"{", "malformed"},
+        {"{}", "serverListHost"},
+        {R"({"serverListHost": "h", "store": "shop"})", "shop"},
+        {R"({"serverListHost": "h", "platform": "tv"})", "tv"},
+        {R"({"serverListHost": "h", "platform": "ios", "store": "uc"})", "\"uc\" build for ios"},
+        {R"({"serverListHost": "h", "updateKey": "k.pem"})", "k.pem"}};
     for (const auto& [text, complaint] : cases) {
         writeFileAtomically(config.path() / "s.json", text);
         EXPECT_THAT([&] { DeploymentSettings::load(config.path() / "s.json"); },
