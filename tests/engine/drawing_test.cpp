@@ -105,6 +105,11 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndBarsUncoverTheirPicture) {
     place(scene(), make<Scale9Sprite>(path, Rect{4, 4, 1, 1}), {100, 50})->setContentSize({200, 100});
     place(scene(), make<Scale9Sprite>(path, Stretch::H3), {100, 145})->setContentSize({200, 90});
     place(scene(), make<ProgressTimer>(save("bar.png", quarters(100))), {350, 50})->setPercentage(60);
+    Image bands{{9, 9}, kGreen};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 3; ++y) bands.at(x, y) = kBlue, bands.at(x, 8 - y) = kRed;
+    }
+    place(scene(), make<Scale9Sprite>(save("bands.png", bands), Stretch::V3), {500, 150})->setContentSize({90, 200});
 
     expectPixels({{{2, 50}, kRed},
                   {{6, 6}, kGreen},
@@ -116,7 +121,12 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndBarsUncoverTheirPicture) {
                   {{310, 90}, kRed},
                   {{310, 10}, kBlue},
                   {{358, 90}, kGreen},
-                  {{362, 90}, kBlack}});
+                  {{362, 90}, kBlack},
+                  {{500, 249}, kBlue},
+                  {{460, 200}, kGreen},
+                  {{540, 100}, kGreen},
+                  {{500, 51}, kRed},
+                  {{500, 254}, kBlack}});
 }
 
 TEST_F(DrawingTest, RectangleClipsNestAndRotateWithoutADrawCall) {
