@@ -116,12 +116,15 @@ TEST_F(HomeBarsJourney, EveryButtonOpensItsWindow) {
 
     EXPECT_FALSE(routeOf<routes::AccessorySystem>("uiPartBtn"));
     EXPECT_TRUE(shows(Language::get("uy199")));
+    const double giftDepth = depthOf("gift");
     change([](Player& player) {
         player.profile().level = 10;
         player.pushLevel();
     });
     EXPECT_TRUE(routeOf<routes::AccessorySystem>("uiPartBtn"));
     EXPECT_TRUE(routeOf<routes::AccessoryDraw>("partLottery"));
+    EXPECT_DOUBLE_EQ(depthOf("partLottery"), giftDepth) << "the draw comes below the activities";
+    EXPECT_DOUBLE_EQ(depthOf("gift"), giftDepth + find("gift")->getHeight());
 
     server.next<protocol::SendRank>({.refusal = ReturnCode::NOT_FOUND});
     EXPECT_FALSE(routeOf<routes::Rank>("uiRankBtn"));
@@ -173,6 +176,14 @@ TEST_F(HomeBarsJourney, TheTopBarFollowsPushesAndASilentLogin) {
     EXPECT_EQ(find("labelSteelNum")->getColor(), Color(255, 153, 0));
     EXPECT_EQ(find("labelOilNum")->getColor(), Color(255, 0, 0));
     EXPECT_EQ(find<ProgressTimer>("barOil")->getPercentage(), 100);
+    for (const int level : {14, 15}) {
+        change([&](Player& player) {
+            player.profile().level = level;
+            player.pushLevel();
+        });
+        EXPECT_EQ(has("rewardMedal"), level == 15) << level;
+    }
+    given([](Player& player) { player.profile().level = 1; });
     EXPECT_FALSE(has("rewardMedal"));
     change([](Player& player) {
         player.spendProps(propSid::kCommandBook, player.propCount(propSid::kCommandBook));
