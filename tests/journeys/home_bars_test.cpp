@@ -1,6 +1,7 @@
 #include "base/calendar.h"
 #include "devserver/mail/mailbox.h"
 #include "engine/nodes/progress_timer.h"
+#include "game/activities/activity_manager.h"
 #include "game/buildings/building_requests.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
@@ -97,7 +98,12 @@ TEST_F(HomeBarsJourney, EveryButtonOpensItsWindow) {
     EXPECT_TRUE(routeOf<routes::Campaign>("uiChapterBtn"));
     EXPECT_EQ(routeOf<routes::Army>("uiDefenceArmyBtn").value().tab, 1);
     EXPECT_TRUE(routeOf<routes::PlayerInfo>("uiRoleBtn"));
-    EXPECT_TRUE(routeOf<routes::Bag>("uiBagAndShopBtn"));
+    auto& sales = ActivityManager::get();
+    for (const auto& [first, second] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        sales.timeLimitBuyInfo.setOpenValue(first);
+        sales.timeLimitBuyInfo2.setOpenValue(second);
+        EXPECT_EQ(routeOf<routes::Bag>("uiBagAndShopBtn").value().hasTimeLimitedShop, first || second);
+    }
     EXPECT_TRUE(routeOf<routes::Mail>("uiEMailBtn"));
     EXPECT_TRUE(routeOf<routes::Rank>("uiRankBtn"));
     EXPECT_TRUE(routeOf<routes::Help>("uiHelpBtn"));
