@@ -25,6 +25,25 @@ private:
     Trace& trace_;
 };
 
+/// A base that builds its parts in its constructor, and a subclass that finishes in `init`.
+class Panel : public Node {
+public:
+    explicit Panel(Trace& trace) : trace_{trace} { trace_.push_back("panel built"); }
+
+protected:
+    void init() override { trace_.push_back("panel init"); }
+    Trace& trace_;
+};
+
+class ScorePanel : public Panel {
+public:
+    ScorePanel(Trace& trace, int score) : Panel{trace}, score_{score} {}
+
+private:
+    void init() override { trace_.push_back("score init " + std::to_string(score_)); }
+    int score_;
+};
+
 class NodeTest : public StageTest {
 protected:
     Trace taken() { return std::exchange(trace, {}); }
@@ -35,6 +54,14 @@ protected:
 void expectAt(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6);
     EXPECT_NEAR(actual.y, expected.y, 1e-6);
+}
+
+TEST_F(NodeTest, MakingRunsEveryConstructorThenOnlyTheMostDerivedInitOnce) {
+    make<ScorePanel>(trace, 7);
+    scene().add<ScorePanel>(trace, 8);
+    make<Panel>(trace);
+    EXPECT_THAT(taken(),
+                ElementsAre("panel built", "score init 7", "panel built", "score init 8", "panel built", "panel init"));
 }
 
 TEST_F(NodeTest, ADetachedSubtreeExitsReturnsAndIsCleanedUpOnceWhenLetGo) {
