@@ -51,6 +51,8 @@ public:
 
     /// The package under way comes first.
     const std::deque<UpdateItem>& getUpdateQueue() const { return updateQueue_; }
+    /// The package under way, or the one that failed last; null when the queue is empty.
+    const UpdateItem* getCurrentUpdateItem() const { return updateQueue_.empty() ? nullptr : &updateQueue_.front(); }
     bool isInstalling() const { return downloader_ != nullptr; }
 
 private:

@@ -93,6 +93,8 @@ TEST_F(ResUpdateTest, ABadPackageChangesNothingAndCanBeRetried) {
     settle();
     EXPECT_EQ(events.back(), "error 1");
     EXPECT_EQ(CFG::get().getVersion(), "4.1");
+    ASSERT_TRUE(ResUpdate::get().getCurrentUpdateItem());
+    EXPECT_EQ(ResUpdate::get().getCurrentUpdateItem()->sversion, "5");
     const auto before = snapshot();
 
     const std::tuple<const char*, std::string, int> cases[]{
@@ -123,6 +125,7 @@ TEST_F(ResUpdateTest, ABadPackageChangesNothingAndCanBeRetried) {
     settle();
     EXPECT_EQ(events.back(), "complete 0");
     EXPECT_EQ(CFG::get().getVersion(), "5");
+    EXPECT_FALSE(ResUpdate::get().getCurrentUpdateItem());
 }
 
 TEST_F(ResUpdateTest, ARecordThatCannotBeWrittenFailsTheInstall) {

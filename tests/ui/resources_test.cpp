@@ -36,6 +36,16 @@ TEST_F(ResLoaderTest, LoadsOneItemAFrameAndGoesOnAfterAFailure) {
     EXPECT_TRUE(loader.getAnimation("sparkle"));
 }
 
+TEST_F(ResLoaderTest, ATextureIsHandedOutFromLoadToUnload) {
+    constexpr const char* kPicture = "res/images/public.png";
+    log.expectError("get Texture Error,the res name:res/images/public.png");
+    EXPECT_FALSE(ResLoader::get().getTexture(kPicture));
+    ResLoader::get().loadRes(std::string{kPicture});
+    EXPECT_TRUE(ResLoader::get().getTexture(kPicture));
+    ResLoader::get().unloadRes(std::string{kPicture});
+    EXPECT_FALSE(ResLoader::get().getTexture(kPicture));
+}
+
 TEST_F(ResLoaderTest, AnAnimationPlaysItsClonedFramesAlsoAfterItIsUnloaded) {
     ResLoader::get().syncLoad({kSheet, kSparkle});
     const auto sprite = scene().addChild(ResLoader::get().createAnimationSpriteRunOnce("sparkle"));

@@ -81,6 +81,12 @@ FramePtr ResLoader::getSpriteFrame(const std::string& name) const {
     return SpriteFrameCache::get().find(name);
 }
 
+TexturePtr ResLoader::getTexture(const std::string& path) const {
+    TexturePtr texture = TextureCache::get().find(path);
+    if (!texture) logError("ResErr", "get Texture Error,the res name:{}", path);
+    return texture;
+}
+
 AnimationPtr ResLoader::getAnimation(const std::string& name) {
     if (name.empty()) return nullptr;
     if (!animations_.contains(name) && commonAnimations().contains(name)) loadAnimation(commonAnimations().at(name));

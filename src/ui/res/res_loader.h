@@ -29,16 +29,20 @@ public:
 
     /// Queues the items. An idle loader loads the first within this call and then one in every frame.
     void loadReses(const ResList& items);
+    void loadRes(const ResItem& item) { loadReses({item}); }
     /// The items in the queue, the one being loaded included.
     int getRemaining() const { return static_cast<int>(resQueue_.size()); }
     /// Loads at once, outside the queue and without events.
     void syncLoad(const ResList& items);
     /// From the last item to the first. What is on the screen stays intact.
     void unloadReses(const ResList& items);
+    void unloadRes(const ResItem& item) { unloadReses({item}); }
 
-    /// Both give null on a miss.
+    /// All give null on a miss, which is logged.
     FramePtr getSpriteFrame(const std::string& name) const;
     AnimationPtr getAnimation(const std::string& name);
+    /// Only what has been loaded: nothing is loaded here.
+    TexturePtr getTexture(const std::string& path) const;
 
     /// A sprite that plays the animation for ever; an empty one when the animation is missing.
     std::shared_ptr<Sprite> createAnimationSprite(const std::string& name);
