@@ -112,8 +112,8 @@ TEST_F(WarehouseJourney, ABoostIsUsedThenBoughtAndCountsDownToItsEnd) {
     runFor(1);
     act("resource2");
     act(in("prop101", "use"));
-    // The client's clock counts from the login's whole second, so the first second may show a full day.
-    runFor(1);
+    // The client's clock counts from the login's whole second, so the first second or two may still show a full day.
+    runFor(2);
     EXPECT_TRUE(shows("Iron +50% 23h59m"));
     EXPECT_EQ(player().getDiamond(), 28 + 38);
     act(in("prop101", "use"));
