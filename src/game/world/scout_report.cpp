@@ -11,7 +11,7 @@ ScoutReport::ScoutReport(const protocol::ScoutInfo& received, const MarchTargetI
     if (scoutType == ScoutType::City) return;
     const ResourcePointName name{targetName2};
     targetName = name.withLevel("Lv");
-    targetName2 = name.withLevel(" Lv.");
+    targetName2 = name.withLevel();
 }
 
 }  // namespace morvask
