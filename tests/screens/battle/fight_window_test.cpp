@@ -8,6 +8,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "services/language.h"
 #include "services/language_utils.h"
+#include "support/folders.h"
 #include "support/screen_test.h"
 #include "ui/res/res_loader.h"
 #include "ui/res/sound_res.h"
@@ -32,6 +33,34 @@ BattleRecord sixAgainstSix() {
     }
     return record;
 }
+
+/// Frames side by side at half size, four to a row, so that one picture shows how an effect unfolds.
+class FrameStrip {
+public:
+    void add() { frames_.push_back(Engine::get().capture()); }
+
+    void save(const std::string& name) const {
+        const PixelSize frame = frames_.at(0).size();
+        const int width = frame.width / 2;
+        const int height = frame.height / 2;
+        const int rows = (static_cast<int>(frames_.size()) + kPerRow - 1) / kPerRow;
+        Image strip{{width * kPerRow, height * rows}, {0, 0, 0, 255}};
+        for (std::size_t index = 0; index < frames_.size(); ++index) {
+            const int left = static_cast<int>(index) % kPerRow * width;
+            const int top = static_cast<int>(index) / kPerRow * height;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) strip.at(left + x, top + y) = frames_[index].at(2 * x, 2 * y);
+            }
+        }
+        const auto file = buildFolder().parent_path() / "screens" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(strip.savePng(file.string())) << file;
+    }
+
+private:
+    static constexpr int kPerRow = 4;
+    std::vector<Image> frames_;
+};
 
 TargetRecord hit(Camp camp, int loc, int left) {
     return {.camp = camp, .loc = loc, .isHit = true, .damage = 1250, .count = left};
@@ -83,18 +112,25 @@ TEST_F(FightWindowTest, EveryWeaponOfBothCampsHitsMissesAndKillsAndLeavesNothing
                 return sprite->getParent()->getParent() == victim.get();
             });
 
+            // Fire, flight, then the arrival at the targets.
+            FrameStrip strip;
             window->attack(attack);
-            runFor(0.8);
+            for (int frame = 1; frame <= 48; ++frame) {
+                step();
+                if (frame == 6 || frame == 18 || frame == 36) strip.add();
+            }
             window->beAttack(attack);
             int mostDrawCalls = 0;
             std::size_t mostMisses = 0;
             for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
                 step();
                 if (frame == 48) screenshot("battle/weapon_" + name);
+                if (frame == 6 || frame == 18 || frame == 30 || frame == 48 || frame == 90) strip.add();
                 mostDrawCalls = std::max(mostDrawCalls, drawCalls());
                 mostMisses = std::max(mostMisses, findAll("missWord").size());
             }
 
+            strip.save("battle/strip_" + name);
             EXPECT_LT(mostDrawCalls, 40);
             EXPECT_EQ(mostMisses, 1);
             EXPECT_THAT(textOf(slot(enemy, wounded)), testing::EndsWith(" 77"));
