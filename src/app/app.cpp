@@ -29,6 +29,8 @@ void printBanner() {
     logInfo("--程序启动{:-<40}", "");
     logInfo("时间:{}", formatTime("%Y-%m-%d %H:%M:%S", TimeUtils::getCurrentMillis() / 1000));
     logInfo("目标平台:{}(code={})", kPlatformNames[platform], platform);
+    logInfo("当前语言:{}", LanguageUtils::get().getDeviceLocale());
+    logInfo("{:-<50}", "");
 }
 
 /// What was read before a package arrived would hide its files for the rest of the run.
@@ -76,7 +78,6 @@ void App::startup() {
     CommonBroadcast::get().addEventListener(EVT_TYPE_AUDIO_STATE, this, &applyAudioStatus);
     LanguageUtils::get().init();
     LanguageUtils::get().loadFirstFiles();
-    logInfo("当前语言:{}", LanguageUtils::get().getCode());
     AudioManager::get().preloadEffect(SoundRes::SOUND_COMMON_BUTTON);
 
     ResUpdate::get().addEventListener(ResUpdate::EVT_TYPE_UPDATE_ITEM_COMPLETE, this, &takeUpUpdatedFiles);

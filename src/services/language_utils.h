@@ -56,6 +56,8 @@ public:
     /// The language's folder: "en", "zh_CN" or "zh_TW".
     std::string getCode() const;
     int getId() const { return languageData_.id; }
+    /// The device's own language, whether it has tables or not.
+    const std::string& getDeviceLocale() const { return deviceLocale_; }
 
 private:
     void load(std::string_view table) const;

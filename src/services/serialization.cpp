@@ -91,6 +91,8 @@ private:
         return wordValue(readName());
     }
 
+    static bool isWord(std::string_view name) { return name == "nil" || name == "true" || name == "false"; }
+
     static SerialValue wordValue(const std::string& word) {
         if (word == "nil") return {};
         require(word == "true" || word == "false");
@@ -164,7 +166,8 @@ private:
         const auto start = rest_;
         if (isNameStart(peek())) {
             std::string name = readName();
-            if (accept("=")) return SerialValue{std::move(name)};
+            // The three words are values, and no value is a name.
+            if (!isWord(name) && accept("=")) return SerialValue{std::move(name)};
         }
         rest_ = start;
         return std::nullopt;

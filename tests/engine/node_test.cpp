@@ -209,6 +209,7 @@ TEST_F(NodeTest, ArrangesARow) {
 TEST_F(NodeTest, AStretchedScreenTakesTheNearestDesignAndReductionScaleUndoesIt) {
     EXPECT_EQ(designSizeFor({448, 672}), (Size{640, 960}));
     EXPECT_EQ(designSizeFor({1080, 1920}), (Size{640, 1136}));
+    EXPECT_EQ(designSizeFor({131, 213}), (Size{640, 960}));  // Exactly midway.
     startStage({768, 960});
     const auto figure = scene().add<Node>();
     reductionScale(*figure);

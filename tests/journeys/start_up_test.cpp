@@ -7,6 +7,8 @@
 #include "engine/render/sprite_frame.h"
 #include "platform/phone/local_push_proxy.h"
 #include "services/data_storage.h"
+#include "services/language.h"
+#include "services/language_utils.h"
 #include "services/local_noti.h"
 #include "support/client_test.h"
 #include "ui/audio_manager.h"
@@ -18,6 +20,34 @@ using StartUpJourney = test::ClientTest;
 
 std::string shipped(const std::string& path) {
     return test::readWholeFile(test::buildFolder() / path);
+}
+
+TEST_F(StartUpJourney, ComesUpInTheFixedOrder) {
+    std::vector<std::string> lines;
+    const Owner listening;
+    addLogSink({&listening, [&](const LogLine& line) { lines.emplace_back(line.message); }});
+    device.locale = "zh_TW.UTF-8";
+    start(test::kTallScreen);
+    ASSERT_TRUE(isAtLogin());
+    EXPECT_TRUE(Language::has("ug_version"));
+    EXPECT_FALSE(Language::has("f1"));
+    waitForLoginView();
+
+    // The update folder and its search path come before the window, the window before the texts and the loading
+    // scene, and the common resources before the login view.
+    const auto firstLine = [&](std::string_view start) {
+        return std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }) -
+               lines.begin();
+    };
+    std::vector<std::ptrdiff_t> order;
+    for (const char* start : {"创建目录:", "搜索目录:", "--程序启动---", "时间:", "目标平台:", "当前语言:zh_TW.UTF-8",
+                              "-----", "导入UI相关文件"}) {
+        order.push_back(firstLine(start));
+        EXPECT_LT(order.back(), std::ssize(lines)) << start;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+    EXPECT_EQ(Director::get().getDesignSize(), (Size{640, 1136}));
+    EXPECT_EQ(LanguageUtils::get().getCode(), "zh_TW");
 }
 
 TEST_F(StartUpJourney, APackageReplacesPicturesAndTextsThatWereAlreadyInUse) {

@@ -26,9 +26,10 @@ TEST(Serialization, ReadsHandWrittenLiterals) {
 }
 
 TEST(Serialization, AnythingButOneLiteralIsNone) {
-    const std::string cases[]{"",      "name", "quit()", "1+1",   "1 2",    "{1 2}",
-                              "{[1]}", "{a=}", "{,}",    "'open", "'a\nb'", "'\\256'",
-                              "'\\q'", "-",    "1e999",  "0x",    "{a=1",   std::string(100'000, '{')};
+    const std::string cases[]{"",       "name",    "quit()",  "1+1",      "1 2",
+                              "{1 2}",  "{[1]}",   "{a=}",    "{,}",      "'open",
+                              "'a\nb'", "'\\256'", "'\\q'",   "-",        "1e999",
+                              "0x",     "{a=1",    "{nil=1}", "{true=1}", std::string(100'000, '{')};
     for (const auto& text : cases) EXPECT_TRUE(str2obj(text).isNone()) << text.substr(0, 20);
 }
 

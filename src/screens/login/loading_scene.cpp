@@ -1,5 +1,6 @@
 #include "screens/login/loading_scene.h"
 
+#include "base/log.h"
 #include "engine/nodes/color_layer.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scale9_sprite.h"
@@ -144,6 +145,7 @@ void LoadingScene::allLoadedHandler() {
     ResLoader::get().removeEventListenersOf(this);
     progress_->runAction(act::fadeOut(kProgressFadeSeconds).then(act::removeSelf()));
     loadingTip_->removeFromParent();
+    logInfo("导入UI相关文件");
     addChild(makeLoginView());
     listen(CommonBroadcast::get(), NET_LOGIN_SUCC, &LoadingScene::enterMainScene);
 }

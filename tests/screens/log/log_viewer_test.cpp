@@ -76,6 +76,20 @@ TEST_F(LogViewerTest, FiltersAndFollowsTheLog) {
     EXPECT_TRUE(all<LogRecordLooker>().empty());
 }
 
+TEST_F(LogViewerTest, AnIconMovedByLessThanThreePixelsWasTapped) {
+    LogRecorder::get().setIsEnabled(true);
+    LogIcon::show();
+    drag("logIcon", {0, -600});
+    const Vec2 start = find("logIcon")->getPosition();
+
+    drag("logIcon", {2, -2});
+    EXPECT_EQ(all<LogRecordLooker>().size(), 1U);
+    EXPECT_EQ(find("logIcon")->getPosition(), start);
+    drag("logIcon", {0, 3});
+    EXPECT_EQ(all<LogRecordLooker>().size(), 1U);
+    EXPECT_NEAR(find("logIcon")->getPosition().y, start.y + 3, 1e-9);
+}
+
 TEST_F(LogViewerTest, ScrollsThroughTheWholeLogWithFewRows) {
     openViewer();
     tap("info");
