@@ -33,10 +33,13 @@ void printBanner() {
     logInfo("{:-<50}", "");
 }
 
-/// What was read before a package arrived would hide its files for the rest of the run.
+/// What was read before a package arrived would hide its files for the rest of the run. A package that breaks this
+/// does not stop the packages after it.
 void takeUpUpdatedFiles() {
-    Media::purgeCaches();
-    LanguageUtils::get().loadFirstFiles();
+    guarded("ResUpdateErr", [] {
+        Media::purgeCaches();
+        LanguageUtils::get().loadFirstFiles();
+    });
 }
 
 void applyAudioStatus() {

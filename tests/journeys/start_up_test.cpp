@@ -6,6 +6,7 @@
 #include "devserver/update/release.h"
 #include "engine/render/sprite_frame.h"
 #include "platform/phone/local_push_proxy.h"
+#include "services/cfg.h"
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "services/language_utils.h"
@@ -68,6 +69,20 @@ TEST_F(StartUpJourney, APackageReplacesPicturesAndTextsThatWereAlreadyInUse) {
     EXPECT_TRUE(SpriteFrameCache::get().tryFind("nine.png"));
     EXPECT_FALSE(SpriteFrameCache::get().tryFind("9.png"));
     EXPECT_EQ(textOf("uiEnter"), "Fly");
+}
+
+TEST_F(StartUpJourney, APackageWhoseTextsCannotBeReadDoesNotStopTheNext) {
+    const std::string texts = "res/data/lang/en/ui.json";
+    for (const auto& [version, content] : {std::pair{"4.1", std::string{"{"}}, {"4.2", shipped(texts)}}) {
+        const auto package =
+            devserver::buildPackage({{texts, content}}, version, server->identity().updateKeys.privatePem);
+        server.as(0, [&](devserver::Context world) { devserver::publishPackage(world, version, package); });
+    }
+    log.expectError("ResUpdateErr");
+    start();
+    waitForLoginView();
+    EXPECT_EQ(CFG::get().getVersion(), "4.2");
+    EXPECT_EQ(textOf("uiEnter"), "Play");
 }
 
 TEST_F(StartUpJourney, RestoresTheSoundSwitchesAndFollowsTheSystemIntoTheBackground) {
