@@ -52,6 +52,7 @@ TEST(UnitConversion, Durations) {
                        {86'399, "23h59m", "23h59m59s", "23:59:59"},
                        {86'400, "1d0s", "24h", "24:00:00"},
                        {86'525, "1d2m", "24h2m5s", "24:02:05"},
+                       {86'459, "1d59s", "24h59s", "24:00:59"},
                        {360'000, "4d4h", "100h", "100:00:00"},
                        {-1, "", "", ""}};
     for (const Case& c : cases) {
@@ -96,6 +97,14 @@ TEST(MathUtil, PolygonOwnsItsBottomButNotItsTop) {
     EXPECT_FALSE(MathUtil::containsPointInPolygon({5, 8}, notched));
     EXPECT_FALSE(MathUtil::containsPointInPolygon({0, 10}, notched));
     EXPECT_FALSE(MathUtil::containsPointInPolygon({-1, 5}, notched));
+}
+
+TEST(MathUtil, PointsOfACircleStartAtAngleZero) {
+    const auto points = MathUtil::getPointsOfCycle({-3, 10}, 34, 20);
+    ASSERT_EQ(points.size(), 18U);
+    EXPECT_DOUBLE_EQ(points[0].x, 31);
+    EXPECT_DOUBLE_EQ(points[0].y, 10);
+    EXPECT_NEAR(MathUtil::angleOfDoudlePoint({-3, 10}, points[17]), -20, 1e-9);
 }
 
 TEST(MathUtil, RandomPicksStayInTheirBounds) {
