@@ -194,6 +194,18 @@ TEST_F(FightEntries, AResultThatDiffersFromTheServersEndsInAnAlertAndNoPanel) {
     expectNoTraceOfABattle();
 }
 
+TEST_F(FightEntries, ARecordWithAnAircraftThatTheTablesLackIsRefused) {
+    protocol::FightInitData record = firstFightData();
+    record.camp2.aircrafts[4] = {.sid = 99, .count = 5};
+    log.expectError("FightErr");
+    open(routes::SharedReplayFight{.fightData = record});
+    runUntil([&] { return shows(Language::get("ug420")); });
+    tap("uiConfirmButton");
+    waitForCoverToLift();
+    expectNoTraceOfABattle();
+    EXPECT_TRUE(completed.empty());
+}
+
 TEST_F(FightEntries, EveryFailureBeforeTheBattleLiftsTheCover) {
     const routes::ChapterFight fight{1, kLoneAircraft};
     const auto expectToast = [&](ReturnCode state) {

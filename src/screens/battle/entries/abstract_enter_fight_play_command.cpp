@@ -1,10 +1,12 @@
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/connection/net_manager.h"
 #include "game/error_code.h"
 #include "game/player/user_info_mgr.h"
+#include "rules/aircraft/aircraft_table.h"
 #include "screens/battle/entries/replay_entries.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
@@ -55,6 +57,16 @@ bool givesWayToBattle(const Handle<AbstractFullScreenWindow>& top) {
     return top && (top->getClassName() == "ArmyWindow" || top->getClassName() == FightWindow::kClassName);
 }
 
+/// The first aircraft of the record that the aircraft table lacks, or 0.
+int unknownAircraftOf(const protocol::FightInitData& record) {
+    for (const protocol::BattleCamp* camp : {&record.camp1, &record.camp2}) {
+        for (const protocol::BattleSlot& squad : camp->aircrafts) {
+            if (!squad.empty() && !Aircraft_temp.find(squad.sid)) return squad.sid;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void AbstractEnterFightPlayCommand::init() {
@@ -88,6 +100,11 @@ void AbstractEnterFightPlayCommand::stopWatchingSocket() {
 }
 
 void AbstractEnterFightPlayCommand::play(FightData fightData) {
+    if (const int sid = unknownAircraftOf(fightData.fightInitData)) {
+        // A newer server may field an aircraft that this client cannot draw nor simulate.
+        logError("FightErr", "the battle record has aircraft {}, which the tables lack", sid);
+        return fail(ReturnCode::UNKNOW_ERROR);
+    }
     stopWatchingSocket();
     fightData_ = std::move(fightData);
     fightData_.fightInitData.fightType = fightType_;
