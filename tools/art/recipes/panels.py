@@ -4,6 +4,7 @@ from functools import partial
 
 from kit.chrome import (BLUE, BRONZE, CYAN, DIM_EDGE, EDGE, GOLD, GREEN, INK, RED, SILVER, YELLOW, bar, frame, panel,
                         well)
+from kit.icons import emblem, tile
 from kit.svg import around, circle, cut_box, glow, group, linear, path, pattern, polygon, radial, rect
 
 public = partial(frame, "public")
@@ -83,6 +84,7 @@ def rows():
     yield public("frameBack_middle", ROW_WIDTH, 130, titled_row(130))
     yield public("showBottom", 622, 140, panel(622, 140, 14))
     yield public("mailNotRead", 626, 125, panel(626, 125, 14, "#1d5273", "#10304a", "#3fa5c9"))
+    yield public("noticeIcon", 100, 100, tile(BLUE), emblem("alert", GOLD, 58))
     yield public("mailHasRead", 626, 125, panel(626, 125, 14, "#152838", "#0d1b28", DIM_EDGE, None))
     yield public("rankBack", ROW_WIDTH, 72, panel(ROW_WIDTH, 72, 10, edge=DIM_EDGE, accent=None))
     for name, tone, top in (("rankFirst", GOLD, "#5c4715"), ("rankSecond", SILVER, "#3d4f61"),
