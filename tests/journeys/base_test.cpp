@@ -1,5 +1,7 @@
+#include "game/arena/arena_info_mgr.h"
 #include "game/buildings/building_requests.h"
 #include "journeys/home_journey.h"
+#include "protocol/arena/arena_messages.h"
 #include "screens/common/home_page_link.h"
 #include "support/city_test.h"
 #include "ui/windows/window_manager.h"
@@ -63,6 +65,46 @@ TEST_F(BaseJourney, ThePlayerLooksAroundTapsEveryBuildingAndVisitsTheOutskirts) 
     picture("outskirts");
     walkTo("toBase");
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+}
+
+TEST_F(BaseJourney, BarsBadgesAndTheArenaBoardFollowPushesAndASilentRelogin) {
+    play(kShortScreen);
+    onServer([](devserver::Context context) { context.push(protocol::ArenaTopNamePush{"Kestrel"}); });
+    sync();
+    EXPECT_THAT(textOf("fightingRanking"), testing::HasSubstr("Kestrel")) << "while the arena is still locked";
+    EXPECT_EQ(textOf("imgCommand"), "");
+    change([](devserver::Player& player) {
+        player.profile().level = 7;
+        player.pushLevel();
+    });
+    EXPECT_EQ(textOf("imgCommand"), "Aircraft Lab");
+    change([](devserver::Player& player) {
+        player.city().aircraftBox.idle.of(3) = 42;
+        player.pushAircraft(3);
+    });
+    EXPECT_EQ(textOf("parked3"), "42");
+
+    given([](devserver::Player& player) { CityTest::enrich(player); });
+    run(UpgradeCommand{*BuildingsInfoMgr::get().getBuilding(fixedBldLocation::center), false});
+    runFor(1.5);
+    const std::string counting = textOf("imgCenter");
+    EXPECT_THAT(counting, testing::MatchesRegex("1[0-4]s Command Center 1"));
+    skip(2);
+    runFor(1.5);
+    EXPECT_NE(textOf("imgCenter"), counting) << "the countdown moves";
+    picture("short_upgrading");
+
+    given([](devserver::Player& player) {
+        player.city().buildingsInfo.buildQueue.clear();
+        CityTest::build(player, fixedBldLocation::center, BuildingKind::CommandCentre, 2);
+    });
+    EXPECT_EQ(textOf("imgCenter"), "Command Center 2") << "the ended order's bar goes";
+    const std::string champion = ArenaInfoMgr::get().getFirstName();
+    EXPECT_NE(champion, "Kestrel");
+    EXPECT_EQ(textOf("fightingRanking"), "Champion " + champion) << "the login brings the ladder's own";
+    picture("short_base");
+    walkTo("toOutSide");
+    picture("short_outskirts");
 }
 
 }  // namespace
