@@ -17,12 +17,13 @@
 namespace morvask::test {
 namespace {
 
-/// The campaign, by touch only, from the home page.
-class CampaignJourney : public WorldScreenTest {
+/// The campaign, by touch only, from the home page, in each language.
+class CampaignJourney : public WorldScreenTest, public testing::WithParamInterface<std::string> {
 protected:
     /// Five battles of the first chapter won with all their stars: one star short of the first box.
     void playWithHangar(std::map<int, int> idle) {
-        play();
+        device.locale = GetParam();
+        play(GetParam() == "zh_CN" ? kTallScreen : kShortScreen);
         given([idle = std::move(idle)](devserver::Player player) {
             CityTest::enrich(player);
             player.profile().level = 60;
@@ -44,7 +45,7 @@ protected:
         if (!all<ArmyFormSet>().at(0)->getTeam()[0].empty()) tapAndRest("formLoc1");
         tapAndRest("formLoc1");
         tap(fmt::format("aircraft{}", sid));
-        tapAndRest("OK");
+        tapAndRest(Language::get("ug101"));
     }
 
     /// Fights with the squad on the board, and skips to the result panel.
@@ -52,11 +53,13 @@ protected:
         tapAndRest("uiFightButton");
         runUntil([&] { return all<FightLoading>().empty(); });
         runFor(1);
-        screenshot(fmt::format("journeys/campaign/battle_{}", ++battles_));
+        picture(fmt::format("battle_{}", ++battles_));
         tap("uiSkipFightButton");
         while (all<FightResultPanel>().empty() && !all<FightWindow>().empty()) runFor(0.5);
         rest();
     }
+
+    void picture(const std::string& name) { screenshot(fmt::format("journeys/campaign/{}/{}", GetParam(), name)); }
 
     static std::string topWindow() {
         const auto top = WindowManager::getCurrentWindow();
@@ -67,13 +70,13 @@ private:
     int battles_ = 0;
 };
 
-TEST_F(CampaignJourney, LosesSkipsReplaysWinsAndClaimsAStarBox) {
+TEST_P(CampaignJourney, LosesSkipsReplaysWinsAndClaimsAStarBox) {
     playWithHangar({{1, 1}});
     openSixthBattle();
     putOnBoard(1);
     fightAndSkip();
     ASSERT_EQ(all<FailCvs>().size(), 1);
-    screenshot("journeys/campaign/lost");
+    picture("lost");
     tapAndRest("uiCloseButton");
     EXPECT_FALSE(BattlesInfoMgr::get().isBattleFinished(6));
     EXPECT_EQ(topWindow(), "CampaignInfoWindow");
@@ -86,13 +89,14 @@ TEST_F(CampaignJourney, LosesSkipsReplaysWinsAndClaimsAStarBox) {
     putOnBoard(20);
     fightAndSkip();
     ASSERT_EQ(all<VictoryCvs>().size(), 1);
+    picture("won");
     const int stars = BattlesInfoMgr::get().getStar(6);
     EXPECT_GE(stars, 1);
 
     tapAndRest(Language::get("ug421"));
     runUntil([&] { return all<FightLoading>().empty(); });
     runFor(1);
-    screenshot("journeys/campaign/replay");
+    picture("replay");
     tap("uiSkipFightButton");
     while (all<FightResultPanel>().empty() && !all<FightWindow>().empty()) runFor(0.5);
     rest();
@@ -101,14 +105,17 @@ TEST_F(CampaignJourney, LosesSkipsReplaysWinsAndClaimsAStarBox) {
     EXPECT_EQ(topWindow(), "CampaignInfoWindow");
     EXPECT_EQ(BattlesInfoMgr::get().getStar(6), stars);
     EXPECT_EQ(findAll("glow").size(), 1);
-    screenshot("journeys/campaign/chapter_after_wins");
+    picture("chapter_after_wins");
 
     tapAndRest(all<CampaignStarAwardItem>().at(0));
-    screenshot("journeys/campaign/claimed");
+    picture("claimed");
     EXPECT_TRUE(all<CampaignStarAwardItem>().at(0)->getIsGray());
     EXPECT_TRUE(BattlesInfoMgr::get().getStarAwardIsGet(1, 0));
     EXPECT_TRUE(findAll("glow").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(CampaignLanguages, CampaignJourney, testing::Values("en_GB", "zh_CN", "zh_TW"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace morvask::test
