@@ -143,6 +143,33 @@ TEST_F(WorldMapScreenTest, TheSmallMapStepsThroughItsFormsAndLocates) {
 
     tapAndRest("uiSmallMapBtn");
     EXPECT_TRUE(all<SmallMap>().empty());
+    tapAndRest("uiSmallMapBtn");
+    ASSERT_EQ(all<SmallMap>().size(), 1U);
+    EXPECT_FALSE(all<SmallMap>().at(0)->getIsLocationEnabled());
+}
+
+TEST_F(WorldMapScreenTest, TheBaseAndBackKeepsTheViewAndFetchesStaleCellsAgain) {
+    enterWorld();
+    const MapCell elsewhere{home().x + 40, home().y - 30};
+    look(elsewhere);
+    const auto fetches = [this] {
+        return server.count<protocol::GetMapNodeBlockData>() + server.count<protocol::GetMapNodeListData>();
+    };
+
+    HomePageLink::get().switchViewToBase();
+    rest();
+    const int before = fetches();
+    HomePageLink::get().switchViewToWorld();
+    rest();
+    EXPECT_EQ(map().getCentreCell(), elsewhere);
+    EXPECT_EQ(fetches(), before);
+
+    HomePageLink::get().switchViewToBase();
+    skip(31);
+    HomePageLink::get().switchViewToWorld();
+    rest();
+    EXPECT_EQ(map().getCentreCell(), elsewhere);
+    EXPECT_GT(fetches(), before);
 }
 
 TEST_F(WorldMapScreenTest, ARouteHasSpritesOnlyInViewAndItsAircraftStaysOnIt) {
