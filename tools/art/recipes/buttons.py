@@ -49,9 +49,9 @@ def icon_buttons():
                  circle(36, 34, 13, "none", CYAN, 3, filter=glow(3)))
     yield public("useDiamonButton_normal", ICON, ICON, button(ICON, ICON, YELLOW),
                  placed(0, 0, gem(36, 35, 44), filter=shadow()))
-    # Finishing at once costs diamonds; the price stands above the button.
-    yield public("oneKeyLvUpButton_normal", *BIG, button(*BIG, YELLOW, 12),
-                 placed(0, 0, gem(24, 35, 28), filter=shadow()), glyph("bolt", 178, 35, 26, "#ffffff", filter=shadow()))
+    # Finishing at once costs diamonds, like hurrying; the price stands above the button.
+    yield public("oneKeyLvUpButton_normal", *BIG, button(*BIG, PURPLE, 12),
+                 glyph("bolt", 22, 34, 26, GOLD.light, filter=shadow()))
     yield public("buttonRed_normal", 60, 60, icon_button(60, BLUE, "minus"))
     yield public("buttonInc_normal", 60, 60, icon_button(60, BLUE, "plus"))
     yield public("closeWindowButton_normal", 84, 64, placed(4, 5, button(74, 56, RED)),
