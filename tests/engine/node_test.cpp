@@ -106,6 +106,43 @@ TEST_F(NodeTest, ASceneIsReplacedBetweenFrames) {
     EXPECT_THAT(taken(), ElementsAre("old exit", "old cleanUp", "new enter"));
 }
 
+TEST_F(NodeTest, ASceneIsPushedAndPoppedBetweenFrames) {
+    const Handle<Scene> first{&scene()};
+    first->add<Traced>(trace, "first");
+    int ticks = 0;
+    first->interval({this, [&ticks] { ++ticks; }}, kFrameSeconds);
+    Director::get().popScene();
+    step();
+    EXPECT_EQ(&scene(), first.get());
+    const auto pushed = make<Scene>();
+    pushed->add<Traced>(trace, "pushed");
+    taken();
+
+    Director::get().pushScene(pushed);
+    EXPECT_EQ(&scene(), first.get());
+    step();
+    EXPECT_EQ(&scene(), pushed.get());
+    EXPECT_THAT(taken(), ElementsAre("first exit", "pushed enter"));
+    ticks = 0;
+    runFor(1);
+    EXPECT_EQ(ticks, 0);
+
+    const auto replacing = make<Scene>();
+    replacing->add<Traced>(trace, "replacing");
+    taken();
+    Director::get().replaceScene(replacing);
+    step();
+    Director::get().popScene();
+    Director::get().popScene();
+    EXPECT_EQ(Director::get().getSceneCount(), 1);
+    step();
+    EXPECT_EQ(&scene(), first.get());
+    EXPECT_THAT(taken(), ElementsAre("pushed exit", "pushed cleanUp", "replacing enter", "replacing exit",
+                                     "replacing cleanUp", "first enter"));
+    runFor(0.5);
+    EXPECT_GT(ticks, 20);
+}
+
 TEST_F(NodeTest, ListenersEndWithTheNode) {
     constexpr Event<int> kEvent{"event"};
     const auto node = scene().add<Node>();

@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "engine/render/renderer.h"
@@ -12,9 +14,22 @@ Director::~Director() {
     clearScenes();
 }
 
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (stack_.empty()) return stack_.push_back(std::move(scene));
+    stack_.back() = std::move(scene);
+}
+
+void Director::pushScene(std::shared_ptr<Scene> scene) {
+    stack_.push_back(std::move(scene));
+}
+
+void Director::popScene() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
 void Director::clearScenes() {
-    nextScene_.reset();
-    dropScene();
+    stack_.clear();
+    while (!shown_.empty()) dropTop();
     actions_.advance(0);
     releaseRemoved();
 }
@@ -24,25 +39,38 @@ void Director::step() {
     actions_.beginFrame();
     Scheduler::get().update();
     actions_.advance(kFrameSeconds);
-    if (nextScene_) {
-        auto next = std::move(nextScene_);
-        dropScene();
-        scene_ = std::move(next);
-        scene_->enterTree();
-    }
+    if (stack_ != shown_) changeScenes();
     for (const Callback<>& callback : std::exchange(endOfStep_, {})) guarded(callback);
     releaseRemoved();
 }
 
 void Director::draw(Renderer& renderer) {
-    if (scene_) scene_->render(renderer, {});
+    if (Scene* scene = getRunningScene()) scene->render(renderer, {});
 }
 
-void Director::dropScene() {
-    if (!scene_) return;
-    scene_->exitTree();
-    scene_->cleanUpTree();
-    removed_.push_back(std::move(scene_));
+void Director::changeScenes() {
+    // A scene asked for during the change takes over at the next step.
+    const SceneStack next = stack_;
+    // Those that left the stack go from the top down; the running scene exits before the next one enters.
+    while (!shown_.empty()) {
+        const auto& top = shown_.back();
+        if (std::ranges::find(next, top) == next.end()) {
+            dropTop();
+        } else {
+            if (top != next.back()) top->exitTree();
+            break;
+        }
+    }
+    shown_ = next;
+    if (!shown_.empty()) shown_.back()->enterTree();
+}
+
+void Director::dropTop() {
+    const std::shared_ptr<Scene>& top = shown_.back();
+    top->exitTree();
+    top->cleanUpTree();
+    removed_.push_back(top);
+    shown_.pop_back();
 }
 
 void Director::releaseRemoved() {

@@ -21,9 +21,17 @@ public:
     Size getDesignSize() const { return designSize_; }
 
     /// The scene takes over at the end of the present step, or of the next; the old one then exits and is cleaned up.
-    void replaceScene(std::shared_ptr<Scene> scene) { nextScene_ = std::move(scene); }
+    /// The scenes pushed below it stay.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    /// The same, except that the old scene only exits: it waits below the new one, its actions and timers held, until
+    /// `popScene`.
+    void pushScene(std::shared_ptr<Scene> scene);
+    /// The scene on top goes as if replaced, and the one below enters again. Nothing happens when none is below.
+    void popScene();
+    /// The scenes on the stack as the present step will leave it, the running one included.
+    int getSceneCount() const { return static_cast<int>(stack_.size()); }
     /// Null before the first scene has taken over.
-    Scene* getRunningScene() const { return scene_.get(); }
+    Scene* getRunningScene() const { return shown_.empty() ? nullptr : shown_.back().get(); }
     /// Cleans up all scenes now. For shutting down while the models that they use still exist.
     void clearScenes();
 
@@ -41,15 +49,20 @@ public:
     void atEndOfStep(Callback<> callback) { endOfStep_.push_back(std::move(callback)); }
 
 private:
-    void dropScene();
+    using SceneStack = std::vector<std::shared_ptr<Scene>>;
+
+    void changeScenes();
+    void dropTop();
     void releaseRemoved();
 
     Size designSize_;
     ActionRunner actions_;
     TouchDispatcher touches_;
     Keyboard keyboard_;
-    std::shared_ptr<Scene> scene_;
-    std::shared_ptr<Scene> nextScene_;
+    /// The bottom is the first scene; the top the one that runs after this step.
+    SceneStack stack_;
+    /// The stack as the last scene change left it. Its top is the running scene.
+    SceneStack shown_;
     std::vector<NodePtr> removed_;
     std::vector<Callback<>> endOfStep_;
 };
