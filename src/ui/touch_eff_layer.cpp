@@ -12,8 +12,11 @@ constexpr double kFadeSeconds = 0.2;
 }  // namespace
 
 TouchEffLayer::TouchEffLayer() {
+    constexpr double kFrameSeconds = 0.08;
     ResLoader::get().syncLoad(
-        {AnimationRes{.name = kSparkle, .url = "touchEff0", .beginIndex = 1, .endIndex = 10, .delay = 0.08}});
+        {AnimationRes{.name = kSparkle, .url = "touchEff0", .beginIndex = 1, .endIndex = 10, .delay = kFrameSeconds},
+         AnimationRes{
+             .name = "loadingEff", .url = "loadingEff0", .beginIndex = 0, .endIndex = 9, .delay = kFrameSeconds}});
 }
 
 void TouchEffLayer::playTouchEff(Vec2 screenPoint) {

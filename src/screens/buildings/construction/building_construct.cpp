@@ -95,7 +95,7 @@ void BuildingConstruct::showIdle() {
     upgradeButton_->setType(ButtonType::BigYellow);
     upgradeButton_->setButtonPic("levelUpIcon.png");
     upgradeButton_->setString(Language::get(site_.isBuilt() ? "uc7" : "uc147"));
-    immediateButton_->setType(ButtonType::BigPurple);
+    immediateButton_->setButtonState("oneKeyLvUpButton_normal.png", "bigButton_general_down.png");
     immediateButton_->setString(Language::get("uc6"));
     immediatePrice_->setVisible(true);
 
