@@ -134,17 +134,21 @@ public:
         return figures;
     }
 
-    /// Once to load what the window needs; then the time from the tap's route to its first picture batched, the median
+    /// Once to load what the window needs; then the time from the tap's route to its first pictures batched, the median
     /// of a few, as other work on the machine may stretch any one of them.
     double openingMillis(const std::function<void()>& openWindow) {
         constexpr int kOpenings = 5;
         openAndClose(openWindow);
         std::vector<double> openings;
         for (int i = 0; i < kOpenings; ++i) {
+            // A tab strip picks its first page a frame after the window is made.
+            constexpr int kBuildingFrames = 3;
             const auto start = Steady::now();
             openWindow();
-            stepFrame();
-            Engine::get().composeFrame();
+            for (int frame = 0; frame < kBuildingFrames; ++frame) {
+                stepFrame();
+                Engine::get().composeFrame();
+            }
             openings.push_back(millisSince(start));
             closeAll();
         }
