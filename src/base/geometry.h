@@ -62,9 +62,6 @@ struct Rect {
     constexpr Size size() const { return {width, height}; }
     constexpr Vec2 centre() const { return origin() + size().centre(); }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
-    constexpr bool intersects(const Rect& other) const {
-        return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
-    }
 };
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).

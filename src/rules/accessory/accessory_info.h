@@ -13,10 +13,6 @@ namespace morvask {
 /// What an accessory can raise. The first six grow with its level; hit and dodge come from reforms alone.
 enum class AccessoryStat { life, attack, antiRestraint, restraint, violenceFree, violenceInjury, hit, dodge };
 
-inline constexpr std::array kAccessoryPercentStats{AccessoryStat::life,          AccessoryStat::attack,
-                                                   AccessoryStat::antiRestraint, AccessoryStat::restraint,
-                                                   AccessoryStat::violenceFree,  AccessoryStat::violenceInjury};
-
 /// One owned accessory, with its prices and bonuses.
 struct AccessoryInfo : protocol::AccessoryRecord {
     static constexpr int kMaxLevel = 60;

@@ -26,8 +26,6 @@ inline constexpr PropSid kLastBlueprint = 1036;
 
 /// The buffs with a fixed role. Sids 1 to 5 raise the output of the resource with that id.
 namespace buffSid {
-/// The six from here on are the boosts of a battle, in the order of their bits.
-inline constexpr int kFirstBattleBoost = 6;
 inline constexpr int kMarchSpeed = 12;
 inline constexpr int kShield = 13;
 /// A city look's buff has the look's number.

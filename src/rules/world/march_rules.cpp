@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/calendar.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/game_cfg.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int kTakeOffSeconds = 120;
 constexpr int kSecondsPerCell = 10;
 constexpr int kSpeedPercentPerResearchLevel = 5;
-constexpr double kSecondsPerMinute = 60;
 
 }  // namespace
 

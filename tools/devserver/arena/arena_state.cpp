@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/calendar.h"
 #include "devserver/battle/combat.h"
 
 namespace morvask::devserver {
@@ -9,7 +10,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Seconds kDay = 86'400;
 constexpr std::size_t kFightsKept = 20;
 /// How many places ahead the opponents stand.
 constexpr std::array kOpponentLeads{12, 7, 4, 2, 1};
@@ -73,7 +73,7 @@ void ArenaState::fields(Wire& wire) {
 
 ArenaLadder& ArenaLadder::of(Context context) {
     ArenaLadder& ladder = context.store().get<ArenaLadder>();
-    const std::int64_t today = context.now() / kDay;
+    const std::int64_t today = context.now() / kSecondsPerDay;
     if (std::exchange(ladder.day, today) != today) ladder.yesterday = ladder.order;
     return ladder;
 }

@@ -1,5 +1,6 @@
 // A player from creation on: the starting state, what time does to it, and what a login sends.
 
+#include "base/calendar.h"
 #include "devserver/city/city_time.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
@@ -11,8 +12,6 @@ namespace morvask::devserver {
 namespace {
 
 using namespace protocol;
-
-constexpr Seconds kDay = 86'400;
 
 const AwardData kStartingStock{.pvePoint = GameCfg::PVE_POINT_LIMIT,
                                .gems = 200,
@@ -46,13 +45,13 @@ void createPlayer(Context context) {
     player.buildings()[fixedBldLocation::planeOne] = {BuildingKind::Hangar, 2, 1, fixedBldLocation::planeOne};
     player.city().resources.resourceTime = context.now();
     player.grant(kStartingStock);
-    context.state<PlayerState>().day = context.now() / kDay;
+    context.state<PlayerState>().day = context.now() / kSecondsPerDay;
 }
 
 void turnDay(Context context) {
     PlayerState& state = context.state<PlayerState>();
-    if (state.day == context.now() / kDay) return;
-    state.day = context.now() / kDay;
+    if (state.day == context.now() / kSecondsPerDay) return;
+    state.day = context.now() / kSecondsPerDay;
     state.record.dailyStates = {};
     state.record.supplyLine.energyCostMark = 0;
     state.record.supplyLine.supplyLineMark = 0;

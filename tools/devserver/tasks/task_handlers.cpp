@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/calendar.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
 #include "protocol/tasks/task_messages.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace protocol;
 
-constexpr Seconds kFreshInterval = 4 * 3600;
+constexpr Seconds kFreshInterval = 4 * kSecondsPerHour;
 /// In percent, from the lowest grade to the highest.
 constexpr std::array kGradeChances{40, 30, 18, 9, 3};
 
