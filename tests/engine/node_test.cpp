@@ -254,7 +254,7 @@ TEST_F(NodeTest, AStretchedScreenTakesTheNearestDesignAndReductionScaleUndoesIt)
     EXPECT_DOUBLE_EQ(figure->getScaleY(), 1.2);
 }
 
-TEST_F(NodeTest, SkewLeansTheShapeAndColourReachesChildrenOnlyWhenCascading) {
+TEST_F(NodeTest, SkewLeansTheShapeAndColourDoesNotReachChildren) {
     const auto leaning = scene().add<ColorLayer>(Color::rgb(0xffffff), Size{100, 100});
     leaning->setPosition({100, 100});
     leaning->setSkew({45, 0});
@@ -262,17 +262,12 @@ TEST_F(NodeTest, SkewLeansTheShapeAndColourReachesChildrenOnlyWhenCascading) {
     EXPECT_EQ(pixelAt({250, 180}), Color::rgb(0xffffff));
     EXPECT_EQ(pixelAt({130, 180}), Color::rgb(0x000000));
 
-    const auto tinted = [&](bool cascades, Vec2 position) {
-        const auto parent = scene().add<Node>();
-        parent->setPosition(position);
-        parent->setColor(Color::rgb(0xff0000));
-        parent->setCascadeColorEnabled(cascades);
-        parent->add<ColorLayer>(Color::rgb(0xffffff), Size{50, 50});
-    };
-    tinted(true, {400, 100});
-    tinted(false, {500, 100});
+    const auto parent = scene().add<ColorLayer>(Color::rgb(0xffffff), Size{50, 50});
+    parent->setPosition({400, 100});
+    parent->setColor(Color::rgb(0xff0000));
+    parent->add<ColorLayer>(Color::rgb(0xffffff), Size{20, 20})->setPosition({60, 0});
     EXPECT_EQ(pixelAt({425, 125}), Color::rgb(0xff0000));
-    EXPECT_EQ(pixelAt({525, 125}), Color::rgb(0xffffff));
+    EXPECT_EQ(pixelAt({470, 110}), Color::rgb(0xffffff));
 }
 
 }  // namespace

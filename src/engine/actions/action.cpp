@@ -118,13 +118,6 @@ Action scaleTo(double seconds, double x, double y, Ease ease) {
     return tween(seconds, prepare, ease);
 }
 
-Action rotateTo(double seconds, double degrees, Ease ease) {
-    const auto prepare = [degrees](Node& node) {
-        return turn(node, std::remainder(degrees - node.getRotation(), 360));
-    };
-    return tween(seconds, prepare, ease);
-}
-
 Action rotateBy(double seconds, double degrees, Ease ease) {
     return tween(
         seconds, [degrees](Node& node) { return turn(node, degrees); }, ease);

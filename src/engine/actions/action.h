@@ -48,8 +48,6 @@ Action moveTo(double seconds, Vec2 position, Ease ease = Ease::Linear);
 Action moveBy(double seconds, Vec2 distance, Ease ease = Ease::Linear);
 Action scaleTo(double seconds, double scale, Ease ease = Ease::Linear);
 Action scaleTo(double seconds, double x, double y, Ease ease = Ease::Linear);
-/// Turns the shorter way.
-Action rotateTo(double seconds, double degrees, Ease ease = Ease::Linear);
 Action rotateBy(double seconds, double degrees, Ease ease = Ease::Linear);
 Action fadeTo(double seconds, int opacity);
 Action fadeIn(double seconds);

@@ -12,7 +12,6 @@ public:
     /// The stencil is placed in this node's coordinates. It is no child: it is never seen and runs no actions.
     explicit ClippingNode(NodePtr stencil) : stencil_{std::move(stencil)} {}
 
-    Node& getStencil() const { return *stencil_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
     /// The stencil counts where its alpha, from 0 to 1, exceeds this. At the default of 1 its shapes count whole.
     void setAlphaThreshold(double threshold) { alphaThreshold_ = threshold; }

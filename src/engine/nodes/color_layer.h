@@ -11,7 +11,6 @@ public:
     explicit ColorLayer(Color fill, Size size = {}) : fill_{fill} { setContentSize(size); }
 
     void setFill(Color fill) { fill_ = fill; }
-    Color getFill() const { return fill_; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override {

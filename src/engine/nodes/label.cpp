@@ -17,12 +17,6 @@ void Label::setString(std::string text) {
     layOut();
 }
 
-void Label::setStyle(const TextStyle& style) {
-    if (style == style_) return;
-    style_ = style;
-    layOut();
-}
-
 void Label::setFontSize(double fontSize) {
     style_.fontSize = fontSize;
     layOut();
@@ -35,11 +29,6 @@ void Label::setTextColor(Color color) {
 
 void Label::enableOutline(Color color, double thickness) {
     style_.outline = {color, thickness};
-    mesh_.reset();
-}
-
-void Label::enableShadow(Color color, Vec2 offset) {
-    style_.shadow = {color, offset};
     mesh_.reset();
 }
 

@@ -19,14 +19,11 @@ public:
     const std::string& getString() const { return text_; }
     std::string shownText() const override { return text_; }
 
-    void setStyle(const TextStyle& style);
-    const TextStyle& getStyle() const { return style_; }
     void setFontSize(double fontSize);
     double getFontSize() const { return style_.fontSize; }
     /// The colour of the glyphs alone; the node's colour also tints outline and shadow.
     void setTextColor(Color color);
     void enableOutline(Color color, double thickness);
-    void enableShadow(Color color, Vec2 offset);
 
     /// Fixes the box that the text is wrapped and aligned in. A side of 0 follows the text.
     void setDimensions(Size dimensions);

@@ -20,7 +20,6 @@ public:
     const FramePtr& getSpriteFrame() const { return frame_; }
 
     void setBlend(Blend blend) { blend_ = blend; }
-    Blend getBlend() const { return blend_; }
 
     void stretchTo(std::optional<double> width, std::optional<double> height) override;
 

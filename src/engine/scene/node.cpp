@@ -223,7 +223,7 @@ void Node::visit(Renderer& renderer, const DrawState& state) {
     if (children_.empty()) return draw(renderer, state);
 
     DrawState inherited = state;
-    if (!cascadesColor_) inherited.color = {.a = state.color.a};
+    inherited.color = {.a = state.color.a};
     if (!cascadesOpacity_) inherited.color.a = 255;
 
     std::size_t next = 0;

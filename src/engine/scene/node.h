@@ -133,8 +133,6 @@ public:
     /// Mirrors the node and its children within its box.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     const Transform& toParent() const;
     Transform toWorld() const;
@@ -157,10 +155,9 @@ public:
     int getOpacity() const { return color_.a; }
     void setCascadeOpacityEnabled(bool enabled) { cascadesOpacity_ = enabled; }
 
-    /// A tint; its alpha is ignored. It reaches the children only when cascading is switched on.
+    /// A tint of this node alone: it does not reach the children. Its alpha is ignored.
     virtual void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
     Color getColor() const { return {color_.r, color_.g, color_.b}; }
-    void setCascadeColorEnabled(bool enabled) { cascadesColor_ = enabled; }
 
     /// Draws the whole subtree without colour. A look only: a gray button still takes touches.
     virtual void setIsGray(bool gray) { gray_ = gray; }
@@ -258,7 +255,6 @@ private:
     bool visible_ = true;
     bool gray_ = false;
     bool cascadesOpacity_ = true;
-    bool cascadesColor_ = false;
     bool running_ = false;
     bool entered_ = false;
     bool cleanedUp_ = false;

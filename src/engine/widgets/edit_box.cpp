@@ -14,6 +14,7 @@ constexpr double kIndent = 10;
 constexpr double kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
 constexpr Color kPlaceHolderColor = Color::rgb(0x7d949e);
+constexpr Color kFontColor;
 constexpr char32_t kMask = U'\u2022';
 /// Keeps a huge paste into a field without a limit from stalling the game.
 constexpr int kLongestText = 4096;
@@ -67,11 +68,6 @@ void EditBox::setPassword(bool masked) {
 
 void EditBox::setFontSize(double size) {
     label_->setFontSize(size);
-    refresh();
-}
-
-void EditBox::setFontColor(Color color) {
-    fontColor_ = color;
     refresh();
 }
 
@@ -178,7 +174,7 @@ std::u32string EditBox::shownCharacters() const {
 void EditBox::refresh() {
     const std::u32string shown = shownCharacters();
     label_->setString(shown.empty() ? placeHolder_ : encodeUtf8(shown));
-    label_->setTextColor(shown.empty() ? kPlaceHolderColor : fontColor_);
+    label_->setTextColor(shown.empty() ? kPlaceHolderColor : kFontColor);
 
     // While editing, the text slides just enough to keep the caret in view.
     const double fontSize = label_->getFontSize();
@@ -188,7 +184,7 @@ void EditBox::refresh() {
     const double slide = isEditing() ? std::min(0.0, std::clamp(filled, -caretX, room - caretX)) : 0;
     label_->setPosition({slide, getHeight() / 2});
 
-    caret_->setBackGroundColor(fontColor_);
+    caret_->setBackGroundColor(kFontColor);
     caret_->setContentSize({kCaretWidth, fontSize});
     caret_->setPosition({slide + caretX, getHeight() / 2});
     caret_->setVisible(isEditing());

@@ -38,7 +38,6 @@ public:
     /// Shows a dot for each character.
     void setPassword(bool masked);
     void setFontSize(double size);
-    void setFontColor(Color color);
 
     /// Does nothing off the scene.
     void beginEditing();
@@ -75,7 +74,6 @@ private:
     std::size_t caretIndex_ = 0;
     std::optional<int> maxLength_;
     InputMode mode_ = InputMode::SingleLine;
-    Color fontColor_;
     bool masked_ = false;
 };
 

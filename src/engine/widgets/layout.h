@@ -13,7 +13,6 @@ public:
 
     /// The colour's alpha is the background's own opacity. Nothing removes the background.
     void setBackGroundColor(std::optional<Color> color) { background_ = color; }
-    std::optional<Color> getBackGroundColor() const { return background_; }
 
     /// What lies outside the box is then neither drawn nor touched.
     void setClippingEnabled(bool enabled) { clips_ = enabled; }

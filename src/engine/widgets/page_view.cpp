@@ -46,7 +46,7 @@ void PageView::refreshView() {
 }
 
 void PageView::onReleased(Vec2 dragged) {
-    turnBy(std::abs(dragged.x) < threshold_ ? 0 : (dragged.x < 0 ? 1 : -1));
+    turnBy(std::abs(dragged.x) < kTurnThreshold ? 0 : (dragged.x < 0 ? 1 : -1));
 }
 
 bool PageView::scrollByWheel(double notches) {

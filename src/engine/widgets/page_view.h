@@ -11,11 +11,7 @@ class PageView : public ScrollView {
 public:
     explicit PageView(Size size = {});
 
-    /// How far a drag must go to turn the page.
-    void setTurnThreshold(double distance) { threshold_ = distance; }
-
     int getPageCount() const { return static_cast<int>(getInnerContainer()->getChildren().size()); }
-    int getCurPageIndex() const { return page_; }
     void scrollToPage(int page);
     void jumpToPage(int page);
     /// Lines the pages up again, after one has changed its size.
@@ -31,13 +27,13 @@ protected:
     bool scrollByWheel(double notches) override;
 
 private:
-    static constexpr double kDefaultThreshold = 60;
+    /// How far a drag must go to turn the page.
+    static constexpr double kTurnThreshold = 60;
 
     Vec2 choosePage(int page);
     void turnBy(int pages);
 
     std::vector<Callback<int>> pageListeners_;
-    double threshold_ = kDefaultThreshold;
     int page_ = 0;
 };
 

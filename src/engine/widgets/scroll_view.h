@@ -44,7 +44,6 @@ public:
 
     /// Called whenever the content has moved: by a drag, a glide, the bounce or a jump.
     void addScrollListener(Callback<> listener) { scrollListeners_.push_back(std::move(listener)); }
-    bool isDragging() const { return dragging_; }
 
     TouchClaim touchBegan(const Touch& touch) override;
     bool descendantTouched(Node& descendant) override;
