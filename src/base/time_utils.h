@@ -49,6 +49,8 @@ public:
     static Millis getCurrentMillis();
     static Millis getSyncMillis();
     static double getSyncSeconds();
+    /// How long until a time on the synchronised clock; 0 or less once it has come.
+    static double secondsUntil(Seconds time) { return static_cast<double>(time) - getSyncSeconds(); }
     static void setSyncMillis(Millis serverTime);
 
 private:

@@ -22,7 +22,7 @@ public:
     /// On the synchronised clock's scale.
     void setEndTimeSec(Seconds time) { endTimeSec_ = time; }
     Seconds getEndTimeSec() const { return endTimeSec_; }
-    double remainingSec() const { return static_cast<double>(endTimeSec_) - TimeUtils::getSyncSeconds(); }
+    double remainingSec() const { return TimeUtils::secondsUntil(endTimeSec_); }
 
 private:
     Seconds endTimeSec_ = 0;

@@ -10,7 +10,7 @@ void ResourceManager::startUpdateCheck() {
 
 void ResourceManager::grow() {
     CityInfo& city = UserInfo::get().city;
-    if (TimeUtils::getSyncSeconds() < static_cast<double>(city.resourceTime + kGrowthStep)) return;
+    if (TimeUtils::secondsUntil(city.resourceTime + kGrowthStep) > 0) return;
     const PlayerInstance& player = PlayerInstance::get();
     for (const ResourceId id : kResourceIds) {
         city[id] = grown(city[id], player.getMaxResourceCapacity(id), player.getAllTrueOutput(id), 1);

@@ -17,7 +17,7 @@ struct Timed : Record {
     }
 
     /// Not rounded; 0 or less once it is due.
-    double remainingSec() const { return static_cast<double>(this->endTimeSec) - TimeUtils::getSyncSeconds(); }
+    double remainingSec() const { return TimeUtils::secondsUntil(this->endTimeSec); }
 };
 
 /// A manager of work that the server times. While it holds items it looks at each of them once a second, and applies

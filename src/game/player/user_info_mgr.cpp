@@ -31,7 +31,7 @@ constexpr std::string_view LOCAL_NOTI_ID_PVE_POINT = "local_noti_id_pve_point";
 
 double secondsUntilRecovered(int points) {
     const Seconds time = UserInfo::get().pveRecoverSec + Seconds{points} * GameCfg::PVE_POINT_RECOVER_INTERVAL_SEC;
-    return static_cast<double>(time) - TimeUtils::getSyncSeconds();
+    return TimeUtils::secondsUntil(time);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kDrawTiers{1, 2, 3};
 
 double secondsUntil(Seconds serverTime) {
-    return static_cast<double>(GameUtils::modifyTimeZone(serverTime)) - TimeUtils::getSyncSeconds();
+    return TimeUtils::secondsUntil(GameUtils::modifyTimeZone(serverTime));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace morvask {
 namespace {
 
 bool hasCome(Seconds time) {
-    return TimeUtils::getSyncSeconds() >= static_cast<double>(time);
+    return TimeUtils::secondsUntil(time) <= 0;
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ bool isStationed(const ArmyTaskQueueItem& march) {
 
 double secondsLeft(const ArmyTaskQueueItem& march) {
     if (isStationed(march)) return march.secondsUntilFull();
-    return static_cast<double>(march.endTimeSec) - TimeUtils::getSyncSeconds();
+    return TimeUtils::secondsUntil(march.endTimeSec);
 }
 
 }  // namespace
 
 double ArmyTaskQueueItem::secondsUntilFull() const {
-    return static_cast<double>(endTimeSec) + stationTime(*this) - TimeUtils::getSyncSeconds();
+    return TimeUtils::secondsUntil(endTimeSec) + stationTime(*this);
 }
 
 void ArmyTaskQueueManager::init(const protocol::MarchList& list) {

@@ -8,7 +8,7 @@ namespace morvask {
 namespace {
 
 double secondsLeft(const WarnInfo& warning) {
-    return static_cast<double>(warning.endTimeSec) - TimeUtils::getSyncSeconds();
+    return TimeUtils::secondsUntil(warning.endTimeSec);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "game/battle/adapter_local.h"
-#include "game/icon_path.h"
 #include "rules/battle/battle_tables.h"
 #include "rules/props/prop_table.h"
 #include "screens/battle/fight_cfg.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "services/language.h"
 #include "services/language_utils.h"
+#include "ui/res/icon_manager.h"
 #include "ui/text/xml_decoder.h"
 
 namespace morvask {
@@ -107,7 +107,7 @@ void FightMenuLayer::createPropBuffList(std::uint32_t playerBuffCode, Camp camp)
 }
 
 void FightMenuLayer::addBuffIcon(const PropRow& item, Camp camp, int place) {
-    const auto icon = add<ImageView>(iconPathOf(item.propIcon));
+    const auto icon = add<ImageView>(IconManager::pathOf(item.propIcon));
     icon->setName("buffIcon");
     icon->setContentSize({kBuffIconSide, kBuffIconSide});
     const Vec2 inset = kBuffListInset + Vec2{place % kBuffIconsPerRow, place / kBuffIconsPerRow} * kBuffIconSide;

@@ -12,6 +12,7 @@
 #include "screens/common/popups/face_book_share_pop_window.h"
 #include "screens/common/popups/medal_award_pop_window.h"
 #include "screens/home/home_page_reinforce_window.h"
+#include "ui/res/icon_manager.h"
 
 namespace morvask {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kMedalLevel = 15;
 constexpr double kMedalScale = 0.68;
 
 std::shared_ptr<Button> makeMedalButton() {
-    auto button = make<Button>("", "res/images/icon/propIcon/honor.png");
+    auto button = make<Button>("", IconManager::pathOf("propIcon/honor.png"));
     button->setName("rewardMedal");
     button->setScale(kMedalScale);
     return button;
