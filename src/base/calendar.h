@@ -7,6 +7,8 @@
 namespace morvask {
 
 inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kHoursPerDay = 24;
 inline constexpr int kSecondsPerHour = 3'600;
 inline constexpr int kSecondsPerDay = 86'400;
 

@@ -83,7 +83,7 @@ std::chrono::sys_days calendarDay(Seconds time) {
 }
 
 Seconds now() {
-    return TimeUtils::getSyncMillis() / 1000;
+    return static_cast<Seconds>(TimeUtils::getSyncSeconds());
 }
 
 }  // namespace
@@ -127,7 +127,6 @@ std::string handleTime4(double seconds) {
         if (time.hours > 0 && time.minutes > 0) return fmt::format("{}h{}m", time.hours, time.minutes);
         return spellDuration(seconds, "h", "m", "s");
     }
-    constexpr int kHoursPerDay = kSecondsPerDay / kSecondsPerHour;
     const Seconds days = time.hours / kHoursPerDay;
     if (const Seconds hours = time.hours % kHoursPerDay; hours > 0) return fmt::format("{}d{}h", days, hours);
     if (time.minutes > 0) return fmt::format("{}d{}m", days, time.minutes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/calendar.h"
+
 namespace morvask {
 
 CommonConfigs CommonConfigs::fromJson(const Json& json) {
@@ -33,18 +35,18 @@ std::int64_t shortfall(const Resources& held, const ResourceCosts& costs) {
 }
 
 std::int64_t atOnce(double seconds, const ResourceCosts& costs, Seconds freeSeconds) {
-    double price = valueOfMinutes(std::max(0.0, seconds - static_cast<double>(freeSeconds)) / 60);
+    double price = valueOfMinutes(std::max(0.0, seconds - static_cast<double>(freeSeconds)) / kSecondsPerMinute);
     for (const auto& [id, amount] : costs) price += valueOf(id, static_cast<double>(amount));
     return getRealCost(price);
 }
 
 std::int64_t speedUp(double remainingSeconds, Seconds freeSeconds) {
-    return getRealCost(
-        valueOfMinutes(std::ceil(std::max(0.0, remainingSeconds - static_cast<double>(freeSeconds)) / 60)));
+    return getRealCost(valueOfMinutes(
+        std::ceil(std::max(0.0, remainingSeconds - static_cast<double>(freeSeconds)) / kSecondsPerMinute)));
 }
 
 std::int64_t hurry(double remainingSeconds) {
-    return std::max<std::int64_t>(1, getRealCost(valueOfMinutes(std::floor(remainingSeconds / 60))));
+    return std::max<std::int64_t>(1, getRealCost(valueOfMinutes(std::floor(remainingSeconds / kSecondsPerMinute))));
 }
 
 }  // namespace prices

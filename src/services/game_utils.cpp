@@ -14,12 +14,11 @@ constexpr std::string_view kMonthsAgoText = "ug761";
 constexpr std::string_view kDaysAgoText = "ug762";
 constexpr std::string_view kHoursAgoText = "ug763";
 constexpr int kMonthsPerYear = 12;
-constexpr int kHoursPerDay = 24;
 
 }  // namespace
 
 std::string GameUtils::lastLoginSec2String(Seconds last) {
-    const Seconds now = TimeUtils::getSyncMillis() / 1000;
+    const Seconds now = static_cast<Seconds>(TimeUtils::getSyncSeconds());
     const CalendarTime then = toCalendar(last);
     const CalendarTime today = toCalendar(now);
 

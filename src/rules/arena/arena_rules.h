@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/calendar.h"
 #include "rules/game_cfg.h"
 
 namespace morvask {
@@ -13,7 +14,8 @@ constexpr double arenaFailCooldownLeft(double failTime, double now) {
 
 /// The diamonds that clear a cool-down: its whole minutes, and at least one.
 constexpr int arenaFailCooldownPrice(double secondsLeft) {
-    return std::max(1, static_cast<int>(secondsLeft / 60)) * GameCfg::ARENA_CHALLENGE_FAIL_COOLDOWN_PER_MIN_COST;
+    return std::max(1, static_cast<int>(secondsLeft / kSecondsPerMinute)) *
+           GameCfg::ARENA_CHALLENGE_FAIL_COOLDOWN_PER_MIN_COST;
 }
 
 }  // namespace morvask

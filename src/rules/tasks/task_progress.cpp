@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/calendar.h"
 #include "rules/aircraft/aircraft_table.h"
 
 namespace morvask::tasks {
 namespace {
 
 constexpr int kTasksPerWord = 32;
-constexpr int kMinutesPerHour = 60;
 
 std::uint32_t bitOf(int sid) {
     return 1U << (sid % kTasksPerWord);

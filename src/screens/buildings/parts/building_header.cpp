@@ -1,5 +1,6 @@
 #include "screens/buildings/parts/building_header.h"
 
+#include "base/calendar.h"
 #include "base/unit_conversion.h"
 #include "engine/widgets/image_view.h"
 #include "game/city/building_diamond_calculation.h"
@@ -21,7 +22,6 @@ constexpr Rect kNameBox{kTextLeft, 126, 440, 38};
 constexpr Vec2 kDurationPlace{kTextLeft, 88};
 constexpr double kDescriptionBottom = 12;
 constexpr double kDescriptionHeight = 72;
-constexpr int kMinutesPerHour = 60;
 
 std::string descriptionOf(BuildingKind sid, int level) {
     const std::string& key = Build_temp.at(sid).levalInfosPara;

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "base/calendar.h"
 #include "base/unit_conversion.h"
 #include "game/city/resource_manager.h"
 #include "game/player/player_instance.h"
@@ -20,8 +21,6 @@ namespace {
 
 using UnitConversion::unitTrans;
 
-constexpr double kMinutesPerHour = 60;
-constexpr double kSecondsPerHour = 3600;
 constexpr int kBoostPercent = 50;
 /// Gold's boost and its two packs; those of the other resources follow each.
 constexpr std::array<PropSid, 3> kGoldProps{100, 6, 11};

@@ -166,7 +166,7 @@ void HomePageTopBar::updateUpgradeDominance() {
 }
 
 void HomePageTopBar::updateTime() {
-    child<Label>("hour")->setString(formatTime("%H:%M", TimeUtils::getSyncMillis() / 1000));
+    child<Label>("hour")->setString(formatTime("%H:%M", static_cast<Seconds>(TimeUtils::getSyncSeconds())));
 }
 
 void HomePageTopBar::setText(std::string_view labelName, std::string text, double room) {
