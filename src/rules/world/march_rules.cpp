@@ -1,9 +1,9 @@
 #include "rules/world/march_rules.h"
 
-#include <cmath>
 #include <limits>
 
 #include "base/calendar.h"
+#include "base/math_util.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/game_cfg.h"
 
@@ -17,7 +17,7 @@ constexpr int kSpeedPercentPerResearchLevel = 5;
 }  // namespace
 
 int cellDistance(MapCell from, MapCell to) {
-    return static_cast<int>(std::hypot(from.x - to.x, from.y - to.y));
+    return static_cast<int>(MathUtil::pointToPointDistance({from.x, from.y}, {to.x, to.y}));
 }
 
 double marchTime(MapCell from, MapCell to, const MarchSpeed& speed) {

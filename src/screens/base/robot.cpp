@@ -38,7 +38,8 @@ void Robot::walkTo(Vec2 target, Callback<> arrived) {
         standing(direct_);
         arrived();
     };
-    runAction(act::moveTo(kSecondsPerPixel * (target - getPosition()).length(), target).then({this, arrive}));
+    runAction(act::moveTo(kSecondsPerPixel * MathUtil::pointToPointDistance(getPosition(), target), target)
+                  .then({this, arrive}));
 }
 
 void Robot::turnTo(RobotDirect direct) {

@@ -1,8 +1,9 @@
 #include "screens/log/log_record_unlocker.h"
 
-#include <numbers>
+#include <cmath>
 
 #include "base/log_recorder.h"
+#include "base/math_util.h"
 #include "platform/deployment.h"
 #include "screens/log/log_recorder_float_icon.h"
 
@@ -34,7 +35,7 @@ void LogRecordUnlocker::touchEnded(const Touch& touch) {
 
 void LogRecordUnlocker::swiped(Vec2 distance) {
     const auto& directions = Deployment::settings().logUnlockDirections;
-    const double angle = std::fmod(std::atan2(distance.y, distance.x) * 180 / std::numbers::pi + 360, 360);
+    const double angle = std::fmod(MathUtil::angleOfDoudlePoint({}, distance) + 360, 360);
     print(fmt::format("角度:\t{:.1f}", angle));
     if (std::abs(std::remainder(angle - directions.at(*nextSwipe_), 360)) > kToleranceDegrees) {
         print("错误");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/math_util.h"
 #include "engine/input/touch.h"
 #include "game/alliance/alliance_manager.h"
 #include "protocol/world/map_cell.h"
@@ -38,7 +39,7 @@ void followRelations(Host* host, void (Host::*refresh)()) {
 /// Whether a finger lifts near enough to where it went down to count as a tap, whatever it did in between.
 inline bool isTap(const Touch& touch) {
     constexpr double TOUCH_MAX_DIS = 16;
-    return (touch.location - touch.start).length() <= TOUCH_MAX_DIS;
+    return MathUtil::pointToPointDistance(touch.start, touch.location) <= TOUCH_MAX_DIS;
 }
 
 }  // namespace morvask::world

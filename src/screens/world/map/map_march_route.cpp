@@ -1,7 +1,6 @@
 #include "screens/world/map/map_march_route.h"
 
-#include <numbers>
-
+#include "base/math_util.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/map/map_grid.h"
@@ -17,12 +16,11 @@ constexpr double kArmyTurn = 90;
 
 }  // namespace
 
-MapMarchRoute::Route::Route(Vec2 from, Vec2 to)
-    : start{from}, end{to}, angle{-std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi} {
+MapMarchRoute::Route::Route(Vec2 from, Vec2 to) : start{from}, end{to}, angle{-MathUtil::angleOfDoudlePoint(from, to)} {
     const auto addPoint = [this](Vec2 position, bool isArrow) {
         refCellDict[mapGeometry::coordinateDevice2Map(position)].push_back({position, isArrow, {}});
     };
-    const double distance = (end - start).length();
+    const double distance = MathUtil::pointToPointDistance(start, end);
     for (int step = 1; (step + 2) * APPROACH_STEP <= distance; ++step) {
         addPoint(start + (end - start) * (step * APPROACH_STEP / distance), false);
     }
