@@ -1,6 +1,5 @@
 #include "base/crypto.h"
 
-#include <fmt/format.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/byte_array.h"
+
 namespace morvask::crypto {
 namespace {
 
@@ -20,10 +21,6 @@ using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-std::string hex(const std::vector<unsigned char>& bytes) {
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
 /// Null unless `read` finds an Ed25519 key in the text.
@@ -43,15 +40,15 @@ std::string drain(const Bio& sink) {
 }  // namespace
 
 std::string sha256Hex(std::string_view bytes) {
-    std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
+    std::vector<std::uint8_t> digest(SHA256_DIGEST_LENGTH);
     SHA256(bytesOf(bytes), bytes.size(), digest.data());
-    return hex(digest);
+    return ByteArray{std::move(digest)}.toHex();
 }
 
 std::string randomHex(std::size_t byteCount) {
-    std::vector<unsigned char> bytes(byteCount);
+    std::vector<std::uint8_t> bytes(byteCount);
     if (RAND_bytes(bytes.data(), static_cast<int>(byteCount)) != 1) throw std::runtime_error{"no random bytes"};
-    return hex(bytes);
+    return ByteArray{std::move(bytes)}.toHex();
 }
 
 SigningKeys makeSigningKeys() {

@@ -30,20 +30,6 @@ void Wire::str(std::string& value) {
     }
 }
 
-void Wire::f32(float& value) {
-    if (isReading_) {
-        value = bytes_.readFloat();
-    } else {
-        bytes_.writeFloat(value);
-    }
-}
-
-void Wire::f32(double& value) {
-    auto narrow = static_cast<float>(value);
-    f32(narrow);
-    if (isReading_) value = narrow;
-}
-
 void Wire::require(bool isValid, const char* what) const {
     if (isReading_ && !isValid) throw DecodeError{what};
 }

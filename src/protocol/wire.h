@@ -49,8 +49,6 @@ public:
 
     void boolean(bool& value);
     void str(std::string& value);
-    void f32(float& value);
-    void f32(double& value);
 
     template <class Record>
     void record(Record& value) {

@@ -28,10 +28,6 @@ Services::Services(DeploymentSettings settings, const Device& device) {
     makeServices(device);
 }
 
-bool Services::isBusy() {
-    return HttpClient::get().isBusy() || ResUpdate::get().isInstalling();
-}
-
 void Services::makePlatform(DeploymentSettings settings, const Device& device) {
     singletons_.make<Deployment>(std::move(settings));
     if (curPlatform() == TargetPlatform::Desktop && !device.runLog.empty()) singletons_.make<RunLog>(device.runLog);

@@ -12,9 +12,6 @@ class Services {
 public:
     Services(DeploymentSettings settings, const Device& device);
 
-    /// Whether a transfer or an install is under way. They take real time, whatever the clock says.
-    static bool isBusy();
-
 private:
     void makePlatform(DeploymentSettings settings, const Device& device);
     void makePhoneStandIns();

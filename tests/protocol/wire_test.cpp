@@ -10,7 +10,6 @@ struct Sample {
     int negative = 0;
     std::int64_t large = 0;
     bool flag = false;
-    double real = 0;
     std::string text;
     std::vector<int> ids;
 
@@ -19,15 +18,14 @@ struct Sample {
         wire.s16(negative);
         wire.u32(large);
         wire.boolean(flag);
-        wire.f32(real);
         wire.str(text);
         wire.list(Count::u32, ids, [&](int& id) { wire.u16(id); });
     }
     bool operator==(const Sample&) const = default;
 };
 
-const Sample kSample{200, -2, 4000000000, true, 1.5, "aé", {1, 258}};
-constexpr std::string_view kBytes = "c8 fffe ee6b2800 01 3fc00000 00000003 61c3a9 00000002 0001 0102";
+const Sample kSample{200, -2, 4000000000, true, "aé", {1, 258}};
+constexpr std::string_view kBytes = "c8 fffe ee6b2800 01 00000003 61c3a9 00000002 0001 0102";
 
 TEST(Wire, OneFieldListReadsAndWrites) {
     ByteArray bytes = ByteArray::fromHex(kBytes);
@@ -44,8 +42,7 @@ TEST(Wire, EveryCutIsADecodeError) {
 }
 
 TEST(Wire, AbsurdCountsAllocateNothing) {
-    for (const char* hex :
-         {"00 0000 00000000 00 00000000 ffffffff", "00 0000 00000000 00 00000000 00000000 ffffffff"}) {
+    for (const char* hex : {"00 0000 00000000 00 ffffffff", "00 0000 00000000 00 00000000 ffffffff"}) {
         ByteArray bytes = ByteArray::fromHex(hex);
         EXPECT_THROW(decode<Sample>(bytes), DecodeError);
     }

@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/http_client.h"
 #include "rules/table.h"
 #include "services/language_utils.h"
+#include "services/res_update.h"
 
 namespace morvask::test {
 namespace {
@@ -55,7 +57,8 @@ void ServicesRig::runUntil(const std::function<bool()>& isDone) {
 }
 
 void ServicesRig::settle() {
-    runUntil([] { return !Services::isBusy(); });
+    // Transfers and installs take real time, whatever the clock says.
+    runUntil([] { return !HttpClient::get().isBusy() && !ResUpdate::get().isInstalling(); });
     step();
 }
 

@@ -30,9 +30,13 @@ VipRow VipRow::fromJson(const Json& json) {
     };
 }
 
+namespace {
+
 int topVipLevel() {
     return Vip.rows().back().level;
 }
+
+}  // namespace
 
 const VipRow& vipRow(int level) {
     return Vip.at(std::min(level, topVipLevel()));

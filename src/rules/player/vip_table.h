@@ -38,8 +38,6 @@ struct VipRow {
 
 inline const Table<VipRow> Vip{"Vip", &VipRow::level};
 
-int topVipLevel();
-
 /// A level above the top one reads the top one's row.
 const VipRow& vipRow(int level);
 

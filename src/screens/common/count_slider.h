@@ -20,7 +20,6 @@ public:
     /// Offers 1 to `most` and picks `count` within that. With a `most` of 0 the count is 0.
     void setRange(int most, int count);
     int getCount() const { return count_; }
-    int getMost() const { return most_; }
 
 private:
     void init() override;
