@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/random.h"
+
 namespace morvask::MathUtil {
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/random.h"
 
 namespace morvask {
 
@@ -15,19 +14,6 @@ constexpr std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
 }
 constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor) {
     return value - floorDiv(value, divisor) * divisor;
-}
-
-/// `count` different elements in the order drawn; the whole list, unshuffled, when it holds fewer.
-template <class T>
-std::vector<T> randomSelect(std::vector<T> list, std::size_t count) {
-    if (list.size() < count) return list;
-    std::vector<T> drawn;
-    while (drawn.size() < count) {
-        const auto chosen = list.begin() + random(0, static_cast<int>(list.size()) - 1);
-        drawn.push_back(std::move(*chosen));
-        list.erase(chosen);
-    }
-    return drawn;
 }
 
 }  // namespace morvask

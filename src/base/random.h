@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace morvask {
 
@@ -30,5 +31,18 @@ private:
 /// For looks only: never the generator of a battle. Both bounds are included.
 int random(int min, int max);
 double randomFloat(double min, double max);
+
+/// `count` different elements in the order drawn; the whole list, unshuffled, when it holds fewer.
+template <class T>
+std::vector<T> randomSelect(std::vector<T> list, std::size_t count) {
+    if (list.size() < count) return list;
+    std::vector<T> drawn;
+    while (drawn.size() < count) {
+        const auto chosen = list.begin() + random(0, static_cast<int>(list.size()) - 1);
+        drawn.push_back(std::move(*chosen));
+        list.erase(chosen);
+    }
+    return drawn;
+}
 
 }  // namespace morvask

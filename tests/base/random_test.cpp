@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace morvask {
@@ -25,6 +26,15 @@ TEST(Random, OnlyTheFreeFunctionIncludesItsMaximum) {
     }
     EXPECT_EQ(between, (std::set{-1, 0, 1}));
     EXPECT_EQ(inclusive, (std::set{-1, 0, 1, 2}));
+}
+
+TEST(Random, SelectionDrawsDifferentElements) {
+    for (int round = 0; round < 100; ++round) {
+        auto drawn = randomSelect(std::vector{1, 2, 3}, 3);
+        std::ranges::sort(drawn);
+        EXPECT_EQ(drawn, (std::vector{1, 2, 3}));
+    }
+    EXPECT_EQ(randomSelect(std::vector{3, 1}, 5), (std::vector{3, 1}));
 }
 
 }  // namespace

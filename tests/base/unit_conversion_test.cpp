@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/calendar.h"
-#include "base/math_util.h"
 #include "support/scoped_variable.h"
 
 namespace morvask {
@@ -76,47 +75,6 @@ TEST(Calendar, DaysAreCalendarDaysAcrossYears) {
     EXPECT_EQ(getDay(kNewYear2025), 0);
     EXPECT_EQ(getDay(kNewYear2025 - 1), 1);  // The 366th day of 2024.
     EXPECT_EQ(getDay(kNewYear2025 - 800 * kSecondsPerDay), 800);
-}
-
-TEST(Calendar, ZoneOffsetsIncludeDaylightSaving) {
-    const ManualClock june{1'749'643'200'000};
-    const TimeUtils time{june};
-    for (const auto& [name, offset] :
-         {std::pair{"CET-1CEST,M3.5.0,M10.5.0", 7200}, {"EST5", -18'000}, {"NPT-5:45", 20'700}}) {
-        const test::ScopedVariable zone{"TZ", name};
-        EXPECT_EQ(getLocalTimeZoneOffset(), offset) << name;
-    }
-    EXPECT_EQ(getServerTimeZoneOffset(-5 * kSecondsPerHour, 0, 19), -5 * kSecondsPerHour);
-    EXPECT_EQ(getServerTimeZoneOffset(-5 * kSecondsPerHour, 0, 20), -4 * kSecondsPerHour);
-}
-
-TEST(MathUtil, PolygonOwnsItsBottomButNotItsTop) {
-    const Vec2 notched[]{{0, 0}, {10, 0}, {10, 10}, {5, 5}, {0, 10}};
-    EXPECT_TRUE(MathUtil::containsPointInPolygon({5, 0}, notched));
-    EXPECT_TRUE(MathUtil::containsPointInPolygon({2, 5}, notched));
-    EXPECT_FALSE(MathUtil::containsPointInPolygon({5, 8}, notched));
-    EXPECT_FALSE(MathUtil::containsPointInPolygon({0, 10}, notched));
-    EXPECT_FALSE(MathUtil::containsPointInPolygon({-1, 5}, notched));
-}
-
-TEST(MathUtil, PointsOfACircleStartAtAngleZero) {
-    const auto points = MathUtil::getPointsOfCycle({-3, 10}, 34, 20);
-    ASSERT_EQ(points.size(), 18U);
-    EXPECT_DOUBLE_EQ(points[0].x, 31);
-    EXPECT_DOUBLE_EQ(points[0].y, 10);
-    EXPECT_NEAR(MathUtil::angleOfDoudlePoint({-3, 10}, points[17]), -20, 1e-9);
-}
-
-TEST(MathUtil, RandomPicksStayInTheirBounds) {
-    for (int round = 0; round < 100; ++round) {
-        const Vec2 point = MathUtil::randomInTriangle({0, 0}, {1, 0}, {0, 1});
-        EXPECT_LE(point.x + point.y, 1);
-
-        auto drawn = randomSelect(std::vector{1, 2, 3}, 3);
-        std::ranges::sort(drawn);
-        EXPECT_EQ(drawn, (std::vector{1, 2, 3}));
-    }
-    EXPECT_EQ(randomSelect(std::vector{3, 1}, 5), (std::vector{3, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/battle/weapons/machine_gun.h"
 
 #include "base/math_util.h"
+#include "base/random.h"
 #include "engine/nodes/animate.h"
 #include "ui/audio_manager.h"
 #include "ui/res/res_loader.h"
