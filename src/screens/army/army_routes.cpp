@@ -8,7 +8,7 @@
 namespace morvask {
 namespace {
 
-void openFor(const ArmyPurpose& purpose, int tab = ArmyWindow::kSquadTab) {
+void openFor(const ArmyPurpose& purpose, int tab = routes::Army::kSquadTab) {
     WindowManager::open<ArmyWindow>(purpose, tab);
 }
 

@@ -69,11 +69,11 @@ void ArmyWindow::initBadges() {
 }
 
 void ArmyWindow::updateArmyTaskTag() {
-    switchButtonContainer()->updateButtonTag(kMarchesTab, ArmyTaskQueueManager::get().judgeIsTask());
+    switchButtonContainer()->updateButtonTag(routes::Army::kMarchesTab, ArmyTaskQueueManager::get().judgeIsTask());
 }
 
 void ArmyWindow::updateArmyRepairTag() {
-    switchButtonContainer()->updateButtonTag(kRepairTab, AircraftManager::get().judgeAirIsRepair());
+    switchButtonContainer()->updateButtonTag(routes::Army::kRepairTab, AircraftManager::get().judgeAirIsRepair());
 }
 
 void ArmyWindow::saveDefence() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/army/army_purpose.h"
+#include "screens/common/routes.h"
 #include "screens/common/tabbed_window.h"
 #include "screens/common/window_music.h"
 
@@ -14,11 +15,8 @@ class ArmyWindow : public TabbedWindow {
 public:
     /// A battle takes the place of a window of this name, and the guide waits for one to close.
     static constexpr const char* kClassName = "ArmyWindow";
-    static constexpr int kSquadTab = 1;
-    static constexpr int kMarchesTab = 2;
-    static constexpr int kRepairTab = 3;
 
-    explicit ArmyWindow(const ArmyPurpose& info, int subViewIndex = kSquadTab)
+    explicit ArmyWindow(const ArmyPurpose& info, int subViewIndex = routes::Army::kSquadTab)
         : TabbedWindow{kClassName}, info_{info}, subViewIndex_{subViewIndex} {}
 
 private:

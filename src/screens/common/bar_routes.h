@@ -3,9 +3,13 @@
 /// What only the bars of the home page open.
 namespace morvask::routes {
 
-/// Tab 1 shows the resources, 2 the buffs, 3 the buildings and their queues.
 struct Warehouse {
-    int tab = 1;
+    static constexpr int kResourcesTab = 1;
+    static constexpr int kBuffsTab = 2;
+    /// The buildings and their queues.
+    static constexpr int kBuildingsTab = 3;
+
+    int tab = kResourcesTab;
 };
 
 /// The pop-up with the attacks that are on their way.

@@ -6,10 +6,15 @@
 /// Tabs count from 1.
 namespace morvask::routes {
 
-/// A hangar or the modify factory, built or not. Tab 1 is construction, 2 production, 3 the running orders.
+/// A hangar or the modify factory, built or not.
 struct AircraftFactory {
+    static constexpr int kConstructionTab = 1;
+    static constexpr int kProductionTab = 2;
+    /// The running orders.
+    static constexpr int kOrdersTab = 3;
+
     int location = 0;
-    int tab = 1;
+    int tab = kConstructionTab;
 };
 
 /// The plants that may be built on an empty plot.

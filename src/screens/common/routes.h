@@ -27,6 +27,9 @@ struct CampaignInfo {
 
 /// The building at a location; while that is empty, the construction of a `sid` there. Tabs count from 1.
 struct Building {
+    /// The first tab of a building's window is its construction, the second its work: research, production...
+    static constexpr int kWorkTab = 2;
+
     int location = 0;
     BuildingKind sid = BuildingKind::None;
     int tab = 1;
@@ -34,9 +37,14 @@ struct Building {
     bool replacesTop = false;
 };
 
-/// The army window with the defence squad. Tab 2 shows the marches, tab 3 the aircraft that wait for repair.
+/// The army window with the defence squad.
 struct Army {
-    int tab = 1;
+    static constexpr int kSquadTab = 1;
+    static constexpr int kMarchesTab = 2;
+    /// The aircraft that wait for repair.
+    static constexpr int kRepairTab = 3;
+
+    int tab = kSquadTab;
 };
 
 /// The army window, to choose the squad for a campaign battle.
@@ -52,9 +60,12 @@ struct ArmyForSupplyLine {
     int sid = 0;
 };
 
-/// Tab 1 is the commander's profile, tab 2 the skills.
+/// The commander's profile and skills.
 struct PlayerInfo {
-    int tab = 1;
+    static constexpr int kProfileTab = 1;
+    static constexpr int kSkillsTab = 2;
+
+    int tab = kProfileTab;
 };
 
 /// The aircraft laboratory.

@@ -155,7 +155,7 @@ TEST_F(ArmyDispatch, TheGuidesMarchAndItsRecallNeverReachTheServer) {
     EXPECT_EQ(WindowManager::getLength(), 0);
 
     ArmyTaskQueueManager::get().addItem({.id = WorldMapMgr::ARMY_QUEUE_ITEM_ID, .status = MarchStatus::Stationed});
-    show(routes::Army{ArmyWindow::kMarchesTab});
+    show(routes::Army{routes::Army::kMarchesTab});
     choose(guideMgr->getRegedObj(guide::TGR_ARMY_TASK_ITEM_1_BACK_BUTTON));
     EXPECT_EQ(heard, (Names{"squad", "attack", "marches", "recall"}));
     EXPECT_EQ(server.count<SendArmy>() + server.count<protocol::Withdraw>(), 0);

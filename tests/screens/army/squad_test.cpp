@@ -108,7 +108,7 @@ TEST_F(ArmySquad, ARememberedSquadIsPlacedEvenWhenTheHangarIsShortAndTheDefenceI
 
 TEST_F(ArmySquad, TheDefenceIsSavedOnClosingAndOnlyWhenItDiffers) {
     givenAircraft({{3, 5}}, [](devserver::Player& player) { player.city().aircraftBox.defence[1] = {3, 10}; });
-    for (const int tab : {ArmyWindow::kSquadTab, ArmyWindow::kMarchesTab}) {
+    for (const int tab : {routes::Army::kSquadTab, routes::Army::kMarchesTab}) {
         show(routes::Army{tab});
         choose("closeButton");
     }

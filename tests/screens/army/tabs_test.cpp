@@ -14,7 +14,7 @@ TEST_F(ArmyTabs, RepairsAskForDiamondsOnlyWhenThereIsAPrice) {
         player.profile().gems = 50;
         player.city().aircraftBox.repair.numBySid = {{1, 3}, {2, 1}, {3, 1}, {4, 0}};
     });
-    show(routes::Army{ArmyWindow::kRepairTab});
+    show(routes::Army{routes::Army::kRepairTab});
     EXPECT_EQ(findAll("moneyFixSingleButton").size(), 3U);
     EXPECT_EQ(textOf("diamondFixAllButton"), "Repair All 1");
 
@@ -72,7 +72,7 @@ TEST_F(ArmyTabs, ARowShowsItsPhaseWithSoundFigures) {
                                     each.efficiency,
                                     squadWith({{1, each.aircraft}})};
         ArmyTaskQueueManager::get().init({{{march.id, march}}});
-        show(routes::Army{ArmyWindow::kMarchesTab});
+        show(routes::Army{routes::Army::kMarchesTab});
         runFor(2.5);
         const auto row = all<ArmyTaskItem>().at(0);
         EXPECT_THAT(textOf(row), testing::AllOf(HasSubstr(name), HasSubstr(each.phase), HasSubstr(each.barText)));

@@ -23,12 +23,6 @@
 namespace morvask {
 namespace {
 
-constexpr int kProductionTab = 2;
-constexpr int kResearchTab = 2;
-constexpr int kRepairTab = 3;
-constexpr int kProfileTab = 1;
-constexpr int kSkillsTab = 2;
-
 /// The first hangar, unless only the second has been built.
 int hangarToOpen() {
     using namespace fixedBldLocation;
@@ -43,12 +37,13 @@ void openWindowFor(FightChoice choice) {
         case FightChoice::toUpgradeScence:
             return open(routes::Building{.location = fixedBldLocation::study,
                                          .sid = findBasePlace(fixedBldLocation::study)->sid,
-                                         .tab = kResearchTab});
+                                         .tab = routes::Building::kWorkTab});
         case FightChoice::toProduceAircraft:
-            return open(routes::AircraftFactory{.location = hangarToOpen(), .tab = kProductionTab});
-        case FightChoice::toUpgradeCommand: return open(routes::PlayerInfo{.tab = kProfileTab});
-        case FightChoice::toUpgradeSkill: return open(routes::PlayerInfo{.tab = kSkillsTab});
-        case FightChoice::toFixAircraft: return open(routes::Army{.tab = kRepairTab});
+            return open(
+                routes::AircraftFactory{.location = hangarToOpen(), .tab = routes::AircraftFactory::kProductionTab});
+        case FightChoice::toUpgradeCommand: return open(routes::PlayerInfo{.tab = routes::PlayerInfo::kProfileTab});
+        case FightChoice::toUpgradeSkill: return open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSkillsTab});
+        case FightChoice::toFixAircraft: return open(routes::Army{.tab = routes::Army::kRepairTab});
     }
 }
 

@@ -2,18 +2,18 @@
 
 #include "screens/buildings/factory/aircraft_factory_is_produce.h"
 #include "screens/buildings/factory/aircraft_factory_produce.h"
+#include "screens/common/building_routes.h"
 #include "services/language.h"
 
 namespace morvask {
 namespace {
 
-constexpr int kProductionTab = 2;
-constexpr int kQueueTab = 3;
+using Tabs = routes::AircraftFactory;
 
 }  // namespace
 
 void AircraftFactoryWindow::init() {
-    const Callback<> showQueue{this, [this] { selectTab(kQueueTab); }};
+    const Callback<> showQueue{this, [this] { selectTab(Tabs::kOrdersTab); }};
     const bool refits = site().sid == BuildingKind::ModifyFactory;
     initTabs({constructTab(),
               {Language::get(refits ? "uc167" : "uc109"), pageOf<AircraftFactoryProduce>(site(), showQueue)},
@@ -26,7 +26,8 @@ void AircraftFactoryWindow::init() {
 void AircraftFactoryWindow::showLevel() {
     AbstractBuildingWindow::showLevel();
     const bool hasAllTabs = site().sid == BuildingKind::Hangar || site().info().level > 0;
-    for (const int tab : {kProductionTab, kQueueTab}) switchButtonContainer()->getButton(tab)->setVisible(hasAllTabs);
+    for (const int tab : {Tabs::kProductionTab, Tabs::kOrdersTab})
+        switchButtonContainer()->getButton(tab)->setVisible(hasAllTabs);
 }
 
 }  // namespace morvask

@@ -14,8 +14,6 @@ inline constexpr double kEnterEffectGap = 10;
 inline constexpr Vec2 kColumnPlace{-2, 118};
 /// Fits the glow of a large icon to a BarButton.
 inline constexpr double kIconGlowScale = 0.66;
-/// Of the army window.
-inline constexpr int kMarchesTab = 2;
 
 /// A square shortcut at the side of the screen. A count or a countdown can be written along its lower edge.
 class BarButton : public Button {

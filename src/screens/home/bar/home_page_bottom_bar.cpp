@@ -41,7 +41,7 @@ void onEventPointClick() {
 }
 
 void onEventArmyClick() {
-    open(ArmyTaskQueueManager::get().getData() ? routes::Army{kMarchesTab} : routes::Army{});
+    open(ArmyTaskQueueManager::get().getData() ? routes::Army{routes::Army::kMarchesTab} : routes::Army{});
 }
 
 void onEventBackPackClick() {

@@ -39,7 +39,7 @@ void onEventTaskClick() {
 
 void openMarches() {
     guide::tapped(guide::TGR_HOMEPAGE_ARMY_TASK_BUTTON);
-    open(routes::Army{kMarchesTab});
+    open(routes::Army{routes::Army::kMarchesTab});
 }
 
 /// For the attacks that a login finds; the warning box announces those that come later.

@@ -12,6 +12,7 @@
 #include "screens/common/bar_routes.h"
 #include "screens/common/effect_sprites.h"
 #include "screens/common/home_open_window_manager.h"
+#include "screens/common/routes.h"
 #include "screens/home/bar/queue_summary.h"
 
 namespace morvask {
@@ -23,17 +24,12 @@ constexpr double kMoveSeconds = 0.3;
 constexpr int kMoveTag = 11;
 constexpr double kSmoothPollSeconds = 0.5;
 
-/// The second tab of a building's window is its work.
-constexpr int kWorkTab = 2;
-constexpr int kBuffsTab = 2;
-constexpr int kBuildQueuesTab = 3;
-
 void openResearch() {
-    HomeOpenWindowManager::openBuilding(fixedBldLocation::study, {}, kWorkTab);
+    HomeOpenWindowManager::openBuilding(fixedBldLocation::study, {}, routes::Building::kWorkTab);
 }
 
 void openProduction() {
-    HomeOpenWindowManager::openBuilding(QueueSummary::hangarToOpen(), {}, kWorkTab);
+    HomeOpenWindowManager::openBuilding(QueueSummary::hangarToOpen(), {}, routes::Building::kWorkTab);
 }
 
 }  // namespace
@@ -47,8 +43,9 @@ void HomePageRightBar::init() {
     REL::toParent(H::Left, V::Top, mainBtn_);
 
     resourceBuff_ = addIcon("resourceBuff", "barOfResource.png", &follow<routes::Warehouse>);
-    battleBuff_ = addIcon("battleBuff", "homeBattleBuff.png", [] { open(routes::Warehouse{kBuffsTab}); });
-    bld_.icon = addIcon("bld", "barOfBldList.png", [] { open(routes::Warehouse{kBuildQueuesTab}); });
+    battleBuff_ =
+        addIcon("battleBuff", "homeBattleBuff.png", [] { open(routes::Warehouse{routes::Warehouse::kBuffsTab}); });
+    bld_.icon = addIcon("bld", "barOfBldList.png", [] { open(routes::Warehouse{routes::Warehouse::kBuildingsTab}); });
     addUnlockedIcons();
     registerPublicEvent();
     updateTexts();
