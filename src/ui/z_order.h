@@ -6,8 +6,12 @@ namespace morvask {
 inline constexpr int TOP_ORDER = 1000;
 inline constexpr int kPopUpOrder = TOP_ORDER + 100;
 inline constexpr int kWaitingTextOrder = TOP_ORDER + 200;
+inline constexpr int kGuideMaskOrder = TOP_ORDER + 200;
 inline constexpr int kWaitingMaskOrder = 99'999;
+/// Under the keyboard's text field; a touch on it closes the keyboard.
+inline constexpr int kKeyboardMaskOrder = 99'999;
 inline constexpr int kLogIconOrder = 99'999;
+/// The text fields' input mask, the fight-power band and the diamond-change label.
 inline constexpr int kTopmostOrder = 1'000'000;
 
 }  // namespace morvask

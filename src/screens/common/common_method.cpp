@@ -9,12 +9,12 @@
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/xml_label.h"
+#include "ui/z_order.h"
 
 namespace morvask::CommonMethod {
 
 namespace {
 
-constexpr int kDiamondLabelOrder = 1000000;
 constexpr Size kDiamondLabelSize{150, 36};
 constexpr Vec2 kDiamondLabelInset{100, 40};
 constexpr double kDiamondFall = 100;
@@ -33,7 +33,7 @@ void diamondEff(H side) {
 
     const std::string text = Language::get(change > 0 ? "uc766" : "uc767", std::abs(change));
     const auto label =
-        runningScene().addChild(make<XMLLabel>(text, std::nullopt, kDiamondLabelSize, side), kDiamondLabelOrder);
+        runningScene().addChild(make<XMLLabel>(text, std::nullopt, kDiamondLabelSize, side), kTopmostOrder);
     REL::toScreen(side, V::Top, label, kDiamondLabelInset.x, kDiamondLabelInset.y);
     label->runAction(act::moveBy(kDiamondFallSeconds, {0, -kDiamondFall}).then(act::removeSelf()));
 }

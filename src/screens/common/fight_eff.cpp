@@ -4,12 +4,12 @@
 #include "engine/scene/rel.h"
 #include "services/language.h"
 #include "services/language_utils.h"
+#include "ui/z_order.h"
 
 namespace morvask {
 
 namespace {
 
-constexpr int kOrder = 1000000;
 constexpr Size kBandSize{640, 120};
 constexpr Size kStripSize{200, 120};
 constexpr double kCaptionGap = 5;
@@ -31,7 +31,7 @@ constexpr double kRiseSeconds = 0.8;
 void FightEff::init() {
     setName(kName);
     setContentSize(kBandSize);
-    setLocalZOrder(kOrder);
+    setLocalZOrder(kTopmostOrder);
     REL::toParent(H::Center, V::Middle, add<Sprite>("digitalBottom.png"));
     strip_ = add<Layout>(kStripSize);
     REL::toParent(H::Center, V::Middle, strip_);

@@ -9,10 +9,8 @@ namespace morvask {
 
 namespace {
 
-constexpr int kMaskOrder = 99999;
 constexpr double kRaiseSeconds = 0.3;
 
-constexpr int kFullScreenOrder = TOP_ORDER + 100;
 constexpr Color kDimming{0, 0, 0, 100};
 constexpr int kLineLength = 40;
 constexpr double kLineFontSize = 30;
@@ -32,7 +30,7 @@ void IMETools::showWithAppointFather(const Handle<EditBox>& target, Node& parent
     if (mask_) return;
     target_ = target;
     isRaised_ = false;
-    mask_ = parent.addOwnChild(make<Layout>(), kMaskOrder);
+    mask_ = parent.addOwnChild(make<Layout>(), kKeyboardMaskOrder);
     REL::relScreen(mask_);
     mask_->onClick(this, &IMETools::hide);
 }
@@ -45,7 +43,7 @@ void IMETools::hide() {
 }
 
 void IMETools::showFullScreenEdit(Callback<const std::string&> onEntered) {
-    const auto layer = runningScene().addChild(make<Layout>(visibleSize()), kFullScreenOrder);
+    const auto layer = runningScene().addChild(make<Layout>(visibleSize()), kPopUpOrder);
     layer->setBackGroundColor(kDimming);
 
     const auto field = layer->add<EditBox>(Size{visibleSize().width - 2 * kLineMargin, kLineHeight}, nullptr);

@@ -13,8 +13,6 @@ namespace morvask {
 
 namespace {
 
-constexpr int kMaskOrder = TOP_ORDER + 200;
-
 [[noreturn]] void throwMissingControl(std::string_view which) {
     throw std::runtime_error{fmt::format("镂空对象不存在:{}", which)};
 }
@@ -97,7 +95,7 @@ Handle<Node> BeginnersGuideMgr::getRegedObj(guide::Trigger trigger) const {
 GuideHollowMask& BeginnersGuideMgr::attachedMask() {
     // A mask that was still shown when its scene ended has been cleaned up with it.
     if (!getHollowMask()) hollowMask_ = make<GuideHollowMask>();
-    if (!hollowMask_->getParent()) runningScene().addChild(hollowMask_, kMaskOrder);
+    if (!hollowMask_->getParent()) runningScene().addChild(hollowMask_, kGuideMaskOrder);
     return *hollowMask_;
 }
 
