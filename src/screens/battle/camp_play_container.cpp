@@ -26,7 +26,9 @@ std::shared_ptr<ClippingNode> createClipper(Camp camp, const FightCfg::Mask& mas
     const auto stencil = make<Sprite>("campMask.png");
     stencil->stretchTo(mask.size.width, mask.size.height);
     coverHalf(*stencil, camp, mask);
-    return make<ClippingNode>(stencil);
+    auto clipper = make<ClippingNode>(stencil);
+    clipper->setAlphaThreshold(0);  // only where the mask is drawn, not its whole rectangle
+    return clipper;
 }
 
 /// The clouds' lower edge lies on the separator, so they drift away from it.
