@@ -65,6 +65,19 @@ TEST_F(ServerLogin, UnknownAndMalformedRequestsAreRefusedAndLogged) {
     EXPECT_TRUE(log.contains("channel 1106 is refused"));
 }
 
+TEST_F(ServerLogin, ARefusalTakesTheShapeOfTheReply) {
+    // A login's reply has no state byte: its refusal is a failed login, not a byte that reads as a success.
+    server.next<LoginWithTourist>({.refusal = ReturnCode::UNKNOW_ERROR});
+    EXPECT_EQ(peer.call(ChannelIds::LOGIN, encodeRequest(LoginWithTourist{"phone"})).toHex(), "0000000000");
+    ASSERT_TRUE(peer.call(LoginWithTourist{"phone"}).reply.isSuccess);
+    server.next<ChangePassword>({.refusal = ReturnCode::BLOCKED});
+    EXPECT_EQ(peer.call(ChangePassword{"a", "b"}).state, ReturnCode::BLOCKED);
+    // A reply that holds its own state holds the code there.
+    server.next<BindingAccount>({.refusal = ReturnCode::BLOCKED});
+    EXPECT_EQ(peer.call(BindingAccount{"ann", "secret"}).reply.state, ReturnCode::BLOCKED);
+    EXPECT_EQ(peer.call(BindingAccount{"ann", "secret"}).reply.state, ReturnCode::SUCCESS);
+}
+
 TEST_F(ServerLogin, APortThatIsTakenIsNotShared) {
     EXPECT_THROW(devserver::HttpListener{server->httpPort()}, std::runtime_error);
 }

@@ -219,7 +219,7 @@ TEST_F(LoginJourney, ALostServerOrALoginElsewhereLeadsBackToLogin) {
     waitForLoginView();
     enterGame();
 
-    server.otherwise = [] { return devserver::Fault{.drop = true}; };
+    server.otherwise = [](ChannelIds) { return devserver::Fault{.drop = true}; };
     runUntil([&] { return isAtLogin(); });
     server.otherwise = {};
     waitForLoginView();

@@ -1,28 +1,52 @@
+#include <cxxabi.h>
+
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include "ui/windows/abstract_full_screen_window.h"
-#include "ui/windows/window_manager.h"
+#include <set>
 
 #include "engine/input/keyboard.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "support/client_test.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/waiting_message_text.h"
+#include "ui/windows/abstract_full_screen_window.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
 
 /// How long a monkey plays: MORVASK_MONKEY_SEED and MORVASK_MONKEY_STEPS make a longer run than the one in CI.
+/// The seed also picks the language and the screen, unless MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") or
+/// MORVASK_MONKEY_SCREEN ("short", "tall") name them.
 constexpr std::uint32_t kDefaultSeed = 20261228;
 constexpr int kDefaultSteps = 1000;
 /// Longer than the request time-out and the reconnection's attempts together, so every wait has ended.
 constexpr double kCalmSeconds = 40;
+/// What the client logs about a reply that it cannot read, before the channel's number.
+constexpr std::string_view kUnreadableReply = "<解析数据器返回的数据出错>:channel=";
 
-std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
+const char* fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
+    return value && *value ? value : nullptr;
+}
+
+std::uint32_t numberFromEnvironment(const char* name, std::uint32_t fallback) {
+    const char* value = fromEnvironment(name);
+    return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
+}
+
+std::string nameOf(const auto& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain{abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                            &std::free};
+    std::string name = status == 0 ? plain.get() : mangled;
+    if (name.starts_with("morvask::")) name.erase(0, std::string_view{"morvask::"}.size());
+    return name;
 }
 
 /// What a player who does not know the game might type: words, digits, Chinese, markup and a very long line.
@@ -33,17 +57,39 @@ const std::vector<std::string> kTypings{"pilot",    "12345",   "-1", "600",     
 /// Taps, drags and types at random through the real client while the server delays, refuses, cuts and drops.
 class MonkeyJourney : public ClientTest {
 protected:
-    MonkeyJourney() : seed_{fromEnvironment("MORVASK_MONKEY_SEED", kDefaultSeed)}, moves_{seed_}, faults_{seed_ + 1} {}
+    MonkeyJourney()
+        : seed_{numberFromEnvironment("MORVASK_MONKEY_SEED", kDefaultSeed)}, moves_{seed_}, faults_{seed_ + 1} {
+        const char* locale = fromEnvironment("MORVASK_MONKEY_LOCALE");
+        device.locale = locale ? locale : std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3];
+        const char* screen = fromEnvironment("MORVASK_MONKEY_SCREEN");
+        screen_ = (screen ? std::string_view{screen} == "tall" : seed_ / 3 % 2 == 1) ? kTallScreen : kShortScreen;
+        addLogSink({this, &MonkeyJourney::checkUnreadable});
+    }
 
     /// Most requests go through; the rest meet one of the ways a network fails.
-    devserver::Fault nextFault() {
+    devserver::Fault nextFault(ChannelIds channel) {
         ++requests_;
         const int roll = std::uniform_int_distribution{0, 99}(faults_);
         if (roll < 82) return {};
         if (roll < 88) return {.delaySeconds = std::uniform_real_distribution{1.0, 20.0}(faults_)};
         if (roll < 93) return {.refusal = ReturnCode::UNKNOW_ERROR};
         if (roll < 97) return {.drop = true};
+        ++unreadCuts_[static_cast<int>(channel)];
         return {.cut = true};
+    }
+
+    /// A cut reply may be logged as unreadable, once; a reply that was not cut must always be read.
+    void checkUnreadable(const LogLine& line) {
+        const std::size_t at = line.message.find(kUnreadableReply);
+        if (line.level < LOG_LEVEL_ERROR || at == std::string::npos) return;
+        const std::string_view rest = std::string_view{line.message}.substr(at + kUnreadableReply.size());
+        int channel = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), channel);
+        if (int& unread = unreadCuts_[channel]; unread > 0) {
+            --unread;
+        } else {
+            ADD_FAILURE() << "a reply that was sent whole could not be read: " << line.message;
+        }
     }
 
     double between(double low, double high) { return std::uniform_real_distribution{low, high}(moves_); }
@@ -53,14 +99,14 @@ protected:
         return {between(1, screen.width - 1), between(1, screen.height - 1)};
     }
 
-    /// Mostly what is meant to be touched, so the monkey gets beyond the first window.
+    /// Something that a finger can reach: a widget that a window or pop-up covers would only tap the cover.
     void tapSomething() {
         std::vector<Vec2> aims;
         const Rect screen{{}, visibleSize()};
         for (const auto& widget : all<Widget>()) {
             if (!widget->isTouchEnabled()) continue;
             const Vec2 centre = widget->getWorldBox().centre();
-            if (screen.contains(centre)) aims.push_back(centre);
+            if (screen.contains(centre) && isReachable(widget)) aims.push_back(centre);
         }
         tap(aims.empty() ? anywhere() : aims[below(static_cast<int>(aims.size()))]);
     }
@@ -85,33 +131,47 @@ protected:
         skip(between(5, 120));
     }
 
+    /// Notes the scene, the window on top and every pop-up that is shown.
+    void noteWhereItIs() {
+        visited_.insert(nameOf(scene()));
+        if (const auto window = WindowManager::getCurrentWindow()) visited_.insert(window->getClassName());
+        for (const auto& alter : all<AbstractAlter>()) {
+            const Handle<Node> content = alter->getContent();
+            visited_.insert(content ? nameOf(*alter) + " of " + nameOf(*content) : nameOf(*alter));
+        }
+    }
+
     const std::uint32_t seed_;
+    PixelSize screen_;
     int requests_ = 0;
     std::mt19937 moves_;
     std::mt19937 faults_;
+    std::set<std::string> visited_;
+    std::map<int, int> unreadCuts_;
 };
 
 TEST_F(MonkeyJourney, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
-    const int steps = static_cast<int>(fromEnvironment("MORVASK_MONKEY_STEPS", kDefaultSteps));
-    SCOPED_TRACE("MORVASK_MONKEY_SEED=" + std::to_string(seed_));
-    // What a cut reply or a forced refusal makes the client say is expected; anything else logged as an error is not.
-    log.allowError("NetErr");
-    log.allowError("er1");
-    play();
-    server.otherwise = [this] { return nextFault(); };
+    const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", kDefaultSteps));
+    SCOPED_TRACE(fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={}", seed_,
+                             device.locale, screen_ == kTallScreen ? "tall" : "short"));
+    // Only a cut reply may be logged as an error, and only as unreadable.
+    log.allowError(std::string{kUnreadableReply});
+    play(screen_);
+    server.otherwise = [this](ChannelIds channel) { return nextFault(channel); };
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         act();
-        if (auto w = WindowManager::getCurrentWindow()) std::cout << "MONKEYDBG window " << typeid(*w).name() << "\n";
+        noteWhereItIs();
         if (HasFatalFailure()) return;
     }
 
     // Once the network behaves, every wait ends: no mask may keep the player out for good.
     server.otherwise = nullptr;
-    std::cout << "MONKEYDBG requests " << requests_ << "\n";
     runFor(kCalmSeconds);
     EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
     EXPECT_TRUE(all<WaitingMessageText>().empty());
+    std::cout << fmt::format("{} steps, {} requests, {} places: {}\n", steps, requests_, visited_.size(),
+                             fmt::join(visited_, ", "));
 }
 
 }  // namespace

@@ -51,11 +51,6 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || isWithin(node->getParent(), ancestor));
 }
 
-bool isReachable(const Handle<Node>& node) {
-    const Node* hit = frontWidgetAt(runningScene(), node->getWorldBox().centre());
-    return isWithin(node.get(), hit) || isWithin(hit, node.get());
-}
-
 TextTarget& focusedField() {
     TextTarget* field = Director::get().keyboard().focused();
     if (!field) throw std::runtime_error{"no text field has the focus"};
@@ -112,6 +107,11 @@ std::vector<Handle<Node>> Stage::findAll(std::string_view nameOrText) const {
     keep(withText, [&](const Node* node) { return node->shownText() == nameOrText; });
     keep(withText, [&](const Node* node) { return node->shownText().find(nameOrText) != std::string::npos; });
     return found;
+}
+
+bool Stage::isReachable(const Handle<Node>& node) {
+    const Node* hit = frontWidgetAt(runningScene(), node->getWorldBox().centre());
+    return isWithin(node.get(), hit) || isWithin(hit, node.get());
 }
 
 Handle<Node> Stage::find(std::string_view nameOrText) const {

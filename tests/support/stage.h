@@ -66,6 +66,9 @@ public:
         return found;
     }
 
+    /// Whether a finger at the centre of this node would press it, a widget in it or the widget it is in.
+    static bool isReachable(const Handle<Node>& node);
+
     /// All texts that are not hidden, those scrolled out of view included; back to front, without markup.
     std::vector<std::string> texts() const;
     /// The texts in and below one node, joined by spaces.

@@ -61,7 +61,7 @@ devserver::Fault TestServer::interfere(ChannelIds channel, const ByteArray& body
         const auto [first, last] = faults_.equal_range(kind);
         if (first != last) return faults_.extract(first).mapped();
     }
-    return otherwise ? otherwise() : devserver::Fault{};
+    return otherwise ? otherwise(channel) : devserver::Fault{};
 }
 
 }  // namespace morvask::test

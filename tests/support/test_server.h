@@ -50,7 +50,7 @@ public:
     }
 
     /// Decides about each request that has no fault waiting for it, when set.
-    std::function<devserver::Fault()> otherwise;
+    std::function<devserver::Fault(ChannelIds)> otherwise;
 
 private:
     using Kind = std::pair<ChannelIds, std::optional<int>>;

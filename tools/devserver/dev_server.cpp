@@ -17,7 +17,9 @@ struct WorldState {
     void fields(protocol::Wire& wire) { wire.boolean(isCreated); }
 };
 
-ByteArray refusalOf(ReturnCode code) {
+/// A request that nobody knows gets the state byte alone.
+ByteArray refusalOf(const Router::Route* route, ReturnCode code) {
+    if (route) return route->refuse(code);
     ByteArray reply;
     reply.writeByte(static_cast<int>(code));
     return reply;
@@ -98,8 +100,9 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
     const Fault fault = interfere ? interfere(static_cast<ChannelIds>(request.channel), request.body) : Fault{};
     if (fault.drop) return;
 
+    const Router::Route* route = router_.find(request.channel, request.body);
     std::vector<Transaction::Push> pushes;
-    ByteArray reply = fault.refusal ? refusalOf(*fault.refusal) : handle(session, request, pushes);
+    ByteArray reply = fault.refusal ? refusalOf(route, *fault.refusal) : handle(session, route, request, pushes);
     if (fault.cut && reply.size() > 0) reply = ByteArray{reply.bytes().first(reply.size() - 1)};
 
     const auto late = std::ranges::stable_partition(pushes, [](const auto& push) { return !push.isAfterReply; });
@@ -109,8 +112,8 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
     for (const auto& push : late) queuePush(push);
 }
 
-ByteArray DevServer::handle(Session& session, protocol::Frame& request, std::vector<Transaction::Push>& pushes) {
-    const Router::Route* route = router_.find(request.channel, request.body);
+ByteArray DevServer::handle(Session& session, const Router::Route* route, protocol::Frame& request,
+                            std::vector<Transaction::Push>& pushes) {
     try {
         if (!route) throw DecodeError{"it is unknown"};
         if (route->needsLogin && session.playerId == kWorld) throw DecodeError{"nobody is logged in"};
@@ -128,13 +131,13 @@ ByteArray DevServer::handle(Session& session, protocol::Frame& request, std::vec
         }
         return reply;
     } catch (const Refusal& refusal) {
-        return refusalOf(refusal.code);
+        return refusalOf(route, refusal.code);
     } catch (const DecodeError& error) {
         logWarning("server: a request on channel {} is refused: {}", request.channel, error.what());
     } catch (const std::exception& error) {
         logError(kServerErr, "a request on channel {} failed: {}", request.channel, error.what());
     }
-    return refusalOf(ReturnCode::UNKNOW_ERROR);
+    return refusalOf(route, ReturnCode::UNKNOW_ERROR);
 }
 
 void DevServer::logIn(Session& session, Id playerId) {

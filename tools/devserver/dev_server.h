@@ -68,7 +68,8 @@ private:
     Transaction run(Id playerId, const std::function<void(Context)>& work);
     void tick();
     void serve(Session& session, protocol::Frame& request);
-    ByteArray handle(Session& session, protocol::Frame& request, std::vector<Transaction::Push>& pushes);
+    ByteArray handle(Session& session, const Router::Route* route, protocol::Frame& request,
+                     std::vector<Transaction::Push>& pushes);
     void logIn(Session& session, Id playerId);
     HttpListener::Response answer(const HttpListener::Request& request);
     void queuePush(const Transaction::Push& push);

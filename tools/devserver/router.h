@@ -33,22 +33,25 @@ public:
         /// Reads the request's fields and gives the whole reply.
         std::function<ByteArray(Context, ByteArray&)> handle;
         bool needsLogin;
+        /// The whole reply that refuses the request with a code. A reply without a state byte in front holds the code
+        /// in its own state, or, like a login's, says no in its own fields.
+        ByteArray (*refuse)(ReturnCode);
     };
 
     template <class Request>
     void on(typename Request::Reply (*handler)(Context, const Request&)) {
-        add(Request::kOperation, {bind(handler), true});
+        add(Request::kOperation, {bind(handler), true, &refusal<Request>});
     }
 
     /// For requests whose reply is the state alone.
     template <class Request>
     void on(void (*handler)(Context, const Request&)) {
-        add(Request::kOperation, {bind(handler), true});
+        add(Request::kOperation, {bind(handler), true, &refusal<Request>});
     }
 
     template <class Request>
     void onWithoutLogin(typename Request::Reply (*handler)(Context, const Request&)) {
-        add(Request::kOperation, {bind(handler), false});
+        add(Request::kOperation, {bind(handler), false, &refusal<Request>});
     }
 
     /// The route of a request's body, which it leaves at the first field; null for an unknown request.
@@ -79,6 +82,17 @@ private:
             }
             return protocol::encode(answer);
         };
+    }
+
+    template <class Request>
+    static ByteArray refusal(ReturnCode code) {
+        protocol::Answer<Request> answer;
+        if constexpr (Request::kOperation.hasState) {
+            answer.state = code;
+        } else if constexpr (requires { answer.reply.state; }) {
+            answer.reply.state = code;
+        }
+        return protocol::encode(answer);
     }
 
     void add(const protocol::Operation& operation, Route route);

@@ -182,7 +182,7 @@ TEST_F(SharedPopupsTest, ARelationIsSentOnlyWhenItChangesAndItsListHasRoom) {
     enum Option { Hostile, Neutral, Friendly };
     for (int id = kEnemy; id <= AllianceSocial::MAX_COUTN; ++id) AllianceManager::get().allianceSocial.addEnemy(id);
     int requests = 0;
-    server.otherwise = [&] {
+    server.otherwise = [&](ChannelIds) {
         ++requests;
         return devserver::Fault{.refusal = ReturnCode::NOT_FOUND};
     };
