@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/random.h"
 
 namespace morvask::MathUtil {
-namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-
-}  // namespace
 
 double angleOfDoudlePoint(Vec2 start, Vec2 end) {
     return std::atan2(end.y - start.y, end.x - start.x) / kRadiansPerDegree;
@@ -40,7 +34,7 @@ bool containsPointInPolygon(Vec2 point, std::span<const Vec2> polygon) {
 std::vector<Vec2> getPointsOfCycle(Vec2 centre, double radius, int stepDegrees) {
     std::vector<Vec2> points;
     for (int degrees = 0; degrees < 360; degrees += stepDegrees) {
-        points.push_back(centre + getPointOfCircle(degrees * kRadiansPerDegree, radius));
+        points.push_back(centre + getPointOfCircle(toRadians(degrees), radius));
     }
     return points;
 }

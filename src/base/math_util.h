@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,12 @@ constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor) {
 
 /// Plane geometry; y grows upward and angles run counter-clockwise from the x axis.
 namespace morvask::MathUtil {
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+constexpr double toRadians(double degrees) {
+    return degrees * kRadiansPerDegree;
+}
 
 /// The direction from `start` to `end`, in degrees from -180 to 180.
 double angleOfDoudlePoint(Vec2 start, Vec2 end);

@@ -1,7 +1,5 @@
 #include "screens/base/patrol_robot_extend.h"
 
-#include <numbers>
-
 #include "base/math_util.h"
 
 namespace morvask {
@@ -26,7 +24,7 @@ std::size_t after(std::size_t pathIndex) {
 
 Vec2 calcOffsetedPosition(Vec2 reference, double degrees, Vec2 offset) {
     const double turned = degrees + MathUtil::angleOfDoudlePoint({}, offset);
-    return reference + MathUtil::getPointOfCircle(turned * std::numbers::pi / 180, offset.length());
+    return reference + MathUtil::getPointOfCircle(MathUtil::toRadians(turned), offset.length());
 }
 
 }  // namespace

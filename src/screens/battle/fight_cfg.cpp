@@ -1,21 +1,12 @@
 #include "screens/battle/fight_cfg.h"
 
-#include <numbers>
-
 #include "base/math_util.h"
 #include "engine/scene/director.h"
 
 namespace morvask::FightCfg {
-namespace {
-
-constexpr double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
-}  // namespace
 
 Mask getMaskSize(Size screen) {
-    const double angle = radians(SEP_ROTATION);
+    const double angle = MathUtil::toRadians(SEP_ROTATION);
     const double drop = screen.width * std::tan(angle);
     const double longSide = (screen.height + drop) / 2;
     const double shortSide = (screen.height - drop) / 2;
@@ -29,7 +20,7 @@ double bulletRotation(Camp camp) {
 }
 
 Vec2 fireDirection(Camp camp) {
-    return MathUtil::getPointOfCircle(radians(-bulletRotation(camp)), 1);
+    return MathUtil::getPointOfCircle(MathUtil::toRadians(-bulletRotation(camp)), 1);
 }
 
 Vec2 slotPlace(Camp camp, int loc) {
