@@ -18,7 +18,8 @@ std::string unitTrans2(double number);
 /// The number cut toward minus infinity to three decimals.
 double handleDecimal(double number);
 
-/// Hours, minutes and seconds, each followed by its word; a unit that is 0 is left out.
+/// Hours, minutes and seconds, each followed by its word; a unit that is 0 is left out. `handleTime`, in
+/// services/game_utils.h, gives it the words of the player's language.
 std::string spellDuration(double seconds, std::string_view hour, std::string_view minute, std::string_view second);
 /// 1h2m5s, for times above 0.
 std::string handleTime2(double seconds);
