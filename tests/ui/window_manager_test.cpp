@@ -62,6 +62,22 @@ TEST_F(WindowManagerTest, AWindowHidesTheOneBelowOnceOpenAndShowsItAgainAsItClos
     EXPECT_EQ(ticks, 0);
 }
 
+TEST_F(WindowManagerTest, TheLogSaysWhenAWindowIsFullyOpenAndWhenItHasGone) {
+    const auto b = WindowManager::open<PlainWindow>("B");
+    EXPECT_FALSE(log.contains("<WindowManager>: B is open"));
+    runFor(1);
+    EXPECT_TRUE(log.contains("<WindowManager>: B is open"));
+
+    tap(b);
+    EXPECT_FALSE(log.contains("<WindowManager>: B is closed"));
+    runFor(1);
+    EXPECT_TRUE(log.contains("<WindowManager>: B is closed"));
+
+    WindowManager::open<PlainWindow>("C", false);
+    WindowManager::pop(false);
+    EXPECT_TRUE(log.contains("<WindowManager>: C is closed"));
+}
+
 TEST_F(WindowManagerTest, AWindowClosedWhileItOpensHidesNothing) {
     const auto a = WindowManager::open<PlainWindow>("A", false);
     WindowManager::open<PlainWindow>("B");

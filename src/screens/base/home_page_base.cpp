@@ -1,5 +1,6 @@
 #include "screens/base/home_page_base.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/player_instance.h"
@@ -199,6 +200,7 @@ void HomePageBase::enterEffectStep() {
     setHomeBaseMoveEnable(!guide::isRunning());
     middleScroll_->setMaxScale(kMaxScale);
     backScroll_->setMaxScale(kMaxScale);
+    logInfo("<HomePageBase>: the base is in view");
     HomePageLink::get().dispatchEvent(HomePageLink::noticeMessage::enterEffectComplete);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "ui/windows/window_guide.h"
 
@@ -48,6 +49,7 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
         below->setVisible(false);
         below->stopAllActions();
     }
+    logInfo("<WindowManager>: {} is open", window.getClassName());
     dispatchEvent(EVENT_OPEN_COMPLETE, window);
 }
 
@@ -63,6 +65,7 @@ void WindowManager::pop(bool isShowEffect) {
         manager.listen(*window, EVENT_CLOSE_COMPLETE, &WindowManager::completeClosing);
         window->playColseEffect();
     } else if (window) {
+        logInfo("<WindowManager>: {} is closed", window->getClassName());
         window->removeFromParent();
     }
     if (const WindowHandle top = getCurrentWindow(); top && !top->isVisible()) {
@@ -82,6 +85,7 @@ void WindowManager::popAll() {
 }
 
 void WindowManager::completeClosing(AbstractFullScreenWindow& window) {
+    logInfo("<WindowManager>: {} is closed", window.getClassName());
     window.removeFromParent();
     dispatchEvent(EVENT_CLOSE_COMPLETE, window);
 }

@@ -1,5 +1,6 @@
 #include "screens/battle/results/fight_result_panel.h"
 
+#include "base/log.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/scene/rel.h"
 #include "game/award/award_data_decoder.h"
@@ -93,6 +94,7 @@ void FightResultPanel::addCounts() {
 }
 
 void FightResultPanel::onEnter() {
+    logInfo("<FightResultPanel>: {} with {} stars", result_.endData.isWinner ? "won" : "lost", result_.endData.starNum);
     AudioManager::get().playEffect(result_.endData.isWinner ? SoundRes::FSND_FIGHT_WIN : SoundRes::FSND_FIGHT_LOSE);
 }
 

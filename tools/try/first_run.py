@@ -1,0 +1,439 @@
+#!/usr/bin/python3
+"""Plays Morvask once as a new player would, with a real mouse and keyboard on a virtual display.
+
+tools/try/first_run.py               logs in, upgrades the Command Center, wins the first campaign battle, closes the
+                                     game, starts it again and checks that the level, the stars and the resources stayed
+tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
+
+It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
+settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
+A step that does not happen in time ends the try with a message that names it.
+"""
+
+import argparse
+import ctypes
+import fcntl
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+OUT = ROOT / "build" / "try"
+
+# The game is laid out on a 640 by 960 screen; these are places on it in those pixels, from the top left.
+DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
+PLAY_BUTTON = (320, 860)
+ACCOUNT_BUTTON = (320, 683)
+ACCOUNT_FIELD = (357, 416)
+PASSWORD_FIELD = (379, 494)
+LOGIN_BUTTON = (439, 583)
+COMMAND_CENTER = (307, 457)
+UPGRADE_BUTTON = (464, 850)
+CAMPAIGN_BUTTON = (177, 900)
+FIRST_CHAPTER = (320, 214)
+FIRST_STAGE = (94, 229)
+ATTACK_BUTTON = (521, 897)
+CLOSE_BUTTON = (596, 31)
+RESULT_CLOSE_BUTTON = (587, 233)
+ACCOUNT = "wingman7"
+PASSWORD = "tailwind42"
+# Boxes (left, top, right, bottom) whose pixels tell what the player has.
+WINDOW_TITLE = (150, 7, 493, 57)
+CHAPTER_STARS = (486, 79, 614, 117)
+FIRST_STAGE_STARS = (36, 246, 157, 286)
+# Iron, oil and silicon: at the start they lie above the store's size, so they do not grow by themselves.
+STORED_RESOURCES = (129, 79, 500, 111)
+
+# What the game logs at the places that the try waits for.
+TITLE_SHOWN = r"^导入UI相关文件$"
+LOGGED_IN = r"^<NetManager>: logged in$"
+BASE_IN_VIEW = r"^<HomePageBase>: the base is in view$"
+BATTLE_STARTS = r"^Battle record "
+BATTLE_WON = r"^<FightResultPanel>: won with (\d) stars$"
+BATTLE_LOST = r"^<FightResultPanel>: lost with"
+# Errors carry their category ("ResErr", "NetErr"...) before a tab; uncaught ones say so.
+LOGGED_ERROR = re.compile(r"^\w*Err\t|SCRIPT ERROR")
+
+BUILD_SECONDS = 1800  # a first ./play builds the release programs
+STEP_SECONDS = 30
+BATTLE_SECONDS = 180
+
+
+class TryFailed(Exception):
+    pass
+
+
+def differ(one, other):
+    """Whether two pictures of a box show different things: a pixel that changes by more than a shade."""
+    from PIL import ImageChops
+    return ImageChops.difference(one, other).convert("L").point(lambda shade: 255 if shade > 40 else 0).getbbox() \
+        is not None
+
+
+def window_open(name):
+    return rf"^<WindowManager>: {name} is open$"
+
+
+def window_closed(name):
+    return rf"^<WindowManager>: {name} is closed$"
+
+
+def install_packages():
+    command = 'source tools/common.sh && install_packages xvfb xdotool python3-pil'
+    subprocess.run(["bash", "-c", command], cwd=ROOT, check=True)
+
+
+class Display:
+    """An Xvfb server on a display number that it picks itself."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.log = open(OUT / "xvfb.log", "wb")
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=self.log, stderr=subprocess.STDOUT)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise TryFailed(f"Xvfb did not start; see {OUT / 'xvfb.log'}")
+        self.name = f":{number}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+
+class Game:
+    """One run of ./play, its log and its window."""
+
+    def __init__(self, display, data, config, run):
+        self.display = display
+        self.data = data
+        self.run = run
+        self.log_path = OUT / f"play-{run}.log"
+        self.log_file = open(self.log_path, "wb")
+        environment = dict(os.environ, DISPLAY=display.name, XDG_DATA_HOME=str(data), XDG_CONFIG_HOME=str(config))
+        environment.pop("WAYLAND_DISPLAY", None)
+        # No key ring: the try leaves the player's own alone, and the game asks for the password at every start.
+        environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+        self.process = subprocess.Popen(["./play"], cwd=ROOT, env=environment, stdin=subprocess.DEVNULL,
+                                        stdout=self.log_file, stderr=subprocess.STDOUT, start_new_session=True)
+        self.read_to = 0
+        self.window = None
+        self.frame = None
+
+    def lines(self):
+        return self.log_path.read_text(errors="replace").splitlines()
+
+    def wait_for(self, pattern, step, seconds=STEP_SECONDS, unless=None):
+        """Waits for a line logged after the last one waited for, and returns its match."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = self.lines()
+            for number in range(self.read_to, len(lines)):
+                if unless and re.search(unless, lines[number]):
+                    raise TryFailed(f"{step}: the game logged '{lines[number]}'")
+                match = re.search(pattern, lines[number])
+                if match:
+                    self.read_to = number + 1
+                    return match
+            if self.process.poll() is not None:
+                raise TryFailed(f"{step}: ./play ended with {self.process.returncode}; see {self.log_path}")
+            if time.monotonic() > deadline:
+                raise TryFailed(f"{step}: the game did not log '{pattern}' within {seconds} s; see {self.log_path}")
+            time.sleep(0.1)
+
+    def find_window(self):
+        self.window = xdotool(self.display, "search", "--name", "^Morvask$").split()[0]
+        geometry = dict(line.split("=") for line in
+                        xdotool(self.display, "getwindowgeometry", "--shell", self.window).split())
+        self.frame = tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def place(self, point):
+        x, y, width, height = self.frame
+        return round(point[0] * width / DESIGN_WIDTH), round(point[1] * height / DESIGN_HEIGHT)
+
+    def tap(self, point):
+        x, y = self.place(point)
+        xdotool(self.display, "mousemove", "--window", self.window, str(x), str(y), "sleep", "0.1",
+                "mousedown", "1", "sleep", "0.08", "mouseup", "1")
+
+    def type(self, text):
+        # Text input starts in the frame that handles the tap: keys that come with the tap itself would be lost, as
+        # they never are for a person's hand.
+        time.sleep(0.3)
+        xdotool(self.display, "type", "--delay", "60", text)
+
+    def picture(self, box=None):
+        from PIL import ImageGrab
+        x, y, width, height = self.frame
+        shot = ImageGrab.grab(bbox=(x, y, x + width, y + height), xdisplay=self.display.name)
+        if box is None:
+            return shot
+        left, top = self.place(box[:2])
+        right, bottom = self.place(box[2:])
+        return shot.crop((left, top, right, bottom))
+
+    def screenshot(self, name):
+        path = OUT / f"{name}.png"
+        self.picture().save(path)
+        print(f"  screenshot {path.relative_to(ROOT)}")
+
+    def wait_for_picture(self, box, step, differs_from=None, seconds=STEP_SECONDS):
+        """Waits until the box has held still for a second (and, if given, differs from that picture), and returns
+        it."""
+        deadline = time.monotonic() + seconds
+        last, still_since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            now = self.picture(box)
+            if last is None or differ(now, last):
+                last, still_since = now, time.monotonic()
+            elif time.monotonic() - still_since >= 1 and (differs_from is None or differ(now, differs_from)):
+                return now
+            time.sleep(0.1)
+        raise TryFailed(f"{step}: the screen did not settle{' on a change' if differs_from else ''} in {seconds} s")
+
+    def close(self, step):
+        """Closes the window as a window manager's close button would, and waits for ./play to end."""
+        close_window(self.display, int(self.window))
+        try:
+            code = self.process.wait(STEP_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise TryFailed(f"{step}: the game was still running {STEP_SECONDS} s after its window was closed")
+        self.log_file.close()
+        shutil.copy(self.data / "morvask" / "devserver" / "log", OUT / f"devserver-{self.run}.log")
+        if code != 0:
+            raise TryFailed(f"{step}: ./play ended with {code}; see {self.log_path}")
+        with open(self.data / "morvask" / "devserver" / "lock", "rb") as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                raise TryFailed(f"{step}: the development server still runs after the game closed")
+
+    def kill(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            self.process.wait()
+
+    def errors(self):
+        return [line for line in self.lines() if LOGGED_ERROR.search(line)]
+
+
+def xdotool(display, *arguments):
+    result = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display.name),
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise TryFailed(f"xdotool {' '.join(arguments)}: {result.stderr.strip()}")
+    return result.stdout
+
+
+def close_window(display, window):
+    """Sends the window the WM_DELETE_WINDOW message that a window manager sends when its close button is pressed."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    connection = x11.XOpenDisplay(display.name.encode())
+    if not connection:
+        raise TryFailed(f"cannot open the display {display.name}")
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+def step(text):
+    print(f"- {text}", flush=True)
+
+
+def box_around(point, width, height):
+    return point[0] - width // 2, point[1] - height // 2, point[0] + width // 2, point[1] + height // 2
+
+
+def log_in(game, run, account):
+    """As a guest, or on an account whose password it types: a new one in the first run, the one of the first run in
+    the second, which the game remembers by name."""
+    step("the title screen")
+    game.wait_for(TITLE_SHOWN, "the title screen", BUILD_SECONDS, unless=LOGGED_ERROR)
+    game.find_window()
+    title = game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the title screen")
+    game.screenshot(f"{run}-1-title")
+    if account and run == 1:
+        step(f"a new account, {ACCOUNT}")
+        game.tap(ACCOUNT_BUTTON)
+        game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the account dialog", differs_from=title)
+        game.tap(ACCOUNT_FIELD)
+        game.type(ACCOUNT)
+    elif account:
+        step(f"Play, and {ACCOUNT}'s password")
+        game.tap(PLAY_BUTTON)
+        game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the password's question", differs_from=title)
+    else:
+        step("Play as a guest")
+        game.tap(PLAY_BUTTON)
+    if account:
+        game.tap(PASSWORD_FIELD)
+        game.type(PASSWORD)
+        game.screenshot(f"{run}-1-account")
+        game.tap(LOGIN_BUTTON)
+    game.wait_for(LOGGED_IN, "the login", unless=LOGGED_ERROR)
+    game.wait_for(BASE_IN_VIEW, "the base after the login", unless=LOGGED_ERROR)
+    game.screenshot(f"{run}-2-base")
+
+
+def open_command_center(game):
+    game.tap(COMMAND_CENTER)
+    game.wait_for(window_open("BuildingWindow"), "the Command Center's window", unless=LOGGED_ERROR)
+    return game.wait_for_picture(WINDOW_TITLE, "the Command Center's window")
+
+
+def open_chapter(game):
+    game.tap(CAMPAIGN_BUTTON)
+    game.wait_for(window_open("AllCampaignWindow"), "the campaign", unless=LOGGED_ERROR)
+    game.tap(FIRST_CHAPTER)
+    game.wait_for(window_open("CampaignInfoWindow"), "the first chapter", unless=LOGGED_ERROR)
+    return (game.wait_for_picture(CHAPTER_STARS, "the first chapter's stars"),
+            game.wait_for_picture(FIRST_STAGE_STARS, "the first stage's stars"))
+
+
+def back_to_base(game, *windows):
+    for name in windows:
+        game.tap(CLOSE_BUTTON)
+        game.wait_for(window_closed(name), f"closing the {name}", unless=LOGGED_ERROR)
+
+
+def first_run(game):
+    log_in(game, 1, ACCOUNT)
+    step("upgrading the Command Center")
+    level_before = open_command_center(game)
+    game.screenshot("1-3-command-center")
+    game.tap(UPGRADE_BUTTON)
+    level_after = game.wait_for_picture(WINDOW_TITLE, "the upgrade finishing", differs_from=level_before, seconds=90)
+    game.screenshot("1-4-upgraded")
+    back_to_base(game, "BuildingWindow")
+
+    step("the first campaign battle")
+    stars_before = open_chapter(game)
+    game.screenshot("1-5-chapter")
+    game.tap(FIRST_STAGE)
+    game.wait_for(window_open("ArmyWindow"), "the squad for the first stage", unless=LOGGED_ERROR)
+    game.screenshot("1-6-squad")
+    game.tap(ATTACK_BUTTON)
+    game.wait_for(BATTLE_STARTS, "the battle's start", unless=LOGGED_ERROR)
+    time.sleep(3)  # for a picture of the first shots; nothing waits on it
+    game.screenshot("1-7-battle")
+    stars = game.wait_for(BATTLE_WON, "winning the battle", BATTLE_SECONDS, unless=BATTLE_LOST).group(1)
+    time.sleep(2)  # the panel's stars and emblem come in
+    game.screenshot("1-8-won")
+    step(f"won with {stars} stars")
+    game.tap(RESULT_CLOSE_BUTTON)
+    game.wait_for(window_closed("fightWindow"), "the chapter after the battle", unless=LOGGED_ERROR)
+    stars_after = (
+        game.wait_for_picture(CHAPTER_STARS, "the chapter's stars after the battle", differs_from=stars_before[0]),
+        game.wait_for_picture(FIRST_STAGE_STARS, "the first stage's stars after the battle",
+                              differs_from=stars_before[1]))
+    game.screenshot("1-9-chapter-after")
+    back_to_base(game, "CampaignInfoWindow", "AllCampaignWindow")
+    resources = game.wait_for_picture(STORED_RESOURCES, "the resources after the battle")
+    game.screenshot("1-10-base-after")
+    return level_before, level_after, stars_after, resources
+
+
+def second_run(game, level_before, level_after, stars_after, resources):
+    log_in(game, 2, ACCOUNT)
+    step("checking what stayed")
+    if differ(game.wait_for_picture(STORED_RESOURCES, "the resources after the restart"), resources):
+        raise TryFailed("after the restart the iron, oil and silicon differ from what they were at the close")
+    level = open_command_center(game)
+    game.screenshot("2-3-command-center")
+    if not differ(level, level_before) or differ(level, level_after):
+        raise TryFailed("after the restart the Command Center's level is not the one it was upgraded to")
+    back_to_base(game, "BuildingWindow")
+    stars = open_chapter(game)
+    game.screenshot("2-4-chapter")
+    if any(differ(box, after) for box, after in zip(stars, stars_after)):
+        raise TryFailed("after the restart the first chapter's stars are not those that the battle won")
+    back_to_base(game, "CampaignInfoWindow", "AllCampaignWindow")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
+    parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
+    arguments = parser.parse_args()
+
+    shutil.rmtree(OUT, ignore_errors=True)
+    OUT.mkdir(parents=True)
+    install_packages()
+    started = time.monotonic()
+    display = Display()
+    folders = OUT / "data" if arguments.keep else Path(tempfile.mkdtemp(prefix="morvask-try-"))
+    data, config = folders / "data", folders / "config"
+    game = None
+    try:
+        game = Game(display, data, config, 1)
+        if arguments.login_only:
+            log_in(game, 1, None)
+            saved = None
+        else:
+            saved = first_run(game)
+        step("closing the game")
+        game.close("closing the game")
+        errors = game.errors()
+        if saved:
+            step("starting ./play again")
+            game = Game(display, data, config, 2)
+            second_run(game, *saved)
+            step("closing the game")
+            game.close("closing the game again")
+            errors += game.errors()
+        if errors:
+            raise TryFailed("the game logged errors:\n  " + "\n  ".join(errors))
+    except TryFailed as failure:
+        if game and game.window and game.process.poll() is None:
+            try:
+                game.screenshot("failed")
+            except Exception:
+                pass
+        if game:
+            print(f"The last lines of {game.log_path.relative_to(ROOT)}:", *game.lines()[-25:], sep="\n  ",
+                  file=sys.stderr)
+        print(f"The try failed at {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if game:
+            game.kill()
+        display.close()
+        if not arguments.keep:
+            shutil.rmtree(folders, ignore_errors=True)
+    print(f"The try passed in {time.monotonic() - started:.0f} s; its screenshots are in {OUT.relative_to(ROOT)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
