@@ -57,7 +57,7 @@ protected:
     /// A march that the server does not know of, so that it stays as it is.
     static protocol::March showMarch(MarchStatus status, Seconds endsIn) {
         ArmyTaskQueueItem march{{.id = 1, .status = status, .resourceEfficiency = 10}};
-        march.endTimeSec = TimeUtils::getSyncMillis() / 1000 + endsIn;
+        march.endTimeSec = static_cast<Seconds>(TimeUtils::getSyncSeconds()) + endsIn;
         march.armyExpeditionAircrafts[0] = protocol::AircraftSlot{1, 100};
         ArmyTaskQueueManager::get().addItem2(march);
         return march;

@@ -1,9 +1,9 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "base/log.h"
+#include "base/math_util.h"
 #include "engine/actions/action_runner.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -13,10 +13,6 @@ namespace morvask {
 namespace {
 
 int liveNodes = 0;
-
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 }  // namespace
 
@@ -186,11 +182,13 @@ const Transform& Node::toParent() const {
     if (toParent_) return *toParent_;
     Transform map{scale_.x, 0, 0, scale_.y, position_.x, position_.y};
     if (rotation_ != 0) {
-        const double cos = std::cos(radians(rotation_));
-        const double sin = std::sin(radians(rotation_));
+        const double cos = std::cos(MathUtil::toRadians(rotation_));
+        const double sin = std::sin(MathUtil::toRadians(rotation_));
         map = {cos * scale_.x, -sin * scale_.x, sin * scale_.y, cos * scale_.y, position_.x, position_.y};
     }
-    if (skew_ != Vec2{}) map = map * Transform{1, std::tan(radians(skew_.y)), std::tan(radians(skew_.x)), 1, 0, 0};
+    if (skew_ != Vec2{})
+        map =
+            map * Transform{1, std::tan(MathUtil::toRadians(skew_.y)), std::tan(MathUtil::toRadians(skew_.x)), 1, 0, 0};
     const Transform aboutAnchor{.a = flippedX_ ? -1.0 : 1.0,
                                 .d = flippedY_ ? -1.0 : 1.0,
                                 .tx = size_.width * ((flippedX_ ? 1 : 0) - anchor_.x),

@@ -29,7 +29,8 @@ TEST_F(LoginClock, TheDeviceShowsTheServersWallClock) {
         // An outdated client sets its clock too, and reads no player.
         EXPECT_FALSE(LoginDataDecoder::decode({serverZone, serverHour, kNoonUtc, "99"}));
         EXPECT_EQ(GameUtils::modifyTimeZone(0), shiftHours * kSecondsPerHour);
-        EXPECT_EQ(formatTime("%H:%M", TimeUtils::getSyncMillis() / 1000), fmt::format("{:02}:00", serverHour));
+        EXPECT_EQ(formatTime("%H:%M", static_cast<Seconds>(TimeUtils::getSyncSeconds())),
+                  fmt::format("{:02}:00", serverHour));
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(DailyTaskTest, EarlyRefreshCostsDiamonds) {
 
 TEST_F(DailyTaskTest, BadgeShowsWhenThereIsSomethingToDo) {
     GameUtils::setTimeZoneOffset(3600);
-    const Seconds now = TimeUtils::getSyncMillis() / 1000 - 3600;
+    const Seconds now = static_cast<Seconds>(TimeUtils::getSyncSeconds()) - 3600;
     const struct {
         std::vector<DailyTaskEntry> entries;
         Seconds freshTime;
