@@ -1,12 +1,18 @@
 #include "base/event.h"
 #include "base/scheduler.h"
 #include "game/connection/return_to_login.h"
+#include "game/player/player_instance.h"
 #include "home_journey.h"
 #include "rules/buildings/locations.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
+#include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/bar_routes.h"
 #include "screens/common/building_routes.h"
 #include "screens/common/fight_routes.h"
 #include "screens/common/routes.h"
+#include "screens/common/world_routes.h"
+#include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "support/city_test.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
@@ -24,7 +30,8 @@ constexpr double kSettleSeconds = 1;
 constexpr double kArrivalSeconds = 5;
 
 /// What stays alive between frames. A screen that forgets to let go of something makes one of these grow with every
-/// round, while the home page itself changes only a little as time passes (a badge comes when a gift is ready).
+/// round, while the home page itself changes only a little as time passes: when a gift is ready a badge comes and its
+/// countdown ends, one node more and one timer less.
 struct Census {
     int nodes = Node::liveCount();
     int listeners = EventDispatcher::liveListenerCount();
@@ -32,7 +39,7 @@ struct Census {
 
     /// Whether the two differ by no more than the home page's own changes.
     friend bool operator==(const Census& a, const Census& b) {
-        constexpr int kDriftNodes = 8;
+        constexpr int kDriftNodes = 4;
         constexpr int kDriftOthers = 2;
         return std::abs(a.nodes - b.nodes) <= kDriftNodes && std::abs(a.listeners - b.listeners) <= kDriftOthers &&
                std::abs(a.timers - b.timers) <= kDriftOthers;
@@ -50,9 +57,22 @@ void makeBase(devserver::Player& player) {
     CityTest::build(player, at::make, BuildingKind::ModifyFactory, 3);
     CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 3);
     CityTest::build(player, kFirstPlantSlot, BuildingKind::SteelPlant, 2);
+    player.city().aircraftBox.idle.of(20) = 3000;
+    player.profile().pvePoint = 1000;
 }
 
-/// Every window that the home page can open, each by the route that other screens use.
+/// What a scout saw of a city, as the mail keeps it.
+ScoutReport scoutedCity() {
+    protocol::ScoutInfo seen;
+    seen.id = 5;
+    seen.scoutType = ScoutType::City;
+    seen.targetName2 = "Baron";
+    seen.robResources = {{1500, 20, 30, 40, 50}};
+    seen.defendAircrafts[0] = {17, 120};
+    return {seen, {20, 30, 9001}};
+}
+
+/// Every window that the home page and the world map open, each the way other screens open it. The battle comes on top.
 const std::vector<std::pair<std::string, std::function<void()>>>& everyWindow() {
     static const std::vector<std::pair<std::string, std::function<void()>>> windows{
         {"command centre", [] { open(routes::Building{.location = at::center}); }},
@@ -71,12 +91,22 @@ const std::vector<std::pair<std::string, std::function<void()>>>& everyWindow() 
         {"campaign", [] { open(routes::Campaign{}); }},
         {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
         {"warnings", [] { open(routes::Warnings{}); }},
+        {"bookmarks", [] { WindowManager::open<HomePageWorldCollectionView>(); }},
+        {"scout report", [] { open(routes::Scouted{scoutedCity()}); }},
     };
     return windows;
 }
 
 class ChurnJourney : public HomeJourney {
 protected:
+    /// The first battle, skipped to its result.
+    void fight() {
+        open(routes::ChapterFight{.chapterSid = 1, .aircraftList = PlayerInstance::get().getMaxFightTeam()});
+        runUntil([this] { return !all<FightWindow>().empty() && all<FightLoading>().empty(); });
+        tap("uiSkipFightButton");
+        runUntil([this] { return !all<FightResultPanel>().empty(); });
+    }
+
     void openAndClose(const std::function<void()>& openWindow) {
         openWindow();
         runFor(kSettleSeconds);
@@ -90,7 +120,9 @@ TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     play();
     given(makeBase);
     runFor(kArrivalSeconds);
-    for (const auto& [name, openWindow] : everyWindow()) {
+    auto windows = everyWindow();
+    windows.emplace_back("battle", [this] { fight(); });
+    for (const auto& [name, openWindow] : windows) {
         SCOPED_TRACE(name);
         openAndClose(openWindow);  // the first opening may fill caches that are meant to stay
         ASSERT_EQ(WindowManager::getLength(), 0);
