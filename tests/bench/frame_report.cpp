@@ -101,10 +101,7 @@ public:
     bool isComposing = false;
 
     void given(const std::function<void(devserver::Player&)>& work) {
-        onServer([&](devserver::Context context) {
-            devserver::Player player{context};
-            work(player);
-        });
+        change(work);
         sync();
         relogin();
         runFor(kSettleSeconds);

@@ -11,10 +11,7 @@ namespace morvask::test {
 class HomeJourney : public ClientTest {
 protected:
     void change(const std::function<void(devserver::Player&)>& work) {
-        onServer([&](devserver::Context context) {
-            devserver::Player player{context};
-            work(player);
-        });
+        ServerRig::change(work);
         sync();
     }
 

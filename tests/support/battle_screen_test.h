@@ -4,7 +4,6 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/fight_routes.h"
-#include "support/fleet_test.h"
 #include "support/screen_test.h"
 
 namespace morvask::test {
@@ -13,24 +12,6 @@ namespace morvask::test {
 class BattleScreenTest : public ScreenTest {
 protected:
     BattleScreenTest() { bindBattleRoutes(routeTable); }
-
-    /// Changes the player on the server and logs in again.
-    void given(const std::function<void(devserver::Player&)>& change) {
-        onServer([&](devserver::Context context) {
-            devserver::Player player{context};
-            change(player);
-        });
-        login();
-    }
-
-    /// Gives the squad that beats the early stages without a loss.
-    protocol::AircraftSlotList givenAVeteran() {
-        given([](const devserver::Player& player) {
-            player.profile().level = 70;
-            player.city().aircraftBox.idle.of(20) = 3000;
-        });
-        return fullSquad(20, 500);
-    }
 
     /// Follows a battle's route until its clouds have gone again.
     template <class Route>

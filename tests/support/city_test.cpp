@@ -5,14 +5,6 @@
 
 namespace morvask::test {
 
-void CityTest::given(const std::function<void(devserver::Player&)>& change) {
-    onServer([&](devserver::Context context) {
-        devserver::Player changed{context};
-        change(changed);
-    });
-    login();
-}
-
 void CityTest::build(devserver::Player& player, int location, BuildingKind sid, int level) {
     const int freeId = static_cast<int>(player.buildings().size()) + 1;
     player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =

@@ -17,21 +17,10 @@ public:
     static void enrich(devserver::Player& player);
 
 protected:
-    /// Changes the player on the server and logs in again.
-    void given(const std::function<void(devserver::Player&)>& change);
-
-    /// Adds `label` to `heard` whenever the event is raised.
-    template <class... Args>
-    void hear(EventDispatcher& source, const Event<Args...>& event, std::string label) {
-        source.addEventListener(event, this, [this, label = std::move(label)] { heard.push_back(label); });
-    }
-
     /// The seconds to each local notification, by its id, if the game were left now.
     std::map<std::string, int> notifications();
 
     static PlayerInstance& player() { return PlayerInstance::get(); }
-
-    std::vector<std::string> heard;
 };
 
 }  // namespace morvask::test

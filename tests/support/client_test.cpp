@@ -48,11 +48,7 @@ void ClientRig::play(PixelSize screen) {
 }
 
 void ClientRig::relogin() {
-    Owner waiting;
-    bool isBack = false;
-    NetManager::get().addEventListener(NET_LOGIN_SUCC, &waiting, [&] { isBack = true; });
-    server->dropConnections();
-    runUntil([&] { return isBack; });
+    runUntilRaised(NetManager::get(), NET_LOGIN_SUCC, [this] { server->dropConnections(); });
     sync();
 }
 

@@ -7,18 +7,6 @@
 #include "game/sdk/abstract_sdk_delegate.h"
 
 namespace morvask::test {
-namespace {
-
-/// Does `start` and runs until `source` raises `event`.
-void await(ServicesRig& rig, EventDispatcher& source, const Event<>& event, const std::function<void()>& start) {
-    Owner waiting;
-    bool hasCome = false;
-    source.addEventListener(event, &waiting, [&] { hasCome = true; });
-    start();
-    rig.runUntil([&] { return hasCome; });
-}
-
-}  // namespace
 
 GameRig::GameRig() {
     restart();
@@ -37,17 +25,26 @@ void GameRig::restart() {
 void GameRig::login(const std::string& device) {
     if (auto* sdk = SDK_Delegate(); sdk && sdk->getAccessToken().empty()) {
         runUntil([sdk] { return sdk->getIsInited(); });
-        await(*this, *sdk, sdk->EVT_TYPE_LOGIN_SUCCESS, [sdk] { sdk->doLogin(); });
+        runUntilRaised(*sdk, sdk->EVT_TYPE_LOGIN_SUCCESS, [sdk] { sdk->doLogin(); });
     }
     ServerListMgr::get().serverListHandler(
         {.serverList = {{.id = 1, .name = "Test", .ip = "127.0.0.1", .port = server->gamePort()}}});
 
     NetManager& net = NetManager::get();
     net.init({.uid = device, .isTourist = true, .serverId = 1});
-    await(*this, net, NET_INIT_COMMUNICTION_COMPLETE, [&] { net.connect(); });
+    runUntilRaised(net, NET_INIT_COMMUNICTION_COMPLETE, [&] { net.connect(); });
     DataRequires::get().load();
-    await(*this, net, NET_LOGIN_SUCC, [&] { net.loginServer(); });
+    runUntilRaised(net, NET_LOGIN_SUCC, [&] { net.loginServer(); });
     sync();
+}
+
+protocol::AircraftSlotList GameTest::givenAVeteran() {
+    given([](const devserver::Player& player) {
+        player.profile().level = 70;
+        player.profile().gems = 5000;
+        player.city().aircraftBox.idle.of(20) = 3000;
+    });
+    return fullSquad(20, 500);
 }
 
 }  // namespace morvask::test

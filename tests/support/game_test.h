@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/aircraft/aircraft_slot_list.h"
 #include "support/recorded_feedback.h"
 #include "support/server_rig.h"
 
@@ -24,10 +25,35 @@ private:
     SingletonStack client_;
 };
 
+/// Six positions of the same aircraft.
+inline protocol::AircraftSlotList fullSquad(int sid, int count) {
+    protocol::AircraftSlotList squad;
+    squad.fill({sid, count});
+    return squad;
+}
+
 /// A test that starts logged in to a new account.
 class GameTest : public testing::Test, public GameRig {
 protected:
     GameTest() { login(); }
+
+    /// Changes the player on the server and logs in again.
+    void given(const std::function<void(devserver::Player&)>& work) {
+        change(work);
+        login();
+    }
+    /// Makes the player strong enough to beat the early stages without a loss; gives the squad that does it.
+    protocol::AircraftSlotList givenAVeteran();
+
+    /// Adds `label` to `heard` whenever the event is raised.
+    template <class... Args>
+    void hear(EventDispatcher& source, const Event<Args...>& event, std::string label) {
+        source.addEventListener(event, this, [this, label = std::move(label)] { heard.push_back(label); });
+    }
+    /// What has been heard since the last call.
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+
+    std::vector<std::string> heard;
 };
 
 }  // namespace morvask::test

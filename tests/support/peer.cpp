@@ -5,13 +5,11 @@
 namespace morvask::test {
 
 Peer::Peer(ServicesRig& rig, TestServer& server) : rig_{rig}, adapter_{server->identity().certificatePem} {
-    bool isReady = false;
-    adapter_.addEventListener(SocketAdapter::NET_SOCKET_EVENT, this, [&isReady] { isReady = true; });
     adapter_.addBroadcastChannelListener(protocol::kPushChannel,
                                          {this, [this](ByteArray& body) { pushes_.push_back(body); }});
-    adapter_.connect("127.0.0.1", server->gamePort(), {this, [this] { adapter_.check(); }});
-    rig_.runUntil([&] { return isReady; });
-    adapter_.removeEventListenersOf(this);
+    rig_.runUntilRaised(adapter_, SocketAdapter::NET_SOCKET_EVENT, [&] {
+        adapter_.connect("127.0.0.1", server->gamePort(), {this, [this] { adapter_.check(); }});
+    });
 }
 
 Peer::Peer(ServicesRig& rig, TestServer& server, const std::string& device) : Peer{rig, server} {

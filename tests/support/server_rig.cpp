@@ -8,6 +8,13 @@ devserver::Id ServerRig::playerId() const {
     return UserInfo::get().id;
 }
 
+void ServerRig::change(devserver::Id id, const std::function<void(devserver::Player&)>& work) {
+    server.as(id, [&](devserver::Context context) {
+        devserver::Player player{context};
+        work(player);
+    });
+}
+
 void ServerRig::step() {
     server.poll();
     ServicesRig::step();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/player/player.h"
 #include "net/request.h"
 #include "support/peer.h"
 #include "support/services_test.h"
@@ -34,6 +35,9 @@ public:
 
     /// Changes or reads the player's state on the server, behind the client's back; the next login shows it.
     void onServer(const std::function<void(devserver::Context)>& work) { server.as(playerId(), work); }
+    /// The same, through the server's view of a player: of the one logged in, or of another.
+    void change(const std::function<void(devserver::Player&)>& work) { change(playerId(), work); }
+    void change(devserver::Id id, const std::function<void(devserver::Player&)>& work);
 
     TestServer server{clock};
 };

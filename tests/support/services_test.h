@@ -36,6 +36,15 @@ public:
 
     /// Steps frames until `isDone`, letting real time pass between them. Throws after half a minute of it.
     void runUntil(const std::function<bool()>& isDone);
+    /// Does `start`, then runs until `source` raises `event`.
+    template <class... Args>
+    void runUntilRaised(EventDispatcher& source, const Event<Args...>& event, const std::function<void()>& start) {
+        Owner waiting;
+        bool hasCome = false;
+        source.addEventListener(event, &waiting, [&hasCome] { hasCome = true; });
+        start();
+        runUntil([&hasCome] { return hasCome; });
+    }
     /// Runs until no transfer or install is under way, and one frame more.
     void settle();
 

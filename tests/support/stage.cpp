@@ -4,6 +4,7 @@
 
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
+#include "support/pixels.h"
 
 namespace morvask::test {
 
@@ -246,9 +247,7 @@ void Stage::screenshot(const std::string& name) {
 }
 
 Color Stage::pixelAt(Vec2 point) {
-    const Image image = Engine::get().capture();
-    const Vec2 scale = Engine::get().contentScale();
-    return image.at(static_cast<int>(point.x * scale.x), image.size().height - 1 - static_cast<int>(point.y * scale.y));
+    return designPixel(Engine::get().capture(), point);
 }
 
 }  // namespace morvask::test

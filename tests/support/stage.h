@@ -102,9 +102,6 @@ public:
     void screenshot(const std::string& name);
     Color pixelAt(Vec2 point);
 
-    /// For a test about missing texts.
-    void allowMissingTexts() { checksTexts_ = false; }
-
 private:
     std::vector<Node*> shownNodes() const;
     Handle<Node> nodeOf(const Target& target) const;

@@ -45,8 +45,8 @@ protected:
     }
 
     /// Changes the player on the server, and lets the client see it.
-    void given(const std::function<void(const devserver::Player&)>& work) {
-        change(playerId(), work);
+    void given(const std::function<void(devserver::Player&)>& work) {
+        change(work);
         relogin();
         rest();
     }

@@ -43,10 +43,6 @@ MapCell WorldFinder::freeCell() {
     return nearest(&WorldMap::isFree);
 }
 
-void WorldFinder::change(devserver::Id playerId, const std::function<void(const devserver::Player&)>& work) {
-    serverRig_.server.as(playerId, [&](Context player) { work(devserver::Player{player}); });
-}
-
 protocol::AircraftSlotList WorldFinder::squadOf(int positions, int count) {
     protocol::AircraftSlotList squad{};
     std::fill_n(squad.begin(), positions, protocol::AircraftSlot{1, count});

@@ -19,9 +19,6 @@ protected:
     MarchTargetInfo pointOfLevel(int level);
     MapCell freeCell();
 
-    /// Changes a player behind their client's back.
-    void change(devserver::Id playerId, const std::function<void(const devserver::Player&)>& work);
-
     /// So many of the first aircraft kind at each of the first positions.
     static protocol::AircraftSlotList squadOf(int positions, int count);
 
@@ -33,16 +30,6 @@ private:
 class WorldTest : public GameTest, public WorldFinder {
 protected:
     WorldTest() : WorldFinder{static_cast<ServerRig&>(*this)} {}
-
-    /// Notes `name` in `heard` at each of these events.
-    template <class... Args>
-    void hear(EventDispatcher& source, const Event<Args...>& event, const std::string& name) {
-        source.addEventListener(event, this, [this, name] { heard.push_back(name); });
-    }
-    /// What has been heard since the last call.
-    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
-
-    std::vector<std::string> heard;
 };
 
 using Names = std::vector<std::string>;

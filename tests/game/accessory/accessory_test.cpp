@@ -3,14 +3,14 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
 using protocol::LevelUpType;
 
-class Accessories : public FleetTest {
+class Accessories : public CityTest {
 protected:
     /// A level-20 player, so slot types 1 to 3 are open.
     void own(const std::vector<protocol::AccessoryRecord>& accessories, const std::vector<SidCount>& items = {}) {

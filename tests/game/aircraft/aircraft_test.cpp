@@ -2,13 +2,13 @@
 #include "game/aircraft/aircraft_requests.h"
 #include "game/formation/formation_requests.h"
 #include "game/player/user_info.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
 using protocol::AircraftSlotList;
-using Aircraft = FleetTest;
+using Aircraft = CityTest;
 
 AircraftBox& box() {
     return AircraftManager::get().aircraftBox;

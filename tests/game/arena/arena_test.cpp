@@ -9,14 +9,14 @@
 #include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
 #include "services/language.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
 using protocol::FightResultType;
 
-class Arena : public FleetTest {
+class Arena : public CityTest {
 protected:
     static ArenaInfoMgr& arena() { return ArenaInfoMgr::get(); }
 

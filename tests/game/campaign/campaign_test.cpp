@@ -5,12 +5,12 @@
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "rules/battle/battle_simulation.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
-class Campaign : public FleetTest {
+class Campaign : public CityTest {
 protected:
     /// Fights, and does to the models what the fight entry and the result panel do.
     protocol::StarFightReply fight(int sid, const protocol::AircraftSlotList& squad) {

@@ -119,10 +119,7 @@ TEST_F(Reconnection, TheMirrorCatchesUpWithWhatHappenedDuringAnOutage) {
         SCOPED_TRACE(name);
         // The server carries out an upgrade, but neither its reply nor anything after it gets through.
         server.next<UpgradeImmediatelyCommand::Request>({.delaySeconds = 600});
-        onServer([&](devserver::Context context) {
-            devserver::Player player{context};
-            enrich(player);
-        });
+        change(enrich);
         exec(UpgradeImmediatelyCommand{commandCentre()});
         sync();
         EXPECT_EQ(commandCentre().level, commandCentreLevel);

@@ -3,13 +3,13 @@
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/strengthening_requests.h"
 #include "game/strengthening/transport_line_manager.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
 using protocol::FighterAttr;
-using Laboratory = FleetTest;
+using Laboratory = CityTest;
 
 TEST_F(Laboratory, ATierCannotPassTheOneBelowAndDiamondsBuyMissingCores) {
     given([](const devserver::Player& player) { player.addProps(204, 2); });

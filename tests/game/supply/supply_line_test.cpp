@@ -2,12 +2,12 @@
 #include "game/player/player_instance.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/supply/supply_requests.h"
-#include "support/fleet_test.h"
+#include "support/city_test.h"
 
 namespace morvask::test {
 namespace {
 
-using SupplyLine = FleetTest;
+using SupplyLine = CityTest;
 
 TEST_F(SupplyLine, AStageIsWonOnceADayAndItsEnergyPaidOnce) {
     SupplyLineManager& line = SupplyLineManager::get();

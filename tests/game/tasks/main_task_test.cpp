@@ -39,8 +39,7 @@ protected:
 
     /// Changes the player on the server, logs in and enters the home page.
     void enterWith(const std::function<void(const Player&)>& change) {
-        onServer([&](devserver::Context player) { change(Player{player}); });
-        login();
+        given(change);
         CommonBroadcast::get().dispatchEvent(MAINSCENE_ENTER);
         runFor(0.2);
     }

@@ -34,14 +34,6 @@ BaseTest::BaseTest() {
     routeTable.bind<routes::Lab>([=] { note("lab"); });
 }
 
-void BaseTest::given(const std::function<void(devserver::Player&)>& change) {
-    onServer([&](devserver::Context context) {
-        devserver::Player player{context};
-        change(player);
-    });
-    login();
-}
-
 void BaseTest::givenBuilding(int location, BuildingKind sid, int level) {
     given([&](devserver::Player& player) {
         CityTest::build(player, location, sid, level);

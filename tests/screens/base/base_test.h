@@ -44,8 +44,6 @@ protected:
 
     BaseTest();
 
-    /// Changes the player on the server and logs in again.
-    void given(const std::function<void(devserver::Player&)>& change);
     /// Gives a location a building, or a new level, and the player more resources than a test can spend.
     void givenBuilding(int location, BuildingKind sid, int level);
     /// Every place is open and every building of the base stands.

@@ -3,6 +3,7 @@
 #include "game/campaign/campaign_requests.h"
 #include "game/connection/net_manager.h"
 #include "game/error_code.h"
+#include "game/player/player_instance.h"
 #include "game/states/daily_states.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"

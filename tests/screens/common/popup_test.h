@@ -15,12 +15,6 @@ protected:
         routeTable.bind<routes::Store>([this] { ++storeVisits; });
     }
 
-    /// Changes the player on the server, and logs in again to see it.
-    void given(const std::function<void(const devserver::Player&)>& change) {
-        onServer([&](devserver::Context context) { change(devserver::Player{context}); });
-        login();
-    }
-
     /// Lets replies arrive and pop-ups open or close. A toast is still there afterwards.
     void rest() {
         sync();
