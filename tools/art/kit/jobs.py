@@ -73,16 +73,21 @@ def trace(scene, size):
     return _traced(scene, tuple(size)).copy()
 
 
+def povray(folder, size, *options):
+    """Traces `folder`/scene.pov, with includes relative to content/art/models, and returns the path of the picture."""
+    command = ["nice", "povray", "+Iscene.pov", "+Otraced.png", f"+L{MODELS}", f"+W{size[0]}", f"+H{size[1]}", "+UA",
+               *options, "-D", "-V"]
+    result = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace")
+    if result.returncode:
+        raise RuntimeError("POV-Ray failed:\n" + "\n".join(result.stderr.splitlines()[-12:]))
+    return Path(folder, "traced.png")
+
+
 @functools.lru_cache(maxsize=8)
 def _traced(scene, size):
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "scene.pov").write_text(scene, encoding="utf-8")
-        command = ["nice", "povray", "+Iscene.pov", "+Oscene.png", f"+L{MODELS}", f"+W{size[0]}", f"+H{size[1]}",
-                   "+UA", "+A0.2", "+AM2", "+R2", "+WT2", "-D", "-V"]
-        result = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace")
-        if result.returncode:
-            raise RuntimeError("POV-Ray failed:\n" + "\n".join(result.stderr.splitlines()[-12:]))
-        return Image.open(Path(folder, "scene.png")).convert("RGBA")
+        return Image.open(povray(folder, size, "+A0.2", "+AM2", "+R2", "+WT2")).convert("RGBA")
 
 
 def rasterise(svg):

@@ -5,14 +5,13 @@ Points in a picture are given from its lower left corner, as the game gives them
 import hashlib
 import inspect
 import os
-import subprocess
 import tempfile
 from pathlib import Path
 
 import numpy as np
 from PIL import Image, ImageEnhance, ImageFilter
 
-from .jobs import MODELS, Computed
+from .jobs import MODELS, Computed, povray
 
 CACHE = Path.home() / ".cache" / "morvask" / "art"
 SPRITE_MODELS = ("stage", "kit", "buildings", "plants", "robots")
@@ -47,12 +46,7 @@ def trace(body, size, models, mask=False, bounce=True, maps=None):
             Path(folder, "scene.pov").write_text(scene)
             for name, image in maps.items():
                 image.save(Path(folder, name), compress_level=1)
-            command = ["nice", "povray", "+Iscene.pov", "+Oout.png", f"+L{MODELS}", f"+W{size[0]}", f"+H{size[1]}",
-                       "+UA", "-A", "-D", "-V", f"+WT{max(2, os.cpu_count() // 2)}"]
-            result = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace")
-            if result.returncode:
-                raise RuntimeError("POV-Ray failed:\n" + "\n".join(result.stderr.splitlines()[-12:]))
-            Path(folder, "out.png").rename(cached)
+            povray(folder, size, "-A", f"+WT{max(2, os.cpu_count() // 2)}").rename(cached)
     return Image.open(cached).convert("RGBA")
 
 
