@@ -32,6 +32,8 @@ inline protocol::AircraftSlotList fullSquad(int sid, int count) {
     return squad;
 }
 
+using Names = std::vector<std::string>;
+
 /// A test that starts logged in to a new account.
 class GameTest : public testing::Test, public GameRig {
 protected:
@@ -51,9 +53,9 @@ protected:
         source.addEventListener(event, this, [this, label = std::move(label)] { heard.push_back(label); });
     }
     /// What has been heard since the last call.
-    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    Names takeHeard() { return std::exchange(heard, {}); }
 
-    std::vector<std::string> heard;
+    Names heard;
 };
 
 }  // namespace morvask::test

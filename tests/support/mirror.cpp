@@ -242,9 +242,4 @@ void waitForQuiet(GameRig& game) {
     } while (isSomethingInDoubt());
 }
 
-void passTime(GameRig& game, double seconds) {
-    constexpr double kLongestStep = 30;
-    for (; seconds > 0; seconds -= kLongestStep) game.skip(std::min(seconds, kLongestStep));
-}
-
 }  // namespace morvask::test

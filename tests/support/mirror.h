@@ -42,7 +42,4 @@ void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ign
 /// Runs for a second, and on while something timed is so near its end that only one side may have finished it.
 void waitForQuiet(GameRig& game);
 
-/// Lets time pass in steps short enough for the client's resources to grow in turn with the server's.
-void passTime(GameRig& game, double seconds);
-
 }  // namespace morvask::test

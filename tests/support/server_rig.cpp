@@ -31,4 +31,9 @@ void ServerRig::skip(double seconds) {
     sync();
 }
 
+void ServerRig::passTime(double seconds) {
+    constexpr double kLongestStep = 30;
+    for (; seconds > 0; seconds -= kLongestStep) skip(std::min(seconds, kLongestStep));
+}
+
 }  // namespace morvask::test

@@ -21,6 +21,8 @@ public:
     void sync();
     /// Moves the clock of both sides at once, and lets their one-second timers see it.
     void skip(double seconds);
+    /// The same in steps short enough for the client's resources to grow in turn with the server's.
+    void passTime(double seconds);
 
     /// Sends a command and waits for its reply.
     template <class Command>

@@ -32,6 +32,4 @@ protected:
     WorldTest() : WorldFinder{static_cast<ServerRig&>(*this)} {}
 };
 
-using Names = std::vector<std::string>;
-
 }  // namespace morvask::test

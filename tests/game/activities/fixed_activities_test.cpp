@@ -193,7 +193,7 @@ TEST_F(FixedActivities, TheMysteriousGiftGivesWhatItShowedAndComesAgain) {
     EXPECT_EQ(run(GetMysteriousGiftCommand{}).state, COOLING_DOWN);
     EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("uy131")));
 
-    passTime(*this, gift.getTime() + 1);
+    passTime(gift.getTime() + 1);
     EXPECT_EQ(run(GetMysteriousGiftCommand{}).reply.award, shown);
     EXPECT_EQ(feedback.awardToasts.size(), 1U);
     EXPECT_FALSE(gift.getGift());
@@ -212,7 +212,7 @@ TEST_F(FixedActivities, TheReinforcementComesOnce) {
     EXPECT_EQ(run(GetReinforceCommand{}).state, COOLING_DOWN);
     EXPECT_FALSE(reinforcement.isReceive());
 
-    passTime(*this, reinforcement.getTime() + 1);
+    passTime(reinforcement.getTime() + 1);
     EXPECT_EQ(run(GetReinforceCommand{}).reply, reinforcement.getGift());
     EXPECT_TRUE(reinforcement.isReceive());
     EXPECT_EQ(run(GetReinforceCommand{}).state, ALREADY_CLAIMED);

@@ -55,7 +55,7 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
 
     const auto power = PlayerInstance::get().getPlayerFight();
     EventTrace events{manager(), manager().EVT_TYPE_JOINED_ALLIANCE};
-    passTime(*this, 12);
+    passTime(12);
     sync();
     EXPECT_EQ(events.take().size(), 1U);
     EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
@@ -69,7 +69,7 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
 
     run(ExitAllianceCommand{});
     EXPECT_EQ(PlayerInstance::get().getPlayerFight(), power);
-    passTime(*this, 12);
+    passTime(12);
     EXPECT_FALSE(manager().hasAlliance()) << "the other applications have lapsed";
     expectMirrorMatchesLogin(*this);
 }

@@ -39,14 +39,14 @@ TEST_F(BuildingsTest, AnUpgradeCostsRunsAndUnlocks) {
     ASSERT_EQ(run(UpgradeCommand{at(1), false}).state, SUCCESS);
     EXPECT_EQ(player().getSteel(), 20'000 - CommandCentre_temp.at(4).need[0].amount);
     EXPECT_THAT(notifications(), ElementsAre(testing::Pair(testing::HasSubstr("Building"), testing::Gt(130))));
-    passTime(*this, 130);
+    passTime(130);
     EXPECT_EQ(player().getCenterBuildingLvl(), 4);
-    passTime(*this, 7);
+    passTime(7);
 
     EXPECT_THAT(heard, ElementsAre("centre", "any", "4", "9", "complete"));
     EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("uc12", Language::get("f1"), 5)));
     EXPECT_EQ(server.count<protocol::BuildQueueFinished>(), 1);
-    passTime(*this, 120);
+    passTime(120);
     expectMirrorMatchesLogin(*this);
 }
 

@@ -124,7 +124,7 @@ protected:
                 SetStates::get().setPayState.setClosedValue(pick(0, 1) == 1, 1U << pick(0, 10));
                 run(SetPayTipCommand{});
                 break;
-            default: passTime(*this, pick(0, 1) ? pick(60, 3'600) : pick(3'600, 30'000));
+            default: passTime(pick(0, 1) ? pick(60, 3'600) : pick(3'600, 30'000));
         }
     }
 

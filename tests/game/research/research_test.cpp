@@ -28,7 +28,7 @@ TEST_F(ResearchTest, RaisesItsLevelAndTheFightPowerUpToTheReputation) {
     EXPECT_EQ(run(LevelUpTechnologyCommand{2, false}).state, QUEUE_FULL);
     expectMirrorMatchesLogin(*this);
     EXPECT_EQ(research().checkMinTimeId(), kBansheeAttack);
-    passTime(*this, order().remainingSec() + 1);
+    passTime(order().remainingSec() + 1);
     EXPECT_EQ(research().getTechLevel(kBansheeAttack), 1);
 
     run(LevelUpTechnologyCommand{kBansheeAttack, false});
@@ -43,7 +43,7 @@ TEST_F(ResearchTest, RaisesItsLevelAndTheFightPowerUpToTheReputation) {
 
 TEST_F(ResearchTest, ASpeedUpThatTheTimerOvertakesRaisesTheLevelOnce) {
     run(LevelUpTechnologyCommand{2, false});
-    passTime(*this, order().remainingSec() - 2);
+    passTime(order().remainingSec() - 2);
     server.next<protocol::ClearTechnologyTime>({.delaySeconds = 5});
     EXPECT_EQ(run(ClearTechnologyTimeCammand{order()}).state, SUCCESS);
     EXPECT_EQ(research().getTechLevel(2), 1);
@@ -55,7 +55,7 @@ TEST_F(ResearchTest, ACancelEndsTheTicksAndLeavesTheLevel) {
     const TechnologyQueueItem cancelled = order();
     run(CancelLevelUpTechnologyCommand{cancelled});
     hear(research(), TechnologiesInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME, "tick");
-    passTime(*this, 90);
+    passTime(90);
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_EQ(research().getTechLevel(2), 0);
     EXPECT_EQ(run(CancelLevelUpTechnologyCommand{cancelled}).state, NOT_IN_QUEUE);

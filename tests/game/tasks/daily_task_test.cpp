@@ -29,7 +29,7 @@ TEST_F(DailyTaskTest, ListRunsOneTaskWhichPaysOnceItsTimeIsUp) {
     EXPECT_EQ(feedback.alerts.size(), 3U);
     EXPECT_FALSE(TaskManager::get().hasTip());
 
-    passTime(*this, static_cast<double>(row.time));
+    passTime(static_cast<double>(row.time));
     EXPECT_TRUE(daily().checkDailyTask(Normal)->isCompleted);
     EXPECT_EQ(run(FinishDailyTaskCommand{{row.sid}}).state, SUCCESS);
     EXPECT_EQ(run(FinishDailyTaskCommand{{row.sid}}).state, NOT_FOUND);
@@ -56,7 +56,7 @@ TEST_F(DailyTaskTest, SpeedUpCostsTheMinutesLeftAndOutlastsARefresh) {
 TEST_F(DailyTaskTest, EarlyRefreshCostsDiamonds) {
     const auto before = diamonds();
     const Seconds allianceTime = daily().getFreshTime(Alliance);
-    passTime(*this, 30);
+    passTime(30);
     EXPECT_EQ(run(FreshDailyTaskCommand{{Normal, false}}).state, COOLING_DOWN);
     EXPECT_EQ(run(FreshDailyTaskCommand{{Normal, true}}).state, LACK_OF_DIAMONDS);
     skip(3 * 3600);

@@ -39,7 +39,7 @@ protected:
         return answer.reply.march;
     }
 
-    void fly(const March& march) { passTime(*this, static_cast<double>(march.movingCost)); }
+    void fly(const March& march) { passTime(static_cast<double>(march.movingCost)); }
 
     void shield(devserver::Id id) {
         change(id, [](const Player& player) { player.extendBuff(buffSid::kShield, 86'400); });
@@ -79,7 +79,7 @@ TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
     EXPECT_EQ(BattleSimulation{replay}.run(), Camp::CAMP1);
     expectMirrorMatchesLogin(*this);
 
-    passTime(*this, stationTime(stationed) + 300);
+    passTime(stationTime(stationed) + 300);
     EXPECT_EQ(run(SpeedCollectCommand{sent.id}).state, ReturnCode::NOT_IN_QUEUE);
     run(WithdrawCommand{sent.id});
     EXPECT_NEAR(queue().find(sent.id)->remainingSec, sent.movingCost, 1);
@@ -279,7 +279,7 @@ TEST_F(MarchTest, TheActivitiesCountEveryAttackButOnlyWhatWasGathered) {
     const March sent = send(pointOfLevel(1), false, squadOf(3, 5));
     fly(sent);
     const ArmyTaskQueueItem stationed = *queue().find(sent.id);
-    passTime(*this, stationTime(stationed) + 1);
+    passTime(stationTime(stationed) + 1);
     run(WithdrawCommand{sent.id});
     run(SpeedCollectCommand{sent.id});
     EXPECT_NEAR(collected(), squadLoad(stationed.armyExpeditionAircrafts), 5);
