@@ -50,17 +50,6 @@ void PrintTo(const Census& census, std::ostream* out) {
     *out << census.nodes << " nodes, " << census.listeners << " listeners, " << census.timers << " timers";
 }
 
-void makeBase(devserver::Player& player) {
-    CityTest::enrich(player);
-    CityTest::build(player, at::center, BuildingKind::CommandCentre, 10);
-    CityTest::build(player, at::study, BuildingKind::ResearchCentre, 3);
-    CityTest::build(player, at::make, BuildingKind::ModifyFactory, 3);
-    CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 3);
-    CityTest::build(player, kFirstPlantSlot, BuildingKind::SteelPlant, 2);
-    player.city().aircraftBox.idle.of(20) = 3000;
-    player.profile().pvePoint = 1000;
-}
-
 /// What a scout saw of a city, as the mail keeps it.
 ScoutReport scoutedCity() {
     protocol::ScoutInfo seen;

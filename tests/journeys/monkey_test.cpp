@@ -9,7 +9,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
-#include "support/client_test.h"
+#include "home_journey.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/waiting_message_text.h"
@@ -21,7 +21,7 @@ namespace {
 
 /// How long a monkey plays: MORVASK_MONKEY_SEED and MORVASK_MONKEY_STEPS make a longer run than the one in CI.
 /// The seed also picks the language and the screen, unless MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") or
-/// MORVASK_MONKEY_SCREEN ("short", "tall") name them.
+/// MORVASK_MONKEY_SCREEN ("short", "tall") name them, and whether the player is new or has a built-up base.
 constexpr std::uint32_t kDefaultSeed = 20261228;
 constexpr int kDefaultSteps = 1000;
 /// Longer than the request time-out and the reconnection's attempts together, so every wait has ended.
@@ -55,7 +55,7 @@ const std::vector<std::string> kTypings{"pilot",    "12345",   "-1", "600",     
                                         " ",        "a\nb"};
 
 /// Taps, drags and types at random through the real client while the server delays, refuses, cuts and drops.
-class MonkeyJourney : public ClientTest {
+class MonkeyJourney : public HomeJourney {
 protected:
     MonkeyJourney()
         : seed_{numberFromEnvironment("MORVASK_MONKEY_SEED", kDefaultSeed)}, moves_{seed_}, faults_{seed_ + 1} {
@@ -63,6 +63,7 @@ protected:
         device.locale = locale ? locale : std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3];
         const char* screen = fromEnvironment("MORVASK_MONKEY_SCREEN");
         screen_ = (screen ? std::string_view{screen} == "tall" : seed_ / 3 % 2 == 1) ? kTallScreen : kShortScreen;
+        isVeteran_ = seed_ / 6 % 2 == 1;
         addLogSink({this, &MonkeyJourney::checkUnreadable});
     }
 
@@ -143,6 +144,7 @@ protected:
 
     const std::uint32_t seed_;
     PixelSize screen_;
+    bool isVeteran_;
     int requests_ = 0;
     std::mt19937 moves_;
     std::mt19937 faults_;
@@ -152,11 +154,13 @@ protected:
 
 TEST_F(MonkeyJourney, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
     const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", kDefaultSteps));
-    SCOPED_TRACE(fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={}", seed_,
-                             device.locale, screen_ == kTallScreen ? "tall" : "short"));
+    SCOPED_TRACE(fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={}, {} player",
+                             seed_, device.locale, screen_ == kTallScreen ? "tall" : "short",
+                             isVeteran_ ? "a veteran" : "a new"));
     // Only a cut reply may be logged as an error, and only as unreadable.
     log.allowError(std::string{kUnreadableReply});
     play(screen_);
+    if (isVeteran_) given(makeBase);
     server.otherwise = [this](ChannelIds channel) { return nextFault(channel); };
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
