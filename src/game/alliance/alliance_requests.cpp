@@ -17,7 +17,7 @@ AllianceManager& manager() {
     return AllianceManager::get();
 }
 
-AllianceBox& box() {
+AllianceBox& allianceBox() {
     return manager().allianceBox;
 }
 
@@ -67,8 +67,9 @@ void GetAllianceAwardCommand::apply(const Reply& reply) const {
 }
 
 void GetAllianceRankListCommand::apply(const Reply& reply) const {
-    box().allianceRankBox.decode(reply, request.startIndex);
-    if (request.isGetMyApplyList) box().appliedAllianceIdList = {reply.appliedIds.begin(), reply.appliedIds.end()};
+    allianceBox().allianceRankBox.decode(reply, request.startIndex);
+    if (request.isGetMyApplyList)
+        allianceBox().appliedAllianceIdList = {reply.appliedIds.begin(), reply.appliedIds.end()};
 }
 
 void GetAllianceDetailCommand::apply(const Reply& reply) const {
@@ -76,12 +77,12 @@ void GetAllianceDetailCommand::apply(const Reply& reply) const {
         record.leaderName = reply.leaderName;
         record.dec = reply.dec;
     };
-    if (AllianceRankInfo* row = box().allianceRankBox.find(request.allianceId)) fillIn(*row);
+    if (AllianceRankInfo* row = allianceBox().allianceRankBox.find(request.allianceId)) fillIn(*row);
     if (mine().id == request.allianceId) fillIn(mine());
 }
 
 void GetAllianceMoreDetailCommand::apply(const Reply& reply) const {
-    if (AllianceMoreDetail* detail = box().findInvite(request.allianceId)) *detail = reply;
+    if (AllianceMoreDetail* detail = allianceBox().findInvite(request.allianceId)) *detail = reply;
 }
 
 void AddFriendAllianceCommand::apply(const Reply&) const {
@@ -101,11 +102,11 @@ void DeleteEnemyAllianceCommand::apply(const Reply&) const {
 }
 
 void ApplyJoinAllianceCommand::apply(const Reply&) const {
-    box().appliedAllianceIdList.insert(request.allianceId);
+    allianceBox().appliedAllianceIdList.insert(request.allianceId);
 }
 
 void CancelApplyJoinAllianceCommand::apply(const Reply&) const {
-    box().appliedAllianceIdList.erase(request.allianceId);
+    allianceBox().appliedAllianceIdList.erase(request.allianceId);
 }
 
 void GetApplyListCommand::apply(const Reply& reply) const {
@@ -134,15 +135,15 @@ void RefuseAllApplyCommand::apply(const Reply&) const {
 }
 
 void GetAllianceInviteListCommand::apply(const Reply& reply) const {
-    box().decodeInviteList(reply.rows);
+    allianceBox().decodeInviteList(reply.rows);
 }
 
 void AcceptAllianceInviteCommand::apply(const Reply&) const {
-    box().receiveInviteList.clear();
+    allianceBox().receiveInviteList.clear();
 }
 
 void RefuseAllianceInviteCommand::apply(const Reply&) const {
-    box().removeFromInviteList(request.allianceId);
+    allianceBox().removeFromInviteList(request.allianceId);
 }
 
 void SetViceChairmanCommand::apply(const Reply&) const {
@@ -179,12 +180,12 @@ void SetAllianceDonateNotiCommand::apply(const Reply&) const {
 }
 
 void GetAllianceShopInfoCommand::apply(const Reply& reply) const {
-    box().decodeShopGoodsList(reply.rows);
+    allianceBox().decodeShopGoodsList(reply.rows);
 }
 
 void alliance::ExchangeGoodsCommand::apply(const Reply& reply) const {
     // Counted first, so that a row which redraws on the points' event shows it.
-    if (AllianceShopGoodsInfo* held = box().findGoods(goods.id)) ++held->todayBuiedCount;
+    if (AllianceShopGoodsInfo* held = allianceBox().findGoods(goods.id)) ++held->todayBuiedCount;
     manager().setContributionPoint(reply.points);
     PropsInfoMgr::get().addPlayerPropByID(goods.propSid, goods.propCount);
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr Size kBarIconSize{68, 68};
 
 constexpr double kTipWidth = 528;
-constexpr double kMargin = 10;
+constexpr double kBuffMargin = 10;
 constexpr double kBlockGap = 20;
 constexpr Size kTipIconSize{80, 80};
 constexpr Size kHeadlineSize{360, 36};
@@ -44,7 +44,7 @@ ChapterBuffInfoTip::ChapterBuffInfoTip(const ChapterBuffRow& buff) {
     };
 
     const auto icon = parts->add<TransientIcon>(buff.iconUrl, kTipIconSize);
-    hang(icon, kMargin, kMargin);
+    hang(icon, kBuffMargin, kBuffMargin);
     const auto addHeadline = [&](const std::string& text, V edge) {
         REL::toOther(H::Left, edge, parts->add<XMLLabel>(text, std::nullopt, kHeadlineSize, H::Left, V::Middle), icon,
                      kTipIconSize.width + kBlockGap);
@@ -52,16 +52,16 @@ ChapterBuffInfoTip::ChapterBuffInfoTip(const ChapterBuffRow& buff) {
     addHeadline(Language::get("ug220", Language::get(buff.name)), V::Top);
     addHeadline(levelOf(buff) == 0 ? Language::get("ug224") : Language::get("ug221", levelOf(buff)), V::Bottom);
 
-    const double width = kTipWidth - 2 * kMargin;
-    double depth = kMargin + kTipIconSize.height + kBlockGap;
+    const double width = kTipWidth - 2 * kBuffMargin;
+    double depth = kBuffMargin + kTipIconSize.height + kBlockGap;
     for (int level = 1; level <= std::ssize(buff.levelEff); ++level) {
         const auto separator = parts->add<Sprite>("seqLine1.png");
         separator->stretchTo(width, std::nullopt);
-        hang(separator, kMargin, depth);
+        hang(separator, kBuffMargin, depth);
         const auto text = parts->add<XMLLabel>(describeLevel(buff, level), std::nullopt, Size{width, 0});
         text->updateView();
-        hang(text, kMargin, depth + kMargin);
-        depth += kMargin + text->getTextHeight() + kBlockGap;
+        hang(text, kBuffMargin, depth + kBuffMargin);
+        depth += kBuffMargin + text->getTextHeight() + kBlockGap;
     }
     setContentSize({kTipWidth, depth});
     parts->setPositionY(depth);

@@ -8,7 +8,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{84, 26};
+constexpr Size kTagSize{84, 26};
 constexpr double kOverhang = 6;
 constexpr double kGapAbove = 4;
 constexpr const char* kDiamond = "<img src='diamond.png' width=20 height=20/>";
@@ -17,15 +17,15 @@ constexpr const char* kDiamond = "<img src='diamond.png' width=20 height=20/>";
 
 Handle<PriceTag> PriceTag::attachTo(Node& button, V edge) {
     const auto tag = button.add<PriceTag>();
-    REL::toParent(H::Center, edge, tag, 0, edge == V::Top ? -kSize.height - kGapAbove : -kOverhang);
+    REL::toParent(H::Center, edge, tag, 0, edge == V::Top ? -kTagSize.height - kGapAbove : -kOverhang);
     return tag;
 }
 
 void PriceTag::init() {
     setName("priceTag");
-    setContentSize(kSize);
+    setContentSize(kTagSize);
     REL::relParent(add<ImageView>("timeBack.png", Stretch::H3));
-    label_ = add<XMLLabel>("", std::nullopt, kSize, H::Center, V::Middle);
+    label_ = add<XMLLabel>("", std::nullopt, kTagSize, H::Center, V::Middle);
     label_->setIsSingleLine(true);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Size kPanelSize{520, 270};
 constexpr double kCaptionWidth = 124;
-constexpr double kGap = 12;
+constexpr double kInputGap = 12;
 constexpr Size kFieldSize{372, 60};
 constexpr double kNameY = 226;
 constexpr double kPasswordY = 148;
@@ -35,7 +35,7 @@ class LoginHistoryItem : public Layout {
 public:
     LoginHistoryItem(const std::string& uid, Callback<> onDelete) : Layout{{kFieldSize.width, kRowHeight}} {
         const auto label = add<XMLLabel>(XMLDecoder::escape(uid), CssStyles::default22, Size{}, H::Left, V::Middle);
-        REL::relParent(label, kGap, kRowHeight);
+        REL::relParent(label, kInputGap, kRowHeight);
         const auto remove = add<Button>("", "deleteIcon.png");
         remove->setName("delete " + uid);
         remove->onClick(std::move(onDelete));
@@ -72,7 +72,7 @@ Handle<InputBox> LoginInputBox::addField(const char* name, const char* captionKe
         ->setPosition({0, y - kFieldSize.height / 2});
     const auto field = add<InputBox>(kFieldSize, make<Scale9Sprite>("downListBack.png"));
     field->setName(name);
-    field->setPosition({kCaptionWidth + kGap + kFieldSize.width / 2, y});
+    field->setPosition({kCaptionWidth + kInputGap + kFieldSize.width / 2, y});
     listen(*field, EditBox::CHANGED, &LoginInputBox::takeFields);
     return field;
 }

@@ -17,9 +17,9 @@ namespace {
 constexpr Size kSize{630, 790};
 constexpr Rect kFrameCentre{80, 216, 1, 1};
 constexpr double kFrameInset = 16;
-constexpr double kListTop = 130;
-constexpr double kListBottom = 100;
-constexpr double kRowGap = 12;
+constexpr double kWarnListTop = 130;
+constexpr double kWarnListBottom = 100;
+constexpr double kWarnRowGap = 12;
 
 constexpr Size kRowSize{550, 120};
 constexpr double kIconLeft = 10;
@@ -72,9 +72,9 @@ WarnPopWindow::WarnPopWindow() : Layout{kSize} {}
 void WarnPopWindow::init() {
     setTouchEnabled(true);
     addFrame();
-    list_ = add<ListView>(Size{kRowSize.width, kSize.height - kListTop - kListBottom});
-    list_->setItemsMargin(kRowGap);
-    REL::toParent(H::Center, V::Top, list_, 0, kListTop);
+    list_ = add<ListView>(Size{kRowSize.width, kSize.height - kWarnListTop - kWarnListBottom});
+    list_->setItemsMargin(kWarnRowGap);
+    REL::toParent(H::Center, V::Top, list_, 0, kWarnListTop);
 
     listen(warnBox(), WarnBox::EVT_ADD_SINGLE_QUEUE_REFRESH, &WarnPopWindow::updateRows);
     listen(warnBox(), WarnBox::EVT_REMOVE_SINGLE_QUEUE_REFRESH, &WarnPopWindow::updateRows);

@@ -8,7 +8,7 @@
 namespace morvask {
 namespace {
 
-constexpr Color kMaskColor{0, 0, 0, 140};
+constexpr Color kWaitingMaskColor{0, 0, 0, 140};
 constexpr double kSpinStepDegrees = 10;
 constexpr double kSpinStepSeconds = 0.04;
 constexpr double kShortestFlickerPause = 0.5;
@@ -42,7 +42,7 @@ Handle<CommunicationWaitingMask> CommunicationWaitingMask::show(const Handle<Nod
 }
 
 CommunicationWaitingMask::CommunicationWaitingMask() {
-    setBackGroundColor(kMaskColor);
+    setBackGroundColor(kWaitingMaskColor);
 }
 
 void CommunicationWaitingMask::onEnter() {

@@ -13,8 +13,8 @@ constexpr int kPointsForAWin = 20;
 constexpr int kPointsForADefeat = 5;
 constexpr int kLongestPage = 50;
 
-struct GoodsRow : IntegralExchangeInfo {
-    static GoodsRow fromJson(const Json& json) {
+struct ArenaGoodsRow : IntegralExchangeInfo {
+    static ArenaGoodsRow fromJson(const Json& json) {
         return {{json.get<int>("id"), json.get<int>("propSid"), json.get<int>("propCount"), json.get<int>("needPoint"),
                  json.get<int>("rankLimit")}};
     }
@@ -28,7 +28,7 @@ struct RankAwardRow {
     static RankAwardRow fromJson(const Json& json) { return {json.get<int>("worstRank"), json.get<int>("points")}; }
 };
 
-const Table<GoodsRow> kGoods{"server/ArenaGoods", &GoodsRow::id};
+const Table<ArenaGoodsRow> kArenaGoods{"server/ArenaGoods", &ArenaGoodsRow::id};
 const Table<RankAwardRow> kRankAwards{"server/ArenaRankAward"};
 
 /// Refuses a player who has not entered the arena.
@@ -158,7 +158,7 @@ DiamondsLeft clearCooldown(Context context, const ClearArenaFailCooldown&) {
     return {player.profile().gems};
 }
 
-ArenaRankPage rankPage(Context context, const GetArenaRankList& request) {
+ArenaRankPage ladderPage(Context context, const GetArenaRankList& request) {
     const int size = ArenaLadder::of(context).size();
     require(request.start >= 1 && request.start <= size + 1, ReturnCode::NOT_FOUND);
     const int last = std::min({request.end, size, request.start + kLongestPage - 1});
@@ -168,12 +168,12 @@ ArenaRankPage rankPage(Context context, const GetArenaRankList& request) {
 }
 
 GetIntegralShopInfo::Reply describeShop(Context context, const GetIntegralShopInfo&) {
-    return {ownRank(context), {kGoods.begin(), kGoods.end()}};
+    return {ownRank(context), {kArenaGoods.begin(), kArenaGoods.end()}};
 }
 
-ArenaPoints exchange(Context context, const ExchangeArenaGoods& request) {
+ArenaPoints exchangeGoods(Context context, const ExchangeArenaGoods& request) {
     const Player player{context};
-    const GoodsRow& goods = require(kGoods.find(request.id), ReturnCode::NOT_FOUND);
+    const ArenaGoodsRow& goods = require(kArenaGoods.find(request.id), ReturnCode::NOT_FOUND);
     std::int64_t& points = player.city().arenaIntegral;
     require(goods.rankLimit == 0 || ownRank(context) <= goods.rankLimit, ReturnCode::CONDITIONS_NOT_MET);
     require(points >= goods.needPoint, ReturnCode::LACK_OF_POINTS);
@@ -211,9 +211,9 @@ void registerArena(Router& router) {
     router.on(playBack);
     router.on(buyChallenge);
     router.on(clearCooldown);
-    router.on(rankPage);
+    router.on(ladderPage);
     router.on(describeShop);
-    router.on(exchange);
+    router.on(exchangeGoods);
     router.on(claimRankAward);
 }
 

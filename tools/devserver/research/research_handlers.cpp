@@ -9,7 +9,7 @@ namespace {
 
 using namespace protocol;
 
-OrderStarted start(Context context, const LevelUpTechnology& request) {
+OrderStarted startResearch(Context context, const LevelUpTechnology& request) {
     const Player player{context};
     auto& [levels, queue] = player.city().technologiesInfo;
     const ResearchRow& row = require(Science_research_temp.find(request.sid), ReturnCode::NOT_FOUND);
@@ -28,7 +28,7 @@ OrderStarted start(Context context, const LevelUpTechnology& request) {
     return {order.id, order.endTimeSec, player.profile().gems};
 }
 
-DiamondsLeft speedUp(Context context, const ClearTechnologyTime& request) {
+DiamondsLeft speedUpResearch(Context context, const ClearTechnologyTime& request) {
     const Player player{context};
     const ResearchOrder order = takeOrder(player.city().technologiesInfo.queue, request.queueId);
     player.spendDiamonds(prices::speedUp(static_cast<double>(order.endTimeSec - context.now()), player.vip().freeTime));
@@ -36,7 +36,7 @@ DiamondsLeft speedUp(Context context, const ClearTechnologyTime& request) {
     return {player.profile().gems};
 }
 
-void cancel(Context context, const CancelLevelUpTechnology& request) {
+void cancelResearch(Context context, const CancelLevelUpTechnology& request) {
     const Player player{context};
     auto& [levels, queue] = player.city().technologiesInfo;
     const int sid = takeOrder(queue, request.queueId).technologySid;
@@ -44,15 +44,15 @@ void cancel(Context context, const CancelLevelUpTechnology& request) {
 }
 
 /// What was due has finished before any request is handled.
-void takeNotice(Context, const ScienceQueueFinished&) {}
+void takeResearchNotice(Context, const ScienceQueueFinished&) {}
 
 }  // namespace
 
 void registerResearch(Router& router) {
-    router.on(start);
-    router.on(speedUp);
-    router.on(cancel);
-    router.on(takeNotice);
+    router.on(startResearch);
+    router.on(speedUpResearch);
+    router.on(cancelResearch);
+    router.on(takeResearchNotice);
 }
 
 }  // namespace morvask::devserver

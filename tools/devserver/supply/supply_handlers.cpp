@@ -9,7 +9,7 @@ namespace {
 using namespace protocol;
 
 /// A stage is won once a day, or once more after each reset; only the day's first win costs energy.
-StarFightReply challenge(Context context, const ChallengeSupplyLine& request) {
+StarFightReply challengeLine(Context context, const ChallengeSupplyLine& request) {
     const Player player{context};
     SupplyLineRecord& line = player.record().supplyLine;
     const StageRow& stage = require(kSupplyStages.find(request.sid), ReturnCode::NOT_FOUND);
@@ -41,7 +41,7 @@ DiamondsLeft reset(Context context, const ResetSupplyLine&) {
 }  // namespace
 
 void registerSupply(Router& router) {
-    router.on(challenge);
+    router.on(challengeLine);
     router.on(reset);
 }
 

@@ -12,8 +12,8 @@
 namespace morvask {
 namespace {
 
-constexpr double kMargin = 12;
-constexpr double kRowGap = 8;
+constexpr double kTaskMargin = 12;
+constexpr double kTaskRowGap = 8;
 constexpr Size kHeaderSize{592, 36};
 
 }  // namespace
@@ -22,8 +22,8 @@ void ArmyTaskView::init() {
     header_ = popup::addText(*this, "", {{}, kHeaderSize});
     REL::toParent(H::Center, V::Top, header_);
     list_ = add<ListView>();
-    list_->setItemsMargin(kRowGap);
-    REL::relParent(list_, kMargin, kMargin, kHeaderSize.height + kMargin, kMargin);
+    list_->setItemsMargin(kTaskRowGap);
+    REL::relParent(list_, kTaskMargin, kTaskMargin, kHeaderSize.height + kTaskMargin, kTaskMargin);
 
     listen(ArmyTaskQueueManager::get(), ArmyTaskQueueManager::EVT_BACK_OVER_TIME, &ArmyTaskView::updateHeader);
     listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, &ArmyTaskView::rebuild);

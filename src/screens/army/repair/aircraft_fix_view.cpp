@@ -19,9 +19,9 @@
 namespace morvask {
 namespace {
 
-constexpr double kMargin = 12;
+constexpr double kFixMargin = 12;
 constexpr double kGap = 12;
-constexpr double kRowGap = 8;
+constexpr double kFixRowGap = 8;
 constexpr double kHeadHeight = 84;
 constexpr Size kTipSize{270, kHeadHeight};
 constexpr double kFootHeight = 84;
@@ -74,8 +74,8 @@ public:
 void AircraftFixView::init() {
     initHead();
     list_ = add<ListView>();
-    list_->setItemsMargin(kRowGap);
-    REL::relParent(list_, kMargin, kMargin, kHeadHeight + kGap, kFootHeight + kGap);
+    list_->setItemsMargin(kFixRowGap);
+    REL::relParent(list_, kFixMargin, kFixMargin, kHeadHeight + kGap, kFootHeight + kGap);
     initFoot();
 
     listen(AircraftManager::get(), AircraftManager::EVT_TYPE_REPAIR_ARMY, &AircraftFixView::refresh);
@@ -85,10 +85,10 @@ void AircraftFixView::init() {
 
 void AircraftFixView::initHead() {
     const auto tip = popup::addText(*this, Language::get("ug361"), {{}, kTipSize});
-    REL::toParent(H::Left, V::Top, tip, 2 * kMargin);
+    REL::toParent(H::Left, V::Top, tip, 2 * kFixMargin);
 
     moneyFixAllButton_ = add<FixButton>(FixButton::Currency::Money, FixButton::Scope::All);
-    REL::toParent(H::Right, V::Top, moneyFixAllButton_, kMargin);
+    REL::toParent(H::Right, V::Top, moneyFixAllButton_, kFixMargin);
     moneyFixAllButton_->onClick(this, [] { Command::repairAllAircraft(false); });
 
     diamondFixAllButton_ = add<FixButton>(FixButton::Currency::Diamond, FixButton::Scope::All);
@@ -98,7 +98,7 @@ void AircraftFixView::initHead() {
 
 void AircraftFixView::initFoot() {
     const auto band = add<ImageView>("fixViewBottomBorder.png");
-    REL::toParent(H::Center, V::Bottom, band, 0, kMargin);
+    REL::toParent(H::Center, V::Bottom, band, 0, kFixMargin);
     popup::addText(*band, Language::get("ug362"), kFootText, H::Center);
 }
 

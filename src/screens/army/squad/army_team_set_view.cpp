@@ -24,7 +24,7 @@ using protocol::AircraftSlotList;
 
 constexpr double kBackMargin = 6;
 constexpr double kBoardDrop = 100;
-constexpr double kPanelMargin = 12;
+constexpr double kTeamPanelMargin = 12;
 
 constexpr double kButtonHeight = 46;
 constexpr double kFormationsButtonHeight = 136;
@@ -72,7 +72,7 @@ void ArmyTeamSetView::initBoard() {
     REL::toParent(H::Center, V::Top, uiTotals_);
     if (info_.tag == ArmyTag::March) {
         uiMarchFacts_ = add<MarchFacts>(info_.target.cell());
-        REL::toParent(H::Right, V::Top, uiMarchFacts_, kPanelMargin, uiTotals_->getHeight() + kPanelMargin / 2);
+        REL::toParent(H::Right, V::Top, uiMarchFacts_, kTeamPanelMargin, uiTotals_->getHeight() + kTeamPanelMargin / 2);
     }
     uiFormSet_ = add<ArmyFormSet>(aircraftInfos_);
     REL::toParent(H::Center, V::Middle, uiFormSet_, 0, -kBoardDrop);

@@ -9,14 +9,14 @@
 namespace morvask::army {
 namespace {
 
-constexpr double kModelScale = 0.8;
-constexpr Vec2 kModelPlace{112, 82};
+constexpr double kSlotModelScale = 0.8;
+constexpr Vec2 kSlotModelPlace{112, 82};
 constexpr Vec2 kNumberPlace{26, 57};
 constexpr Vec2 kRemovePlace{198, 57};
 constexpr Vec2 kPlatePlace{90, 2};
 /// On the plate.
 constexpr Rect kCountBox{0, 22, 132, 24};
-constexpr Rect kNameBox{0, 2, 132, 22};
+constexpr Rect kSlotNameBox{0, 2, 132, 22};
 
 }  // namespace
 
@@ -36,13 +36,13 @@ void FormLoc::setData(const protocol::AircraftSlot& value) {
 
 void FormLoc::toAddedStatus() {
     const auto model = filledLook_->add<AircraftModel>(Camp::CAMP1, data_.sid);
-    model->setScale(kModelScale);
-    model->setPosition(kModelPlace);
+    model->setScale(kSlotModelScale);
+    model->setPosition(kSlotModelPlace);
 
     popup::addPicture(*filledLook_, "removeAircraft.png", kRemovePlace);
     const auto plate = popup::addPicture(*filledLook_, "aircraftNameFormBack.png", kPlatePlace);
     popup::addText(*plate, std::to_string(data_.count), kCountBox, H::Center, CssStyles::yellow20);
-    popup::addText(*plate, AircraftUtils::getRichName(&Aircraft_temp.at(data_.sid)), kNameBox, H::Center,
+    popup::addText(*plate, AircraftUtils::getRichName(&Aircraft_temp.at(data_.sid)), kSlotNameBox, H::Center,
                    CssStyles::default18);
 }
 

@@ -20,8 +20,8 @@ using namespace HomePageOutSideConfig;
 
 /// The strips of the screen that the bars cover. The lower one includes the chat ticker, as plots lie close to that
 /// edge.
-constexpr double kScrollDistanceOfTop = 114;
-constexpr double kScrollDistanceOfBottom = 146;
+constexpr double kOutSideScrollDistanceOfTop = 114;
+constexpr double kOutSideScrollDistanceOfBottom = 146;
 
 constexpr double kShortHeight = 960;
 constexpr Vec2 kShortStart{-21, -334};
@@ -83,8 +83,9 @@ void HomePageOutSide::cleanUp() {
 }
 
 void HomePageOutSide::createSimulateScroll() {
-    const auto frame = add<Layout>(Size{getWidth(), getHeight() - kScrollDistanceOfTop - kScrollDistanceOfBottom});
-    frame->setPositionY(kScrollDistanceOfBottom);
+    const auto frame =
+        add<Layout>(Size{getWidth(), getHeight() - kOutSideScrollDistanceOfTop - kOutSideScrollDistanceOfBottom});
+    frame->setPositionY(kOutSideScrollDistanceOfBottom);
     const auto content = frame->add<Layout>(kContentSize);
     content->setName("outSideContainer");
     const bool isShort = getHeight() == kShortHeight;

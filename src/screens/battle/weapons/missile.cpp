@@ -9,12 +9,12 @@ namespace {
 constexpr const char* kLaunch = "daodanfashe_dan";
 constexpr const char* kDive = "daodanfeixing_dan";
 constexpr const char* kBlast = "daodanshouji_dan";
-constexpr double kScale = 1 / 0.72;
+constexpr double kMissileScale = 1 / 0.72;
 
 constexpr double kSecondsBetweenPositions = 0.1;
-constexpr double kDamageDelay = 0.35;
+constexpr double kMissileDamageDelay = 0.35;
 constexpr double kBlastDelay = 0.5;
-constexpr double kShockSeconds = 0.7;
+constexpr double kMissileShockSeconds = 0.7;
 constexpr int kShockStrength = 3;
 
 }  // namespace
@@ -30,7 +30,7 @@ ResList Missile::preResList() {
 
 void Missile::fire(AircraftModel& model, Vec2 gun) {
     AudioManager::get().playEffect(SoundRes::FSND_MISSILE_FIRE);
-    playAtGun({kLaunch, kScale, {0.5, 0.2}}, model, gun)->setFlippedX(random(0, 1) == 1);
+    playAtGun({kLaunch, kMissileScale, {0.5, 0.2}}, model, gun)->setFlippedX(random(0, 1) == 1);
 }
 
 void Missile::receive(const Targets& targets) {
@@ -43,17 +43,18 @@ void Missile::receive(const Targets& targets) {
 }
 
 void Missile::dropOn(Camp camp, int loc, const std::optional<TargetRecord>& target) {
-    mirrorFor(camp, *play({kDive, kScale, {0.5, 0.07}}, half(camp).uiTopEffectLayer(), FightCfg::slotPlace(camp, loc)));
-    if (target) after(kDamageDelay, [this, target] { showOutcome(*target); });
+    mirrorFor(camp, *play({kDive, kMissileScale, {0.5, 0.07}}, half(camp).uiTopEffectLayer(),
+                          FightCfg::slotPlace(camp, loc)));
+    if (target) after(kMissileDamageDelay, [this, target] { showOutcome(*target); });
     after(kBlastDelay, [this, camp, loc, target] { explode(camp, loc, target); });
 }
 
 void Missile::explode(Camp camp, int loc, const std::optional<TargetRecord>& target) {
     AudioManager::get().playEffect(SoundRes::FSND_MISSILE_HIT);
-    const Look blast{kBlast, kScale};
+    const Look blast{kBlast, kMissileScale};
     if (const Handle<battle::FormLoc> slot = getFormLoc(camp, loc); slot && target && target->isHit) {
         mirrorFor(camp, *playOnBody(blast, slot->getAircaftModel()));
-        slot->shock(kShockSeconds, kShockStrength);
+        slot->shock(kMissileShockSeconds, kShockStrength);
     } else {
         mirrorFor(camp, *play(blast, half(camp).uiBottomEffectLayer(), FightCfg::slotPlace(camp, loc)));
     }

@@ -13,12 +13,12 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{kRowWidth, 176};
+constexpr Size kHeaderSize{kRowWidth, 176};
 constexpr Vec2 kHeadCentre{80, 88};
 constexpr double kHeadFrameSide = 132;
 constexpr double kHeadSide = 116;
 constexpr double kTextLeft = 162;
-constexpr Rect kNameBox{kTextLeft, 126, 440, 38};
+constexpr Rect kHeaderNameBox{kTextLeft, 126, 440, 38};
 constexpr Vec2 kDurationPlace{kTextLeft, 88};
 constexpr double kDescriptionBottom = 12;
 constexpr double kDescriptionHeight = 72;
@@ -41,11 +41,11 @@ std::string descriptionOf(BuildingKind sid, int level) {
 }  // namespace
 
 BuildingHeader::BuildingHeader(BuildingKind sid, const std::string& name, double rightMargin)
-    : Layout{kSize}, sid_{sid} {
+    : Layout{kHeaderSize}, sid_{sid} {
     REL::relParent(add<ImageView>("buildingInfoBack.png", Stretch::Nine));
     popup::addIcon(*this, "iconFrame.png", kHeadCentre, kHeadFrameSide);
     head = popup::addIcon(*this, IconManager::pathOf(Build_temp.at(sid).icon), kHeadCentre, kHeadSide);
-    popup::addText(*this, name, kNameBox);
+    popup::addText(*this, name, kHeaderNameBox);
     duration = add<DurationLabel>();
     duration->setPosition(kDurationPlace);
     const Rect box{kTextLeft, kDescriptionBottom, kRowWidth - kTextLeft - rightMargin, kDescriptionHeight};

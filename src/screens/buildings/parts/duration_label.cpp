@@ -11,7 +11,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{320, 36};
+constexpr Size kLabelSize{320, 36};
 constexpr double kStruckGap = 18;
 /// Of the line's height, so that the stroke keeps to the letters.
 constexpr double kStrokeShare = 0.6;
@@ -27,8 +27,8 @@ void DurationLabel::followActivity(Owner& owner, Callback<> redraw) {
 }
 
 void DurationLabel::init() {
-    setContentSize(kSize);
-    label_ = add<XMLLabel>("", CssStyles::default22, kSize, H::Left, V::Middle);
+    setContentSize(kLabelSize);
+    label_ = add<XMLLabel>("", CssStyles::default22, kLabelSize, H::Left, V::Middle);
     label_->setName("duration");
 }
 

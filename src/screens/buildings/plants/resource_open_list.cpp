@@ -12,7 +12,7 @@ namespace {
 constexpr int kGuidedRows = 3;
 constexpr double kRoomForButton = 96;
 constexpr double kButtonRowHeight = 96;
-constexpr Vec2 kButtonInset{15, 12};
+constexpr Vec2 kOpenButtonInset{15, 12};
 
 /// What a plant's construction costs, and the button that starts it.
 class ResourceOpen : public Layout {
@@ -30,7 +30,7 @@ private:
         const auto button = add<Button>(Language::get("uc147"), ButtonType::BigYellow, "levelUpIcon.png");
         button->setName("construct");
         button->onClick(this, &ResourceOpen::construct);
-        REL::toParent(H::Right, V::Bottom, button, kButtonInset.x, kButtonInset.y);
+        REL::toParent(H::Right, V::Bottom, button, kOpenButtonInset.x, kOpenButtonInset.y);
         guide::offer(guide::TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, button);
     }
 

@@ -16,7 +16,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{kRowWidth, 170};
+constexpr Size kBottomSize{kRowWidth, 170};
 constexpr double kStripTop = 10;
 constexpr double kLampY = 32;
 constexpr Vec2 kStripIcon{40, kLampY};
@@ -24,7 +24,7 @@ constexpr double kStripIconSide = 56;
 constexpr Rect kOrdinaryArea{80, 0, 285, 64};
 constexpr Rect kVipArea{370, 0, 204, 64};
 constexpr Rect kSummaryBox{28, 12, 350, 72};
-constexpr Vec2 kButtonInset{20, 12};
+constexpr Vec2 kBottomButtonInset{20, 12};
 /// Those that every VIP level has.
 constexpr int kFreeQueues = 2;
 
@@ -64,14 +64,14 @@ void buyQueue() {
 }  // namespace
 
 void WarHouseBuildBottom::init() {
-    setContentSize(kSize);
+    setContentSize(kBottomSize);
     REL::relParent(add<ImageView>("generalItemBack.png", Stretch::CentrePixel));
     addLamps();
     summary_ = popup::addText(*this, "", kSummaryBox);
     button_ = add<Button>("", ButtonType::BigPurple);
     button_->setName("moreQueues");
     button_->onClick(this, &WarHouseBuildBottom::onButton);
-    REL::toParent(H::Right, V::Bottom, button_, kButtonInset.x, kButtonInset.y);
+    REL::toParent(H::Right, V::Bottom, button_, kBottomButtonInset.x, kBottomButtonInset.y);
 
     const auto refresh = &WarHouseBuildBottom::refreshData;
     listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_START_LEVEL_UP, refresh);

@@ -14,10 +14,10 @@
 namespace morvask {
 namespace {
 
-constexpr Size kPanelSize{540, 520};
+constexpr Size kServerPanelSize{540, 520};
 constexpr double kTitleHeight = 76;
-constexpr double kBorder = 16;
-constexpr Size kTileGap{40, 10};
+constexpr double kServerBorder = 16;
+constexpr Size kServerTileGap{40, 10};
 constexpr double kNameMargin = 44;
 constexpr double kStateWidth = 90;
 
@@ -44,7 +44,7 @@ private:
 };
 
 void ServerListCvs::init() {
-    setContentSize(kPanelSize);
+    setContentSize(kServerPanelSize);
     REL::relParent(add<Scale9Sprite>("worldPopFrame.png"));
     const auto tag = add<Sprite>("worldPopTopTag.png");
     REL::toParent(H::Center, V::Top, tag);
@@ -52,14 +52,14 @@ void ServerListCvs::init() {
         tag->add<XMLLabel>(Language::get("ug_selServerTitle"), CssStyles::alterTitle, Size{}, H::Center, V::Middle));
 
     const auto list = add<ScrollView>();
-    REL::relParent(list, kBorder, kBorder, kTitleHeight, kBorder);
+    REL::relParent(list, kServerBorder, kServerBorder, kTitleHeight, kServerBorder);
     for (const ServerData& server : ServerListMgr::get().getServerList()) {
         const auto item = list->add<ServerListItem>(server);
         item->onClick(this, [this, item, id = server.id] { pick(item, id); });
         if (server.id == serverId_) curItem_ = item;
     }
     if (curItem_) curItem_->setIsSelected(true);
-    layOutTiles(*list, kTileGap);
+    layOutTiles(*list, kServerTileGap);
 }
 
 void ServerListCvs::pick(const Handle<ServerListItem>& item, int serverId) {

@@ -12,7 +12,7 @@ namespace {
 
 using enum AlliancePopSocial::Relation;
 
-constexpr Size kSize{popup::kWidth, 220};
+constexpr Size kSocialSize{popup::kWidth, 220};
 constexpr Rect kFirstOption{26, 14, 164, 196};
 constexpr double kBadgeY = 164;
 constexpr double kBadgeSide = 72;
@@ -52,7 +52,7 @@ void AlliancePopSocial::choose(int allianceId) {
     MUIPop::AllianceSocialPopInfo(chooser, Callback<>::unowned([=] { setRelation(allianceId, chooser->state()); }));
 }
 
-AlliancePopSocial::AlliancePopSocial(int allianceId) : Layout{kSize} {
+AlliancePopSocial::AlliancePopSocial(int allianceId) : Layout{kSocialSize} {
     addOption(Hostile, "allianceLabel_hostile.png", "uc463");
     addOption(Neutral, "allicanceCenter.png", "uc466");
     addOption(Friendly, "allianceLabel_friendly.png", "uc462");

@@ -17,8 +17,8 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{600, 460};
-constexpr double kDivide = 226;
+constexpr Size kQueueSize{600, 460};
+constexpr double kQueueDivide = 226;
 
 constexpr Vec2 kUpperAdviser{4, 228};
 constexpr Rect kSpeedUpText{200, 322, 384, 130};
@@ -36,13 +36,13 @@ void BuildQueuePopWindow::show(Callback<> onQueueFree) {
 }
 
 BuildQueuePopWindow::BuildQueuePopWindow(Callback<> onQueueFree)
-    : Layout{kSize},
+    : Layout{kQueueSize},
       onQueueFree_{std::move(onQueueFree)},
       order_{BuildingsInfoMgr::get().getBuildQueueMostMinTime().value()} {}
 
 void BuildQueuePopWindow::init() {
     addSpeedUpOffer();
-    popup::addRule(*this, kDivide);
+    popup::addRule(*this, kQueueDivide);
     addQueueOffer();
     listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME.of(order_.buildingId),
            &BuildQueuePopWindow::update);

@@ -10,7 +10,7 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{popup::kWidth, 196};
+constexpr Size kDiamondSize{popup::kWidth, 196};
 constexpr Rect kQuestion{24, 76, 496, 112};
 constexpr Vec2 kBox{188, 44};
 constexpr Rect kCaption{220, 14, 240, 60};
@@ -18,7 +18,7 @@ constexpr Rect kTapArea{150, 14, 260, 60};
 
 }  // namespace
 
-DiamondPopInfo::DiamondPopInfo(const std::string& info) : Layout{kSize} {
+DiamondPopInfo::DiamondPopInfo(const std::string& info) : Layout{kDiamondSize} {
     popup::addText(*this, info, kQuestion, H::Center, CssStyles::default26);
     popup::addText(*this, Language::get("uc353"), kCaption);
     const auto tick = popup::addCheckBox(*this, kBox);

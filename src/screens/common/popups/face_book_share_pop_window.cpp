@@ -16,15 +16,15 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{popup::kWidth, 324};
-constexpr double kDivide = 104;
-constexpr Vec2 kAdviser{8, kDivide};
-constexpr Rect kDescription{210, 180, 318, 136};
+constexpr Size kShareSize{popup::kWidth, 324};
+constexpr double kShareDivide = 104;
+constexpr Vec2 kAdviser{8, kShareDivide};
+constexpr Rect kShareDescription{210, 180, 318, 136};
 constexpr Vec2 kRewardIcon{238, 146};
 constexpr Rect kRewardName{276, 122, 130, 48};
 constexpr Rect kRewardAmount{410, 122, 100, 48};
 constexpr Vec2 kBadge{168, 52};
-constexpr double kBadgeSide = 60;
+constexpr double kShareBadgeSide = 60;
 constexpr Vec2 kButton{312, 38};
 /// A share that the store's kit has not answered by then counts as failed, so that its mask does not stay for good.
 constexpr double kShareAnswerSeconds = 60;
@@ -36,12 +36,12 @@ void FaceBookSharePopWindow::show() {
 }
 
 void FaceBookSharePopWindow::init() {
-    setContentSize(kSize);
+    setContentSize(kShareSize);
     popup::addAdviser(*this, "susy_clothing_1", kAdviser);
-    popup::addText(*this, Language::get("uc1017"), kDescription, H::Left, CssStyles::default22);
+    popup::addText(*this, Language::get("uc1017"), kShareDescription, H::Left, CssStyles::default22);
     addReward();
-    popup::addRule(*this, kDivide);
-    popup::addIcon(*this, "faceBookIcon.png", kBadge, kBadgeSide);
+    popup::addRule(*this, kShareDivide);
+    popup::addIcon(*this, "faceBookIcon.png", kBadge, kShareBadgeSide);
     const auto button = add<Button>(Language::get("uc1016"), ButtonType::LongBlue);
     button->setName("shareButton");
     button->setPosition(kButton);

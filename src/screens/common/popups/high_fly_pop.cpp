@@ -12,13 +12,13 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{popup::kWidth, 180};
+constexpr Size kHighFlySize{popup::kWidth, 180};
 constexpr Rect kHint{24, 96, 496, 72};
 constexpr double kLeftOfX = 64;
 constexpr double kLeftOfY = 292;
 constexpr double kRowBottom = 26;
-constexpr Size kCaption{40, 60};
-constexpr Size kBox{148, 60};
+constexpr Size kHighFlyCaption{40, 60};
+constexpr Size kHighFlyBox{148, 60};
 constexpr int kMostDigits = 6;
 constexpr double kFontSize = 20;
 
@@ -34,17 +34,17 @@ int coordinateOf(std::string_view text) {
 }  // namespace
 
 void HighFlyPop::init() {
-    setContentSize(kSize);
+    setContentSize(kHighFlySize);
     popup::addText(*this, Language::get("uc449"), kHint, H::Center);
     addCoordinate("boxX", "uy73", kLeftOfX, posX);
     addCoordinate("boxY", "uy74", kLeftOfY, posY);
 }
 
 void HighFlyPop::addCoordinate(std::string name, std::string_view captionKey, double left, std::optional<int>& value) {
-    popup::addText(*this, Language::get(captionKey), {{left, kRowBottom}, kCaption});
-    const auto box = add<InputBox>(kBox);
+    popup::addText(*this, Language::get(captionKey), {{left, kRowBottom}, kHighFlyCaption});
+    const auto box = add<InputBox>(kHighFlyBox);
     box->setName(std::move(name));
-    box->setPosition(Vec2{left + kCaption.width, kRowBottom} + kBox.centre());
+    box->setPosition(Vec2{left + kHighFlyCaption.width, kRowBottom} + kHighFlyBox.centre());
     box->setInputMode(InputMode::Numeric);
     box->setMaxLength(kMostDigits);
     box->setFontSize(kFontSize);

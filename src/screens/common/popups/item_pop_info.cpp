@@ -11,12 +11,12 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{popup::kWidth, 333};
+constexpr Size kItemSize{popup::kWidth, 333};
 constexpr Vec2 kIcon{82, 255};
-constexpr Rect kName{156, 255, 364, 50};
+constexpr Rect kItemName{156, 255, 364, 50};
 constexpr Rect kAmount{156, 205, 364, 50};
-constexpr double kDivide = 182;
-constexpr Rect kDescription{32, 12, 480, 150};
+constexpr double kItemDivide = 182;
+constexpr Rect kItemDescription{32, 12, 480, 150};
 
 }  // namespace
 
@@ -29,13 +29,13 @@ void ItemPopInfo::showProp(int sid, std::optional<std::int64_t> amount) {
     show({row.propIcon, Language::get(row.prop), amount, PlayerInstance::getPropDescripe(sid)});
 }
 
-ItemPopInfo::ItemPopInfo(const Item& item) : Layout{kSize} {
+ItemPopInfo::ItemPopInfo(const Item& item) : Layout{kItemSize} {
     const bool isFullPath = item.icon.find(IconManager::iconPath) != std::string::npos;
     popup::addIcon(*this, isFullPath ? item.icon : IconManager::pathOf(item.icon), kIcon, IconManager::iconSize.width);
-    if (!item.name.empty()) popup::addText(*this, Language::get("uc310", item.name), kName);
+    if (!item.name.empty()) popup::addText(*this, Language::get("uc310", item.name), kItemName);
     if (item.amount) popup::addText(*this, Language::get("uc311", *item.amount), kAmount);
-    popup::addRule(*this, kDivide);
-    popup::addText(*this, item.description, kDescription)->setVAlign(V::Top);
+    popup::addRule(*this, kItemDivide);
+    popup::addText(*this, item.description, kItemDescription)->setVAlign(V::Top);
 }
 
 }  // namespace morvask

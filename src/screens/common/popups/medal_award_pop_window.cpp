@@ -14,9 +14,9 @@ namespace morvask {
 
 namespace {
 
-constexpr Vec2 kButton{popup::kWidth / 2, 40};
+constexpr Vec2 kMedalButton{popup::kWidth / 2, 40};
 constexpr double kGridBottom = 96;
-constexpr double kCaptionHeight = 48;
+constexpr double kMedalCaptionHeight = 48;
 constexpr double kRankHeight = 112;
 constexpr double kRankIconX = 150;
 constexpr double kRankIconSide = 88;
@@ -32,7 +32,7 @@ void MedalAwardPopWindow::show() {
 MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
     const auto grid = addChild(AwardDataDecoder::awardGrid(award, popup::kWidth));
     grid->setPositionY(kGridBottom);
-    const Rect caption{0, kGridBottom + grid->getHeight(), popup::kWidth, kCaptionHeight};
+    const Rect caption{0, kGridBottom + grid->getHeight(), popup::kWidth, kMedalCaptionHeight};
     setContentSize({popup::kWidth, caption.top() + kRankHeight});
 
     addRank(caption.top());
@@ -40,7 +40,7 @@ MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
     popup::addText(*this, Language::get("uy67"), caption, H::Center);
 
     const auto button = add<Button>(Language::get("uc438"), ButtonType::LongGreen);
-    button->setPosition(kButton);
+    button->setPosition(kMedalButton);
     button->onClick(this, &MedalAwardPopWindow::claim);
 }
 

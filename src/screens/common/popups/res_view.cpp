@@ -27,8 +27,8 @@ struct Column {
 };
 
 constexpr Column kWhat{0, 264};
-constexpr Column kIcon{14, 52};
-constexpr Column kName{76, 182};
+constexpr Column kResIcon{14, 52};
+constexpr Column kResName{76, 182};
 constexpr Column kNeeded{264, 108};
 constexpr Column kHeld{372, 108};
 constexpr Column kMark{480, 66};
@@ -110,8 +110,8 @@ void ResView::addHeader() {
 
 void ResView::addRow(const Requirement& requirement, double bottom) {
     const double middle = bottom + kRowHeight / 2;
-    popup::addIcon(*this, requirement.icon, {kIcon.middle(), middle}, kIcon.width);
-    popup::addLine(*this, requirement.name, kName.cell(bottom), CssStyles::default22);
+    popup::addIcon(*this, requirement.icon, {kResIcon.middle(), middle}, kResIcon.width);
+    popup::addLine(*this, requirement.name, kResName.cell(bottom), CssStyles::default22);
     rows_.push_back({popup::addText(*this, "", kNeeded.cell(bottom), H::Center),
                      popup::addText(*this, "", kHeld.cell(bottom), H::Center),
                      popup::addPicture(*this, "", {kMark.middle(), middle})});

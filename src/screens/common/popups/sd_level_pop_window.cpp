@@ -15,11 +15,11 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{560, 500};
+constexpr Size kLevelSize{560, 500};
 constexpr Rect kTitle{20, 444, 520, 48};
 constexpr Rect kExplanation{36, 352, 488, 76};
-constexpr double kDivide = 346;
-constexpr Vec2 kButton{280, 50};
+constexpr double kLevelDivide = 346;
+constexpr Vec2 kLevelButton{280, 50};
 
 /// The lines under the rule, from 0.
 constexpr Rect lineBox(int index) {
@@ -41,18 +41,18 @@ void SDlevelPopWindow::show() {
 }
 
 void SDlevelPopWindow::init() {
-    setContentSize(kSize);
+    setContentSize(kLevelSize);
     REL::relParent(add<Scale9Sprite>("alter_back.png"));
     popup::addText(*this, Language::get("uc1030"), kTitle, H::Center);
     popup::addText(*this, Language::get("uc1031"), kExplanation, H::Center);
-    popup::addRule(*this, kDivide);
+    popup::addRule(*this, kLevelDivide);
     level_ = popup::addText(*this, "", lineBox(0));
     popup::addText(*this, Language::get("uc1033", PlayerInstance::get().getPlayerLevel()), lineBox(1));
     medals_ = popup::addText(*this, "", lineBox(2));
     revenge_ = popup::addText(*this, "", lineBox(3));
     troops_ = popup::addText(*this, "", lineBox(4));
     button_ = add<Button>(Language::get("uc1037"), ButtonType::LongBlue);
-    button_->setPosition(kButton);
+    button_->setPosition(kLevelButton);
     button_->onClick(this, &SDlevelPopWindow::upgrade);
 
     listen(HonorManager::get(), HonorManager::EVT_TYPE_SENIORDLEVEL_REFRESH, &SDlevelPopWindow::refresh);

@@ -10,7 +10,7 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{popup::kWidth, 210};
+constexpr Size kTipsSize{popup::kWidth, 210};
 constexpr Rect kFirstLine{16, 138, 512, 60};
 
 }  // namespace
@@ -29,7 +29,7 @@ void VipTipsInfo::show(const Keys& keys, int limit) {
                     .callback = MUIPop::whenConfirmed(Callback<>::unowned([] { open(routes::Vip{}); }))});
 }
 
-VipTipsInfo::VipTipsInfo(const std::vector<std::string>& lines) : Layout{kSize} {
+VipTipsInfo::VipTipsInfo(const std::vector<std::string>& lines) : Layout{kTipsSize} {
     Rect box = kFirstLine;
     for (const std::string& line : lines) {
         popup::addText(*this, line, box, H::Center);

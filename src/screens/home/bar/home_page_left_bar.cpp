@@ -22,7 +22,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kTagInset = 10;
+constexpr double kLeftTagInset = 10;
 constexpr double kTaskPollSeconds = 0.5;
 /// The commander level that opens the accessory draw.
 constexpr int kOpenPartLottery = 10;
@@ -173,12 +173,12 @@ void HomePageLeftBar::showTaskTag() {
     keepWhile(isDue, taskGlow_, [this] {
         return addGlow(task_, ResLoader::get().createAnimationSpriteRandom("iconEff_blue", true), kIconGlowScale);
     });
-    showPromptTag(task_, isDue, kTagInset);
+    showPromptTag(task_, isDue, kLeftTagInset);
 }
 
 void HomePageLeftBar::showFixAndDynamicTag() {
     const bool isDue = ActivityManager::get().judgeHomePage() || AnnounceManager::get().judgeIsAnnounceInfo();
-    showPromptTag(activity_, isDue, kTagInset);
+    showPromptTag(activity_, isDue, kLeftTagInset);
 }
 
 void HomePageLeftBar::updatePartLottery() {
@@ -187,13 +187,13 @@ void HomePageLeftBar::updatePartLottery() {
         partLottery_ = addButton("partLottery", "homePartLottery.png", &follow<routes::AccessoryDraw>);
         arrange();
     }
-    showPromptTag(partLottery_, SetStates::get().accessoryDrawCardState.judgeHomePage(), kTagInset);
+    showPromptTag(partLottery_, SetStates::get().accessoryDrawCardState.judgeHomePage(), kLeftTagInset);
 }
 
 void HomePageLeftBar::updateGift() {
     const double seconds = SetStates::get().giftState.getTime();
     gift_->setCaption(countdownText(seconds));
-    showPromptTag(gift_, seconds == 0, kTagInset);
+    showPromptTag(gift_, seconds == 0, kLeftTagInset);
 }
 
 void HomePageLeftBar::updateWarnQueue() {
