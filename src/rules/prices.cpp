@@ -51,4 +51,6 @@ std::int64_t hurry(double remainingSeconds) {
 
 }  // namespace prices
 
+template class Table<CommonConfigs>;
+
 }  // namespace morvask

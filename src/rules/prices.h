@@ -14,6 +14,8 @@ struct CommonConfigs {
 };
 
 /// One row.
+extern template class Table<CommonConfigs>;
+
 inline const Table<CommonConfigs> CommonConfigs_temp{"CommonConfigs_temp"};
 
 /// What times and resources cost in diamonds. The client shows these prices and the server charges them.

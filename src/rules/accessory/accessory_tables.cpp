@@ -43,4 +43,6 @@ const AccessoryRow* accessoryOfBluePrint(int bluePrintSid) {
     return row == Accessory_temp.end() ? nullptr : &*row;
 }
 
+template class Table<AccessoryRow>;
+
 }  // namespace morvask

@@ -40,6 +40,9 @@ struct AccessoryRow {
     static AccessoryRow fromJson(const Json& json);
 };
 
+extern template class Table<AccessoryRow>;
+extern template class Table<LabelRow>;
+
 inline const Table<AccessoryRow> Accessory_temp{"Accessory_temp", &AccessoryRow::accessSid};
 /// The three card kinds of the blueprint draw.
 inline const Table<LabelRow> AccessoryDrawCard_temp{"AccessoryDrawCard_temp", &LabelRow::id};

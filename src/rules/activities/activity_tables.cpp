@@ -35,4 +35,11 @@ SignRow SignRow::fromJson(const Json& json) {
     return {json.get<int>("day"), json.get<AwardData>("award"), json.optional<SignVipBonus>("vipBonus")};
 }
 
+template class Table<ActivityRow>;
+template class Table<GradePackageRow>;
+template class Table<GrowthPlanRow>;
+template class Table<protocol::AwardData>;
+template class Table<SignRow>;
+template class Table<protocol::LotteryPrize>;
+
 }  // namespace morvask

@@ -55,6 +55,13 @@ struct SignRow {
     static SignRow fromJson(const Json& json);
 };
 
+extern template class Table<ActivityRow>;
+extern template class Table<GradePackageRow>;
+extern template class Table<GrowthPlanRow>;
+extern template class Table<protocol::AwardData>;
+extern template class Table<SignRow>;
+extern template class Table<protocol::LotteryPrize>;
+
 inline const Table<ActivityRow> FixAndDynamicAct_temp{"FixAndDynamicAct_temp", &ActivityRow::sid};
 
 // In these five, row n is claimed with index n - 1.

@@ -47,4 +47,7 @@ LabelRow LabelRow::fromJson(const Json& json) {
     };
 }
 
+template class Table<AircraftRow>;
+template class Table<LabelRow>;
+
 }  // namespace morvask

@@ -85,6 +85,9 @@ struct LabelRow {
     static LabelRow fromJson(const Json& json);
 };
 
+extern template class Table<AircraftRow>;
+extern template class Table<LabelRow>;
+
 inline const Table<AircraftRow> Aircraft_temp{"Aircraft_temp", &AircraftRow::id};
 /// By attack type.
 inline const Table<LabelRow> AircraftAttackType_temp{"AircraftAttackType_temp", &LabelRow::id};

@@ -31,4 +31,7 @@ AircraftBonus allianceBonus(const protocol::LevelList& sciences) {
             .armor = points(allianceScience::TYPE_CRIT_RESIST)};
 }
 
+template class Table<AllianceScienceRow>;
+template class Table<AllianceDonateRow>;
+
 }  // namespace morvask

@@ -48,6 +48,9 @@ struct AllianceDonateRow {
     static AllianceDonateRow fromJson(const Json& json);
 };
 
+extern template class Table<AllianceScienceRow>;
+extern template class Table<AllianceDonateRow>;
+
 inline const Table<AllianceScienceRow> AllianceScience_temp{"alliance/allianceScience", &AllianceScienceRow::id};
 inline const Table<AllianceDonateRow> AllianceDonateConsume_temp{"alliance/allianceDonateConsume",
                                                                  &AllianceDonateRow::num};

@@ -14,4 +14,6 @@ const AwardTypeRow* findAwardType(std::string_view id) {
     return found == AwardTypes.end() ? nullptr : &*found;
 }
 
+template class Table<AwardTypeRow>;
+
 }  // namespace morvask

@@ -16,6 +16,8 @@ struct AwardTypeRow {
     static AwardTypeRow fromJson(const Json& json);
 };
 
+extern template class Table<AwardTypeRow>;
+
 inline const Table<AwardTypeRow> AwardTypes{"AwardTypes"};
 
 /// Null for a name that is no count.

@@ -63,4 +63,7 @@ protocol::FightInitData firstFightData() {
     return kScriptedBattles.at(1).fightInitData;
 }
 
+template class Table<BattleBuffRow>;
+template class Table<PropBuffRow>;
+
 }  // namespace morvask

@@ -35,6 +35,9 @@ struct PropBuffRow {
     static PropBuffRow fromJson(const Json& json);
 };
 
+extern template class Table<BattleBuffRow>;
+extern template class Table<PropBuffRow>;
+
 inline const Table<BattleBuffRow> BattleBuff_temp{"BattleBuff_temp", &BattleBuffRow::id};
 inline const Table<PropBuffRow> propBuff{"propBuff", &PropBuffRow::id};
 

@@ -37,4 +37,6 @@ std::string buildingNameKey(BuildingKind sid, int location) {
     return Build_temp.at(sid).name;
 }
 
+template class Table<BuildingKindRow, BuildingKind>;
+
 }  // namespace morvask

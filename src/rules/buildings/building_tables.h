@@ -31,6 +31,8 @@ struct BuildingLevelRow {
 
 using BuildingLevels = Table<BuildingLevelRow>;
 
+extern template class Table<BuildingKindRow, BuildingKind>;
+
 inline const Table<BuildingKindRow, BuildingKind> Build_temp{"Build_temp", &BuildingKindRow::id};
 inline const BuildingLevels CommandCentre_temp{"CommandCentre_temp", &BuildingLevelRow::level};
 inline const BuildingLevels Build_aircraftFactory_temp{"Build_aircraftFactory_temp", &BuildingLevelRow::level};

@@ -35,4 +35,8 @@ ChapterBuffRow ChapterBuffRow::fromJson(const Json& json) {
     };
 }
 
+template class Table<CampaignRow>;
+template class Table<BattleRow>;
+template class Table<ChapterBuffRow>;
+
 }  // namespace morvask

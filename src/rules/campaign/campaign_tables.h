@@ -60,6 +60,10 @@ struct ChapterBuffRow {
     static ChapterBuffRow fromJson(const Json& json);
 };
 
+extern template class Table<CampaignRow>;
+extern template class Table<BattleRow>;
+extern template class Table<ChapterBuffRow>;
+
 inline const Table<CampaignRow> Campaign_temp{"campaign", &CampaignRow::sid};
 inline const Table<BattleRow> Battle_temp{"battle", &BattleRow::sid};
 inline const Table<ChapterBuffRow> ChapterBuff_temp{"chapterBuff", &ChapterBuffRow::sid};

@@ -26,4 +26,7 @@ const SeniorDLevelRow& seniorDLevelRow(int level) {
     return SeniorDLevel_temp.at(std::clamp(level, 0, topSeniorDLevel()));
 }
 
+template class Table<SeniorDLevelRow>;
+template class Table<MilitaryRankRow>;
+
 }  // namespace morvask

@@ -30,6 +30,9 @@ struct MilitaryRankRow {
     static MilitaryRankRow fromJson(const Json& json);
 };
 
+extern template class Table<SeniorDLevelRow>;
+extern template class Table<MilitaryRankRow>;
+
 inline const Table<SeniorDLevelRow> SeniorDLevel_temp{"SeniorDLevel_temp", &SeniorDLevelRow::id};
 inline const Table<MilitaryRankRow> MilitaryRank_temp{"MilitaryRank_temp", &MilitaryRankRow::id};
 

@@ -23,4 +23,10 @@ PlayerHeadRow PlayerHeadRow::fromJson(const Json& json) {
     return {json.get<int>("id"), json.get<std::string>("icon")};
 }
 
+template class Table<PlayerLevelRow>;
+template class Table<DominanceRow>;
+template class Table<SkillRow>;
+template class Table<PlayerAttributeRow, PlayerAttribute>;
+template class Table<PlayerHeadRow>;
+
 }  // namespace morvask

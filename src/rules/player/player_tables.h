@@ -56,6 +56,12 @@ struct PlayerHeadRow {
 /// The heads that a player may choose are 1 to this one.
 inline constexpr int kLastPickableHead = 8;
 
+extern template class Table<PlayerLevelRow>;
+extern template class Table<DominanceRow>;
+extern template class Table<SkillRow>;
+extern template class Table<PlayerAttributeRow, PlayerAttribute>;
+extern template class Table<PlayerHeadRow>;
+
 inline const Table<PlayerLevelRow> User_temp{"User_temp", &PlayerLevelRow::level};
 inline const Table<DominanceRow> Dominance_temp{"Dominance_temp", &DominanceRow::id};
 inline const Table<SkillRow> Skill_temp{"Skill_temp", &SkillRow::sid};

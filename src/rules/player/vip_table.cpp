@@ -42,4 +42,6 @@ const VipRow& vipRow(int level) {
     return Vip.at(std::min(level, topVipLevel()));
 }
 
+template class Table<VipRow>;
+
 }  // namespace morvask

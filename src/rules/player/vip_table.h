@@ -36,6 +36,8 @@ struct VipRow {
     static VipRow fromJson(const Json& json);
 };
 
+extern template class Table<VipRow>;
+
 inline const Table<VipRow> Vip{"Vip", &VipRow::level};
 
 /// A level above the top one reads the top one's row.

@@ -41,4 +41,6 @@ const PropLists& shopLists() {
     return lists;
 }
 
+template class Table<PropRow>;
+
 }  // namespace morvask

@@ -65,6 +65,8 @@ struct PropRow {
     static PropRow fromJson(const Json& json);
 };
 
+extern template class Table<PropRow>;
+
 inline const Table<PropRow> Prop_temp{"Prop_temp", &PropRow::propSid};
 
 /// Items in the three groups of the bag and the shop.

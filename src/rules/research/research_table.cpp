@@ -36,4 +36,6 @@ ResearchRow ResearchRow::fromJson(const Json& json) {
     return row;
 }
 
+template class Table<ResearchRow>;
+
 }  // namespace morvask

@@ -36,6 +36,8 @@ struct ResearchRow {
     static ResearchRow fromJson(const Json& json);
 };
 
+extern template class Table<ResearchRow>;
+
 inline const Table<ResearchRow> Science_research_temp{"Science_research_temp", &ResearchRow::id};
 
 }  // namespace morvask

@@ -68,4 +68,6 @@ ResourceRow ResourceRow::fromJson(const Json& json) {
             json.get<std::string>("attributeName"), json.get<double>("ResPerDiamond")};
 }
 
+template class Table<ResourceRow, ResourceId>;
+
 }  // namespace morvask

@@ -61,6 +61,8 @@ struct ResourceRow {
     static ResourceRow fromJson(const Json& json);
 };
 
+extern template class Table<ResourceRow, ResourceId>;
+
 inline const Table<ResourceRow, ResourceId> Resource_temp{"Resource_temp", &ResourceRow::id};
 
 }  // namespace morvask

@@ -11,4 +11,7 @@ NewPackageRow NewPackageRow::fromJson(const Json& json) {
             json.get<std::string>("name")};
 }
 
+template class Table<IapGoodsRow>;
+template class Table<NewPackageRow>;
+
 }  // namespace morvask

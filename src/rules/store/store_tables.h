@@ -26,6 +26,10 @@ struct NewPackageRow {
     static NewPackageRow fromJson(const Json& json);
 };
 
+extern template class Table<IapGoodsRow>;
+extern template class Table<NewPackageRow>;
+extern template class Table<protocol::AwardData>;
+
 inline const Table<IapGoodsRow> IapGoods_temp{"IapGoods_temp", &IapGoodsRow::iapSid};
 inline const Table<NewPackageRow> NewPackage_temp{"NewPackage_temp", &NewPackageRow::packSid};
 /// One row: the bonus of a player's first purchase.

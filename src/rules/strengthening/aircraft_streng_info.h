@@ -6,6 +6,8 @@
 namespace morvask {
 
 /// The laboratory's three transport lines.
+extern template class Table<LabelRow>;
+
 inline const Table<LabelRow> TransportLine_temp{"TransportLine_temp", &LabelRow::id};
 
 /// The strengthening of one aircraft tier: a flat bonus on attack and hit points, added after all percentages.

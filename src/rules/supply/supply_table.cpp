@@ -11,4 +11,6 @@ SupplyLineRow SupplyLineRow::fromJson(const Json& json) {
     };
 }
 
+template class Table<SupplyLineRow>;
+
 }  // namespace morvask

@@ -19,6 +19,8 @@ struct SupplyLineRow {
     static SupplyLineRow fromJson(const Json& json);
 };
 
+extern template class Table<SupplyLineRow>;
+
 inline const Table<SupplyLineRow> SupplyLine_temp{"SupplyLine_temp", &SupplyLineRow::sid};
 
 }  // namespace morvask

@@ -43,4 +43,7 @@ DailyTaskRow DailyTaskRow::fromJson(const Json& json) {
             rewardOf(json),           json.get<std::string>("res")};
 }
 
+template class Table<TaskRow>;
+template class Table<DailyTaskRow>;
+
 }  // namespace morvask

@@ -77,6 +77,9 @@ struct DailyTaskRow {
     static DailyTaskRow fromJson(const Json& json);
 };
 
+extern template class Table<TaskRow>;
+extern template class Table<DailyTaskRow>;
+
 inline const Table<TaskRow> TaskData{"task/task", &TaskRow::sid};
 inline const Table<DailyTaskRow> DailyTaskData{"dailyTask/dailyTask", &DailyTaskRow::sid};
 
