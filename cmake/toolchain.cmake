@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_BUILD_TYPE STREQUAL Release)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 
-option(MORVASK_UNITY "Compile the sources of each target in batches, which parses the shared headers once a batch" OFF)
+# The sanitize preset turns it off, so that every source is compiled alone there and leans on no include of another.
+option(MORVASK_UNITY "Compile the sources of each target in batches, which reads the headers they share once a batch" ON)
 if(MORVASK_UNITY)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)

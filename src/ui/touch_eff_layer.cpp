@@ -7,7 +7,7 @@ namespace morvask {
 namespace {
 
 constexpr const char* kSparkle = "touchEff";
-constexpr double kFadeSeconds = 0.2;
+constexpr double kTouchFadeSeconds = 0.2;
 
 }  // namespace
 
@@ -24,9 +24,9 @@ void TouchEffLayer::playTouchEff(Vec2 screenPoint) {
     sparkle->setPosition(convertToNodeSpace(screenPoint));
     sparkle->setScale(0);
     sparkle->setOpacity(0);
-    const Action flare = act::spawn({act::animate(ResLoader::get().getAnimation(kSparkle)), act::fadeIn(kFadeSeconds),
-                                     act::scaleTo(kFadeSeconds, 1)});
-    sparkle->runAction(act::sequence({flare, act::fadeOut(kFadeSeconds), act::removeSelf()}));
+    const Action flare = act::spawn({act::animate(ResLoader::get().getAnimation(kSparkle)),
+                                     act::fadeIn(kTouchFadeSeconds), act::scaleTo(kTouchFadeSeconds, 1)});
+    sparkle->runAction(act::sequence({flare, act::fadeOut(kTouchFadeSeconds), act::removeSelf()}));
 }
 
 TouchClaim TouchEffLayer::touchBegan(const Touch& touch) {

@@ -11,7 +11,7 @@ namespace morvask {
 namespace {
 
 constexpr int kRows = 3;
-constexpr double kModelScale = 0.7;
+constexpr double kDisplayModelScale = 0.7;
 /// From a pad's centre.
 constexpr Vec2 kModelOffset{0, 20};
 constexpr Vec2 kNameOffset{-130, -76};
@@ -40,7 +40,7 @@ Vec2 SquadDisplay::padCentre(int index) const {
 
 void SquadDisplay::addGroup(const protocol::AircraftSlot& group, Vec2 pad) {
     const auto model = groups_->add<AircraftModel>(camp_, group.sid);
-    model->setScale(kModelScale);
+    model->setScale(kDisplayModelScale);
     model->setPosition(pad + kModelOffset);
     const std::string name = AircraftUtils::getRichName(&Aircraft_temp.at(group.sid));
     popup::addText(*groups_, Language::get("uc222", name, group.count), {pad + kNameOffset, kNameSize}, H::Center);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kSeparatorLength = 832;
 constexpr Size kRoundSize{140, 36};
-constexpr Size kNameSize{210, 38};
+constexpr Size kMenuNameSize{210, 38};
 constexpr Size kLevelSize{112, 32};
 /// From the panel's outer side to both labels.
 constexpr double kLabelInset = 10;
@@ -86,16 +86,16 @@ void FightMenuLayer::setFightType(FightType fightType) {
 
 void FightMenuLayer::setPlayerInfo(Camp camp, const std::string& name, int level) {
     const auto uiName = add<XMLLabel>(isBlank(name) ? Language::get("ug403") : XMLDecoder::escape(name),
-                                      CssStyles::default28, kNameSize, H::Center, V::Middle);
+                                      CssStyles::default28, kMenuNameSize, H::Center, V::Middle);
     uiName->setIsSingleLine(true);
     uiName->updateView();
     REL::toParent(sideOf(camp), V::Top, uiName, kLabelInset);
     uiName->reanchor(anchor::kCentre);
-    uiName->setScale(kNameSize.width / std::max(kNameSize.width, uiName->getTextWidth()));
+    uiName->setScale(kMenuNameSize.width / std::max(kMenuNameSize.width, uiName->getTextWidth()));
 
     const auto uiLevel =
         add<XMLLabel>(Language::get("ug404", level), CssStyles::yellow24, kLevelSize, H::Center, V::Middle);
-    REL::toParent(sideOf(camp), V::Top, uiLevel, kLabelInset, kNameSize.height);
+    REL::toParent(sideOf(camp), V::Top, uiLevel, kLabelInset, kMenuNameSize.height);
 }
 
 void FightMenuLayer::createPropBuffList(std::uint32_t playerBuffCode, Camp camp) {

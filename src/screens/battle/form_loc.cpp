@@ -11,7 +11,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kModelScale = 0.8;
+constexpr double kBattleSlotModelScale = 0.8;
 constexpr Vec2 kSwayPerFrame{0.07, 0.05};
 
 constexpr Vec2 kCamp1PlatePlace{30, 50};
@@ -57,7 +57,7 @@ FormLoc::FormLoc(Camp camp, int loc, const protocol::BattleSlot& squad)
       uiCount_{add<FormLocCountBox>(camp, aircraftTierOf(squad.sid), squad.count)},
       turnAt_{camp == Camp::CAMP1 ? randomSwayReach() : -randomSwayReach()} {
     setLocalZOrder(FightCfg::slotOrder(camp, loc));
-    uiAircraft_->setScale(kModelScale);
+    uiAircraft_->setScale(kBattleSlotModelScale);
     interval({this, &FormLoc::sway}, 0);
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 /// Tiles overlap a little; their plates keep apart.
 constexpr double kPlateInset = 4;
-constexpr double kModelScale = 0.6;
+constexpr double kBattleItemModelScale = 0.6;
 constexpr double kModelHeight = 86;
-constexpr double kStarGap = 4;
+constexpr double kBattleItemStarGap = 4;
 constexpr double kSightPulseSeconds = 1;
 
 }  // namespace
@@ -27,12 +27,12 @@ void BattleItem::init() {
     REL::relParent(uiBottom_, kPlateInset, kPlateInset, SIZE_NIL, -kPlateInset);
 
     uiAircraft_ = add<AircraftModel>(Camp::CAMP2, battle_.mainAircraftSid);
-    uiAircraft_->setScale(kModelScale);
+    uiAircraft_->setScale(kBattleItemModelScale);
     uiAircraft_->setPosition({kSize.width / 2, kModelHeight});
 
     for (int place = 0; place < kMaxBattleStars; ++place) {
         const auto star = uiStars_[place] = add<Sprite>("star_empty.png");
-        REL::toParent(H::Center, V::Bottom, star, (place - 1) * (star->getWidth() + kStarGap), 6);
+        REL::toParent(H::Center, V::Bottom, star, (place - 1) * (star->getWidth() + kBattleItemStarGap), 6);
     }
 
     uiSight_ = add<Sprite>("Sight.png");

@@ -16,7 +16,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kMargin = 10;
+constexpr double kCampaignInfoMargin = 10;
 constexpr double kAboveGrid = 64;
 constexpr double kBelowGrid = 152;
 constexpr Vec2 kTileStep{150, 162};
@@ -41,7 +41,7 @@ void CampaignInfoWindow::init() {
 void CampaignInfoWindow::addNamePlate() {
     const auto plate = add<ImageView>("vipTag.png", Stretch::Nine);
     plate->setContentSize({0, 48});
-    REL::relParent(plate, kMargin, kMargin, kMargin, SIZE_NIL);
+    REL::relParent(plate, kCampaignInfoMargin, kCampaignInfoMargin, kCampaignInfoMargin, SIZE_NIL);
     REL::toParent(H::Left, V::Middle, plate->add<Sprite>("decoration_2.png"));
     REL::toParent(H::Right, V::Middle, plate->add<Sprite>("decoration_1.png"));
 
@@ -55,17 +55,18 @@ void CampaignInfoWindow::addNamePlate() {
 
 void CampaignInfoWindow::addBattleGrid() {
     const auto back = add<ImageView>("canvasBack.png", Stretch::Nine);
-    REL::relParent(back, kMargin, kMargin, kAboveGrid, kBelowGrid);
+    REL::relParent(back, kCampaignInfoMargin, kCampaignInfoMargin, kAboveGrid, kBelowGrid);
     const auto grid = add<ScrollView>();
     REL::relOther(grid, back);
 
     const int columns = static_cast<int>(grid->getWidth() / kTileStep.x);
     const int count = static_cast<int>(chapter_.battles.size());
-    grid->setInnerContainerSize({grid->getWidth(), (count + columns - 1) / columns * kTileStep.y + kMargin});
+    grid->setInnerContainerSize(
+        {grid->getWidth(), (count + columns - 1) / columns * kTileStep.y + kCampaignInfoMargin});
     for (int place = 0; place < count; ++place) {
         const auto tile = battles_.emplace_back(grid->add<BattleItem>(Battle_temp.at(chapter_.battles[place])));
         REL::toParent(H::Center, V::Top, tile, (place % columns - (columns - 1) / 2.0) * kTileStep.x,
-                      kMargin + place / columns * kTileStep.y);
+                      kCampaignInfoMargin + place / columns * kTileStep.y);
     }
 }
 
@@ -81,7 +82,7 @@ void CampaignInfoWindow::addBottomArea() {
     for (int index = 0; index < kStarBoxes; ++index) {
         const auto box = starBoxes_.emplace_back(area->add<CampaignStarAwardItem>(chapter_, index));
         REL::toParent(H::Right, V::Middle, box,
-                      28 + (kStarBoxes - 1 - index) * (CampaignStarAwardItem::kSize.width + kMargin));
+                      28 + (kStarBoxes - 1 - index) * (CampaignStarAwardItem::kSize.width + kCampaignInfoMargin));
     }
 }
 

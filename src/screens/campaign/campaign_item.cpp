@@ -8,16 +8,16 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{630, 202};
+constexpr Size kCampaignItemSize{630, 202};
 constexpr double kPictureScale = 1 / 0.71;
 constexpr Size kTitleSize{200, 72};
 
 }  // namespace
 
-CampaignItem::CampaignItem(const CampaignRow& chapter) : Layout{kSize} {
+CampaignItem::CampaignItem(const CampaignRow& chapter) : Layout{kCampaignItemSize} {
     uiPicture_ = add<Sprite>();
     uiPicture_->setScale(kPictureScale);
-    uiPicture_->setPosition(kSize.centre());
+    uiPicture_->setPosition(kCampaignItemSize.centre());
     uiTitle_ = add<XMLLabel>("", std::nullopt, kTitleSize, H::Center, V::Middle);
     REL::toParent(H::Left, V::Top, uiTitle_, 4, 4);
 

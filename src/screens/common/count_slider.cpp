@@ -9,7 +9,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kCountSize{84, 44};
+constexpr Size kSliderCountSize{84, 44};
 constexpr double kMinusLeft = 96;
 /// From the left and the right edge to the slider's ends, with room for the knob.
 constexpr double kTrackLeft = 184;
@@ -28,9 +28,9 @@ CountSlider::CountSlider(double width, Callback<int> onChange)
 
 void CountSlider::init() {
     const auto plate = add<ImageView>("timeBack.png", Stretch::Nine);
-    plate->setContentSize(kCountSize);
+    plate->setContentSize(kSliderCountSize);
     REL::toParent(H::Left, V::Middle, plate);
-    label_ = add<XMLLabel>("", CssStyles::yellow26, kCountSize, H::Center, V::Middle);
+    label_ = add<XMLLabel>("", CssStyles::yellow26, kSliderCountSize, H::Center, V::Middle);
     label_->setName("count");
     REL::toParent(H::Left, V::Middle, label_);
 

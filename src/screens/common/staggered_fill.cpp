@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFillTag = 7001;
 constexpr double kRowInterval = 0.1;
-constexpr double kFadeSeconds = 0.5;
+constexpr double kStaggeredFadeSeconds = 0.5;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void fillStaggered(ListView& list, std::vector<RowAdder> rows) {
     auto addNext = [rows = std::move(rows), next = std::size_t{0}]() mutable {
         const Handle<Node> row = rows[next++]();
         row->setOpacity(0);
-        row->runAction(act::fadeIn(kFadeSeconds));
+        row->runAction(act::fadeIn(kStaggeredFadeSeconds));
     };
     list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
 }

@@ -12,7 +12,7 @@ namespace {
 
 /// The picture's glow hangs below the bar.
 constexpr double kGlowHeight = 10;
-constexpr Size kTitleSize{400, 40};
+constexpr Size kBarTitleSize{400, 40};
 /// From the bar's centre to an ornament's.
 constexpr double kOrnamentDistance = 132;
 constexpr double kWidthBetweenOrnaments = 200;
@@ -43,7 +43,7 @@ WindowTitleBar::WindowTitleBar() {
     uiDiamondCount_->setIsSingleLine(true);
     REL::relParent(uiDiamondCount_, kCountLeft, kCountRight);
 
-    uiTitleText_ = add<XMLLabel>("", CssStyles::windowTitle, kTitleSize, H::Center, V::Middle);
+    uiTitleText_ = add<XMLLabel>("", CssStyles::windowTitle, kBarTitleSize, H::Center, V::Middle);
     uiTitleText_->setIsSingleLine(true);
     uiTitleText_->setAnchorPoint(anchor::kCentre);
     REL::toParent(H::Center, V::Middle, uiTitleText_);

@@ -16,7 +16,7 @@ namespace morvask {
 namespace {
 
 constexpr int kViewOrder = 0;
-constexpr int kBarOrder = 100;
+constexpr int kHomeBarOrder = 100;
 constexpr int kMaskOrder = 200;
 
 /// How the switch to a view is made known.
@@ -46,11 +46,11 @@ HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
 }
 
 void HomePageManager::createBars() {
-    bottomBar_ = container_->addChild(make<HomePageBottomBar>(), kBarOrder);
+    bottomBar_ = container_->addChild(make<HomePageBottomBar>(), kHomeBarOrder);
     topBar_ = make<HomePageTopBar>();
     topWorldBar_ = factories_.worldBar();
-    container_->addChild(make<HomePageLeftBar>(), kBarOrder);
-    container_->addChild(make<HomePageRightBar>(), kBarOrder);
+    container_->addChild(make<HomePageLeftBar>(), kHomeBarOrder);
+    container_->addChild(make<HomePageRightBar>(), kHomeBarOrder);
 }
 
 void HomePageManager::switchViewToBase() {
@@ -104,7 +104,7 @@ void HomePageManager::showTopBarOfView() {
     NodePtr hidden = topWorldBar_;
     if (viewIndex_ == HomeView::World) std::swap(shown, hidden);
     hidden->detach();
-    if (!shown->getParent()) REL::toParent(H::Center, V::Top, container_->addChild(shown, kBarOrder));
+    if (!shown->getParent()) REL::toParent(H::Center, V::Top, container_->addChild(shown, kHomeBarOrder));
 }
 
 void HomePageManager::setHomeBaseMoveEable(bool able) {

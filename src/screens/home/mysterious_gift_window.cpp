@@ -12,11 +12,11 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{520, 400};
+constexpr Size kGiftSize{520, 400};
 constexpr Size kAwardBackSize{520, 124};
 constexpr double kAwardMargin = 12;
 constexpr Vec2 kPicturePlace{260, 196};
-constexpr Rect kCountdownBox{185, 100, 150, 27};
+constexpr Rect kGiftCountdownBox{185, 100, 150, 27};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void MysteriousGiftWindow::show() {
 MysteriousGiftWindow::MysteriousGiftWindow() : TimedAwardView{SetStates::get().giftState} {}
 
 void MysteriousGiftWindow::init() {
-    setContentSize(kSize);
+    setContentSize(kGiftSize);
     const auto awardBack = add<ImageView>("canvasBack.png", Stretch::Nine);
     awardBack->setContentSize(kAwardBackSize);
     REL::toParent(H::Center, V::Top, awardBack, 0, kAwardMargin);
@@ -35,7 +35,7 @@ void MysteriousGiftWindow::init() {
     REL::relParent(awardArea, kAwardMargin, kAwardMargin);
 
     popup::addPicture(*this, "mysteriousGift.png", kPicturePlace);
-    countdown_ = popup::addText(*this, {}, kCountdownBox, H::Center, CssStyles::yellow26);
+    countdown_ = popup::addText(*this, {}, kGiftCountdownBox, H::Center, CssStyles::yellow26);
     const auto claimButton = add<Button>(Language::get("uy196"), ButtonType::Green);
     claimButton->setName("claim");
     REL::toParent(H::Center, V::Bottom, claimButton);

@@ -12,8 +12,8 @@
 namespace morvask {
 namespace {
 
-constexpr double kBottomMargin = 480;
-constexpr double kGap = 4;
+constexpr double kLookerBottomMargin = 480;
+constexpr double kLookerGap = 4;
 constexpr Size kButtonSize{96, 48};
 constexpr double kCaptionMargin = 2;
 constexpr Color kPanelColor{255, 255, 255, 100};
@@ -35,11 +35,11 @@ void forgetDeviceIdentity() {
 }  // namespace
 
 void LogRecordLooker::init() {
-    setContentSize({visibleSize().width, visibleSize().height - kBottomMargin});
+    setContentSize({visibleSize().width, visibleSize().height - kLookerBottomMargin});
     setBackGroundColor(kPanelColor);
     setTouchEnabled(true);
     list_ = add<LogList>();
-    REL::relParent(list_, kGap, kGap, kButtonSize.height + kGap, kGap);
+    REL::relParent(list_, kLookerGap, kLookerGap, kButtonSize.height + kLookerGap, kLookerGap);
 
     addButton("mem", "0xffffff")->onClick(this, printMemory);
     addLevelButton("fatal", "0xff0000", LOG_LEVEL_FATAL)->onClick(this, Media::purgeCaches);
@@ -52,7 +52,7 @@ void LogRecordLooker::init() {
 Handle<Layout> LogRecordLooker::addButton(std::string_view caption, std::string_view color) {
     const auto button = add<Layout>(kButtonSize);
     button->setBackGroundColor(kButtonColor);
-    REL::toParent(H::Right, V::Top, button, kGap + buttonCount_++ * (kButtonSize.width + kGap), kGap);
+    REL::toParent(H::Right, V::Top, button, kLookerGap + buttonCount_++ * (kButtonSize.width + kLookerGap), kLookerGap);
     const auto label = button->add<XMLLabel>(fmt::format("<span color='{}'>{}</span>", color, caption));
     label->setAlign(H::Center, V::Middle);
     REL::relParent(label, kCaptionMargin, kCaptionMargin, kCaptionMargin, kCaptionMargin);

@@ -9,16 +9,16 @@
 namespace morvask {
 namespace {
 
-constexpr const char* kName = "logIcon";
-constexpr Size kSize{48, 48};
+constexpr const char* kFloatIconName = "logIcon";
+constexpr Size kFloatIconSize{48, 48};
 constexpr Color kNormalColor{255, 0, 255, 100};
 constexpr Color kPressedColor{255, 204, 204, 100};
 constexpr double kDragThreshold = 3;
 
 }  // namespace
 
-LogRecorderFloatIcon::LogRecorderFloatIcon() : ColorLayer{kNormalColor, kSize} {
-    setName(kName);
+LogRecorderFloatIcon::LogRecorderFloatIcon() : ColorLayer{kNormalColor, kFloatIconSize} {
+    setName(kFloatIconName);
     setLocalZOrder(kLogIconOrder);
 }
 
@@ -53,7 +53,7 @@ void LogRecorderFloatIcon::toggleLooker() {
 
 void LogIcon::show() {
     if (!LogRecorder::get().getIsEnabled()) return;
-    Handle<Node> icon = runningScene().findChild(kName);
+    Handle<Node> icon = runningScene().findChild(kFloatIconName);
     if (!icon) icon = runningScene().add<LogRecorderFloatIcon>();
     REL::toScreen(H::Center, V::Top, icon);
 }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr Size kVersionSize{620, 30};
 constexpr Color kVersionStripColor = Color::rgb(0x040b12, 200);
-constexpr Size kTipSize{600, 84};
+constexpr Size kLoadingTipSize{600, 84};
 constexpr double kTipBelowCentre = 80;
 constexpr double kTipMargin = 40;
 constexpr double kBarStepSeconds = 0.2;
@@ -84,7 +84,7 @@ void LoadingScene::addProgress() {
     barTip_ = addCaption(*progress_, "ug2");
 
     loadingTip_ = add<Scale9Sprite>("singleTipBack.png");
-    loadingTip_->setContentSize(kTipSize);
+    loadingTip_->setContentSize(kLoadingTipSize);
     REL::toParent(H::Center, V::Middle, loadingTip_, 0, -kTipBelowCentre);
     addCaption(*loadingTip_, AirSmallStick::getDes(), kTipMargin);
 }

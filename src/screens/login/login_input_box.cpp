@@ -17,7 +17,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kPanelSize{520, 270};
+constexpr Size kLoginPanelSize{520, 270};
 constexpr double kCaptionWidth = 124;
 constexpr double kInputGap = 12;
 constexpr Size kFieldSize{372, 60};
@@ -26,16 +26,16 @@ constexpr double kPasswordY = 148;
 constexpr double kButtonsY = 44;
 constexpr double kButtonsSpread = 120;
 constexpr double kGuestY = -100;
-constexpr double kRowHeight = 60;
+constexpr double kLoginRowHeight = 60;
 constexpr double kDropDownHeight = 190;
 constexpr double kToastSeconds = 0.8;
 
 /// One earlier account, with its delete button.
 class LoginHistoryItem : public Layout {
 public:
-    LoginHistoryItem(const std::string& uid, Callback<> onDelete) : Layout{{kFieldSize.width, kRowHeight}} {
+    LoginHistoryItem(const std::string& uid, Callback<> onDelete) : Layout{{kFieldSize.width, kLoginRowHeight}} {
         const auto label = add<XMLLabel>(XMLDecoder::escape(uid), CssStyles::default22, Size{}, H::Left, V::Middle);
-        REL::relParent(label, kInputGap, kRowHeight);
+        REL::relParent(label, kInputGap, kLoginRowHeight);
         const auto remove = add<Button>("", "deleteIcon.png");
         remove->setName("delete " + uid);
         remove->onClick(std::move(onDelete));
@@ -51,7 +51,10 @@ std::optional<LoginData> lastOwnAccount() {
 }  // namespace
 
 LoginInputBox::LoginInputBox(LoginData loginData, Callback<const LoginData&> onEdit, Callback<> onDone)
-    : Layout{kPanelSize}, loginData_{std::move(loginData)}, onEdit_{std::move(onEdit)}, onDone_{std::move(onDone)} {}
+    : Layout{kLoginPanelSize},
+      loginData_{std::move(loginData)},
+      onEdit_{std::move(onEdit)},
+      onDone_{std::move(onDone)} {}
 
 void LoginInputBox::init() {
     name_ = addField("account", "ug_loginInput_nameCap", kNameY);
@@ -81,7 +84,7 @@ void LoginInputBox::addButtons() {
     const auto place = [this](const char* textKey, ButtonType type, Vec2 offset) {
         const auto button = add<Button>(Language::get(textKey), type);
         button->setName(textKey);
-        button->setPosition(offset + Vec2{kPanelSize.width / 2, 0});
+        button->setPosition(offset + Vec2{kLoginPanelSize.width / 2, 0});
         return button;
     };
     place("ug_retPWD", ButtonType::Blue, {-kButtonsSpread, kButtonsY})->onClick(this, [] {

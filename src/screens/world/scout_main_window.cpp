@@ -22,15 +22,15 @@
 namespace morvask {
 namespace {
 
-constexpr Rect kPanelCentre{32, 30, 1, 1};
+constexpr Rect kScoutPanelCentre{32, 30, 1, 1};
 constexpr double kListSide = 2;
-constexpr double kListTop = 10;
-constexpr double kListBottom = 80;
+constexpr double kScoutListTop = 10;
+constexpr double kScoutListBottom = 80;
 constexpr double kButtonOffset = 100;
 /// The buttons' reflections hang over the screen's edge.
 constexpr double kButtonBottom = -14;
 
-constexpr Size kTitleSize{626, 43};
+constexpr Size kScoutTitleSize{626, 43};
 constexpr double kTargetHeight = 180;
 constexpr double kYieldHeight = 150;
 constexpr double kPlunderHeight = 400;
@@ -53,7 +53,7 @@ constexpr double kSlotNameWidth = 290;
 
 void addLine(Node& section, int index, const std::string& text) {
     const double bottom = section.getHeight() - kFirstLineTop - (index + 1) * kLineHeight;
-    popup::addText(section, text, {kIndent, bottom, kTitleSize.width - 2 * kIndent, kLineHeight});
+    popup::addText(section, text, {kIndent, bottom, kScoutTitleSize.width - 2 * kIndent, kLineHeight});
 }
 
 std::string scoutedAt(Seconds time) {
@@ -95,10 +95,10 @@ Handle<Button> addButton(Node& window, const char* name, const char* image, cons
 
 void ScoutMainWindow::init() {
     setWindowTitle(Language::get("uc296"));
-    REL::relParent(add<Scale9Sprite>("viewBack.png", kPanelCentre));
+    REL::relParent(add<Scale9Sprite>("viewBack.png", kScoutPanelCentre));
     list_ = add<ListView>();
     list_->setGravity(ListGravity::Center);
-    REL::relParent(list_, kListSide, kListSide, kListTop, kListBottom);
+    REL::relParent(list_, kListSide, kListSide, kScoutListTop, kScoutListBottom);
 
     addTargetSection();
     if (report_.scoutType == ScoutType::City) {
@@ -117,9 +117,9 @@ void ScoutMainWindow::init() {
 }
 
 Node& ScoutMainWindow::addSection(const char* titleKey, double height) {
-    Node& section = *list_->add<Layout>(Size{kTitleSize.width, height});
+    Node& section = *list_->add<Layout>(Size{kScoutTitleSize.width, height});
     const auto plate = section.add<Scale9Sprite>("taskTagBack.png");
-    plate->setContentSize(kTitleSize);
+    plate->setContentSize(kScoutTitleSize);
     REL::toParent(H::Center, V::Top, plate);
     popup::addText(section, Language::get(titleKey), plate->getBoundingBox(), H::Center);
     return section;
@@ -146,8 +146,8 @@ void ScoutMainWindow::addPlunderSection() {
     if (!report_.robResources) return;
 
     const double iconSide = IconManager::iconSize.width * IconManager::resScale;
-    Rect row{kIndent + kPlunderIndent, kPlunderHeight - kTitleSize.height, kTitleSize.width - kIndent - kPlunderIndent,
-             kPlunderRowHeight};
+    Rect row{kIndent + kPlunderIndent, kPlunderHeight - kScoutTitleSize.height,
+             kScoutTitleSize.width - kIndent - kPlunderIndent, kPlunderRowHeight};
     for (std::size_t index = 0; index < kResourceIds.size(); ++index) {
         const ResourceId resource = kResourceIds[index];
         const double amount = std::abs(static_cast<double>((*report_.robResources)[index]));

@@ -14,7 +14,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{630, 790};
+constexpr Size kWarnSize{630, 790};
 constexpr Rect kFrameCentre{80, 216, 1, 1};
 constexpr double kFrameInset = 16;
 constexpr double kWarnListTop = 130;
@@ -23,7 +23,7 @@ constexpr double kWarnRowGap = 12;
 
 constexpr Size kRowSize{550, 120};
 constexpr double kIconLeft = 10;
-constexpr Rect kFirstLine{104, 78, 400, 36};
+constexpr Rect kWarnFirstLine{104, 78, 400, 36};
 
 WarnBox& warnBox() {
     return WarnQueueManager::get().warnBox;
@@ -54,7 +54,8 @@ private:
     }
 
     Handle<XMLLabel> addLine(int index) {
-        return popup::addText(*this, "", {kFirstLine.origin() - Vec2{0, index * kFirstLine.height}, kFirstLine.size()});
+        return popup::addText(
+            *this, "", {kWarnFirstLine.origin() - Vec2{0, index * kWarnFirstLine.height}, kWarnFirstLine.size()});
     }
 
     WarnBox::Key key_;
@@ -67,12 +68,12 @@ void WarnPopWindow::show() {
     MUIAlter_custom::show({.info = make<WarnPopWindow>()});
 }
 
-WarnPopWindow::WarnPopWindow() : Layout{kSize} {}
+WarnPopWindow::WarnPopWindow() : Layout{kWarnSize} {}
 
 void WarnPopWindow::init() {
     setTouchEnabled(true);
     addFrame();
-    list_ = add<ListView>(Size{kRowSize.width, kSize.height - kWarnListTop - kWarnListBottom});
+    list_ = add<ListView>(Size{kRowSize.width, kWarnSize.height - kWarnListTop - kWarnListBottom});
     list_->setItemsMargin(kWarnRowGap);
     REL::toParent(H::Center, V::Top, list_, 0, kWarnListTop);
 

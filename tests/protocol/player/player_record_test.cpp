@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::Pair;
 
 template <class Record>
-Record decodeAll(const std::string& hex) {
+Record decodePlayerRecords(const std::string& hex) {
     ByteArray bytes = ByteArray::fromHex(hex);
     const auto record = decode<Record>(bytes);
     EXPECT_EQ(bytes.remaining(), 0U);
@@ -54,7 +54,7 @@ const std::string kPlayer = squeezed(
     "fffffffe 01 01 00");                                                               // announcements, formations
 
 TEST(PlayerRecord, ReadsAndWritesBytesWrittenByHand) {
-    const auto record = decodeAll<PlayerRecord>(kPlayer);
+    const auto record = decodePlayerRecords<PlayerRecord>(kPlayer);
     const CityRecord& city = record.city;
 
     EXPECT_EQ(record.profile.pvePoint, 19);
@@ -87,10 +87,10 @@ TEST(PlayerRecord, IsRefusedWhereverItIsCut) {
 }
 
 TEST(PlayerRecord, OddCountsAndAbsentParts) {
-    EXPECT_EQ(decodeAll<AllianceMembership>("00000000").id, 0);
-    EXPECT_TRUE(decodeAll<WarningList>("ff").warnings.empty());
+    EXPECT_EQ(decodePlayerRecords<AllianceMembership>("00000000").id, 0);
+    EXPECT_TRUE(decodePlayerRecords<WarningList>("ff").warnings.empty());
     // Three numbers are two pairs, and of two values for one key the later holds.
-    EXPECT_THAT(decodeAll<DailyStateList>(squeezed("0003 0002 00000001 0002 00000005")).values,
+    EXPECT_THAT(decodePlayerRecords<DailyStateList>(squeezed("0003 0002 00000001 0002 00000005")).values,
                 ElementsAre(Pair(DailyKey::PVE_POINT_BUY_COUNT, 5)));
 }
 
@@ -103,9 +103,10 @@ TEST(AwardData, TravelsInItsOwnOrder) {
     };
     for (const auto& [award, hex] : cases) {
         EXPECT_EQ(encode(award).toHex(), squeezed(hex));
-        EXPECT_EQ(decodeAll<AwardData>(squeezed(hex)), award);
+        EXPECT_EQ(decodePlayerRecords<AwardData>(squeezed(hex)), award);
     }
-    EXPECT_EQ(decodeAll<AwardData>(squeezed("00000100 03 00000001 00000002")), (AwardData{.props = {{1, 2}}}));
+    EXPECT_EQ(decodePlayerRecords<AwardData>(squeezed("00000100 03 00000001 00000002")),
+              (AwardData{.props = {{1, 2}}}));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ struct PlainWorldBar : HomeWorldBar {
     void setCurrentPos(int, int) override {}
 };
 
-struct PlainWindow : AbstractWindow {
-    PlainWindow() : AbstractWindow{"PlainWindow", 1} {}
+struct PlainSceneWindow : AbstractWindow {
+    PlainSceneWindow() : AbstractWindow{"PlainSceneWindow", 1} {}
     void init() override { initCompleteHandler(); }
 };
 
@@ -112,8 +112,8 @@ TEST_F(HomePageSceneTest, WindowsTakeTheContainerOffAndTheLastOneBringsItBackAsI
     const Vec2 scrolled = list->getInnerContainerPosition();
     ASSERT_LT(scrolled.x, 0);
 
-    openWindow<PlainWindow>();
-    openWindow<PlainWindow>();
+    openWindow<PlainSceneWindow>();
+    openWindow<PlainSceneWindow>();
     PlayerInstance::get().setDiamond(4321);
     WindowManager::pop();
     runFor(1);
@@ -130,7 +130,7 @@ TEST_F(HomePageSceneTest, LeavingUnderAWindowFreesEverything) {
     const int nodes = Node::liveCount();
     enter();
     home().switchViewToWorld();
-    openWindow<PlainWindow>();
+    openWindow<PlainSceneWindow>();
     SceneManager::get().switchTo<Scene>();
     runFor(1);
     EXPECT_EQ(Node::liveCount(), nodes);

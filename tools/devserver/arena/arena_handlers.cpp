@@ -48,7 +48,7 @@ double cooldownLeft(Context context) {
                                  static_cast<double>(context.now()));
 }
 
-ArenaBaseInfo describe(Context context, const GetArenaInfo&) {
+ArenaBaseInfo describeArena(Context context, const GetArenaInfo&) {
     const ArenaLadder& ladder = ArenaLadder::of(context);
     const int rank = ownRank(context);
     ArenaBaseInfo info{{entryAt(context, rank)}, ladder.yesterdayRankOf(context.playerId())};
@@ -99,7 +99,7 @@ void keepFight(Context attacker, Context defender, const Battle& battle, const A
 }
 
 /// Beating someone ahead swaps the two ranks; a defeat starts the cool-down.
-ArenaFightReply challenge(Context context, const ArenaChallenge& request) {
+ArenaFightReply challengeRival(Context context, const ArenaChallenge& request) {
     const Player player{context};
     ArenaLadder& ladder = ArenaLadder::of(context);
     const int rank = ownRank(context);
@@ -202,10 +202,10 @@ void nameFirstPlace(Context context, PlayerRecord& record) {
 void registerArena(Router& router) {
     router.onCreateWorld.push_back(createArenaRivals);
     router.onLogin.push_back(nameFirstPlace);
-    router.on(describe);
+    router.on(describeArena);
     router.on(getTeam);
     router.on(saveTeam);
-    router.on(challenge);
+    router.on(challengeRival);
     router.on(listFights);
     router.on(readReport);
     router.on(playBack);

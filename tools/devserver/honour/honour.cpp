@@ -13,15 +13,15 @@ using namespace protocol;
 
 constexpr int kMedalsWithoutRank = 1;
 
-struct GoodsRow : HonorGoods {
-    static GoodsRow fromJson(const Json& json) {
+struct HonourGoodsRow : HonorGoods {
+    static HonourGoodsRow fromJson(const Json& json) {
         return {{json.get<int>("id"), json.get<int>("showType"), json.get<int>("sid"), json.get<int>("num"),
                  json.get<int>("limitLevel"), json.get<int>("medalNum"), json.get<int>("revengeNum"),
                  json.get<int>("limitNum")}};
     }
 };
 
-const Table<GoodsRow> kGoods{"server/HonorGoods", &GoodsRow::id};
+const Table<HonourGoodsRow> kHonourGoods{"server/HonorGoods", &HonourGoodsRow::id};
 
 /// One day's purchases in the honour shop.
 struct Purchases {
@@ -77,13 +77,13 @@ UpgradeSeniorDLevel::Reply raiseSeniorLevel(Context context, const UpgradeSenior
     return {++level, left};
 }
 
-GetHonorGoods::Reply listGoods(Context, const GetHonorGoods&) {
-    return {{kGoods.begin(), kGoods.end()}};
+GetHonorGoods::Reply listHonourGoods(Context, const GetHonorGoods&) {
+    return {{kHonourGoods.begin(), kHonourGoods.end()}};
 }
 
-HonorFunds exchange(Context context, const ExchangeHonorGoods& request) {
+HonorFunds exchangeHonourGoods(Context context, const ExchangeHonorGoods& request) {
     const Player player{context};
-    const GoodsRow& goods = require(kGoods.find(request.id), ReturnCode::NOT_FOUND);
+    const HonourGoodsRow& goods = require(kHonourGoods.find(request.id), ReturnCode::NOT_FOUND);
     require(player.city().seniorDLevel >= goods.limitLevel, ReturnCode::LOCKED);
 
     Purchases& purchases = context.state<Purchases>();
@@ -114,8 +114,8 @@ void registerHonour(Router& router) {
     router.on(previewMedals);
     router.on(claimMedals);
     router.on(raiseSeniorLevel);
-    router.on(listGoods);
-    router.on(exchange);
+    router.on(listHonourGoods);
+    router.on(exchangeHonourGoods);
 }
 
 }  // namespace morvask::devserver

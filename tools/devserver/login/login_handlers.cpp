@@ -18,7 +18,7 @@ constexpr std::string_view kAccountNames = "account";
 constexpr std::string_view kCredentials = "credential";
 constexpr std::size_t kMaxAccountsPerDevice = 3;
 
-LoginReply refuse(int languageId) {
+LoginReply refuseLogin(int languageId) {
     return {.errorText = languageId == kSimplifiedChinese    ? "账号或密码错误。"
                          : languageId == kTraditionalChinese ? "帳號或密碼錯誤。"
                                                              : "Wrong account name or password."};
@@ -47,7 +47,7 @@ Context playerWith(Context context, const std::string& credential) {
 }
 
 LoginReply loginAsGuest(Context context, const LoginWithTourist& request) {
-    if (request.uid.empty()) return refuse(request.languageId);
+    if (request.uid.empty()) return refuseLogin(request.languageId);
     const std::string device = crypto::sha256Hex("guest:" + request.uid);
     const Context player = playerWith(context, device);
     player.state<Account>().device = device;
@@ -63,13 +63,13 @@ void setCredentials(Context player, const std::string& name, const std::string& 
 
 /// A name that nobody has yet is registered with the password given.
 LoginReply loginWithPassword(Context context, const Login& request) {
-    if (request.uid.empty() || request.pwd.empty()) return refuse(request.languageId);
+    if (request.uid.empty() || request.pwd.empty()) return refuseLogin(request.languageId);
     const auto known = context.store().findName(kAccountNames, request.uid);
     const Context player = known ? context.as(*known) : context.createPlayer();
     if (!known) {
         setCredentials(player, request.uid, request.pwd);
     } else if (!player.state<Account>().password.matches(request.pwd)) {
-        return refuse(request.languageId);
+        return refuseLogin(request.languageId);
     }
     return admit(player, request.languageId);
 }
@@ -86,7 +86,7 @@ typename Request::Reply loginWithStore(Context context, const Request& request) 
     if constexpr (requires { request.uid; }) {
         if (userId != request.uid) userId.reset();
     }
-    if (!userId) return {refuse(request.languageId)};
+    if (!userId) return {refuseLogin(request.languageId)};
     return {admit(playerWith(context, fmt::format("{}:{}", storeName(store), *userId)), request.languageId)};
 }
 

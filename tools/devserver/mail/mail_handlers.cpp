@@ -29,7 +29,7 @@ struct WelcomeRow {
 const Table<WelcomeRow> kWelcomes{"server/WelcomeMail", &WelcomeRow::languageId};
 const AwardData kWelcomeGift{.money = 1'000, .props = {{propSid::kRelocation, 1}}};
 
-void welcome(Context context) {
+void welcomeByMail(Context context) {
     if (std::exchange(context.state<Mailbox>().isWelcomed, true)) return;
     const WelcomeRow* own = kWelcomes.find(context.state<Account>().languageId);
     const WelcomeRow& text = own ? *own : kWelcomes.rows().front();
@@ -46,7 +46,7 @@ MailPage pageBefore(const Mailbox::Headers& headers, Id endId) {
 }
 
 MailOverview listMail(Context context, const GetMailList&) {
-    welcome(context);
+    welcomeByMail(context);
     MailOverview overview;
     for (const MailBoxIndex box : kMailBoxes) {
         const Mailbox::Headers& headers = context.state<Mailbox>().of(box);
@@ -84,7 +84,7 @@ FightInitData battleOf(const MailBody& body) {
     return *body.battle;
 }
 
-FightInitData playBack(Context context, const PlayBack& request) {
+FightInitData playBackLetter(Context context, const PlayBack& request) {
     return battleOf(bodyOf(context, MailBoxIndex::Reports, request.messageId));
 }
 
@@ -110,7 +110,7 @@ FightInitData playBackShared(Context context, const PlayBackOther& request) {
     return battleOf(sharedBody(context, request));
 }
 
-AwardData claim(Context context, const GetSysAward& request) {
+AwardData claimLetter(Context context, const GetSysAward& request) {
     SendAndCommonMailContent& letter = bodyOf(context, MailBoxIndex::Common, request.messageId).letter;
     require(letter.awardData.has_value(), ReturnCode::NOT_FOUND);
     require(!std::exchange(letter.isReward, true), ReturnCode::ALREADY_CLAIMED);
@@ -151,10 +151,10 @@ void registerMail(Router& router) {
     router.on(listMail);
     router.on(nextPage);
     router.on(readOne);
-    router.on(playBack);
+    router.on(playBackLetter);
     router.on(readShared);
     router.on(playBackShared);
-    router.on(claim);
+    router.on(claimLetter);
     router.on(send);
     router.on(deleteOne);
     router.on(deleteSeveral);

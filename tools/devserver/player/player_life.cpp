@@ -81,7 +81,7 @@ void advance(Context context) {
     profile.pveRecoverSec = energy.recoverSec;
 }
 
-void describe(Context context, PlayerRecord& record) {
+void describeRecord(Context context, PlayerRecord& record) {
     const Player player{context};
     record = player.record();
     record.city.resources = player.resourceState();
@@ -93,7 +93,7 @@ void describe(Context context, PlayerRecord& record) {
 void registerPlayer(Router& router) {
     router.onCreatePlayer.push_back(createPlayer);
     router.onAdvance.push_back(advance);
-    router.onLogin.push_back(describe);
+    router.onLogin.push_back(describeRecord);
 }
 
 }  // namespace morvask::devserver

@@ -59,7 +59,7 @@ DiamondsLeft produceAtOnce(Context context, const GemsRecruit& request) {
     return {player.profile().gems};
 }
 
-DiamondsLeft speedUp(Context context, const SpeedRecruit& request) {
+DiamondsLeft speedUpProduction(Context context, const SpeedRecruit& request) {
     const Player player{context};
     const ProductionOrder order = takeOrder(player.city().aircraftProduceQueue.list, request.queueId);
     player.spendDiamonds(prices::hurry(static_cast<double>(order.endTimeSec - context.now())));
@@ -68,7 +68,7 @@ DiamondsLeft speedUp(Context context, const SpeedRecruit& request) {
 }
 
 /// Aircraft and items come back in full.
-void cancel(Context context, const CancelRecruit& request) {
+void cancelProduction(Context context, const CancelRecruit& request) {
     const Player player{context};
     const ProductionOrder order = takeOrder(player.city().aircraftProduceQueue.list, request.queueId);
     const ProductionCost cost =
@@ -79,7 +79,7 @@ void cancel(Context context, const CancelRecruit& request) {
 }
 
 /// What was due has finished before any request is handled.
-void takeNotice(Context, const AircraftQueueFinished&) {}
+void takeProductionNotice(Context, const AircraftQueueFinished&) {}
 
 }  // namespace
 
@@ -87,9 +87,9 @@ void registerProduction(Router& router) {
     router.on(start<Recruit, RecruitType::Production>);
     router.on(start<Refit, RecruitType::Refit>);
     router.on(produceAtOnce);
-    router.on(speedUp);
-    router.on(cancel);
-    router.on(takeNotice);
+    router.on(speedUpProduction);
+    router.on(cancelProduction);
+    router.on(takeProductionNotice);
 }
 
 }  // namespace morvask::devserver

@@ -35,7 +35,7 @@ void takeEffect(const Player& player, const PropRow& prop) {
     }
 }
 
-void pay(const Player& player, const PropRow& prop) {
+void payForProp(const Player& player, const PropRow& prop) {
     require(prop.price > 0, ReturnCode::SOLD_OUT);
     player.spendDiamonds(prop.price);
 }
@@ -51,15 +51,15 @@ void use(Context context, const UseProp& request) {
 
 DiamondsLeft buyAndUse(Context context, const UseAndBuyProp& request) {
     const Player player{context};
-    pay(player, rowOf(request));
+    payForProp(player, rowOf(request));
     takeEffect(player, rowOf(request));
     return {player.profile().gems};
 }
 
-DiamondsLeft buy(Context context, const BuyProp& request) {
+DiamondsLeft buyProp(Context context, const BuyProp& request) {
     const Player player{context};
     require(player.propCount(request.sid) < PropInfo::kMostHeld, ReturnCode::LIST_FULL);
-    pay(player, rowOf(request));
+    payForProp(player, rowOf(request));
     player.addProps(request.sid, 1);
     return {player.profile().gems};
 }
@@ -69,7 +69,7 @@ DiamondsLeft buy(Context context, const BuyProp& request) {
 void registerProps(Router& router) {
     router.on(use);
     router.on(buyAndUse);
-    router.on(buy);
+    router.on(buyProp);
 }
 
 }  // namespace morvask::devserver

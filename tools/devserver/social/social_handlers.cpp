@@ -13,7 +13,7 @@ bool takeOff(ContactList& list, Id id) {
     return std::erase_if(list.contacts, [id](const Contact& contact) { return contact.id == id; }) > 0;
 }
 
-OtherPlayerData describe(Context context, const CheckChatInfo& request) {
+OtherPlayerData describeSocial(Context context, const CheckChatInfo& request) {
     const Player player{requirePlayer(context, request.playerId)};
     return {.playerLevel = player.level(),
             .head = player.profile().photoId,
@@ -53,7 +53,7 @@ void nameContacts(Context context, PlayerRecord& record) {
 
 void registerSocial(Router& router) {
     router.onLogin.push_back(nameContacts);
-    router.on(describe);
+    router.on(describeSocial);
     router.on(&addContact<AddFriend, &PlayerRecord::friends, &PlayerRecord::blackList>);
     router.on(&addContact<AddBlackList, &PlayerRecord::blackList, &PlayerRecord::friends>);
     router.on(&deleteContact<DeleteFriend, &PlayerRecord::friends>);

@@ -34,7 +34,7 @@ GoodsList goodsFor(Context context, PriceList priceList) {
 }
 
 template <ChannelIds channel, PriceList priceList>
-typename GetGoodsListInfo<channel>::Reply listGoods(Context context, const GetGoodsListInfo<channel>&) {
+typename GetGoodsListInfo<channel>::Reply listStoreGoods(Context context, const GetGoodsListInfo<channel>&) {
     return {goodsFor(context, priceList)};
 }
 
@@ -111,12 +111,12 @@ void resetTripleBonus(Context context, const UseDoubleRechargeProp& request) {
 }  // namespace
 
 void registerStore(Router& router) {
-    router.on(listGoods<ChannelIds::PAY_PORT, PriceList::AppStore>);
-    router.on(listGoods<ChannelIds::PAY_PORT_TAVRIX, PriceList::Overseas>);
-    router.on(listGoods<ChannelIds::PAY_PORT_1, PriceList::Android>);
-    router.on(listGoods<ChannelIds::PAY_PORT_UC, PriceList::Android>);
-    router.on(listGoods<ChannelIds::PAY_PORT_HUA_WEI, PriceList::Android>);
-    router.on(listGoods<ChannelIds::PAY_PORT_VIVO, PriceList::Android>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT, PriceList::AppStore>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT_TAVRIX, PriceList::Overseas>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT_1, PriceList::Android>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT_UC, PriceList::Android>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT_HUA_WEI, PriceList::Android>);
+    router.on(listStoreGoods<ChannelIds::PAY_PORT_VIVO, PriceList::Android>);
     router.on(listStarterPacks);
     router.on(makeVivoOrder);
     router.onWithoutLogin(checkReceipt);

@@ -63,7 +63,7 @@ GetTransInfo::Reply describeLines(Context context, const GetTransInfo&) {
 }
 
 /// Only a win costs energy and counts towards the day's limit.
-TransportFightReply challenge(Context context, const ChallengeTrans& request) {
+TransportFightReply challengeStrengthening(Context context, const ChallengeTrans& request) {
     const Player player{context};
     const TransportRunRow& line = require(kTransportRuns.find(request.id), ReturnCode::NOT_FOUND);
     require(player.level() >= line.limitLevel, ReturnCode::PLAYER_LEVEL_TOO_LOW);
@@ -84,7 +84,7 @@ TransportFightReply challenge(Context context, const ChallengeTrans& request) {
 void registerStrengthening(Router& router) {
     router.on(strengthen);
     router.on(describeLines);
-    router.on(challenge);
+    router.on(challengeStrengthening);
 }
 
 }  // namespace morvask::devserver

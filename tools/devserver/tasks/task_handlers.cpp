@@ -48,7 +48,7 @@ TaskSids grant(Context context, const GetTask& request) {
     return granted;
 }
 
-AwardData claim(Context context, const FinishTask& request) {
+AwardData claimTask(Context context, const FinishTask& request) {
     const Player player{context};
     MainTasks& main = player.record().task;
     require(!tasks::isFinished(main.finished, request.sid), ReturnCode::ALREADY_CLAIMED);
@@ -142,7 +142,7 @@ FreshDailyTask::Reply refreshDaily(Context context, const FreshDailyTask& reques
 void registerTasks(Router& router) {
     router.onLogin.push_back(dealFirstLists);
     router.on(grant);
-    router.on(claim);
+    router.on(claimTask);
     router.on(startDaily);
     router.on(speedUpDaily);
     router.on(claimDaily);

@@ -49,7 +49,7 @@ std::string load(const fs::path& path) {
     return {std::istreambuf_iterator<char>{file}, {}};
 }
 
-void save(const fs::path& path, const std::string& text) {
+void saveIdentity(const fs::path& path, const std::string& text) {
     std::ofstream file{path};
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     if (!(file << text << std::flush)) throw std::runtime_error{"cannot write " + path.string()};
@@ -62,10 +62,10 @@ Identity Identity::in(const fs::path& folder) {
         fs::create_directories(folder);
         const crypto::SigningKeys update = crypto::makeSigningKeys();
         const std::string certificateKey = crypto::makeSigningKeys().privatePem;
-        save(folder / "update_private.pem", update.privatePem);
-        save(folder / "update_key.pem", update.publicPem);
-        save(folder / "certificate_private.pem", certificateKey);
-        save(folder / "trust_root.pem", makeCertificate(certificateKey));
+        saveIdentity(folder / "update_private.pem", update.privatePem);
+        saveIdentity(folder / "update_key.pem", update.publicPem);
+        saveIdentity(folder / "certificate_private.pem", certificateKey);
+        saveIdentity(folder / "trust_root.pem", makeCertificate(certificateKey));
     }
     return {load(folder / "trust_root.pem"),
             load(folder / "certificate_private.pem"),

@@ -19,11 +19,11 @@ void keep(Bookmarks& held, const WorldCollectionInfo& bookmark) {
     held.bookmarks[bookmark.cell] = bookmark;
 }
 
-WorldCollection list(Context context, const WorldMapGetCollection&) {
+WorldCollection listBookmarks(Context context, const WorldMapGetCollection&) {
     return context.state<Bookmarks>();
 }
 
-void add(Context context, const WorldMapAddCollection& request) {
+void addBookmark(Context context, const WorldMapAddCollection& request) {
     Bookmarks& held = context.state<Bookmarks>();
     require(!held.bookmarks.contains(request.bookmark.cell), ReturnCode::ALREADY_LISTED);
     require(!held.isFull(), ReturnCode::LIST_FULL);
@@ -45,8 +45,8 @@ void modify(Context context, const WorldMapModifyCollection& request) {
 }  // namespace
 
 void registerBookmarks(Router& router) {
-    router.on(list);
-    router.on(add);
+    router.on(listBookmarks);
+    router.on(addBookmark);
     router.on(forget);
     router.on(modify);
 }

@@ -39,7 +39,7 @@ Seconds flightTime(const Player& player, MapCell target) {
 }
 
 /// Whoever attacks another player gives up their own shield.
-SendArmy::Reply send(Context context, const SendArmy& request) {
+SendArmy::Reply sendMarch(Context context, const SendArmy& request) {
     const Player player{context};
     March march{.posX = request.cell.x, .posY = request.cell.y, .armyExpeditionAircrafts = request.squad};
     const Id threatenedId =
@@ -59,7 +59,7 @@ SendArmy::Reply send(Context context, const SendArmy& request) {
 }
 
 /// A march that is still on its way out flies back as long as it has flown.
-March withdraw(Context context, const Withdraw& request) {
+March withdrawMarch(Context context, const Withdraw& request) {
     const Expedition expedition = Expedition::of(context, request.id);
     const March& march = expedition.march();
     require(march.status != MarchStatus::Returning, ReturnCode::ALREADY_IN_PROGRESS);
@@ -73,7 +73,7 @@ March withdraw(Context context, const Withdraw& request) {
     return march;
 }
 
-DiamondsLeft speedUp(Context context, const SpeedCollect& request) {
+DiamondsLeft speedUpMarch(Context context, const SpeedCollect& request) {
     const Player player{context};
     const Expedition expedition = Expedition::of(context, request.id);
     require(expedition.march().status != MarchStatus::Stationed, ReturnCode::NOT_IN_QUEUE);
@@ -91,9 +91,9 @@ void moveMarches(Context world) {
 
 void registerMarches(Router& router) {
     router.onTick.push_back(moveMarches);
-    router.on(send);
-    router.on(withdraw);
-    router.on(speedUp);
+    router.on(sendMarch);
+    router.on(withdrawMarch);
+    router.on(speedUpMarch);
 }
 
 }  // namespace morvask::devserver

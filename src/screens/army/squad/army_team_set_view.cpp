@@ -26,7 +26,7 @@ constexpr double kBackMargin = 6;
 constexpr double kBoardDrop = 100;
 constexpr double kTeamPanelMargin = 12;
 
-constexpr double kButtonHeight = 46;
+constexpr double kTeamButtonHeight = 46;
 constexpr double kFormationsButtonHeight = 136;
 constexpr Vec2 kStayButtonPlace{72, 60};
 constexpr double kStayButtonScale = 1.1;
@@ -117,7 +117,7 @@ void ArmyTeamSetView::initStayButton() {
 Handle<Button> ArmyTeamSetView::addButton(const char* name, const char* textKey, ButtonType type, double centreX) {
     const auto button = add<Button>(Language::get(textKey), type);
     button->setName(name);
-    button->setPosition({centreX, kButtonHeight});
+    button->setPosition({centreX, kTeamButtonHeight});
     return button;
 }
 

@@ -13,7 +13,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kMargin = 10;
+constexpr double kVictoryMargin = 10;
 constexpr double kTallestAwardList = 480;
 constexpr double kRepairLineHeight = 96;
 /// The tip, with the separator above it and the border below.
@@ -33,11 +33,11 @@ void VictoryCvs::init() {
     bringsStars() ? addStars() : captionStrip("ug_fightWon");
 
     const auto separator = add<Sprite>("sepLine_black.png");
-    REL::toParent(H::Center, V::Top, separator, 0, kHeaderHeight + awards->getHeight() + kMargin);
+    REL::toParent(H::Center, V::Top, separator, 0, kHeaderHeight + awards->getHeight() + kVictoryMargin);
     if (needsRepair) addRepairLine(separator);
 
-    const auto tip =
-        add<XMLLabel>(Language::get("ug441"), std::nullopt, Size{getWidth() - 2 * kMargin, 36}, H::Center, V::Middle);
+    const auto tip = add<XMLLabel>(Language::get("ug441"), std::nullopt, Size{getWidth() - 2 * kVictoryMargin, 36},
+                                   H::Center, V::Middle);
     REL::toParent(H::Center, V::Bottom, tip, 0, 28);
 }
 
@@ -45,7 +45,7 @@ Handle<Node> VictoryCvs::addAwardList() {
     const auto list = add<ScrollView>();
     const auto tiles = AwardDataDecoder::award2LayoutList(result().endData.awardData);
     if (tiles.empty()) return list;
-    const auto grid = list->add<Layout>(Size{getWidth() - 2 * kMargin, 0});
+    const auto grid = list->add<Layout>(Size{getWidth() - 2 * kVictoryMargin, 0});
     AwardDataDecoder::arrangeInLayout(tiles, *grid);
     list->setContentSize({grid->getWidth(), std::min(grid->getHeight(), kTallestAwardList)});
     list->setInnerContainerSize(grid->getContentSize());

@@ -12,7 +12,7 @@ constexpr const char* kBurn = "jiguangshouji";
 constexpr double kScale = 1 / 0.72;
 
 constexpr double kBurnDelay = 0.15;
-constexpr double kShockSeconds = 0.5;
+constexpr double kLaserShockSeconds = 0.5;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void Laser::receive(const Targets& targets) {
         ->setRotation(FightCfg::bulletRotation(opposite(camp)));
     after(kBurnDelay, [this, targets] {
         for (const TargetRecord& target : targets) {
-            strike(target, {{kBurn, kScale, {0.55, 0.4}}, SoundRes::FSND_LASER_HIT, kShockSeconds});
+            strike(target, {{kBurn, kScale, {0.55, 0.4}}, SoundRes::FSND_LASER_HIT, kLaserShockSeconds});
         }
     });
 }

@@ -15,7 +15,7 @@ constexpr double kSecondsBetweenPositions = 0.1;
 constexpr double kMissileDamageDelay = 0.35;
 constexpr double kBlastDelay = 0.5;
 constexpr double kMissileShockSeconds = 0.7;
-constexpr int kShockStrength = 3;
+constexpr int kMissileShockStrength = 3;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void Missile::explode(Camp camp, int loc, const std::optional<TargetRecord>& tar
     const Look blast{kBlast, kMissileScale};
     if (const Handle<battle::FormLoc> slot = getFormLoc(camp, loc); slot && target && target->isHit) {
         mirrorFor(camp, *playOnBody(blast, slot->getAircaftModel()));
-        slot->shock(kMissileShockSeconds, kShockStrength);
+        slot->shock(kMissileShockSeconds, kMissileShockStrength);
     } else {
         mirrorFor(camp, *play(blast, half(camp).uiBottomEffectLayer(), FightCfg::slotPlace(camp, loc)));
     }

@@ -19,7 +19,7 @@
 namespace morvask {
 namespace {
 
-constexpr Vec2 kTimePlace{120, 48};
+constexpr Vec2 kProduceTimePlace{120, 48};
 constexpr Rect kOwnedBox{120, 12, 320, 32};
 
 /// One aircraft kind. While it is locked its button shows the statistics instead.
@@ -35,7 +35,7 @@ private:
         face->leftHead->loadTexture(IconManager::pathOf(production_.aircraft().icon));
         face->setTitle(AircraftUtils::getRichName(&production_.aircraft()));
         time_ = face->add<DurationLabel>();
-        time_->setPosition(kTimePlace);
+        time_->setPosition(kProduceTimePlace);
         owned_ = popup::addText(*face, "", kOwnedBox);
         setFace(*face);
 

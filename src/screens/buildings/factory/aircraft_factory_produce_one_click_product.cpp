@@ -15,8 +15,8 @@ namespace morvask {
 namespace {
 
 constexpr int kMostAtOnce = 1000;
-constexpr Size kSize{popup::kWidth, 410};
-constexpr Rect kNameBox{20, 356, 504, 44};
+constexpr Size kOneClickSize{popup::kWidth, 410};
+constexpr Rect kOneClickNameBox{20, 356, 504, 44};
 constexpr Vec2 kSliderPlace{20, 286};
 constexpr Rect kPriceBox{20, 224, 280, 48};
 constexpr Rect kHeldBox{300, 224, 224, 48};
@@ -28,10 +28,10 @@ constexpr Rect kNotesBox{20, 6, 504, 116};
 
 void AircraftFactoryProduceOneClickProduct::init() {
     const auto redraw = &AircraftFactoryProduceOneClickProduct::showPrice;
-    setContentSize(kSize);
-    popup::addText(*this, AircraftUtils::getRichName(&production_.aircraft()), kNameBox, H::Center,
+    setContentSize(kOneClickSize);
+    popup::addText(*this, AircraftUtils::getRichName(&production_.aircraft()), kOneClickNameBox, H::Center,
                    CssStyles::default28);
-    slider_ = add<CountSlider>(kSize.width - 2 * kSliderPlace.x, Callback<int>{this, redraw});
+    slider_ = add<CountSlider>(kOneClickSize.width - 2 * kSliderPlace.x, Callback<int>{this, redraw});
     slider_->setPosition(kSliderPlace);
     slider_->setRange(kMostAtOnce, 1);
     price_ = popup::addText(*this, "", kPriceBox, H::Left, CssStyles::default22);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kHeaderHeight = 156;
 constexpr Vec2 kModelCentre{140, 80};
-constexpr double kModelScale = 0.8;
+constexpr double kProduceOpenModelScale = 0.8;
 constexpr Vec2 kFirstStatistic{304, 126};
 constexpr double kStatisticStep = 46;
 constexpr double kStatisticIconSide = 40;
@@ -36,8 +36,8 @@ constexpr double kInfoMargin = 15;
 constexpr double kFormHeight = 192;
 constexpr Rect kTotalTimeBox{200, 152, 312, 34};
 constexpr double kSliderMargin = 16;
-constexpr double kSliderBottom = 96;
-constexpr Vec2 kButtonInset{64, 12};
+constexpr double kProduceOpenSliderBottom = 96;
+constexpr Vec2 kProduceOpenButtonInset{64, 12};
 
 /// Rows of `AircraftBaseAttribute_temp`.
 constexpr int kAttack = 2;
@@ -59,7 +59,7 @@ void AircraftFactoryProduceOpen::init() {
     totalTime_->setName("totalTime");
     const auto redraw = &AircraftFactoryProduceOpen::showCount;
     slider_ = add<CountSlider>(kRowWidth - 2 * kSliderMargin, Callback<int>{this, redraw});
-    slider_->setPosition({kSliderMargin, kSliderBottom});
+    slider_->setPosition({kSliderMargin, kProduceOpenSliderBottom});
     addButtons();
 
     listen(ResourceManager::get(), ResourceManager::EVT_TYPE_RESOURCE_REFRESH, &AircraftFactoryProduceOpen::offerMost);
@@ -78,7 +78,7 @@ void AircraftFactoryProduceOpen::addHeader() {
     REL::toParent(H::Left, V::Top, header);
     const auto model = header->add<AircraftModel>(Camp::CAMP2, production_.sid);
     model->setPosition(kModelCentre);
-    model->setScale(kModelScale);
+    model->setScale(kProduceOpenModelScale);
 
     const AircraftRow& aircraft = production_.aircraft();
     const LabelRow& weapon = AircraftAttackType_temp.at(static_cast<int>(aircraft.attackType));
@@ -102,15 +102,16 @@ void AircraftFactoryProduceOpen::addButtons() {
     produceButton_ = add<Button>(Language::get("uc113"), ButtonType::BigYellow);
     produceButton_->setName("produce");
     produceButton_->onClick(this, &AircraftFactoryProduceOpen::produce);
-    if (!production_.canBuyAtOnce()) return REL::toParent(H::Center, V::Bottom, produceButton_, 0, kButtonInset.y);
-    REL::toParent(H::Right, V::Bottom, produceButton_, kButtonInset.x, kButtonInset.y);
+    if (!production_.canBuyAtOnce())
+        return REL::toParent(H::Center, V::Bottom, produceButton_, 0, kProduceOpenButtonInset.y);
+    REL::toParent(H::Right, V::Bottom, produceButton_, kProduceOpenButtonInset.x, kProduceOpenButtonInset.y);
 
     const auto atOnce = add<Button>(Language::get("uc112"), ButtonType::BigPurple);
     atOnce->setName("produceAtOnce");
     atOnce->onClick(this, [this] {
         MUIPop::panel(Language::get("uc58"), make<AircraftFactoryProduceOneClickProduct>(production_));
     });
-    REL::toParent(H::Left, V::Bottom, atOnce, kButtonInset.x, kButtonInset.y);
+    REL::toParent(H::Left, V::Bottom, atOnce, kProduceOpenButtonInset.x, kProduceOpenButtonInset.y);
 }
 
 void AircraftFactoryProduceOpen::offerMost() {

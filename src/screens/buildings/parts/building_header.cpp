@@ -13,7 +13,7 @@
 namespace morvask {
 namespace {
 
-constexpr Size kHeaderSize{kRowWidth, 176};
+constexpr Size kBuildingHeaderSize{kRowWidth, 176};
 constexpr Vec2 kHeadCentre{80, 88};
 constexpr double kHeadFrameSide = 132;
 constexpr double kHeadSide = 116;
@@ -41,7 +41,7 @@ std::string descriptionOf(BuildingKind sid, int level) {
 }  // namespace
 
 BuildingHeader::BuildingHeader(BuildingKind sid, const std::string& name, double rightMargin)
-    : Layout{kHeaderSize}, sid_{sid} {
+    : Layout{kBuildingHeaderSize}, sid_{sid} {
     REL::relParent(add<ImageView>("buildingInfoBack.png", Stretch::Nine));
     popup::addIcon(*this, "iconFrame.png", kHeadCentre, kHeadFrameSide);
     head = popup::addIcon(*this, IconManager::pathOf(Build_temp.at(sid).icon), kHeadCentre, kHeadSide);

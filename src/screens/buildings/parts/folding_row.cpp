@@ -7,7 +7,7 @@
 namespace morvask {
 namespace {
 
-constexpr Vec2 kButtonInset{15, 10};
+constexpr Vec2 kFoldingButtonInset{15, 10};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void FoldingRow::setFace(const Node& face) {
     foldButton_->setName("fold");
     foldButton_->onClick(this, &FoldingRow::onButtonTapped);
     showFoldState();
-    REL::toParent(H::Right, V::Bottom, foldButton_, kButtonInset.x, kButtonInset.y);
+    REL::toParent(H::Right, V::Bottom, foldButton_, kFoldingButtonInset.x, kFoldingButtonInset.y);
 }
 
 void FoldingRow::showFoldState() {

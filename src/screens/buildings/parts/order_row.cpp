@@ -11,11 +11,11 @@
 namespace morvask {
 namespace {
 
-constexpr Vec2 kTimePlace{120, 48};
+constexpr Vec2 kOrderTimePlace{120, 48};
 constexpr Rect kHintBox{120, 12, 320, 32};
 /// From the row's left and top.
 constexpr Vec2 kBarPlace{120, 88};
-constexpr const char* kPressed = "iconButton_general_down.png";
+constexpr const char* kOrderPressed = "iconButton_general_down.png";
 
 bool isFree(double seconds) {
     return seconds <= static_cast<double>(VipManager::getVipFreeTime());
@@ -24,9 +24,10 @@ bool isFree(double seconds) {
 }  // namespace
 
 OrderRow::OrderRow() {
-    setListItemAttribute(Arrangement::Vertical, {}, {{"infoButton_normal.png", kPressed}, {"upgrade.png", kPressed}});
+    setListItemAttribute(Arrangement::Vertical, {},
+                         {{"infoButton_normal.png", kOrderPressed}, {"upgrade.png", kOrderPressed}});
     time_ = add<DurationLabel>();
-    time_->setPosition(kTimePlace);
+    time_->setPosition(kOrderTimePlace);
     freeHint_ = popup::addText(*this, Language::get("uc533"), kHintBox);
     addLoadingBar(kBarPlace);
     price_ = PriceTag::attachTo(*button2);
@@ -49,8 +50,8 @@ void OrderRow::setMode(Mode mode) {
     mode_ = mode;
     const bool isIdle = mode == Mode::Idle;
     const char* finishImage = mode == Mode::Free ? "speeButton_normal.png" : "addSpeedButton_normal.png";
-    button1->setTextures(isIdle ? "infoButton_normal.png" : "canelButton2_normal.png", kPressed);
-    button2->setTextures(isIdle ? "upgrade.png" : finishImage, kPressed);
+    button1->setTextures(isIdle ? "infoButton_normal.png" : "canelButton2_normal.png", kOrderPressed);
+    button2->setTextures(isIdle ? "upgrade.png" : finishImage, kOrderPressed);
     button1->setVisible(true);
     button2->setVisible(true);
     button2->setIsGray(false);

@@ -13,12 +13,12 @@
 namespace morvask {
 namespace {
 
-constexpr Size kSize{500, 340};
+constexpr Size kShowTypeSize{500, 340};
 constexpr Vec2 kFirstIcon{70, 250};
 constexpr double kIconStep = 120;
-constexpr Size kNameSize{116, 60};
+constexpr Size kShowTypeNameSize{116, 60};
 constexpr double kNameBottom = 128;
-constexpr double kButtonBottom = 12;
+constexpr double kShowTypeButtonBottom = 12;
 
 Vec2 placeOf(int showType) {
     return kFirstIcon + Vec2{kIconStep * (showType - buffSid::kFirstCityLook), 0};
@@ -27,7 +27,7 @@ Vec2 placeOf(int showType) {
 }  // namespace
 
 void ChangeShowTypeWindow::init() {
-    setContentSize(kSize);
+    setContentSize(kShowTypeSize);
     setTouchEnabled(true);
     for (int showType = buffSid::kFirstCityLook; showType <= buffSid::kLastCityLook; ++showType) addSkin(showType);
     choiceFrame_ = add<ImageView>("roleHeadChoose.png");
@@ -37,7 +37,7 @@ void ChangeShowTypeWindow::init() {
     const auto button = add<Button>(Language::get("uc1052"), ButtonType::Blue);
     button->setName("replaceLook");
     button->onClick(this, &ChangeShowTypeWindow::replace);
-    REL::toParent(H::Center, V::Bottom, button, 0, kButtonBottom);
+    REL::toParent(H::Center, V::Bottom, button, 0, kShowTypeButtonBottom);
 }
 
 void ChangeShowTypeWindow::addSkin(int showType) {
@@ -47,7 +47,7 @@ void ChangeShowTypeWindow::addSkin(int showType) {
     icon->setName(fmt::format("look{}", showType));
     icon->setIsGray(!BuffQueueInfoMgr::get().checkActive(showType));
     icon->onClick(this, [this, showType] { choose(showType); });
-    const Rect nameBox{{place.x - kNameSize.width / 2, kNameBottom}, kNameSize};
+    const Rect nameBox{{place.x - kShowTypeNameSize.width / 2, kNameBottom}, kShowTypeNameSize};
     popup::addText(*this, Language::get(prop.prop), nameBox, H::Center, CssStyles::default20)->setVAlign(V::Top);
 }
 

@@ -11,7 +11,7 @@
 namespace morvask {
 namespace {
 
-constexpr Vec2 kButtonInset{15, 8};
+constexpr Vec2 kOfferButtonInset{15, 8};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ PropOfferRow::PropOfferRow(PropSid sid, Keys keys, const std::string& descriptio
     btnUse->setName("use");
     btnUse->setType(ButtonType::Blue);
     btnUse->onClick(this, &PropOfferRow::use);
-    REL::toParent(H::Right, V::Bottom, btnUse, kButtonInset.x, kButtonInset.y);
+    REL::toParent(H::Right, V::Bottom, btnUse, kOfferButtonInset.x, kOfferButtonInset.y);
     price_ = PriceTag::attachTo(*btnUse, V::Top);
     price_->setPrice(prop.price);
 

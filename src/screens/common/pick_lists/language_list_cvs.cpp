@@ -16,7 +16,7 @@ constexpr Size kPanelSize{500, 280};
 constexpr double kButtonBand = 96;
 constexpr double kBorder = 14;
 constexpr Size kTileSize{124, 136};
-constexpr Size kTileGap{8, 6};
+constexpr Size kLanguageTileGap{8, 6};
 constexpr double kNameHeight = 44;
 constexpr double kSelectedScale = 1.2;
 
@@ -58,7 +58,7 @@ void LanguageListCvs::init() {
         item->onClick(this, [this, item] { setSelectedItem(item); });
         if (language.id == LanguageUtils::get().getId()) setSelectedItem(item);
     }
-    layOutTiles(*list, kTileGap);
+    layOutTiles(*list, kLanguageTileGap);
 }
 
 void LanguageListCvs::setSelectedItem(const Handle<LanguageItem>& item) {

@@ -13,9 +13,9 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kSize{580, 660};
+constexpr Size kAircraftPopSize{580, 660};
 constexpr Vec2 kHead{84, 584};
-constexpr double kHeadSide = 112;
+constexpr double kAircraftPopHeadSide = 112;
 constexpr Rect kName{160, 584, 400, 48};
 constexpr Rect kOwned{160, 542, 400, 40};
 constexpr Rect kDescription{28, 440, 524, 80};
@@ -76,9 +76,9 @@ void AircraftPopInfo::show(int sid) {
     MUIPop::sheet(make<AircraftPopInfo>(sid));
 }
 
-AircraftPopInfo::AircraftPopInfo(int sid) : Layout{kSize} {
+AircraftPopInfo::AircraftPopInfo(int sid) : Layout{kAircraftPopSize} {
     const AircraftRow& aircraft = Aircraft_temp.at(sid);
-    popup::addIcon(*this, IconManager::pathOf(aircraft.icon), kHead, kHeadSide);
+    popup::addIcon(*this, IconManager::pathOf(aircraft.icon), kHead, kAircraftPopHeadSide);
     popup::addText(*this, AircraftUtils::getRichName(&aircraft), kName, H::Left, CssStyles::default28);
     popup::addText(*this, Language::get("uc189", PlayerInstance::get().getAircraftNumBySid(sid)), kOwned);
     popup::addText(

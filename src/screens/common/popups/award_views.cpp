@@ -14,7 +14,7 @@ namespace morvask::AwardDataDecoder {
 namespace {
 
 constexpr Size kTile{248, 80};
-constexpr double kTileGap = 10;
+constexpr double kAwardTileGap = 10;
 constexpr Vec2 kTileIcon{36, 40};
 constexpr Rect kTileName{80, 40, 168, 36};
 constexpr Rect kTileAmount{80, 4, 168, 36};
@@ -23,7 +23,7 @@ constexpr double kStripGap = 20;
 
 constexpr double kSheetWidth = 580;
 constexpr double kSheetMargin = 16;
-constexpr double kTitleHeight = 36;
+constexpr double kAwardTitleHeight = 36;
 /// What the pop-up's back leaves for the grid at its least size.
 constexpr double kLeastGridHeight = 255;
 
@@ -57,14 +57,14 @@ std::vector<NodePtr> award2LayoutList(const AwardData& award) {
 }
 
 Size arrangeInLayout(const std::vector<NodePtr>& tiles, Node& container) {
-    constexpr Size kCell{kTile.width + kTileGap, kTile.height + kTileGap};
+    constexpr Size kCell{kTile.width + kAwardTileGap, kTile.height + kAwardTileGap};
     const int count = static_cast<int>(tiles.size());
-    const int columns = std::max(1, static_cast<int>((container.getWidth() - kTileGap) / kCell.width));
+    const int columns = std::max(1, static_cast<int>((container.getWidth() - kAwardTileGap) / kCell.width));
     const int rows = (count + columns - 1) / columns;
-    const Size size{container.getWidth(), rows * kCell.height + kTileGap};
+    const Size size{container.getWidth(), rows * kCell.height + kAwardTileGap};
     container.setContentSize(size);
 
-    const double left = (size.width - columns * kCell.width + kTileGap) / 2;
+    const double left = (size.width - columns * kCell.width + kAwardTileGap) / 2;
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
         container.addChild(tiles[index])
@@ -101,10 +101,10 @@ std::shared_ptr<Layout> awardSheet(const AwardData& award, const std::optional<s
     const double room = std::max(gridHeight, kLeastGridHeight);
     grid->setPositionY(kSheetMargin + (room - gridHeight) / 2);
 
-    const Rect titleBox{0, kSheetMargin + room + kTileGap, kSheetWidth, kTitleHeight};
+    const Rect titleBox{0, kSheetMargin + room + kAwardTileGap, kSheetWidth, kAwardTitleHeight};
     sheet->setContentSize({kSheetWidth, titleBox.top() + kSheetMargin});
     popup::addText(*sheet, title.value_or(Language::get("uy68")), titleBox, H::Center);
-    popup::addRule(*sheet, titleBox.y - kTileGap);
+    popup::addRule(*sheet, titleBox.y - kAwardTileGap);
     return sheet;
 }
 

@@ -26,7 +26,7 @@ constexpr double kRowHeight = 88;
 constexpr Rect kRowText{28, 0, 340, kRowHeight};
 constexpr Vec2 kRowButton{454, 30};
 
-struct Shortcut {
+struct LevelUpShortcut {
     std::string_view textKey;
     void (*go)();
 };
@@ -42,11 +42,11 @@ void goToArena() {
          }));
 }
 
-std::vector<Shortcut> shortcuts() {
+std::vector<LevelUpShortcut> shortcuts() {
     const PlayerInstance& player = PlayerInstance::get();
     const int level = player.getPlayerLevel();
     const bool hasResearchCentre = BuildingsInfoMgr::get().getBuilding(fixedBldLocation::study) != nullptr;
-    std::vector<Shortcut> list;
+    std::vector<LevelUpShortcut> list;
     if (player.getCenterBuildingLvl() >= kResearchCentreLevel && !hasResearchCentre)
         list.push_back({"uc932", goToResearchCentre});
     if (level == kLabLevel) list.push_back({"uc934", [] { open(routes::Lab{.replacesTop = true}); }});
@@ -63,14 +63,14 @@ void PlayerLvlUpPopWindow::showIfDue() {
 
 void PlayerLvlUpPopWindow::init() {
     PlayerInstance::get().setPlayerLvlDiff(false);
-    const std::vector<Shortcut> rows = shortcuts();
+    const std::vector<LevelUpShortcut> rows = shortcuts();
     double y = kRowHeight * static_cast<double>(rows.size());
     setContentSize({popup::kWidth, y + kGreetingHeight});
     popup::addAdviser(*this, "susy_clothing_1", {kAdviserLeft, y});
     popup::addText(*this, Language::get("uc931", PlayerInstance::get().getPlayerLevel()),
                    {kGreeting.origin() + Vec2{0, y}, kGreeting.size()}, H::Left, CssStyles::default26);
 
-    for (const Shortcut& shortcut : rows) {
+    for (const LevelUpShortcut& shortcut : rows) {
         popup::addRule(*this, y);
         y -= kRowHeight;
         const auto row = add<Layout>(Size{getWidth(), kRowHeight});

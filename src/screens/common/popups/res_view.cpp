@@ -14,8 +14,8 @@ namespace morvask {
 
 namespace {
 
-constexpr double kHeaderHeight = 52;
-constexpr double kBottomMargin = ResView::kRowHeight - kHeaderHeight;
+constexpr double kResHeaderHeight = 52;
+constexpr double kBottomMargin = ResView::kRowHeight - kResHeaderHeight;
 constexpr double kSeparatorInset = 5;
 
 struct Column {
@@ -92,15 +92,15 @@ ResView::ResView(const std::vector<Requirement>& requirements)
     needListBack = add<NeedBack>();
     REL::relParent(needListBack);
     addHeader();
-    double bottom = getHeight() - kHeaderHeight;
+    double bottom = getHeight() - kResHeaderHeight;
     for (const Requirement& requirement : requirements) addRow(requirement, bottom -= kRowHeight);
     refresh(requirements);
 }
 
 void ResView::addHeader() {
-    const double bottom = getHeight() - kHeaderHeight;
+    const double bottom = getHeight() - kResHeaderHeight;
     for (const auto& [column, key] : {std::pair{kWhat, "uc3"}, {kNeeded, "uc4"}, {kHeld, "uc5"}}) {
-        popup::addText(*this, Language::get(key), column.cell(bottom, kHeaderHeight), H::Center);
+        popup::addText(*this, Language::get(key), column.cell(bottom, kResHeaderHeight), H::Center);
         const auto separator =
             popup::addPicture(*this, "seqLineVertical.png", {column.left + column.width, (bottom + kBottomMargin) / 2});
         separator->setContentSize({separator->getWidth(), bottom - kBottomMargin - 2 * kSeparatorInset});

@@ -15,7 +15,7 @@ namespace morvask {
 
 namespace {
 
-constexpr Size kLevelSize{560, 500};
+constexpr Size kSdLevelSize{560, 500};
 constexpr Rect kTitle{20, 444, 520, 48};
 constexpr Rect kExplanation{36, 352, 488, 76};
 constexpr double kLevelDivide = 346;
@@ -41,7 +41,7 @@ void SDlevelPopWindow::show() {
 }
 
 void SDlevelPopWindow::init() {
-    setContentSize(kLevelSize);
+    setContentSize(kSdLevelSize);
     REL::relParent(add<Scale9Sprite>("alter_back.png"));
     popup::addText(*this, Language::get("uc1030"), kTitle, H::Center);
     popup::addText(*this, Language::get("uc1031"), kExplanation, H::Center);

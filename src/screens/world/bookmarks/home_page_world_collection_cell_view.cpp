@@ -12,7 +12,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kFontSize = 26;
+constexpr double kCellFontSize = 26;
 /// A display count: characters beyond ASCII count twice.
 constexpr int kLongestDescription = 30;
 
@@ -29,7 +29,7 @@ void HomePageWorldCollectionCellView::init() {
 void HomePageWorldCollectionCellView::createEdit() {
     const Handle<Node> frame = child("panelEdit");
     description_ = frame->add<MyEditBox>(frame->getContentSize(), "editBoxBack.png");
-    description_->setFontSize(kFontSize);
+    description_->setFontSize(kCellFontSize);
     listen(*description_, EditBox::BEGAN, [] { AudioManager::get().playEffect(SoundRes::SOUND_COMMON_BUTTON); });
     listen(*description_, EditBox::ENDED, &HomePageWorldCollectionCellView::changeNodeDesc);
 }

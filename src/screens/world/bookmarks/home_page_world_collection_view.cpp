@@ -18,7 +18,7 @@ constexpr Rect kPanelCentre{32, 30, 1, 1};
 constexpr double kPanelTop = 69;
 constexpr double kListTop = 90;
 constexpr double kListBottom = 130;
-constexpr double kRowGap = 5;
+constexpr double kCollectionRowGap = 5;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void HomePageWorldCollectionView::init() {
     REL::relParent(add<Scale9Sprite>("viewBack.png", kPanelCentre), 0, 0, kPanelTop - kTitleHeight, 0);
     list_ = add<ListView>();
     list_->setGravity(ListGravity::Center);
-    list_->setItemsMargin(kRowGap);
+    list_->setItemsMargin(kCollectionRowGap);
     REL::relParent(list_, 0, 0, kListTop - kTitleHeight, kListBottom);
 
     tabs_ = addChild(loadLayout(UIJsonMgr::homePageWorldCollectionView));

@@ -17,7 +17,7 @@
 namespace morvask {
 namespace {
 
-constexpr double kBlinkSeconds = 0.4;
+constexpr double kGridBlinkSeconds = 0.4;
 constexpr int kBlinks = 2;
 
 }  // namespace
@@ -46,7 +46,7 @@ void MapGridLogicHandler::handleTouchEvent(MapCell cell) {
     uiNodeTouchEff_->setPosition(mapGeometry::coordinateMap2Device(cell));
     uiNodeTouchEff_->setVisible(true);
     const Callback<> open{this, [this, cell] { openCell(cell); }};
-    uiNodeTouchEff_->runAction(act::blink(kBlinkSeconds, kBlinks).then(act::hide()).then(open));
+    uiNodeTouchEff_->runAction(act::blink(kGridBlinkSeconds, kBlinks).then(act::hide()).then(open));
 }
 
 void MapGridLogicHandler::openCell(MapCell cell) {

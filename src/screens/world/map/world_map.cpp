@@ -10,7 +10,7 @@ using mapGeometry::kCellSide;
 
 constexpr Vec2 kGridOrigin{kCellSide, kCellSide};
 constexpr double kContentSide = (kWorldSize + 2) * kCellSide;
-constexpr Size kTileSize{1118, 1118};
+constexpr Size kWorldTileSize{1118, 1118};
 /// Cells and tiles are made so many pixels before they come into view.
 constexpr double PREV_CRETATE_DIS = 60;
 
@@ -19,7 +19,7 @@ constexpr double PREV_CRETATE_DIS = 60;
 void WorldMap::init() {
     setTouchEnabled(true);
     setInnerContainerSize({kContentSide, kContentSide});
-    uiGround_ = add<TiledGround>(Rect{}, kTileSize, "worldMapBg.jpg");
+    uiGround_ = add<TiledGround>(Rect{}, kWorldTileSize, "worldMapBg.jpg");
     uiGrid_ = add<MapGrid>();
     uiGrid_->setPosition(kGridOrigin);
     addScrollListener({this, &WorldMap::updateVisibleRect});
