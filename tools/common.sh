@@ -13,7 +13,13 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || {
+            echo "Installing needs root or sudo: install these packages as root, then run this again." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -85,8 +85,9 @@ def window_closed(name):
 
 
 def install_packages():
-    command = 'source tools/common.sh && install_packages xvfb xdotool python3-pil'
-    subprocess.run(["bash", "-c", command], cwd=ROOT, check=True)
+    command = "source tools/common.sh && install_packages xvfb xdotool python3-pil"
+    if subprocess.run(["bash", "-c", command], cwd=ROOT).returncode != 0:
+        sys.exit("The try needs Xvfb, xdotool and Pillow, and could not install them.")
 
 
 class Display:
