@@ -8,7 +8,7 @@
 
 namespace morvask::test {
 
-/// A logged-in game with short ways to set the player up and to watch what the models announce.
+/// A logged-in game with short ways to set up the player's base.
 class CityTest : public GameTest {
 public:
     /// Puts a building there, or changes its level.

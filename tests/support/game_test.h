@@ -34,6 +34,11 @@ inline protocol::AircraftSlotList fullSquad(int sid, int count) {
 
 using Names = std::vector<std::string>;
 
+template <class T>
+concept AnEvent = requires(const T& event) {
+    event.key();
+};
+
 /// A test that starts logged in to a new account.
 class GameTest : public testing::Test, public GameRig {
 protected:
@@ -51,6 +56,11 @@ protected:
     template <class... Args>
     void hear(EventDispatcher& source, const Event<Args...>& event, std::string label) {
         source.addEventListener(event, this, [this, label = std::move(label)] { heard.push_back(label); });
+    }
+    /// The same for each of these events, with the text of its key as the label.
+    template <AnEvent... Events>
+    requires(sizeof...(Events) > 0) void hear(EventDispatcher& source, const Events&... events) {
+        (hear(source, events, std::string{events.key().text}), ...);
     }
     /// What has been heard since the last call.
     Names takeHeard() { return std::exchange(heard, {}); }

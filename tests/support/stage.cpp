@@ -241,9 +241,7 @@ void Stage::pressBack() {
 
 void Stage::screenshot(const std::string& name) {
     checkTexts();
-    const auto file = buildFolder().parent_path() / "screens" / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    EXPECT_TRUE(Engine::get().capture().savePng(file.string())) << file;
+    saveScreenshot(Engine::get().capture(), name);
 }
 
 Color Stage::pixelAt(Vec2 point) {

@@ -5,7 +5,6 @@
 #include "game/alliance/alliance_requests.h"
 #include "game/player/player_instance.h"
 #include "services/language.h"
-#include "support/event_trace.h"
 #include "support/mirror.h"
 
 namespace morvask::test {

@@ -19,9 +19,9 @@ TEST_F(AllianceTest, FoundingCostsGoldAndDrawsApplicants) {
     EXPECT_FALSE(manager().hasAlliance());
 
     const double gold = PlayerInstance::get().getGold();
-    EventTrace events{manager(), manager().EVT_TYPE_CREATED_ALLIANCE};
+    hear(manager(), manager().EVT_TYPE_CREATED_ALLIANCE);
     ASSERT_EQ(run(CreateAllianceCommand{{"Wings"}}).state, SUCCESS);
-    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_EQ(takeHeard().size(), 1U);
     EXPECT_NEAR(PlayerInstance::get().getGold(), gold - 100'000, 1);
     EXPECT_EQ(run(CreateAllianceCommand{{"Second"}}).state, ALREADY_IN_ALLIANCE);
 
@@ -54,10 +54,10 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
     EXPECT_EQ(run(GetAllianceAwardCommand{}).state, NOT_IN_ALLIANCE);
 
     const auto power = PlayerInstance::get().getPlayerFight();
-    EventTrace events{manager(), manager().EVT_TYPE_JOINED_ALLIANCE};
+    hear(manager(), manager().EVT_TYPE_JOINED_ALLIANCE);
     passTime(12);
     sync();
-    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_EQ(takeHeard().size(), 1U);
     EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
     EXPECT_GT(PlayerInstance::get().getPlayerFight(), power);
 
@@ -77,9 +77,9 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
 TEST_F(AllianceTest, LeaderAnswersApplications) {
     give({.money = 100'000});
     run(CreateAllianceCommand{{"Wings"}});
-    EventTrace events{manager(), manager().EVT_TYPE_APPLY_LIST_CHANGE};
+    hear(manager(), manager().EVT_TYPE_APPLY_LIST_CHANGE);
     byOther(protocol::ApplyJoinAlliance{mine().id});
-    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_EQ(takeHeard().size(), 1U);
     run(GetApplyListCommand{});
     run(GetAlliacneMemberListCommand{});
     ASSERT_EQ(mine().applyList.size(), 4U);
@@ -238,9 +238,9 @@ TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
 
 TEST_F(AllianceTest, ExpelledMemberIsToldWithTheNameEscaped) {
     ally(MEMBER, LEADER, "<br/>");
-    EventTrace events{manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE};
+    hear(manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE);
     byOther(protocol::KickOutMember{playerId()});
-    EXPECT_THAT(events.take(), ElementsAre("evt_type_by_kick_out"));
+    EXPECT_THAT(takeHeard(), ElementsAre("evt_type_by_kick_out"));
     EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("ug689", "&#60;br/&#62;")));
     EXPECT_FALSE(manager().hasAlliance());
     expectMirrorMatchesLogin(*this);
@@ -253,9 +253,9 @@ TEST_F(AllianceTest, LeaderExpelsAndDismisses) {
     EXPECT_EQ(mine().memberCount, 1);
     EXPECT_EQ(mine().memberList->size(), 1U);
 
-    EventTrace events{manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE};
+    hear(manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE);
     run(DismissAllianceCommand{});
-    EXPECT_THAT(events.take(), ElementsAre("evt_type_exit_alliance"));
+    EXPECT_THAT(takeHeard(), ElementsAre("evt_type_exit_alliance"));
     EXPECT_THAT(feedback.toasts, IsEmpty());
     EXPECT_FALSE(run(SearchAllianceCommand{{"Wings"}}).reply.value);
     expectMirrorMatchesLogin(*this);
@@ -281,13 +281,13 @@ TEST_F(AllianceTest, LoginKeepsWhatWasFetchedOnlyOfTheSameAlliance) {
 TEST_F(AllianceTest, RelationIsFriendlyOrHostileAndReachesTheMembers) {
     const int own = ally(LEADER, MEMBER);
     AllianceSocial& social = manager().allianceSocial;
-    EventTrace events{social, social.EVT_ADD_FRIEND_REFRESH, social.EVT_DELETE_FRIEND_REFRESH,
-                      social.EVT_ADD_ENEMY_REFRESH, social.EVT_DELETE_ENEMY_REFRESH};
+    hear(social, social.EVT_ADD_FRIEND_REFRESH, social.EVT_DELETE_FRIEND_REFRESH, social.EVT_ADD_ENEMY_REFRESH,
+         social.EVT_DELETE_ENEMY_REFRESH);
     EXPECT_EQ(run(AddFriendAllianceCommand{own}).state, INVALID_TARGET);
     EXPECT_EQ(run(AddFriendAllianceCommand{999}).state, ALLIANCE_NOT_FOUND);
     run(AddFriendAllianceCommand{1});
     run(AddEnemyAllianceCommand{1});
-    EXPECT_THAT(events.take(),
+    EXPECT_THAT(takeHeard(),
                 ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_enemy_refresh"));
     EXPECT_THAT(other.pushes<protocol::AllianceRelationsPush>().back().hostile, ElementsAre(1));
 

@@ -53,14 +53,14 @@ TEST_F(AllianceScienceTest, DonationsCostAndGiveByTheirOrdinal) {
 
 TEST_F(AllianceScienceTest, DonationsRaiseTheLevelUntilTheDaysLimits) {
     give({.gems = 1000});
-    EventTrace levels{manager(), manager().EVT_TYPE_CHANGE_LEVEL};
+    hear(manager(), manager().EVT_TYPE_CHANGE_LEVEL);
     for (int i = 0; i < 6; ++i) ASSERT_EQ(donate(1, kGold, DonateType::Diamonds), SUCCESS);
     EXPECT_EQ(donate(1, kGold, DonateType::Diamonds), DAILY_LIMIT);
     for (int i = 0; i < 4; ++i) ASSERT_EQ(donate(1, kOil, DonateType::Diamonds), SUCCESS);
     EXPECT_TRUE(mine().judgeDonateCountIsFinish());
     EXPECT_EQ(donate(1, kOil, DonateType::Diamonds), DAILY_LIMIT);
 
-    EXPECT_EQ(levels.take().size(), 1U);
+    EXPECT_EQ(takeHeard().size(), 1U);
     EXPECT_EQ(manager().getAllianceLv(), 2);
     EXPECT_EQ(mine().scienceList.at(1).sciencePoint, 63 + 30 - 80);
     EXPECT_EQ(other.pushes<protocol::AllianceTechPush>().back().level, 2);
@@ -97,10 +97,10 @@ TEST_F(AllianceScienceTest, AScienceEndsAtItsSixtiethLevel) {
 }
 
 TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
-    EventTrace events{manager(), manager().EVT_TYPE_DONATE_NOTICE};
+    hear(manager(), manager().EVT_TYPE_DONATE_NOTICE);
     run(SetAllianceDonateNotiCommand{{"Armor first"}});
     run(SetAllianceDonateNotiCommand{{"Armor first"}});
-    EXPECT_EQ(events.take().size(), 1U);
+    EXPECT_EQ(takeHeard().size(), 1U);
     EXPECT_EQ(other.call(protocol::GetMyAllianceInfo{}).reply.value.value().donateNotice, "Armor first");
 }
 

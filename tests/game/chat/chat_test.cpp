@@ -6,7 +6,6 @@
 #include "game/player/user_info_mgr.h"
 #include "protocol/social/social_messages.h"
 #include "services/language.h"
-#include "support/event_trace.h"
 #include "support/game_test.h"
 
 namespace morvask::test {
@@ -77,7 +76,7 @@ TEST_F(ChatTest, SystemMessageFallsBackThroughTheLanguages) {
 
 TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
     const auto& lines = chat().chatWorldInfosQueue.infos;
-    EventTrace events{chat(), chat().EVT_TYPE_UPDATE_WORLD_CHAT, chat().EVT_TYPE_GET_WORLD_QUEUE_CHAT};
+    hear(chat(), chat().EVT_TYPE_UPDATE_WORLD_CHAT, chat().EVT_TYPE_GET_WORLD_QUEUE_CHAT);
     run(WorldChatCommand{{"hello"}});
     other.call(protocol::WorldChat{"<img src='x'/>"});
     EXPECT_EQ(run(WorldChatCommand{{" "}}).state, BAD_NAME);
@@ -85,8 +84,8 @@ TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
     EXPECT_EQ(run(WorldChatCommand{{"&#" + std::string(100'000, '0') + "65;"}}).state, BAD_NAME);
     run(GetAllWorldChatCommand{});
 
-    EXPECT_THAT(events.take(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
-                                           "evt_type_get_world_queue_chat"));
+    EXPECT_THAT(takeHeard(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
+                                         "evt_type_get_world_queue_chat"));
     ASSERT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
     EXPECT_EQ(lines[1]->sourceId, playerId());
     EXPECT_EQ(lines[2]->content, "&#60;img src='x'/&#62;");

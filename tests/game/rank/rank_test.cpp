@@ -1,5 +1,4 @@
 #include "game/rank/rank_manager.h"
-#include "support/event_trace.h"
 #include "support/game_test.h"
 
 namespace morvask::test {
@@ -11,7 +10,7 @@ TEST_F(RankTest, EachBoardPagesToItsEndInOrder) {
     RankManager& boards = RankManager::get();
     for (const BoardKind kind : {BoardKind::Fight, BoardKind::CheckPoint, BoardKind::Achieve}) {
         const RankBox& box = boards.boxOf(kind);
-        EventTrace pages{boards, RankManager::refreshEventOf(kind)};
+        hear(boards, RankManager::refreshEventOf(kind));
         ASSERT_TRUE(box.infosQueue.empty());
         do {
             ASSERT_EQ(run(SendRankCommand{{kind, box.startPos}}).state, ReturnCode::SUCCESS);
@@ -19,7 +18,7 @@ TEST_F(RankTest, EachBoardPagesToItsEndInOrder) {
 
         const std::vector<RankInfo>& rows = box.infosQueue;
         ASSERT_GT(rows.size(), 40U);
-        EXPECT_EQ(pages.take().size(), (rows.size() + 19) / 20);
+        EXPECT_EQ(takeHeard().size(), (rows.size() + 19) / 20);
         EXPECT_GT(rows[40].rankValue, 0);
         EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &RankInfo::rankValue));
         EXPECT_EQ(rows.back().selfRank, std::ssize(rows));

@@ -1,5 +1,4 @@
 #include "game/social/social_requests.h"
-#include "support/event_trace.h"
 #include "support/mirror.h"
 
 namespace morvask::test {
@@ -30,13 +29,13 @@ TEST_F(SocialTest, CardDescribesAnotherPlayer) {
 
 TEST_F(SocialTest, PlayerIsOnOneListAtMost) {
     const auto [id, name] = rival(1);
-    EventTrace events{social(), social().EVT_ADD_FRIEND_REFRESH, social().EVT_DELETE_FRIEND_REFRESH,
-                      social().EVT_ADD_BLACK_REFRESH, social().EVT_DELETE_BLACK_REFRESH};
+    hear(social(), social().EVT_ADD_FRIEND_REFRESH, social().EVT_DELETE_FRIEND_REFRESH, social().EVT_ADD_BLACK_REFRESH,
+         social().EVT_DELETE_BLACK_REFRESH);
     run(AddFriendCommand{{name, id}});
     EXPECT_EQ(run(AddFriendCommand{{name, id}}).state, ALREADY_LISTED);
     EXPECT_EQ(run(AddFriendCommand{{"me", playerId()}}).state, INVALID_TARGET);
     run(AddBlackListCommand{{name, id}});
-    EXPECT_THAT(events.take(),
+    EXPECT_THAT(takeHeard(),
                 ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_black_refresh"));
     EXPECT_EQ(run(DeleteFriendCommand{{id}}).state, NOT_FOUND);
     EXPECT_EQ(run(AddBlackListCommand{{name, id}}).state, ALREADY_LISTED);

@@ -8,7 +8,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "services/language.h"
 #include "services/language_utils.h"
-#include "support/folders.h"
+#include "support/pixels.h"
 #include "support/screen_test.h"
 #include "ui/res/res_loader.h"
 #include "ui/res/sound_res.h"
@@ -52,9 +52,7 @@ public:
                 for (int x = 0; x < width; ++x) strip.at(left + x, top + y) = frames_[index].at(2 * x, 2 * y);
             }
         }
-        const auto file = buildFolder().parent_path() / "screens" / (name + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        EXPECT_TRUE(strip.savePng(file.string())) << file;
+        saveScreenshot(strip, name);
     }
 
 private:
