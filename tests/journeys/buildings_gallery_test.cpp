@@ -13,10 +13,7 @@ protected:
         runFor(1.5);
         screenshot(fmt::format("journeys/buildings/{}/{}", GetParam(), name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
-        for (const auto& label : all<XMLLabel>()) {
-            EXPECT_LE(label->getTextWidth(), label->getWidth() + 1) << name << ": " << label->shownText();
-            EXPECT_LE(label->getTextHeight(), label->getHeight() + kLeading) << name << ": " << label->shownText();
-        }
+        expectTextsFit(name);
     }
 
     void popUp(const Target& button, std::string_view name) {
@@ -24,9 +21,6 @@ protected:
         picture(name);
         act({4, 4});
     }
-
-    /// The blank above and below a line's letters, which may stick out of its box.
-    static constexpr double kLeading = 14;
 };
 
 TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {

@@ -59,7 +59,10 @@ protected:
         rest();
     }
 
-    void picture(const std::string& name) { screenshot(fmt::format("journeys/campaign/{}/{}", GetParam(), name)); }
+    void picture(const std::string& name) {
+        screenshot(fmt::format("journeys/campaign/{}/{}", GetParam(), name));
+        expectTextsFit(name);
+    }
 
     static std::string topWindow() {
         const auto top = WindowManager::getCurrentWindow();

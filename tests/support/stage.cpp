@@ -5,6 +5,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/pixels.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask::test {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kGestureFrames = 10;
 constexpr double kRestSeconds = 0.3;
 constexpr int kFramesBetweenTextChecks = 15;
+/// The blank above and below a line's letters, which may stick out of its box.
+constexpr double kLeading = 14;
 
 void collectShown(Node& node, std::vector<Node*>& found) {
     if (!node.isVisible()) return;
@@ -136,6 +139,13 @@ testing::AssertionResult Stage::shows(std::string_view words) const {
     const auto shown = texts();
     const bool found = std::ranges::any_of(shown, [words](const auto& text) { return text.find(words) != text.npos; });
     return testing::AssertionResult{found} << fmt::format("shown: {}", shown);
+}
+
+void Stage::expectTextsFit(std::string_view where) const {
+    for (const auto& label : all<XMLLabel>()) {
+        EXPECT_LE(label->getTextWidth(), label->getWidth() + 1) << where << ": " << label->shownText();
+        EXPECT_LE(label->getTextHeight(), label->getHeight() + kLeading) << where << ": " << label->shownText();
+    }
 }
 
 Handle<Node> Stage::nodeOf(const Target& target) const {

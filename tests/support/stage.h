@@ -75,6 +75,9 @@ public:
     std::string textOf(const Target& target) const;
     /// Whether some text holds these words: `EXPECT_TRUE(shows("Gold"))`.
     testing::AssertionResult shows(std::string_view words) const;
+    /// Fails the test for each rich text that is shown wider than its box, or higher but for the blank above and below
+    /// its lines. `where` names the view in the message.
+    void expectTextsFit(std::string_view where) const;
 
     /// Each of these first scrolls a node into view, and ends with a frame.
     void tap(const Target& target);

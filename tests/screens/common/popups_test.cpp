@@ -336,6 +336,7 @@ TEST_F(SharedPopupsTest, Pictures) {
             show();
             rest();
             screenshot(fmt::format("popups/{}_{}", LanguageUtils::get().getCode(), name));
+            expectTextsFit(name);
             closePopups();
         }
     }
