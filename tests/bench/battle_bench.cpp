@@ -2,19 +2,10 @@
 
 #include "rules/battle/battle_simulation.h"
 #include "support/folders.h"
+#include "support/windows.h"
 
 namespace morvask::test {
 namespace {
-
-/// Six squadrons of all four classes at their table values, with item buffs and second attacks.
-protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids) {
-    protocol::BattleCamp camp{.playerBuffCode = 0b111111, .continuesAT_1 = 10, .continuesAT_3 = 10};
-    for (int loc = 0; loc < kBattlePositions; ++loc) {
-        const AircraftRow& row = Aircraft_temp.at(sids[loc]);
-        camp.aircrafts[loc] = {row.id, 200, row.attack, row.hp, row.hitRate, row.dodge, row.crit, row.critResist};
-    }
-    return camp;
-}
 
 /// Whole battles between evenly matched camps, set-up included. The aim is 50,000 a second on one core.
 void sixAgainstSix(benchmark::State& state) {

@@ -4,7 +4,9 @@
 // has built a lot, a six-against-six battle, and the world map while a finger drags it. Each is the worst of the three.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <unistd.h>
 #include <algorithm>
@@ -13,16 +15,16 @@
 #include <iostream>
 
 #include "devserver/player/player.h"
+#include "net/request_layer.h"
 #include "rules/battle/battle_simulation.h"
-#include "rules/buildings/locations.h"
 #include "screens/battle/fight_loading.h"
-#include "screens/common/bar_routes.h"
-#include "screens/common/building_routes.h"
 #include "screens/common/fight_routes.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes.h"
+#include "support/city_test.h"
 #include "support/client_test.h"
 #include "support/folders.h"
+#include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -85,17 +87,16 @@ public:
         if (isComposing) Engine::get().composeFrame();
     }
 
-    /// Our own work from the first frame to the login view: every frame batched, and the last one drawn, which decodes
+    /// The process's work from its start to the login view: every frame batched, and the last one drawn, which decodes
     /// and uploads its pictures. The software renderer's work on the frames between is left out, as a phone's GPU
-    /// would do it.
+    /// would do it; the loading scene's timed waits cost frames but no time, as the clock is the rig's.
     double startCpuMillis() {
-        const double before = cpuMillis();
         start(kShortScreen);
         isComposing = true;
         runUntil([this] { return !findAll("uiEnter").empty(); });
         isComposing = false;
         Engine::get().capture();
-        return cpuMillis() - before;
+        return cpuMillis();
     }
 
     bool isComposing = false;
@@ -131,82 +132,71 @@ public:
         return figures;
     }
 
-    /// Once to load what the window needs; then the time from the tap's route to its first pictures batched, the median
-    /// of a few, as other work on the machine may stretch any one of them.
+    /// Once to load what the window needs; then the time to build it, the median of a few, as other work on the machine
+    /// may stretch any one of them.
     double openingMillis(const std::function<void()>& openWindow) {
         constexpr int kOpenings = 5;
-        openAndClose(openWindow);
+        openAndClose(*this, openWindow);
         std::vector<double> openings;
         for (int i = 0; i < kOpenings; ++i) {
-            // A tab strip picks its first page a frame after the window is made.
-            constexpr int kBuildingFrames = 3;
-            const auto start = Steady::now();
-            openWindow();
-            for (int frame = 0; frame < kBuildingFrames; ++frame) {
-                stepFrame();
-                Engine::get().composeFrame();
-            }
-            openings.push_back(millisSince(start));
-            closeAll();
+            openings.push_back(buildingMillis(openWindow));
+            closeAll(*this);
         }
         return percentile(openings, 0.5);
     }
 
-    void openAndClose(const std::function<void()>& openWindow) {
+    /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
+    /// ended, no request of its holds the mask and its nodes have stayed as they are for a while. The server's work on
+    /// the replies is left out, as is the time they spend on their way.
+    double buildingMillis(const std::function<void()>& openWindow) {
+        constexpr int kStillFrames = 30;
+        constexpr int kMostFrames = 1200;
+        const auto start = Steady::now();
         openWindow();
-        runFor(kSettleSeconds);
-        closeAll();
-    }
-
-    void closeAll() {
-        WindowManager::popAll();
-        for (const auto& alter : all<AbstractAlter>()) alter->hide();
-        runFor(kSettleSeconds);
+        double building = millisSince(start);
+        double built = building;
+        int nodes = Node::liveCount();
+        for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
+            server.poll();
+            const auto frameStart = Steady::now();
+            stepFrame();
+            Engine::get().composeFrame();
+            building += millisSince(frameStart);
+            const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();
+            const bool isOpening = (window && !window->getIsOpenComplete()) || RequestLayer::get().isMasked();
+            if (isOpening || Node::liveCount() != nodes) {
+                nodes = Node::liveCount();
+                built = building;
+                still = 0;
+            } else {
+                ++still;
+            }
+        }
+        return built;
     }
 };
 
 void buildALot(devserver::Player& player) {
     constexpr int kParkedAircraft = 3000;
     player.profile().level = 38;
-    player.profile().gems = 100'000;
-    for (const ResourceId id : kResourceIds) player.resources()[id] = 100'000'000;
-    const auto build = [&](int location, BuildingKind sid, int level) {
-        const int freeId = static_cast<int>(player.buildings().size()) + 1;
-        player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =
-            level;
-    };
-    build(at::center, BuildingKind::CommandCentre, 20);
-    build(at::planeTwo, BuildingKind::Hangar, 15);
-    build(at::study, BuildingKind::ResearchCentre, 15);
-    build(at::make, BuildingKind::ModifyFactory, 15);
-    build(at::storeOne, BuildingKind::Warehouse, 15);
-    build(at::storeTwo, BuildingKind::Warehouse, 15);
-    build(at::gold, BuildingKind::Mint, 15);
-    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) build(slot, BuildingKind::SteelPlant, 10);
+    CityTest::enrich(player);
+    CityTest::build(player, at::center, BuildingKind::CommandCentre, 20);
+    CityTest::build(player, at::planeTwo, BuildingKind::Hangar, 15);
+    CityTest::build(player, at::study, BuildingKind::ResearchCentre, 15);
+    CityTest::build(player, at::make, BuildingKind::ModifyFactory, 15);
+    CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 15);
+    CityTest::build(player, at::storeTwo, BuildingKind::Warehouse, 15);
+    CityTest::build(player, at::gold, BuildingKind::Mint, 15);
+    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
+        if (slot != kEmptyPlot) CityTest::build(player, slot, BuildingKind::SteelPlant, 10);
+    }
     for (int sid = 1; sid <= 20; ++sid) player.city().aircraftBox.idle.of(sid) = kParkedAircraft;
-}
-
-/// Six squadrons against six, at their table values, with the winner that the simulation gives.
-protocol::FightInitData sixAgainstSix(std::uint32_t seed) {
-    const auto camp = [](const std::array<int, kBattlePositions>& sids) {
-        protocol::BattleCamp camp{.playerBuffCode = 0b111111, .continuesAT_1 = 10, .continuesAT_3 = 10};
-        for (int loc = 0; loc < kBattlePositions; ++loc) {
-            const AircraftRow& row = Aircraft_temp.at(sids[loc]);
-            camp.aircrafts[loc] = {row.id, 200, row.attack, row.hp, row.hitRate, row.dodge, row.crit, row.critResist};
-        }
-        return camp;
-    };
-    protocol::FightInitData record{
-        .seed = seed, .camp1 = camp({9, 11, 9, 10, 12, 12}), .camp2 = camp({11, 9, 12, 10, 11, 12})};
-    BattleSimulation battle{record};
-    record.winner = static_cast<int>(battle.run());
-    return record;
 }
 
 /// Whole battles on one core, set-up included.
 double battlesPerSecond() {
     useBuiltTables();
-    protocol::FightInitData record = sixAgainstSix(1);
+    protocol::FightInitData record = sixAgainstSixRecord(1);
     int battles = 0;
     const auto start = Steady::now();
     while (millisSince(start) < kBattleSeconds * 1000) {
@@ -219,33 +209,44 @@ double battlesPerSecond() {
     return battles / (millisSince(start) / 1000);
 }
 
-double emptyWindowMegabytes() {
+constexpr std::string_view kEmptyWindowFlag = "--empty-window";
+
+/// What a process that only opens a GL window holds, printed: the figure that the game's memory is taken above.
+int printEmptyWindowMegabytes() {
     ServicesRig rig;
     rig.startServices();
     Stage stage{rig};
     stage.startStage();
     Engine::get().capture();
-    const double megabytes = residentMegabytes();
+    std::cout << residentMegabytes() << "\n";
     stage.stopStage();
-    return megabytes;
+    return 0;
 }
 
-const std::vector<std::pair<std::string, std::function<void()>>>& everyWindow() {
-    static const std::vector<std::pair<std::string, std::function<void()>>> windows{
-        {"command centre", [] { open(routes::Building{.location = at::center}); }},
-        {"research", [] { open(routes::Building{.location = at::study, .tab = 2}); }},
-        {"plant", [] { open(routes::Building{.location = kFirstPlantSlot}); }},
-        {"hangar", [] { open(routes::AircraftFactory{.location = at::planeOne}); }},
-        {"modify factory", [] { open(routes::AircraftFactory{.location = at::make}); }},
-        {"warehouse", [] { open(routes::Warehouse{}); }},
-        {"queues", [] { open(routes::Warehouse{.tab = 3}); }},
-        {"army", [] { open(routes::Army{}); }},
-        {"squad for a battle", [] { open(routes::ArmyForBattle{.battleSid = 1}); }},
-        {"campaign", [] { open(routes::Campaign{}); }},
-        {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
-        {"warnings", [] { open(routes::Warnings{}); }},
-    };
-    return windows;
+/// The same, measured in a new process of this program, so that nothing this one has loaded counts.
+double emptyWindowMegabytes() {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) throw std::runtime_error{"cannot make a pipe"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::string program = "/proc/self/exe";
+    std::string flag{kEmptyWindowFlag};
+    std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string printed;
+    std::array<char, 256> chunk{};
+    for (ssize_t got = 0; (got = read(pipe[0], chunk.data(), chunk.size())) > 0;) printed.append(chunk.data(), got);
+    close(pipe[0]);
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error{"the empty window's process failed"};
+    }
+    return std::stod(printed);
 }
 
 struct Report {
@@ -259,10 +260,9 @@ struct Report {
 
 Report measureTheGame() {
     Report report;
-    const double emptyWindow = emptyWindowMegabytes();
-
     BenchRig rig;
     report.startCpuMillis = rig.startCpuMillis();
+    const double emptyWindow = emptyWindowMegabytes();
     rig.waitForLoginView();
     rig.enterGame();
     rig.given(buildALot);
@@ -292,13 +292,14 @@ Report measureTheGame() {
     HomePageLink::get().switchViewToBase();
     rig.runFor(kSettleSeconds);
 
-    open(routes::SharedReplayFight{.fightData = sixAgainstSix(7)});
+    open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
     rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
     report.scenes.push_back(rig.measure("battle"));
-    rig.closeAll();
+    closeAll(rig);
 
     for (const auto& [name, openWindow] : everyWindow()) {
         const double millis = rig.openingMillis(openWindow);
+        std::cout << fmt::format("{:<20} {:>8.2f} ms\n", name, millis);
         if (millis > report.windowOpenMillis) {
             report.windowOpenMillis = millis;
             report.slowestWindow = name;
@@ -349,9 +350,10 @@ void write(const Report& report) {
 }  // namespace morvask::test
 
 int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == morvask::test::kEmptyWindowFlag) return morvask::test::printEmptyWindowMegabytes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The game's figures first, while the process has allocated nothing else.
+    // The game's figures first: the start counts from the start of the process.
     morvask::test::write(morvask::test::measureTheGame());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,92 @@
+#include "support/windows.h"
+
+#include "game/world/scout_report.h"
+#include "rules/battle/battle_simulation.h"
+#include "screens/common/bar_routes.h"
+#include "screens/common/building_routes.h"
+#include "screens/common/fight_routes.h"
+#include "screens/common/routes.h"
+#include "screens/common/world_routes.h"
+#include "screens/world/bookmarks/home_page_world_collection_view.h"
+#include "support/client_test.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+namespace at = fixedBldLocation;
+
+/// Long enough for a window's opening or closing effect and the requests it sends.
+constexpr double kSettleSeconds = 1;
+
+/// What a scout saw of a city, as the mail keeps it.
+ScoutReport scoutedCity() {
+    protocol::ScoutInfo seen;
+    seen.id = 5;
+    seen.scoutType = ScoutType::City;
+    seen.targetName2 = "Baron";
+    seen.robResources = {{1500, 20, 30, 40, 50}};
+    seen.defendAircrafts[0] = {17, 120};
+    return {seen, {20, 30, 9001}};
+}
+
+}  // namespace
+
+const std::vector<WindowOpening>& everyWindow() {
+    using routes::Army;
+    using routes::Building;
+    using routes::Warehouse;
+    static const std::vector<WindowOpening> windows{
+        {"command centre", [] { open(Building{.location = at::center}); }},
+        {"research centre", [] { open(Building{.location = at::study, .tab = Building::kWorkTab}); }},
+        {"warehouse building", [] { open(Building{.location = at::storeOne}); }},
+        {"plant", [] { open(Building{.location = kFirstPlantSlot}); }},
+        {"empty plot", [] { open(routes::ResourceChooser{.location = kEmptyPlot}); }},
+        {"hangar", [] { open(routes::AircraftFactory{.location = at::planeOne}); }},
+        {"modify factory", [] { open(routes::AircraftFactory{.location = at::make}); }},
+        {"warehouse", [] { open(Warehouse{}); }},
+        {"queues", [] { open(Warehouse{.tab = Warehouse::kBuildingsTab}); }},
+        {"army", [] { open(Army{}); }},
+        {"marches", [] { open(Army{.tab = Army::kMarchesTab}); }},
+        {"repair", [] { open(Army{.tab = Army::kRepairTab}); }},
+        {"squad for a battle", [] { open(routes::ArmyForBattle{.battleSid = 1}); }},
+        {"campaign", [] { open(routes::Campaign{}); }},
+        {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
+        {"warnings", [] { open(routes::Warnings{}); }},
+        {"bookmarks", [] { WindowManager::open<HomePageWorldCollectionView>(); }},
+        {"scout report", [] { open(routes::Scouted{scoutedCity()}); }},
+    };
+    return windows;
+}
+
+void closeAll(ClientRig& rig) {
+    WindowManager::popAll();
+    for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
+    rig.runFor(kSettleSeconds);
+}
+
+void openAndClose(ClientRig& rig, const std::function<void()>& openWindow) {
+    openWindow();
+    rig.runFor(kSettleSeconds);
+    closeAll(rig);
+}
+
+protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids) {
+    protocol::BattleCamp camp{.playerBuffCode = 0b111111, .continuesAT_1 = 10, .continuesAT_3 = 10};
+    for (int loc = 0; loc < kBattlePositions; ++loc) {
+        const AircraftRow& row = Aircraft_temp.at(sids[loc]);
+        camp.aircrafts[loc] = {row.id, 200, row.attack, row.hp, row.hitRate, row.dodge, row.crit, row.critResist};
+    }
+    return camp;
+}
+
+protocol::FightInitData sixAgainstSixRecord(std::uint32_t seed) {
+    protocol::FightInitData record{
+        .seed = seed, .camp1 = fullCamp({9, 11, 9, 10, 12, 12}), .camp2 = fullCamp({11, 9, 12, 10, 11, 12})};
+    BattleSimulation battle{record};
+    record.winner = static_cast<int>(battle.run());
+    return record;
+}
+
+}  // namespace morvask::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/battle/fight_init_data.h"
+#include "rules/battle/camp.h"
+#include "rules/buildings/locations.h"
+
+namespace morvask::test {
+
+class ClientRig;
+
+/// A window of the game, and how other screens open it.
+struct WindowOpening {
+    std::string name;
+    std::function<void()> open;
+};
+
+/// The plant slot that the window list expects to be empty.
+inline constexpr int kEmptyPlot = kFirstPlantSlot + 1;
+
+/// Every window that the home page and the world map open, each the way other screens open it, on a base with the
+/// command, research and modify centres, a warehouse, a plant and `kEmptyPlot` unbuilt.
+const std::vector<WindowOpening>& everyWindow();
+
+/// Closes every window and pop-up, and lets their closing effects end.
+void closeAll(ClientRig& rig);
+/// Opens a window, lets it come to rest and the requests it sends come back, and closes it.
+void openAndClose(ClientRig& rig, const std::function<void()>& openWindow);
+
+/// Six squadrons of all four classes at their table values, with item buffs and second attacks.
+protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids);
+/// Two evenly matched camps of six, with the winner that the simulation gives.
+protocol::FightInitData sixAgainstSixRecord(std::uint32_t seed);
+
+}  // namespace morvask::test
