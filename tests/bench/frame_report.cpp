@@ -134,12 +134,13 @@ public:
 
     /// Once to load what the window needs; then the time to build it, the median of a few, as other work on the machine
     /// may stretch any one of them.
-    double openingMillis(const std::function<void()>& openWindow) {
+    double openingMillis(const WindowOpening& window) {
         constexpr int kOpenings = 5;
-        openAndClose(*this, openWindow);
+        openAndClose(*this, window);
         std::vector<double> openings;
         for (int i = 0; i < kOpenings; ++i) {
-            openings.push_back(buildingMillis(openWindow));
+            window.prepare(*this);
+            openings.push_back(buildingMillis(window));
             closeAll(*this);
         }
         return percentile(openings, 0.5);
@@ -148,11 +149,11 @@ public:
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
     /// ended, no request of its holds the mask and its nodes have stayed as they are for a while. The server's work on
     /// the replies is left out, as is the time they spend on their way.
-    double buildingMillis(const std::function<void()>& openWindow) {
+    double buildingMillis(const WindowOpening& window) {
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
         const auto start = Steady::now();
-        openWindow();
+        window.open(*this);
         double building = millisSince(start);
         double built = building;
         int nodes = Node::liveCount();
@@ -297,12 +298,12 @@ Report measureTheGame() {
     report.scenes.push_back(rig.measure("battle"));
     closeAll(rig);
 
-    for (const auto& [name, openWindow] : everyWindow()) {
-        const double millis = rig.openingMillis(openWindow);
-        std::cout << fmt::format("{:<20} {:>8.2f} ms\n", name, millis);
+    for (const WindowOpening& window : everyWindow()) {
+        const double millis = rig.openingMillis(window);
+        std::cout << fmt::format("{:<20} {:>8.2f} ms\n", window.name, millis);
         if (millis > report.windowOpenMillis) {
             report.windowOpenMillis = millis;
-            report.slowestWindow = name;
+            report.slowestWindow = window.name;
         }
     }
     report.memoryMegabytes = residentMegabytes() - emptyWindow;

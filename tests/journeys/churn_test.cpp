@@ -57,14 +57,20 @@ TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     given(makeBase);
     runFor(kArrivalSeconds);
     auto windows = everyWindow();
-    windows.push_back({"battle", [this] { fight(); }});
-    for (const auto& [name, openWindow] : windows) {
-        SCOPED_TRACE(name);
-        openAndClose(*this, openWindow);  // the first opening may fill caches that are meant to stay
+    windows.push_back({"battle", [this](ClientRig&) { fight(); }});
+    for (const WindowOpening& window : windows) {
+        SCOPED_TRACE(window.name);
+        // The first opening may fill caches that are meant to stay.
+        window.prepare(*this);
+        const int nodesBefore = Node::liveCount();
+        window.open(*this);
+        runFor(1);
+        ASSERT_GT(Node::liveCount(), nodesBefore) << "nothing opened";
+        closeAll(*this);
         ASSERT_EQ(WindowManager::getLength(), 0);
         ASSERT_TRUE(all<AbstractAlter>().empty());
         const Census before;
-        for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, openWindow);
+        for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, window);
         EXPECT_EQ(Census{}, before);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
+#include "screens/army/squad/army_form_set.h"
 #include "screens/common/bar_routes.h"
 #include "screens/common/building_routes.h"
 #include "screens/common/fight_routes.h"
@@ -31,6 +32,19 @@ ScoutReport scoutedCity() {
     return {seen, {20, 30, 9001}};
 }
 
+protocol::NodeInfoPlayer baronsCity() {
+    return {.playerId = 9001, .headId = 1, .name = "Baron", .militaryRank = 3, .honor = 40};
+}
+
+/// The squad for the first battle, whose first place, where a tap chooses aircraft, is left empty.
+void squadWithAnEmptyFirstPlace(ClientRig& rig) {
+    open(routes::ArmyForBattle{.battleSid = 1});
+    rig.runFor(kSettleSeconds);
+    if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
+    rig.tap("formLoc1");
+    rig.runFor(kSettleSeconds);
+}
+
 }  // namespace
 
 const std::vector<WindowOpening>& everyWindow() {
@@ -38,24 +52,33 @@ const std::vector<WindowOpening>& everyWindow() {
     using routes::Building;
     using routes::Warehouse;
     static const std::vector<WindowOpening> windows{
-        {"command centre", [] { open(Building{.location = at::center}); }},
-        {"research centre", [] { open(Building{.location = at::study, .tab = Building::kWorkTab}); }},
-        {"warehouse building", [] { open(Building{.location = at::storeOne}); }},
-        {"plant", [] { open(Building{.location = kFirstPlantSlot}); }},
-        {"empty plot", [] { open(routes::ResourceChooser{.location = kEmptyPlot}); }},
-        {"hangar", [] { open(routes::AircraftFactory{.location = at::planeOne}); }},
-        {"modify factory", [] { open(routes::AircraftFactory{.location = at::make}); }},
-        {"warehouse", [] { open(Warehouse{}); }},
-        {"queues", [] { open(Warehouse{.tab = Warehouse::kBuildingsTab}); }},
-        {"army", [] { open(Army{}); }},
-        {"marches", [] { open(Army{.tab = Army::kMarchesTab}); }},
-        {"repair", [] { open(Army{.tab = Army::kRepairTab}); }},
-        {"squad for a battle", [] { open(routes::ArmyForBattle{.battleSid = 1}); }},
-        {"campaign", [] { open(routes::Campaign{}); }},
-        {"chapter", [] { open(routes::CampaignInfo{.chapter = 1}); }},
-        {"warnings", [] { open(routes::Warnings{}); }},
-        {"bookmarks", [] { WindowManager::open<HomePageWorldCollectionView>(); }},
-        {"scout report", [] { open(routes::Scouted{scoutedCity()}); }},
+        {"command centre", [](ClientRig&) { open(Building{.location = at::center}); }},
+        {"research centre", [](ClientRig&) { open(Building{.location = at::study, .tab = Building::kWorkTab}); }},
+        {"warehouse building", [](ClientRig&) { open(Building{.location = at::storeOne}); }},
+        {"plant", [](ClientRig&) { open(Building{.location = kFirstPlantSlot}); }},
+        {"empty plot", [](ClientRig&) { open(routes::ResourceChooser{.location = kEmptyPlot}); }},
+        {"hangar", [](ClientRig&) { open(routes::AircraftFactory{.location = at::planeOne}); }},
+        {"modify factory", [](ClientRig&) { open(routes::AircraftFactory{.location = at::make}); }},
+        {"warehouse", [](ClientRig&) { open(Warehouse{}); }},
+        {"queues", [](ClientRig&) { open(Warehouse{.tab = Warehouse::kBuildingsTab}); }},
+        {"army", [](ClientRig&) { open(Army{}); }},
+        {"marches", [](ClientRig&) { open(Army{.tab = Army::kMarchesTab}); }},
+        {"repair", [](ClientRig&) { open(Army{.tab = Army::kRepairTab}); }},
+        {"squad for a battle", [](ClientRig&) { open(routes::ArmyForBattle{.battleSid = 1}); }},
+        {"campaign", [](ClientRig&) { open(routes::Campaign{}); }},
+        {"chapter", [](ClientRig&) { open(routes::CampaignInfo{.chapter = 1}); }},
+        {"warnings", [](ClientRig&) { open(routes::Warnings{}); }},
+        {"bookmarks", [](ClientRig&) { WindowManager::open<HomePageWorldCollectionView>(); }},
+        {"scout report", [](ClientRig&) { open(routes::Scouted{scoutedCity()}); }},
+        {"squad for a march",
+         [](ClientRig&) {
+             open(routes::ArmyForMarch{{20, 30, 9001}});
+         }},
+        {"world cell",
+         [](ClientRig&) {
+             open(routes::WorldCellInfo{{20, 20, 30, baronsCity()}});
+         }},
+        {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
     };
     return windows;
 }
@@ -66,8 +89,9 @@ void closeAll(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-void openAndClose(ClientRig& rig, const std::function<void()>& openWindow) {
-    openWindow();
+void openAndClose(ClientRig& rig, const WindowOpening& window) {
+    window.prepare(rig);
+    window.open(rig);
     rig.runFor(kSettleSeconds);
     closeAll(rig);
 }

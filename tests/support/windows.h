@@ -13,10 +13,11 @@ namespace morvask::test {
 
 class ClientRig;
 
-/// A window of the game, and how other screens open it.
+/// A window of the game, and how other screens open it: with a route, or with a tap on a window that `prepare` opens.
 struct WindowOpening {
     std::string name;
-    std::function<void()> open;
+    std::function<void(ClientRig&)> open;
+    std::function<void(ClientRig&)> prepare = [](ClientRig&) {};
 };
 
 /// The plant slot that the window list expects to be empty.
@@ -28,8 +29,8 @@ const std::vector<WindowOpening>& everyWindow();
 
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
-/// Opens a window, lets it come to rest and the requests it sends come back, and closes it.
-void openAndClose(ClientRig& rig, const std::function<void()>& openWindow);
+/// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
+void openAndClose(ClientRig& rig, const WindowOpening& window);
 
 /// Six squadrons of all four classes at their table values, with item buffs and second attacks.
 protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids);
