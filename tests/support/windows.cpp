@@ -1,5 +1,6 @@
 #include "support/windows.h"
 
+#include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/army/squad/army_form_set.h"
@@ -10,6 +11,7 @@
 #include "screens/common/world_routes.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "support/client_test.h"
+#include "support/world_test.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -42,6 +44,24 @@ void squadWithAnEmptyFirstPlace(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
     if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
     rig.tap("formLoc1");
+    rig.runFor(kSettleSeconds);
+}
+
+/// The marches' page, with a squad on its way to gather at the nearest resource point, which keeps it out for longer
+/// than many rounds of opening take.
+void marchesWithOneUnderWay(ClientRig& rig) {
+    struct Finder : WorldFinder {
+        explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
+        using WorldFinder::pointOfLevel;
+    };
+    if (!ArmyTaskQueueManager::get().judgeIsTask()) {
+        open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
+        rig.runFor(kSettleSeconds);
+        rig.tap("uiFightButton");
+        rig.runFor(kSettleSeconds);
+        closeAll(rig);
+    }
+    open(routes::Army{.tab = routes::Army::kMarchesTab});
     rig.runFor(kSettleSeconds);
 }
 
@@ -79,6 +99,7 @@ const std::vector<WindowOpening>& everyWindow() {
              open(routes::WorldCellInfo{{20, 20, 30, baronsCity()}});
          }},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
+        {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
     };
     return windows;
 }
