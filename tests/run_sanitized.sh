@@ -3,19 +3,22 @@
 #
 # LeakSanitizer looks for leaks when the program ends, from a thread of its own that stops all the others. Now and
 # then that thread itself crashes ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal error"),
-# after every test has passed. Such an ending says nothing about our code, so that run alone is made once more. A
-# failed test, a leak or any other sanitizer report ends the run as it is.
+# after every test has passed: it scans a thread's range that is no longer, or not yet, a real one. Such an ending
+# says nothing about our code, so the program is run again, up to three times in all, the later runs logging the
+# threads that the leak check saw. A failed test, a leak or any other sanitizer report ends the run as it is.
 set -uo pipefail
 
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-for attempt in 1 2; do
+for attempt in 1 2 3; do
     "$@" 2>&1 | tee "$output"
     status=${PIPESTATUS[0]}
-    if [[ $status -eq 0 || $attempt -eq 2 ]] ||
+    if [[ $status -eq 0 || $attempt -eq 3 ]] ||
         ! grep -q 'LeakSanitizer has encountered a fatal error' "$output" ||
         grep -q -E '^\[  FAILED  \]|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' "$output"; then
         exit "$status"
     fi
-    echo "run_sanitized.sh: LeakSanitizer's own thread crashed at exit; running the program once more"
+    echo "run_sanitized.sh: LeakSanitizer's own thread crashed at exit; running the program again"
+    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}log_threads=1
+    sleep 1
 done
