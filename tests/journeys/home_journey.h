@@ -40,6 +40,14 @@ protected:
 
     static Vec2 middle() { return visibleSize().centre(); }
 
+    /// Taps, and lets a second pass for the pop-up's opening or closing.
+    void tapAndWait(const Target& target) {
+        tap(target);
+        runFor(1);
+    }
+    /// Taps beside the pop-up, near the top of the screen, which closes it.
+    void tapBeside() { tapAndWait(Vec2{320, 20}); }
+
     /// Drags the view until the part is near the middle of the screen, and taps it.
     void walkTo(std::string_view name) {
         constexpr int kDrags = 4;

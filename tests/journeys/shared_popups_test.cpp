@@ -9,14 +9,7 @@ namespace morvask::test {
 namespace {
 
 /// The pop-ups that the home page's top bar opens, reached by touch.
-class SharedPopupsJourney : public HomeJourney {
-protected:
-    void tapAndWait(const Target& target) {
-        tap(target);
-        runFor(1);
-    }
-    void tapBeside() { tapAndWait(Vec2{320, 20}); }
-};
+class SharedPopupsJourney : public HomeJourney {};
 
 TEST_F(SharedPopupsJourney, TheDaysMedalsAreClaimedOnceFromTheTopBar) {
     play();

@@ -7,14 +7,7 @@
 namespace morvask::test {
 namespace {
 
-class TimedAwardsJourney : public HomeJourney {
-protected:
-    void tapAndWait(const Target& target) {
-        tap(target);
-        runFor(1);
-    }
-    void tapBeside() { tapAndWait(Vec2{320, 20}); }
-};
+class TimedAwardsJourney : public HomeJourney {};
 
 TEST_F(TimedAwardsJourney, TheGiftBecomesReadyWhileItsPopUpIsOpenAndComesAgain) {
     play();
