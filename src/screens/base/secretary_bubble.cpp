@@ -2,7 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "game/states/set_states.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"

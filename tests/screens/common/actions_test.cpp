@@ -16,6 +16,7 @@
 #include "protocol/states/settings_messages.h"
 #include "protocol/world/world_messages.h"
 #include "screens/common/actions/activity_command.h"
+#include "screens/common/actions/army_command.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/social_command.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/page_view.h"
 #include "game/formation/formation_manager.h"
 #include "screens/army/squad_display.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/army_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes.h"

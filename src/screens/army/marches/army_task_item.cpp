@@ -9,7 +9,7 @@
 #include "game/world/world_map_mgr.h"
 #include "rules/world/march_rules.h"
 #include "screens/army/marches/army_info_view.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/army_command.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"

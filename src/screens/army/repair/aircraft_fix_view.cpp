@@ -9,7 +9,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/aircraft/repair_prices.h"
 #include "screens/army/repair/fix_button.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/army_command.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/popup_parts.h"

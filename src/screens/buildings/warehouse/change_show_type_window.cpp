@@ -3,7 +3,7 @@
 #include "engine/scene/rel.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/player/player_instance.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"

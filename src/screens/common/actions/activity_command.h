@@ -4,10 +4,11 @@
 #include "game/activities/fixed_requests.h"
 #include "game/store/goods_manager.h"
 #include "protocol/rank/rank_messages.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/award_callback.h"
 #include "screens/common/actions/perform.h"
 
-/// The player's actions on activities, announcements, leaderboards and the store; see command.h. Indexes count from 0.
+/// The player's actions on activities, announcements, leaderboards and the store; see building_command.h. Indexes count
+/// from 0.
 namespace morvask::Command {
 
 // Standing activities

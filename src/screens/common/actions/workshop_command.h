@@ -3,9 +3,9 @@
 #include "game/accessory/accessory_box.h"
 #include "protocol/accessory/accessory_messages.h"
 #include "protocol/strengthening/strengthening_messages.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/award_callback.h"
 
-/// The player's actions in the laboratory and on accessories; see command.h.
+/// The player's actions in the laboratory and on accessories; see building_command.h.
 namespace morvask::Command {
 
 // Strengthening

@@ -1,7 +1,7 @@
 #include "screens/common/popups/diamond_pop_info.h"
 
 #include "game/states/set_states.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"

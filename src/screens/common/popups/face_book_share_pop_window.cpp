@@ -4,7 +4,7 @@
 #include "game/states/set_states.h"
 #include "protocol/share/share_messages.h"
 #include "rules/player/player_tables.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"

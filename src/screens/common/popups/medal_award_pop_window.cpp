@@ -2,7 +2,7 @@
 
 #include "game/honour/honor_manager.h"
 #include "rules/honour/honour_tables.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"

@@ -6,7 +6,7 @@
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "rules/honour/honour_tables.h"
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"

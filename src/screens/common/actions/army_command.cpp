@@ -1,4 +1,4 @@
-#include "screens/common/actions/command.h"
+#include "screens/common/actions/army_command.h"
 
 #include <algorithm>
 
@@ -6,11 +6,7 @@
 #include "game/aircraft/aircraft_manager.h"
 #include "game/aircraft/aircraft_requests.h"
 #include "game/formation/formation_requests.h"
-#include "game/honour/honour_requests.h"
 #include "game/player/player_instance.h"
-#include "game/player/profile_requests.h"
-#include "game/share/share_requests.h"
-#include "game/states/settings_requests.h"
 #include "game/world/world_requests.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/aircraft/repair_prices.h"
@@ -92,46 +88,6 @@ void repairSingleAircraft(int sid, bool useDiamonds, Callback<> finish) {
         finish();
         MUIPop::toast(Language::get("uc231", Language::get(Aircraft_temp.at(sid).name)));
     });
-}
-
-void SetPayCommand() {
-    perform(SetPayTipCommand{});
-}
-
-void SetNoticeCommand() {
-    perform(morvask::SetNoticeCommand{});
-}
-
-void SetCommonCommand() {
-    perform(morvask::SetCommonCommand{});
-}
-
-void upgradeSeniorDLevel(Callback<> finish) {
-    perform(honour::UpgradeSeniorDLevelCommand{}, finish);
-}
-
-void getHonorGoodsInfo(Callback<const std::vector<protocol::HonorGoods>&> finish) {
-    perform(honour::GetGoodsInfoCommand{}, [finish](const auto& reply) { finish(reply.goods); });
-}
-
-void exchangeHonorGoods(const protocol::HonorGoods& goods, Callback<> finish) {
-    perform(honour::ExchangeGoodsCommand{goods}, finish);
-}
-
-void checklGetMedal(AwardCallback finish) {
-    perform(honour::ChecklGetMedalCommand{}, finish);
-}
-
-void getMedal(AwardCallback finish) {
-    perform(honour::GetMedalCommand{}, finish);
-}
-
-void faceBookShare(AwardCallback finish) {
-    perform(FaceBookShareCommand{}, finish);
-}
-
-void changeCityShowType(int showType, Callback<> finish) {
-    perform(ChangeCityShowTypeCommand{showType}, finish);
 }
 
 }  // namespace morvask::Command
