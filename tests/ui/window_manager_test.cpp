@@ -15,8 +15,18 @@ public:
     explicit PlainWindow(std::string name, bool animated = true) : AbstractFullScreenWindow{std::move(name)} {
         if (animated) setEffectParts({.container = add<Layout>(getContentSize())});
         onClick(this, &PlainWindow::close);
-        initCompleteHandler();
     }
+};
+
+/// Opens once its content has come.
+class LateWindow : public AbstractFullScreenWindow {
+public:
+    LateWindow() : AbstractFullScreenWindow{"Late"} { setEffectParts({.container = add<Layout>(getContentSize())}); }
+
+    void contentCame() { initCompleteHandler(); }
+
+private:
+    bool completesOpeningLate() const override { return true; }
 };
 
 class WindowManagerTest : public StageTest, public WindowGuide {
@@ -60,6 +70,75 @@ TEST_F(WindowManagerTest, AWindowHidesTheOneBelowOnceOpenAndShowsItAgainAsItClos
     EXPECT_FALSE(b);
     EXPECT_THAT(taken(), ElementsAre("start_close B 2", "close_complete B 1"));
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(WindowManagerTest, AWindowOpensOnceBuiltUnlessItSaysItOpensLate) {
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    EXPECT_TRUE(a->getIsOpenComplete());
+    const auto late = WindowManager::open<LateWindow>();
+    runFor(1);
+    EXPECT_FALSE(late->getIsOpenComplete());
+    EXPECT_TRUE(a->isVisible());
+
+    late->contentCame();
+    late->contentCame();
+    runFor(0.2);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_THAT(taken(),
+                ElementsAre("start_open A 0", "open_complete A 1", "start_open Late 1", "open_complete Late 2"));
+}
+
+TEST_F(WindowManagerTest, AWindowClosesItselfUnderTheOneAboveIt) {
+    WindowManager::open<PlainWindow>("Home", false);
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    const auto above = WindowManager::open<PlainWindow>("Above", false);
+    taken();
+    guiding = true;
+    a->close();
+    step();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(WindowManager::getCurrentWindow(), above);
+    EXPECT_EQ(WindowManager::getCurrentWindow(1)->getClassName(), "Home");
+    EXPECT_THAT(taken(), ElementsAre("guide: closing A"));
+}
+
+TEST_F(WindowManagerTest, AReplyThatComesAfterItsWindowClosedClosesNothing) {
+    const auto home = WindowManager::open<PlainWindow>("Home", false);
+    const auto a = WindowManager::open<PlainWindow>("A");
+    runFor(0.3);
+    const Callback<> reply{a.get(), &PlainWindow::close};
+    tap(a);
+    reply();  // while its close effect plays
+    runFor(1);
+    reply();  // once it has gone
+    EXPECT_EQ(WindowManager::getCurrentWindow(), home);
+    EXPECT_TRUE(home->isVisible());
+}
+
+TEST_F(WindowManagerTest, AWindowIsReplacedWhereItStandsUnderTheOneAboveIt) {
+    WindowManager::open<PlainWindow>("Home", false);
+    const auto a = WindowManager::open<PlainWindow>("A", false);
+    const auto above = WindowManager::open<PlainWindow>("Above", false);
+    taken();
+    guiding = true;
+    const auto b = make<PlainWindow>("B");
+    a->replaceWith(b);
+    step();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(WindowManager::getLength(), 3);
+    EXPECT_EQ(WindowManager::getCurrentWindow(), above);
+    EXPECT_EQ(WindowManager::getCurrentWindow(1), Handle<AbstractFullScreenWindow>{b});
+    const auto& drawn = scene().getChildren();
+    EXPECT_LT(std::ranges::find(drawn, b), std::ranges::find(drawn, above.get(), &NodePtr::get));
+    EXPECT_FALSE(b->isVisible());
+    runFor(0.3);
+    EXPECT_THAT(taken(), ElementsAre("start_open B 3", "guide: closing A", "guide: opened B", "open_complete B 3"));
+
+    above->close();
+    EXPECT_TRUE(b->isVisible());
+    b->close();
+    b->replaceWith(make<PlainWindow>("C"));  // while it closes
+    EXPECT_EQ(WindowManager::getCurrentWindow()->getClassName(), "Home");
 }
 
 TEST_F(WindowManagerTest, TheLogSaysWhenAWindowIsFullyOpenAndWhenItHasGone) {

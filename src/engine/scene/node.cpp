@@ -48,6 +48,16 @@ void Node::adopt(NodePtr child, std::optional<int> zOrder) {
     if (isRetired()) child->cleanUpTree();
 }
 
+void Node::adoptBehind(NodePtr child, const Node& sibling) {
+    if (sibling.parent_ != this) throw std::logic_error{"a child goes behind a sibling of its own"};
+    const Node& added = *child;
+    adopt(std::move(child), sibling.zOrder_);
+    // Adopting put it after every sibling of that z order.
+    if (added.parent_ != this) return;
+    NodePtr taken = extract(added);
+    children_.insert(std::ranges::find(children_, &sibling, &NodePtr::get), std::move(taken));
+}
+
 void Node::insertInOrder(NodePtr child) {
     const auto place = std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder_);
     children_.insert(place, std::move(child));

@@ -69,6 +69,15 @@ public:
         return handle;
     }
 
+    /// Adds a child where `sibling` lies in the drawing order, with its z order: drawn just behind it, as if added
+    /// before it.
+    template <class T>
+    Handle<T> addOwnChildBehind(std::shared_ptr<T> child, const Node& sibling) {
+        Handle<T> handle{child};
+        adoptBehind(std::move(child), sibling);
+        return handle;
+    }
+
     /// Removes the node for good. Safe inside its own handlers.
     void removeFromParent();
     /// Removes all that is in the content area.
@@ -229,6 +238,7 @@ private:
     [[noreturn]] void throwMissingChild(std::string_view name) const;
 
     void adopt(NodePtr child, std::optional<int> zOrder);
+    void adoptBehind(NodePtr child, const Node& sibling);
     void insertInOrder(NodePtr child);
     NodePtr extract(const Node& child);
     void enterTree();

@@ -39,7 +39,6 @@ void ArmyWindow::init() {
               {Language::get("ug303"), pageOf<AircraftFixView>()}},
              subViewIndex_);
     initBadges();
-    initCompleteHandler();
 }
 
 void ArmyWindow::onEnter() {

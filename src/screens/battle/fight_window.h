@@ -27,7 +27,6 @@ public:
     void beAttack(const AttackRecord& attack) override;
 
 private:
-    void init() override { initCompleteHandler(); }
     void onEnter() override;
     void onExit() override;
 

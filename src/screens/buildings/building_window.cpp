@@ -28,7 +28,6 @@ void BuildingWindow::init() {
     if (site().sid == BuildingKind::ResearchCentre) tabs.push_back({Language::get("uc22"), pageOf<ScienceResearch>()});
     initTabs(std::move(tabs), startTab_);
     showLevel();
-    initCompleteHandler();
 }
 
 }  // namespace morvask

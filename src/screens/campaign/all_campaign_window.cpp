@@ -45,7 +45,6 @@ void AllCampaignWindow::init() {
                     .back = back});
     fillBuffBar();
     filling_ = interval({this, &AllCampaignWindow::fadeInNextChapter}, kSecondsBetweenTiles);
-    initCompleteHandler();
 }
 
 Handle<Node> AllCampaignWindow::addTopBorder() {

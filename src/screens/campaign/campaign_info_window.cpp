@@ -35,7 +35,6 @@ void CampaignInfoWindow::init() {
     addBottomArea();
     listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_UPDATE_PVE_POINT, &CampaignInfoWindow::refreshEnergy);
     refresh();
-    initCompleteHandler();
 }
 
 void CampaignInfoWindow::addNamePlate() {

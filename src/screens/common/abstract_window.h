@@ -13,7 +13,7 @@ namespace morvask {
 /// the scene it shows the changes of the player's diamonds and fight power.
 ///
 /// `add` and `addChild` go into the content area; `addOwn` lies over the whole window. A subclass builds its content in
-/// `init` and ends that with `initCompleteHandler`. Its other hooks need not call the base's.
+/// `init`, and the WindowManager opens it once built. Its other hooks need not call the base's.
 class AbstractWindow : public AbstractFullScreenWindow {
 public:
     /// What the title bar takes from the top of the screen.

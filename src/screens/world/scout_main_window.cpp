@@ -113,7 +113,6 @@ void ScoutMainWindow::init() {
     addButton(*this, "btnDeleteMail", "button_red_normal.png", "delete.png", kButtonOffset)->onClick(this, [this] {
         MUIPop::MUIImmediate(Language::get("uc87"), {this, &ScoutMainWindow::deleteReport});
     });
-    initCompleteHandler();
 }
 
 Node& ScoutMainWindow::addSection(const char* titleKey, double height) {

@@ -14,7 +14,11 @@ AbstractFullScreenWindow::AbstractFullScreenWindow(std::string className)
 }
 
 void AbstractFullScreenWindow::close() {
-    WindowManager::pop();
+    WindowManager::close(this);
+}
+
+void AbstractFullScreenWindow::replaceWith(const std::shared_ptr<AbstractFullScreenWindow>& window) {
+    WindowManager::replace(this, window);
 }
 
 void AbstractFullScreenWindow::initCompleteHandler() {

@@ -17,6 +17,7 @@ WindowManager* WindowManager::current() {
 void WindowManager::push(const WindowPtr& window, bool isShowEffect) {
     WindowManager* manager = current();
     if (!manager) return;
+    window->completeOpeningUnlessLate();
     manager->dispatchEvent(EVENT_START_OPEN, *window);
     manager->show(window, isShowEffect);
 }
@@ -24,6 +25,7 @@ void WindowManager::push(const WindowPtr& window, bool isShowEffect) {
 void WindowManager::switchTo(const WindowPtr& window, bool isShowEffect) {
     WindowManager* manager = current();
     if (!manager) return;
+    window->completeOpeningUnlessLate();
     manager->dispatchEvent(EVENT_START_OPEN, *window);
     if (const WindowHandle replaced = manager->takeTop()) replaced->removeFromParent();
     manager->show(window, isShowEffect);
@@ -32,12 +34,37 @@ void WindowManager::switchTo(const WindowPtr& window, bool isShowEffect) {
 void WindowManager::show(const WindowPtr& window, bool isShowEffect) {
     runningScene().addOwnChild(window);
     windowStack_.emplace_back(window);
+    listenForOpening(window, isShowEffect);
+}
+
+void WindowManager::listenForOpening(const WindowPtr& window, bool isShowEffect) {
     if (isShowEffect && !window->getIsOpenComplete()) {
         listen(*window, EVENT_OPEN_COMPLETE, &WindowManager::completeOpening);
     } else {
         completeOpening(*window);
     }
     if (WindowGuide* guide = WindowGuide::running()) guide->windowOpened(window->getClassName());
+}
+
+void WindowManager::replace(const WindowHandle& replaced, const WindowPtr& window, bool isShowEffect) {
+    WindowManager* manager = current();
+    if (!manager || !replaced) return;
+    const auto placeOf = [manager, &replaced] { return std::ranges::find(manager->windowStack_, replaced); };
+    if (placeOf() == manager->windowStack_.end()) return;
+    if (replaced == getCurrentWindow()) return switchTo(window, isShowEffect);
+
+    window->completeOpeningUnlessLate();
+    manager->dispatchEvent(EVENT_START_OPEN, *window);
+    const auto place = placeOf();
+    if (place == manager->windowStack_.end() || place + 1 == manager->windowStack_.end()) return;
+    const WindowHandle above = place[1];
+    *place = WindowHandle{window};
+    if (WindowGuide* guide = WindowGuide::running()) guide->windowClosing(replaced->getClassName());
+    // Drawn under the windows above it, as the replaced one was; hidden, as it was, when one above is open.
+    above->getParent()->addOwnChildBehind(window, *above);
+    window->setVisible(replaced->isVisible());
+    replaced->removeFromParent();
+    manager->listenForOpening(window, isShowEffect);
 }
 
 void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
@@ -75,9 +102,12 @@ void WindowManager::pop(bool isShowEffect) {
 }
 
 void WindowManager::close(const WindowHandle& window) {
-    if (getLength() == 0) return;
+    if (getLength() == 0 || !window) return;
     if (window == getCurrentWindow()) return pop();
-    if (std::erase(get().windowStack_, window) > 0) window->removeFromParent();
+    if (std::erase(get().windowStack_, window) == 0) return;
+    if (WindowGuide* guide = WindowGuide::running()) guide->windowClosing(window->getClassName());
+    logInfo("<WindowManager>: {} is closed", window->getClassName());
+    window->removeFromParent();
 }
 
 void WindowManager::popAll() {

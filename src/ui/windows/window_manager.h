@@ -26,10 +26,17 @@ public:
     static void push(const WindowPtr& window, bool isShowEffect = true);
     /// Replaces the top window, which goes at once and without close events.
     static void switchTo(const WindowPtr& window, bool isShowEffect = true);
-    /// Takes the top window off the stack at once; it leaves the scene when its close effect has ended.
+    /// Takes the top window off the stack at once; it leaves the scene when its close effect has ended. Screens close
+    /// their own window with `close`.
     static void pop(bool isShowEffect = true);
-    /// Pops this window, or removes it from under those that cover it. Nothing happens for one that is off the stack.
+    /// Pops this window, or removes it at once from under those that cover it. Nothing happens for one that is off the
+    /// stack: closing, closed, or never opened.
     static void close(const Handle<AbstractFullScreenWindow>& window);
+    /// Puts `window` in the place of `replaced`, which goes at once and without close events: `switchTo` for the top
+    /// one; under others, the new window is hidden as soon as the one above it is open. Nothing happens when
+    /// `replaced` is off the stack.
+    static void replace(const Handle<AbstractFullScreenWindow>& replaced, const WindowPtr& window,
+                        bool isShowEffect = true);
     /// Pops every window, each with its effect.
     static void popAll();
     /// Removes every window at once, without events.
@@ -48,6 +55,7 @@ private:
 
     static WindowManager* current();
     void show(const WindowPtr& window, bool isShowEffect);
+    void listenForOpening(const WindowPtr& window, bool isShowEffect);
     void completeOpening(AbstractFullScreenWindow& window);
     void completeClosing(AbstractFullScreenWindow& window);
     WindowHandle takeTop();

@@ -29,9 +29,6 @@ const protocol::AircraftSlotList kLoneAircraft{{{{1, 1}}}};
 class PlainWindow : public AbstractFullScreenWindow {
 public:
     using AbstractFullScreenWindow::AbstractFullScreenWindow;
-
-private:
-    void init() override { initCompleteHandler(); }
 };
 
 class FightEntries : public BattleScreenTest {

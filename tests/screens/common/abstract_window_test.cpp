@@ -30,7 +30,6 @@ private:
         tabs_ = add<SwitchButtonContainer>();
         REL::relParent(tabs_);
         tabs_->initButtons({{"Rows", {this, &SampleWindow::showRows}}, {"Second"}, {"Third"}, {"Fourth"}});
-        initCompleteHandler();
     }
 
     void showRows() {
@@ -88,10 +87,7 @@ public:
     BareWindow() : AbstractWindow{"BareWindow", 0} {}
 
 private:
-    void init() override {
-        setWindowTitle("Bare");
-        initCompleteHandler();
-    }
+    void init() override { setWindowTitle("Bare"); }
 };
 
 TEST_F(AbstractWindowTest, AWindowWithoutABackAlsoOpensAndClosesInAFifthOfASecond) {

@@ -41,9 +41,6 @@ public:
 class EmptyWindow : public AbstractWindow {
 public:
     EmptyWindow() : AbstractWindow{"EmptyWindow", 1} {}
-
-private:
-    void init() override { initCompleteHandler(); }
 };
 
 class GuideTest : public ScreenTest, public GuideScenery {

@@ -41,7 +41,6 @@ private:
                   {"Two", pageOf<CountedPage>(std::ref(made[1]))},
                   {"Three", pageOf<CountedPage>(std::ref(made[2])), false}},
                  startTab_);
-        initCompleteHandler();
     }
 
     int startTab_;

@@ -38,7 +38,6 @@ struct PlainWorldBar : HomeWorldBar {
 
 struct PlainSceneWindow : AbstractWindow {
     PlainSceneWindow() : AbstractWindow{"PlainSceneWindow", 1} {}
-    void init() override { initCompleteHandler(); }
 };
 
 struct IdleStep : AbstractGuideStep {

@@ -33,7 +33,6 @@ void ArmyInfoView::init() {
     setWindowTitle(Language::get("uc221"));
     addSummary();
     addSquad();
-    initCompleteHandler();
 }
 
 void ArmyInfoView::addSummary() {

@@ -33,7 +33,6 @@ void AircraftSelectWindow::init() {
     REL::toParent(H::Center, V::Bottom, uiCount_, 0, kSliderBottom);
     addCards(*addCardArea());
     initSureAndCancelButton();
-    initCompleteHandler();
 }
 
 Handle<ScrollView> AircraftSelectWindow::addCardArea() {

@@ -156,7 +156,7 @@ void AbstractEnterFightPlayCommand::quitFightWindow() {
         return removeFromParent();
     }
     CommonBroadcast::get().dispatchEvent(EVENT_FIGHT_COMPLETE, fightType_);
-    if (window_) WindowManager::pop();
+    if (window_) window_->close();
     ResLoader::get().unloadReses(loaded_);
     openChoice(choice_);
 }

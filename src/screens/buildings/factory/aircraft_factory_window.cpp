@@ -20,7 +20,6 @@ void AircraftFactoryWindow::init() {
               {Language::get("uc110"), pageOf<AircraftFactoryIsProduce>(site()), false}},
              startTab_);
     showLevel();
-    initCompleteHandler();
 }
 
 void AircraftFactoryWindow::showLevel() {

@@ -11,7 +11,6 @@ namespace morvask {
 void ResourceWindow::init() {
     initTabs({{Language::get("uc1"), [this](Size size) { return makeList(size); }}});
     setWindowTitle(Language::get("uc169"));
-    initCompleteHandler();
 }
 
 NodePtr ResourceWindow::makeList(Size size) {
@@ -25,13 +24,7 @@ NodePtr ResourceWindow::makeList(Size size) {
 }
 
 void ResourceWindow::onBuilt() {
-    isDone_ = true;
-    // A late reply may find another window on top, or this one closing already.
-    if (WindowManager::getCurrentWindow().get() == this) close();
-}
-
-void ResourceWindow::onShownAgain() {
-    if (isDone_) timeout({this, &ResourceWindow::onBuilt}, 0);
+    close();
 }
 
 }  // namespace morvask

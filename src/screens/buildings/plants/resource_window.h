@@ -12,12 +12,10 @@ public:
 
 private:
     void init() override;
-    void onShownAgain() override;
     NodePtr makeList(Size size);
     void onBuilt();
 
     int location_;
-    bool isDone_ = false;
 };
 
 }  // namespace morvask

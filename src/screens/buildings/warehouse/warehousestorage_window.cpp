@@ -13,7 +13,6 @@ void WarehousestorageWindow::init() {
               {Language::get("uc27"), pageOf<WarHouseBuild>()}},
              startTab_);
     setWindowTitle(Language::get("uc119"));
-    initCompleteHandler();
 }
 
 }  // namespace morvask

@@ -39,7 +39,6 @@ void HomePageWorldCollectionView::init() {
     WorldCollectionStore& store = WorldCollectionStore::get();
     listen(store, WorldCollectionStore::worldMapCollection, &HomePageWorldCollectionView::takeBookmarks);
     store.initWorldCollection();
-    initCompleteHandler();
 }
 
 void HomePageWorldCollectionView::cleanUp() {
