@@ -42,6 +42,7 @@ void GetServerListCommand::exec(Callback<const std::optional<ServerListData>&> c
                                 Callback<int, const std::string&> onFailure) const {
     const std::string url = address();
     logInfo("<GetServerListCommand>:\t{}", url);
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     HttpClient::get().send({.url = url,
                             .onText = Callback<const std::string&>::unowned(
                                 [callback](const std::string& text) { callback(decode(text)); }),

@@ -13,6 +13,7 @@ void quitScene(const std::optional<EndData>& endData) {
 }
 
 void showFightError() {
+    // Unowned: it captures nothing.
     Feedback::get().alert({.text = Language::get("ug400"),
                            .onClosed = Callback<bool>::unowned([] { quitScene(std::nullopt); }),
                            .textSize = 30});

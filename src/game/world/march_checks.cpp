@@ -30,6 +30,7 @@ bool isAlly(const MarchTargetInfo& target) {
 }
 
 void askAboutAlly(Callback<> onConfirmed) {
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     const auto onClosed = Callback<bool>::unowned([onConfirmed](bool isConfirmed) {
         if (isConfirmed) onConfirmed();
     });

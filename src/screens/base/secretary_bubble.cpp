@@ -22,6 +22,7 @@ void closeResourceHint() {
 }
 
 void askToClose() {
+    // Unowned: it captures nothing.
     MUIPop::MUIImmediate(Language::get("uy128"), Callback<>::unowned(closeResourceHint));
 }
 

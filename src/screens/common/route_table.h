@@ -18,6 +18,7 @@ public:
     template <class Route, class F>
     void bind(F handler) {
         using Handler = Callback<const Route&>;
+        // Unowned: a binding lives as long as the table.
         handlers_[typeid(Route)] = std::make_shared<Handler>(Handler::unowned(std::move(handler)));
     }
 

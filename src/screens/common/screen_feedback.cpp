@@ -69,6 +69,7 @@ void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
 }
 
 void ScreenFeedback::offerVip(const std::string& text) {
+    // Unowned: it captures nothing.
     MUIAlter::show({.info = text,
                     .confirmText = Language::get("uc332"),
                     .isShowCloseButton = true,
@@ -80,6 +81,7 @@ void ScreenFeedback::offerVip(const std::string& text) {
 
 void ScreenFeedback::alert(Alert alert) {
     if (alert.textSize) alert.text = fmt::format("<span size='{}'>{}</span>", *alert.textSize, alert.text);
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     AlterOptions options{.info = alert.text,
                          .callback = Callback<AlterFlag>::unowned(
                              [onClosed = alert.onClosed](AlterFlag flag) { onClosed(flag == FLAG_OK); })};
@@ -96,6 +98,7 @@ void ScreenFeedback::alert(Alert alert) {
 }
 
 void ScreenFeedback::showTaskAward(const AwardData& award, Callback<> onClosed) {
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     MUIAlter_noTitle::show({.info = AwardDataDecoder::awardSheet(award),
                             .callback = Callback<AlterFlag>::unowned([onClosed] { onClosed(); }),
                             .popSnd = SoundRes::SND_SND_GET_AWARD});

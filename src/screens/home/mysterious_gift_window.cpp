@@ -49,6 +49,7 @@ void MysteriousGiftWindow::check() {
 }
 
 void MysteriousGiftWindow::claim() {
+    // Unowned: it captures nothing; a refusal is told after the window has closed too.
     exec(GetMysteriousGiftCommand{}, GetMysteriousGiftCommand::Done::unowned([](ReturnCode state) {
              if (state != ReturnCode::SUCCESS) MUIPop::toast(ErrorCode::getErrInfo(state));
          }));

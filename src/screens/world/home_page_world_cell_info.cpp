@@ -39,6 +39,7 @@ const char* toastKeyOf(world::Relation relation) {
 }  // namespace
 
 void HomePageWorldCellInfo::show(const protocol::NodeInfo& node, Callback<> onClosed) {
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     MUIAlter_custom::show({.info = make<HomePageWorldCellInfo>(node),
                            .callback = Callback<AlterFlag>::unowned([onClosed] { onClosed(); })});
 }

@@ -94,6 +94,7 @@ void AbstractAlter::onExit() {
     dispatchEvent(EVT_ON_EXIT, *this);
     // A parent that was only taken off the scene must not come back with a pop-up that has already answered.
     nextFrame({this, &AbstractAlter::removeFromParent});
+    // Unowned: the pop-up is gone by then; its callback checks its own owner.
     nextFrame(Callback<>::unowned([callback = std::exchange(data_.callback, {}), flag = flag_] { callback(flag); }));
 }
 

@@ -32,6 +32,7 @@ FormationBox& formations() {
 }
 
 Callback<> toastOf(const char* textKey) {
+    // Unowned: it captures only a text key.
     return Callback<>::unowned([textKey] { MUIPop::toast(Language::get(textKey)); });
 }
 

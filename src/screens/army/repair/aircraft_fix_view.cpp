@@ -33,6 +33,7 @@ const protocol::RepairAircrafts& damaged() {
 }
 
 void repairAllWithDiamonds() {
+    // Unowned: it captures nothing.
     const auto repair = Callback<>::unowned([] { Command::repairAllAircraft(true); });
     const std::int64_t price = repairAllAirGems(damaged());
     // There is no price to ask for; the player is told that nothing needs repair.
@@ -42,6 +43,7 @@ void repairAllWithDiamonds() {
 
 /// The question outlives the row, which any change of the repair list replaces.
 void repairWithDiamonds(int sid) {
+    // Unowned: only the kind is captured.
     askPrice(SetPayState::CLOSE_DIAMOND_REPAIR, Language::get("uc847", repairSingleAirGems(damaged(), sid)),
              Callback<>::unowned([sid] { Command::repairSingleAircraft(sid, true); }));
 }

@@ -23,6 +23,7 @@ namespace {
 
 void buyEnergy(int price) {
     if (!checkDiamonds(price)) return;
+    // Unowned: it captures nothing.
     exec(BuyEnergyCommand{}, BuyEnergyCommand::Done::unowned([](ReturnCode state) {
              MUIPop::toast(state == ReturnCode::SUCCESS ? Language::get("fy1009") : ErrorCode::getErrInfo(state));
          }));
@@ -33,6 +34,7 @@ void pointNotEnough() {
     const int limit = VipManager::getVipPoint();
     if (today.getPointCount() >= limit) return VipTipsInfo::show({"uc317", "uc318", "uc319"}, limit);
     const int price = today.buyPointCostGems();
+    // Unowned: only the price is captured.
     MUIPop::MUIImmediate(Language::get("uc293", price), Callback<>::unowned([price] { buyEnergy(price); }));
 }
 
@@ -51,6 +53,7 @@ void march(const Sortie& sortie) {
     if (guide::isRunning()) return pretendMarch(sortie);
 
     const MarchTargetInfo& target = sortie.purpose.target;
+    // Unowned: the sortie is a copy, and its callback checks its own owner.
     const auto send = Callback<>::unowned(
         [sortie] { Command::sendArmy(sortie.purpose.target, sortie.isAttackOnly, sortie.squad, sortie.onMarched); });
     const ArmyTaskQueueManager& marches = ArmyTaskQueueManager::get();

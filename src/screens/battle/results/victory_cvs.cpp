@@ -93,6 +93,7 @@ void VictoryCvs::addRepairLine(const Handle<Node>& separator) {
 
 void VictoryCvs::close() {
     FightResultPanel::close();
+    // Unowned: it captures nothing, and comes after the panel has gone.
     Scheduler::get().timeOut(Callback<>::unowned([] { PlayerLvlUpPopWindow::showIfDue(); }), kLevelUpDelay);
 }
 

@@ -165,6 +165,7 @@ void BuildingConstruct::finishFree() {
     // The server learns of a construction's free finish from the notice that its timer has ended.
     if (site_.info().level == 0) return BuildingsInfoMgr::get().levelUpCompleteItem(order->buildingId);
 
+    // Unowned: it captures nothing.
     exec(SpeedUpgradeCommand{*order}, SpeedUpgradeCommand::Done::unowned([](ReturnCode state) {
              if (state != ReturnCode::SUCCESS) return MUIPop::SpeedUpGradeFail(state);
              guide::report(guide::EVT_BUILDING_BUILD_FREE_ADD_SPEED_COMPLETED);

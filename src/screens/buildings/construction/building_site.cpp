@@ -58,6 +58,7 @@ void BuildingSite::startNextLevel(Owner& asker, Callback<> finish) const {
         site.isBuilt() ? BuildingCommand::UpGradeHasDiamond(site.info(), price, finish)
                        : BuildingCommand::constructBuildingHasDiamond(site.info(), price, finish);
     };
+    // Unowned here and below: a site is a value, and an answered question acts whatever became of the row that asked.
     MUIPop::MUIImmediate(Language::get("uc562", price), Callback<>::unowned(pay));
 }
 

@@ -79,6 +79,7 @@ private:
     }
 
     void cancel() {
+        // Unowned here and below: an answered question acts, though the row may be gone; only the id is captured.
         MUIPop::MUIImmediate(Language::get("uc282") + Language::get("uc946"),
                              Callback<>::unowned([id = orderId_] { BuildingCommand::CancleNomalRecruitCommand(id); }));
     }

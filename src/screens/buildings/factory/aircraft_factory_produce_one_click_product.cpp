@@ -67,6 +67,7 @@ void AircraftFactoryProduceOneClickProduct::buy() {
         }
         MUIPop::toast(Language::get("uc183", name, count));
     };
+    // Unowned: the order is told after the pop-up has closed too; the button is held by a handle.
     BuildingCommand::GemsNomalRecruitCommand(production_.sid, production_.site.info().id, count, price(),
                                              Callback<>::unowned(finish), this);
 }

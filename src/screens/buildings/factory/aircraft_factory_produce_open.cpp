@@ -140,6 +140,7 @@ void AircraftFactoryProduceOpen::produce() {
         onOrdered();
         if (form) form->offerMost();
     };
+    // Unowned: the order is told after the form has gone too; the form is held by a handle.
     BuildingCommand::NomalRecruitCommand(production_.sid, buildingId, slider_->getCount(),
                                          production_.isRefit() ? RecruitType::Refit : RecruitType::Production,
                                          Callback<>::unowned(finish));

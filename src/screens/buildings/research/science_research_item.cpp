@@ -124,6 +124,7 @@ void ScienceResearchItem::start() {
     const int sid = research_.id;
     const std::int64_t price = JudgeResIsEnoughInScience(sid);
     if (price == 0) return BuildingCommand::ScienceUpGradeNoDiamond(sid);
+    // Unowned here and below: an answered question acts, though the row may have been replaced; only ids are captured.
     MUIPop::MUIImmediate(Language::get("uc562", price),
                          Callback<>::unowned([sid, price] { BuildingCommand::ScienceUpGradeHasDiamond(sid, price); }));
 }

@@ -68,6 +68,7 @@ void ChangeShowTypeWindow::replace() {
         MUIPop::toast(Language::get(isStandard ? "uc1058" : "uc1056"));
     };
     if (chooseShowType_ == PlayerInstance::get().getPlayerShowType()) return finish();
+    // Unowned: the change is told after the window has closed too; the window is held by a handle.
     Command::changeCityShowType(chooseShowType_, Callback<>::unowned(finish));
 }
 

@@ -58,6 +58,7 @@ void explainVipQueues() {
 }
 
 void buyQueue() {
+    // Unowned: it captures nothing; the purchase is told after the window has closed too.
     BuildingCommand::BuyBuildQueue(Callback<>::unowned([] { MUIPop::toast(Language::get("uc532")); }));
 }
 
@@ -90,8 +91,8 @@ void WarHouseBuildBottom::addLamps() {
         lamps_.push_back(popup::addPicture(*strip, "", {lamp.x, kLampY}));
         lamps_.back()->setName("lamp");
     }
-    popup::addTapArea(*strip, "ordinaryQueues", kOrdinaryArea, Callback<>::unowned(&explainOrdinaryQueues));
-    popup::addTapArea(*strip, "vipQueues", kVipArea, Callback<>::unowned(&explainVipQueues));
+    popup::addTapArea(*strip, "ordinaryQueues", kOrdinaryArea, Callback<>{this, &explainOrdinaryQueues});
+    popup::addTapArea(*strip, "vipQueues", kVipArea, Callback<>{this, &explainVipQueues});
 }
 
 void WarHouseBuildBottom::refreshData() {
@@ -118,6 +119,7 @@ void WarHouseBuildBottom::refreshData() {
 
 void WarHouseBuildBottom::onButton() {
     if (!boughtQueues().judgeIsBuy()) return showBuildQueueLimit();
+    // Unowned: an answered question buys, whatever became of the panel.
     MUIPop::MUIImmediate(Language::get("uc515", boughtQueues().getCost()), Callback<>::unowned(&buyQueue));
 }
 

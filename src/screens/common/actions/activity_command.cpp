@@ -49,6 +49,7 @@ void luckyLottery(Callback<const LotteryCommand::Reply&> finish, Callback<> onFa
         onFailure();
         ErrorCode::popErrorCodeTip(state);
     };
+    // Unowned here and below: they hold only the caller's callbacks, which check their own owners.
     exec(LotteryCommand{}, LotteryCommand::Done::unowned(answered));
 }
 

@@ -49,6 +49,7 @@ void sendArmy(const MarchTargetInfo& target, bool isAttackOnly, const AircraftSl
 }
 
 void announceMarch(MapCell target) {
+    // Unowned: it captures only the cell.
     nextFrame(Callback<>::unowned([target] { MUIPop::toast(Language::get("uc230", target.x, target.y)); }));
 }
 

@@ -133,6 +133,7 @@ void CancleNomalRecruitCommand(std::int64_t orderId, Callback<> finish) {
 void GemsNomalRecruitCommand(int sid, int buildingId, int count, std::int64_t price, Callback<> finish,
                              Handle<Node> oneClickView) {
     if (price <= PlayerInstance::get().getDiamond()) return perform(GemsRecruitCommand{sid, buildingId, count}, finish);
+    // Unowned: the view is held by a handle.
     MUIPop::MUIToReCharge(Callback<>::unowned([oneClickView] {
         if (oneClickView) AbstractAlter::hideAround(*oneClickView);
     }));

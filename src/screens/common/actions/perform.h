@@ -10,6 +10,7 @@ namespace morvask {
 template <class Command, class F = Callback<>>
 void perform(Command command, F onSuccess = {}) {
     using Reply = typename Command::Reply;
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     exec(std::move(command), Command::Done::unowned([onSuccess](ReturnCode state, const Reply& reply) {
              if (state != ReturnCode::SUCCESS) return ErrorCode::popErrorCodeTip(state);
              detail::callWithLeading(onSuccess, reply);

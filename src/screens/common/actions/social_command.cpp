@@ -47,6 +47,7 @@ void RevengeLogic(MapCell cell, std::int64_t targetId, Callback<const protocol::
         if (state == ReturnCode::SUCCESS) return finish(target);
         state == ReturnCode::TARGET_MOVED ? MUIPop::TargetNotAuto() : ErrorCode::popErrorCodeTip(state);
     };
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     exec(RevengeCommand{{cell, targetId}}, RevengeCommand::Done::unowned(answered));
 }
 

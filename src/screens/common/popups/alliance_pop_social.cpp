@@ -49,6 +49,7 @@ void setRelation(int allianceId, AlliancePopSocial::Relation wanted) {
 
 void AlliancePopSocial::choose(int allianceId) {
     const auto chooser = make<AlliancePopSocial>(allianceId);
+    // Unowned: it runs after the pop-up has gone, and holds the chooser itself.
     MUIPop::AllianceSocialPopInfo(chooser, Callback<>::unowned([=] { setRelation(allianceId, chooser->state()); }));
 }
 

@@ -109,6 +109,7 @@ std::shared_ptr<Layout> awardSheet(const AwardData& award, const std::optional<s
 }
 
 void showSuccessWindow(const AwardData& award, const std::optional<std::string>& title, const std::string& sound) {
+    // Unowned: it captures nothing.
     MUIAlter_noTitle::show({.info = awardSheet(award, title),
                             .callback = Callback<AlterFlag>::unowned(&PlayerLvlUpPopWindow::showIfDue),
                             .popSnd = sound});

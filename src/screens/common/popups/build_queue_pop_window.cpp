@@ -95,6 +95,7 @@ void BuildQueuePopWindow::speedUp() {
 
 void BuildQueuePopWindow::buyQueue() {
     AbstractAlter::hideAround(*this);
+    // Unowned: it captures nothing; the pop-up has closed by the reply.
     BuildingCommand::BuyBuildQueue(Callback<>::unowned([] { MUIPop::toast(Language::get("uc532")); }));
 }
 

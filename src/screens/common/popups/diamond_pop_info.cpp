@@ -40,6 +40,7 @@ Handle<MUIAlter> askPrice(std::uint32_t kind, const std::string& question, Callb
         if (layout->judge()) Command::SetPayCommand();
         action();
     };
+    // Unowned: it runs after the pop-up has gone, and holds the layout itself and the caller's callback.
     return MUIPop::DiamondPopInfo(layout, Callback<>::unowned(confirm));
 }
 

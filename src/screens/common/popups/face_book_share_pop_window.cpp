@@ -83,6 +83,7 @@ void FaceBookSharePopWindow::stopWaiting() {
 
 void FaceBookSharePopWindow::shared() {
     stopWaiting();
+    // Unowned: it captures nothing; the award shows after the pop-up has closed.
     Command::faceBookShare(Command::AwardCallback::unowned(
         [](const protocol::AwardData& award) { AwardDataDecoder::showSuccessWindow(award); }));
 }

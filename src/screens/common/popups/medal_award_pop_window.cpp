@@ -25,6 +25,7 @@ constexpr double kRankTextLeft = 210;
 }  // namespace
 
 void MedalAwardPopWindow::show() {
+    // Unowned: it captures nothing.
     Command::checklGetMedal(Command::AwardCallback::unowned(
         [](const protocol::AwardData& award) { MUIPop::sheet(make<MedalAwardPopWindow>(award)); }));
 }

@@ -42,6 +42,7 @@ Handle<MUIAlter_noTitle> sheet(NodePtr layout) {
 }
 
 Callback<AlterFlag> whenConfirmed(Callback<> confirm) {
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     return Callback<AlterFlag>::unowned([confirm = std::move(confirm)](AlterFlag flag) {
         if (flag == FLAG_OK) confirm();
     });
@@ -52,6 +53,7 @@ void MUIToReCharge(Callback<> beforeStore) {
         beforeStore();
         open(routes::Store{});
     };
+    // Unowned: it holds only the caller's callback.
     MUIAlter::show({.info = Language::get("uc15"),
                     .flag = AlterButtons::CancelAndConfirm,
                     .confirmText = Language::get("ug103"),

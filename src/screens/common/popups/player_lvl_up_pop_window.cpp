@@ -37,6 +37,7 @@ void goToResearchCentre() {
 }
 
 void goToArena() {
+    // Unowned: it captures nothing; the arena opens after the pop-up has closed.
     exec(GetArenaInfoCommand{}, GetArenaInfoCommand::Done::unowned([](ReturnCode state) {
              open(routes::Arena{.tab = state == ReturnCode::SUCCESS ? 1 : 2, .replacesTop = true});
          }));

@@ -75,6 +75,7 @@ void SDlevelPopWindow::upgrade() {
     if (isAtPlayerLevel()) return MUIPop::toast(Language::get("uc992"));
     if (row.costMedal > medalsHeld()) return MUIPop::toast(Language::get("uc990"));
     if (row.costRevenge > HonorManager::get().getRevenge()) return MUIPop::toast(Language::get("uc1038"));
+    // Unowned: it captures nothing.
     Command::upgradeSeniorDLevel(Callback<>::unowned([] { MUIPop::toast(Language::get("uc991")); }));
 }
 

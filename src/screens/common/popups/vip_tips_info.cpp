@@ -22,6 +22,7 @@ std::vector<std::string> VipTipsInfo::linesOf(const Keys& keys, int limit) {
 }
 
 void VipTipsInfo::show(const Keys& keys, int limit) {
+    // Unowned: it captures nothing.
     MUIAlter::show({.info = make<VipTipsInfo>(linesOf(keys, limit)),
                     .confirmText = Language::get("uc332"),
                     .isShowCloseButton = true,

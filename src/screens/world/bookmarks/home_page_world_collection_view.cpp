@@ -53,6 +53,7 @@ void HomePageWorldCollectionView::cleanUp() {
         WorldCollectionStore* store = WorldCollectionStore::find();
         if (store && state == ReturnCode::SUCCESS) store->modifyWorldCollection(edited);
     };
+    // Unowned: the edit is kept after the view has closed; it captures only the bookmark.
     exec(WorldMapModifyCollectionCommand{{edited}}, WorldMapModifyCollectionCommand::Done::unowned(answered));
 }
 
