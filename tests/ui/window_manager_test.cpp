@@ -100,6 +100,15 @@ TEST_F(WindowManagerTest, AWindowClosesItselfUnderTheOneAboveIt) {
     EXPECT_EQ(WindowManager::getCurrentWindow(), above);
     EXPECT_EQ(WindowManager::getCurrentWindow(1)->getClassName(), "Home");
     EXPECT_THAT(taken(), ElementsAre("guide: closing A"));
+
+    // Under one that still opens, the window below shows until that one is open.
+    const auto b = WindowManager::open<PlainWindow>("B", false);
+    const auto opening = WindowManager::open<PlainWindow>("Opening");
+    b->close();
+    EXPECT_TRUE(above->isVisible());
+    runFor(0.3);
+    EXPECT_FALSE(above->isVisible());
+    EXPECT_EQ(WindowManager::getCurrentWindow(), opening);
 }
 
 TEST_F(WindowManagerTest, AReplyThatComesAfterItsWindowClosedClosesNothing) {

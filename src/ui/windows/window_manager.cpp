@@ -104,9 +104,18 @@ void WindowManager::pop(bool isShowEffect) {
 void WindowManager::close(const WindowHandle& window) {
     if (getLength() == 0 || !window) return;
     if (window == getCurrentWindow()) return pop();
-    if (std::erase(get().windowStack_, window) == 0) return;
+    auto& stack = get().windowStack_;
+    const auto place = std::ranges::find(stack, window);
+    if (place == stack.end()) return;
+    const WindowHandle below = place == stack.begin() ? nullptr : place[-1];
+    stack.erase(place);
     if (WindowGuide* guide = WindowGuide::running()) guide->windowClosing(window->getClassName());
     logInfo("<WindowManager>: {} is closed", window->getClassName());
+    // Still in sight, it hid the one below; the window above will hide that once it is open.
+    if (window->isVisible() && below && !below->isVisible()) {
+        below->setVisible(true);
+        below->onShownAgain();
+    }
     window->removeFromParent();
 }
 
