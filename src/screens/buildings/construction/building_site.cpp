@@ -58,11 +58,12 @@ void BuildingSite::startNextLevel(Owner& asker, Callback<> finish) const {
         site.isBuilt() ? BuildingCommand::UpGradeHasDiamond(site.info(), price, finish)
                        : BuildingCommand::constructBuildingHasDiamond(site.info(), price, finish);
     };
-    // Unowned here and below: a site is a value, and an answered question acts whatever became of the row that asked.
+    // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
     MUIPop::MUIImmediate(Language::get("uc562", price), Callback<>::unowned(pay));
 }
 
 void BuildingSite::finishAtOnce() const {
+    // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
     askPrice(SetPayState::CLOSE_TIME_BUILDIGN, Language::get("uc561", FreeTimeGetImmediateFinishDiamond(info())),
              Callback<>::unowned([site = *this] { BuildingCommand::ImmediateFinish(site.info()); }));
 }
@@ -72,11 +73,13 @@ void BuildingSite::speedUp() const {
     const auto pay = [site = *this] {
         site.order() ? BuildingCommand::SpeedUpGradeLogic(site.info()) : MUIPop::UpGradeSuccessNotClick();
     };
+    // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
     askPrice(SetPayState::CLOSE_BUILD_SPEED,
              Language::get("uc563", FreeTimeGetSpeedFinishDiamond(order()->remainingSec())), Callback<>::unowned(pay));
 }
 
 void BuildingSite::cancel() const {
+    // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
     MUIPop::MUIImmediate(Language::get("uc280") + Language::get("uc946"),
                          Callback<>::unowned([site = *this] { BuildingCommand::CancleUpGradeLogic(site.info()); }));
 }
@@ -84,6 +87,7 @@ void BuildingSite::cancel() const {
 void BuildingSite::offerCentre() {
     const routes::Building centre{
         .location = fixedBldLocation::center, .sid = BuildingKind::CommandCentre, .replacesTop = true};
+    // Unowned: it captures only the route.
     MUIPop::MUIImmediate(Language::get("uc233"), Callback<>::unowned([centre] { open(centre); }));
 }
 

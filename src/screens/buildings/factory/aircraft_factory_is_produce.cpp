@@ -79,13 +79,14 @@ private:
     }
 
     void cancel() {
-        // Unowned here and below: an answered question acts, though the row may be gone; only the id is captured.
+        // Unowned: an answered question acts, though the row may be gone; only the id is captured.
         MUIPop::MUIImmediate(Language::get("uc282") + Language::get("uc946"),
                              Callback<>::unowned([id = orderId_] { BuildingCommand::CancleNomalRecruitCommand(id); }));
     }
 
     void speedUp() {
         guide::tapped(guide::TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+        // Unowned: an answered question acts, though the row may be gone; only the id is captured.
         const auto question = askPrice(
             SetPayState::CLOSE_PRODECE_SPEED, Language::get("uc563", priceOf(orderId_)),
             Callback<>::unowned([id = orderId_] { BuildingCommand::SpeedNomalRecruitCommand(id, priceOf(id)); }));

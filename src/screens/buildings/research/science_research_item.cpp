@@ -124,19 +124,21 @@ void ScienceResearchItem::start() {
     const int sid = research_.id;
     const std::int64_t price = JudgeResIsEnoughInScience(sid);
     if (price == 0) return BuildingCommand::ScienceUpGradeNoDiamond(sid);
-    // Unowned here and below: an answered question acts, though the row may have been replaced; only ids are captured.
+    // Unowned: an answered question acts, though the row may have been replaced; only ids are captured.
     MUIPop::MUIImmediate(Language::get("uc562", price),
                          Callback<>::unowned([sid, price] { BuildingCommand::ScienceUpGradeHasDiamond(sid, price); }));
 }
 
 void ScienceResearchItem::cancel() {
     const auto send = [sid = research_.id] { BuildingCommand::ScienceCancleUpGradeLogic(sid); };
+    // Unowned: an answered question acts, though the row may have been replaced; only the id is captured.
     MUIPop::MUIImmediate(Language::get("uc281") + Language::get("uc946"), Callback<>::unowned(send));
 }
 
 void ScienceResearchItem::speedUp() {
     const TechnologyQueueItem* order = TechnologiesInfoMgr::get().getItem(research_.id);
     if (!order) return;
+    // Unowned: an answered question acts, though the row may have been replaced; only the id is captured.
     askPrice(SetPayState::CLOSE_SCIENCE_SPEED,
              Language::get("uc563", FreeTimeGetSpeedFinishDiamond(order->remainingSec())),
              Callback<>::unowned([sid = research_.id] { BuildingCommand::ScienceSpeedUpGradeLogic(sid); }));
@@ -145,6 +147,7 @@ void ScienceResearchItem::speedUp() {
 void ScienceResearchItem::finishFree() {
     const TechnologyQueueItem* order = TechnologiesInfoMgr::get().getItem(research_.id);
     if (!order) return;
+    // Unowned: it captures nothing; a refusal is told after the row has gone too.
     exec(ClearTechnologyTimeCammand{*order}, ClearTechnologyTimeCammand::Done::unowned([](ReturnCode state) {
              if (state != ReturnCode::SUCCESS) MUIPop::SpeedUpGradeFail(state);
          }));

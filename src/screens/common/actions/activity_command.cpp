@@ -49,7 +49,7 @@ void luckyLottery(Callback<const LotteryCommand::Reply&> finish, Callback<> onFa
         onFailure();
         ErrorCode::popErrorCodeTip(state);
     };
-    // Unowned here and below: they hold only the caller's callbacks, which check their own owners.
+    // Unowned: it holds only the caller's callbacks, which check their own owners.
     exec(LotteryCommand{}, LotteryCommand::Done::unowned(answered));
 }
 
@@ -71,9 +71,11 @@ void SendThreeRank(Callback<> finish) {
         if (state == ReturnCode::SUCCESS) perform(SendRankCommand{{BoardKind::Achieve, 1}}, finish);
     };
     const auto thenSecond = [thenLast](ReturnCode state) {
+        // Unowned: it holds only the caller's callback, which checks its own owner.
         if (state == ReturnCode::SUCCESS)
             exec(SendRankCommand{{BoardKind::CheckPoint, 1}}, SendRankCommand::Done::unowned(thenLast));
     };
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     exec(SendRankCommand{{BoardKind::Fight, 1}}, SendRankCommand::Done::unowned(thenSecond));
 }
 
@@ -81,6 +83,7 @@ void getGoodsListInfo(Callback<> finish) {
     const auto answered = [finish](ReturnCode state) {
         state == ReturnCode::SUCCESS ? finish() : ErrorCode::popErrorCodeTip(state);
     };
+    // Unowned: it holds only the caller's callback, which checks its own owner.
     if (IAPMgr* purchases = IAPMgr::find()) purchases->fetchGoods(Callback<ReturnCode>::unowned(answered));
 }
 
