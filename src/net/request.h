@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ending_watch.h"
 #include "net/request_layer.h"
 #include "protocol/message.h"
 
@@ -51,8 +52,8 @@ namespace detail {
 template <class Command>
 class PendingCommand final : public PendingRequest {
 public:
-    PendingCommand(Command command, typename Command::Done done)
-        : command_{std::move(command)}, done_{std::move(done)} {}
+    PendingCommand(Command command, typename Command::Done done, Callback<Ending> ended)
+        : command_{std::move(command)}, done_{std::move(done)}, ended_{std::move(ended)} {}
 
     void receive(ByteArray& reply) override {
         answer_ = protocol::decodeAnswer(command_.request, reply);
@@ -62,24 +63,31 @@ public:
             command_.refused(answer_.state);
         }
     }
-    void complete() override { done_(answer_.state, answer_.reply); }
+    Ending complete() override {
+        done_(answer_.state, answer_.reply);
+        return answer_.state == ReturnCode::SUCCESS ? Ending::Answered : Ending::Refused;
+    }
     void undecodable() override { command_.undecodable(); }
+    void ended(Ending ending) override { ended_(ending); }
 
 private:
     Command command_;
     typename Command::Done done_;
+    Callback<Ending> ended_;
     protocol::Answer<typename Command::Request> answer_;
 };
 
 }  // namespace detail
 
-/// Sends the command. Without a connection nothing is sent, `done` is never called and the result is false.
+/// Sends the command. `done` is called on a reply that decodes; `ended` once whatever happens, after `done` (see
+/// Ending), and so is the ending hook of the `whenEnded` around the call. Without a connection nothing is sent, `done`
+/// is never called, `ended` is called at once with Closed and the result is false.
 template <class Command>
-bool exec(Command command, typename Command::Done done = {}) {
+bool exec(Command command, typename Command::Done done = {}, Callback<Ending> ended = {}) {
     ByteArray body = protocol::encodeRequest(command.request);
     const bool isBackground = command.isBackground;
-    std::shared_ptr<PendingRequest> pending{
-        static_cast<PendingRequest*>(new detail::PendingCommand<Command>{std::move(command), std::move(done)})};
+    std::shared_ptr<PendingRequest> pending{static_cast<PendingRequest*>(
+        new detail::PendingCommand<Command>{std::move(command), std::move(done), EndingWatch::join(std::move(ended))})};
     return RequestLayer::get()
         .lane(Command::kLane)
         .send(Command::Request::kOperation.channel, std::move(body), isBackground, std::move(pending));

@@ -1,24 +1,11 @@
 #include "net/request_layer.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "net/socket_adapter.h"
 
 namespace morvask {
-namespace {
-
-void handleReply(ChannelIds channel, PendingRequest& request, ByteArray& reply) {
-    try {
-        request.receive(reply);
-    } catch (const std::exception& error) {
-        logError("NetErr", "<解析数据器返回的数据出错>:channel={} ({})", static_cast<int>(channel), error.what());
-        request.undecodable();
-        CommonBroadcast::get().dispatchEvent(NET_DECODE_ERR, channel);
-        return;
-    }
-    request.complete();
-}
-
-}  // namespace
 
 RequestLane::~RequestLane() = default;
 
@@ -29,41 +16,92 @@ void RequestLane::attach(SocketAdapter& adapter) {
 }
 
 bool RequestLane::send(ChannelIds channel, ByteArray body, bool isBackground, std::shared_ptr<PendingRequest> request) {
-    if (!adapter_) return false;
+    if (!adapter_) {
+        request->ended(Ending::Closed);
+        return false;
+    }
     const Ticket ticket = ++lastTicket_;
-    if (!isBackground) addMask(ticket);
+    Waiting& waiting = waiting_[ticket];
+    waiting.request = request;
+    if (!isBackground) {
+        addMask();
+        waiting.holdsMask = true;
+        waiting.timeout.timeOut({this, [this, ticket] { onTimeout(ticket); }}, TIMEOUT_SECOND);
+    }
+    waiting.giveUp.timeOut({this, [this, ticket] { onGiveUp(ticket); }}, kGiveUpSeconds);
     const auto onReply = [this, ticket, channel, request = std::move(request)](ByteArray& reply) {
-        rmMask(ticket);
-        handleReply(channel, *request, reply);
+        this->onReply(ticket, channel, *request, reply);
     };
     adapter_->send(std::move(body), static_cast<int>(channel), {this, onReply});
     return true;
 }
 
-void RequestLane::detach() {
-    adapter_.reset();
-    while (!timeouts_.empty()) {
-        logInfo("移除通讯超时");
-        rmMask(timeouts_.begin()->first);
+void RequestLane::onReply(Ticket ticket, ChannelIds channel, PendingRequest& request, ByteArray& reply) {
+    const bool isWaited = stopWaiting(ticket);
+    try {
+        request.receive(reply);
+    } catch (const std::exception& error) {
+        logError("NetErr", "<解析数据器返回的数据出错>:channel={} ({})", static_cast<int>(channel), error.what());
+        if (isWaited) request.undecodable();
+        CommonBroadcast::get().dispatchEvent(NET_DECODE_ERR, channel);
+        if (isWaited) request.ended(Ending::Undecodable);
+        return;
     }
+    if (!isWaited) {
+        logWarning("a reply on channel {} came after its request was given up", static_cast<int>(channel));
+        return;
+    }
+    request.ended(request.complete());
 }
 
-void RequestLane::addMask(Ticket ticket) {
-    if (timeouts_.empty() && uiMask_) {
+void RequestLane::onTimeout(Ticket ticket) {
+    Waiting& waiting = waiting_.at(ticket);
+    waiting.holdsMask = false;
+    rmMask();
+    CommonBroadcast::get().dispatchEvent(EVT_TYPE_NET_TIME_OUT);
+}
+
+void RequestLane::onGiveUp(Ticket ticket) {
+    const std::shared_ptr<PendingRequest> request = waiting_.at(ticket).request;
+    stopWaiting(ticket);
+    logWarning("no reply came in {} s", kGiveUpSeconds);
+    request->ended(Ending::NoReply);
+}
+
+bool RequestLane::stopWaiting(Ticket ticket) {
+    const auto waiting = waiting_.find(ticket);
+    if (waiting == waiting_.end()) return false;
+    const bool holdsMask = waiting->second.holdsMask;
+    waiting_.erase(waiting);
+    if (holdsMask) rmMask();
+    return true;
+}
+
+void RequestLane::detach() {
+    adapter_.reset();
+    const std::map<Ticket, Waiting> dropped = std::exchange(waiting_, {});
+    for (const auto& [ticket, waiting] : dropped) {
+        if (waiting.holdsMask) logInfo("移除通讯超时");
+    }
+    if (maskCount_ > 0) {
+        logInfo("强制移除通讯时的防误操作遮罩了!");
+        rmMask(true);
+    }
+    for (const auto& [ticket, waiting] : dropped) waiting.request->ended(Ending::Closed);
+}
+
+void RequestLane::addMask() {
+    if (maskCount_ == 0 && uiMask_) {
         uiMask_->block();
         revealTimer_.timeOut({this, [this] { uiMask_->reveal(); }}, kMaskRevealSeconds);
     }
-    const auto onTimeout = [this, ticket] {
-        rmMask(ticket);
-        CommonBroadcast::get().dispatchEvent(EVT_TYPE_NET_TIME_OUT);
-    };
-    timeouts_[ticket].timeOut({this, onTimeout}, TIMEOUT_SECOND);
+    ++maskCount_;
 }
 
-void RequestLane::rmMask(Ticket ticket) {
-    if (timeouts_.erase(ticket) == 0) return;
+void RequestLane::rmMask(bool isForce) {
+    maskCount_ = isForce ? 0 : std::max(maskCount_ - 1, 0);
     revealTimer_.stop();
-    if (timeouts_.empty() && uiMask_) uiMask_->lift();
+    if (maskCount_ == 0 && uiMask_) uiMask_->lift();
 }
 
 void RequestLayer::attach(SocketAdapter& adapter) {

@@ -19,6 +19,21 @@ inline constexpr Event<> EVT_TYPE_NET_TIME_OUT{"evt_type_net_time_out"};
 /// On CommonBroadcast: a reply on that channel could not be decoded; its callback is never called.
 inline constexpr Event<ChannelIds> NET_DECODE_ERR{"net_decode_err"};
 
+/// How a request ended. Every request sent ends exactly once, with one of the first five.
+enum class Ending {
+    /// The server did it.
+    Answered,
+    /// The reply's state was not SUCCESS.
+    Refused,
+    /// No reply came within RequestLane::kGiveUpSeconds. One that comes later still updates the models.
+    NoReply,
+    Undecodable,
+    /// The connection closed before the reply, or there was none.
+    Closed,
+    /// From `whenEnded` alone: the action sent no request.
+    NotSent,
+};
+
 /// A request on its way, as the request layer sees it. Features use net/request.h.
 class PendingRequest {
 public:
@@ -26,38 +41,57 @@ public:
 
     /// Decodes the reply and updates the models; throws when the reply is undecodable.
     virtual void receive(ByteArray& reply) = 0;
-    virtual void complete() = 0;
+    /// Calls the caller back with the reply received, and says whether the server did it.
+    virtual Ending complete() = 0;
     virtual void undecodable() = 0;
+    /// Called once, last.
+    virtual void ended(Ending ending) = 0;
 };
 
-/// Sends requests and guards the wait for them: one input mask for all that wait, and a time-out for each.
-/// A close drops the waiting requests; their callbacks are never called.
+/// Sends requests and guards the wait for them: one input mask for all that wait, and a time-out for each. The
+/// time-out only lifts the mask and tells the screens; the request still stands until its reply, until it is given up
+/// or until the connection closes, and then it ends.
 class RequestLane : public Owner {
 public:
     static constexpr double TIMEOUT_SECOND = 15;
     static constexpr double kMaskRevealSeconds = 0.5;
+    /// After this a request ends without its reply, background requests too.
+    static constexpr double kGiveUpSeconds = 60;
 
     ~RequestLane() override;
 
     void attach(SocketAdapter& adapter);
+    /// Every request still waiting ends as Closed.
     void detach();
 
-    /// False, and nothing happens, without a connection.
+    /// False without a connection: nothing is sent and the request ends as Closed at once.
     bool send(ChannelIds channel, ByteArray body, bool isBackground, std::shared_ptr<PendingRequest> request);
 
-    int maskCount() const { return static_cast<int>(timeouts_.size()); }
+    int maskCount() const { return maskCount_; }
 
 private:
     using Ticket = std::uint64_t;
 
-    void addMask(Ticket ticket);
-    void rmMask(Ticket ticket);
+    struct Waiting {
+        std::shared_ptr<PendingRequest> request;
+        bool holdsMask = false;
+        Timer timeout;
+        Timer giveUp;
+    };
+
+    void onReply(Ticket ticket, ChannelIds channel, PendingRequest& request, ByteArray& reply);
+    void onTimeout(Ticket ticket);
+    void onGiveUp(Ticket ticket);
+    /// Stops waiting for the request; false when it has ended already.
+    bool stopWaiting(Ticket ticket);
+    void addMask();
+    void rmMask(bool isForce = false);
 
     Handle<SocketAdapter> adapter_;
     std::unique_ptr<InputMask> uiMask_;
     Timer revealTimer_;
-    /// One entry for each request that holds the mask.
-    std::map<Ticket, Timer> timeouts_;
+    std::map<Ticket, Waiting> waiting_;
+    int maskCount_ = 0;
     Ticket lastTicket_ = 0;
 };
 

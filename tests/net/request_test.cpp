@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "protocol/login/login.h"
+#include "protocol/tasks/task_messages.h"
 #include "support/game_test.h"
 
 namespace morvask {
 namespace {
 
 using protocol::ChangePassword;
+using protocol::GetTask;
+using protocol::HeartBeat;
 using testing::ElementsAre;
 
 struct NotedMask : InputMask {
@@ -34,23 +37,52 @@ struct Requests : NotedMasks, testing::Test, test::GameRig {
         server.next<ChangePassword>(fault);
         return exec(AbstractC2SCommand<ChangePassword>{}, {this, [this] { notes += "reply "; }});
     }
+    /// One that the server does, noting its ending.
+    bool sendNoted(devserver::Fault fault) {
+        server.next<GetTask>(fault);
+        return exec(AbstractC2SCommand<GetTask>{}, {this, [this] { notes += "reply "; }}, noteEnding());
+    }
+
+    Callback<Ending> noteEnding() {
+        return {this, [this](Ending ending) {
+                    static const std::map<Ending, std::string> names{{Ending::Answered, "answered "},
+                                                                     {Ending::Refused, "refused "},
+                                                                     {Ending::NoReply, "noreply "},
+                                                                     {Ending::Undecodable, "ended "},
+                                                                     {Ending::Closed, "closed "}};
+                    notes += names.at(ending);
+                }};
+    }
 };
 
-TEST_F(Requests, TheMaskFollowsTheWait) {
-    log.expectError("channel=1106");
+TEST_F(Requests, TheMaskFollowsTheWaitAndEveryRequestEndsOnce) {
+    log.expectError(fmt::format("channel={}", static_cast<int>(ChannelIds::TASK)));
     const std::pair<devserver::Fault, std::string> cases[] = {
-        {{}, "block lift reply "},
-        {{.delaySeconds = 1}, "block reveal lift reply "},
-        {{.delaySeconds = 16}, "block reveal lift timeout reply "},
-        {{.drop = true}, "block reveal lift timeout "},
-        {{.cut = true}, "block lift undecodable "},
+        {{}, "block lift reply answered "},
+        {{.refusal = ReturnCode::UNKNOW_ERROR}, "block lift reply refused "},
+        {{.delaySeconds = 1}, "block reveal lift reply answered "},
+        {{.delaySeconds = 16}, "block reveal lift timeout reply answered "},
+        {{.drop = true}, "block reveal lift timeout noreply "},
+        {{.cut = true}, "block lift undecodable ended "},
     };
     for (const auto& [fault, expected] : cases) {
         notes.clear();
-        send(fault);
-        runFor(17);
+        sendNoted(fault);
+        runFor(RequestLane::kGiveUpSeconds + 1);
         EXPECT_EQ(notes, expected);
     }
+}
+
+TEST_F(Requests, AReplyAfterTheRequestWasGivenUpStillUpdatesTheModels) {
+    struct Noting : AbstractC2SCommand<HeartBeat> {
+        void apply(const Reply&) const { *notes += "applied "; }
+        std::string* notes;
+    } command;
+    command.notes = &notes;
+    server.next<HeartBeat>({.delaySeconds = RequestLane::kGiveUpSeconds + 1});
+    exec(command, {this, [this] { notes += "reply "; }}, noteEnding());
+    runFor(RequestLane::kGiveUpSeconds + 2);
+    EXPECT_EQ(notes, "block reveal lift timeout noreply applied ");
 }
 
 TEST_F(Requests, OneLaneSharesAMaskThatAnEarlyReplyKeepsInvisible) {
@@ -71,14 +103,14 @@ TEST_F(Requests, EachRequestBaseKeepsAMaskAndACountOfItsOwn) {
     EXPECT_FALSE(RequestLayer::get().isMasked());
 }
 
-TEST_F(Requests, ACloseDropsAllThatWaitAndSendsNoMore) {
+TEST_F(Requests, ACloseEndsAllThatWaitAndSendsNoMore) {
     send({.delaySeconds = 5});
-    send({});
+    sendNoted({});
     sync();
     server->dropConnections();
     runFor(20);
-    EXPECT_FALSE(send({}));
-    EXPECT_EQ(notes, "block lift ");
+    EXPECT_FALSE(sendNoted({}));
+    EXPECT_EQ(notes, "block lift closed closed ");
 }
 
 TEST_F(Requests, AReplyIsAppliedEvenWhenItsAskerIsGone) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/widget.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/city/building_diamond_calculation.h"
@@ -21,6 +22,7 @@
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/actions/workshop_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/build_queue_pop_window.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"
@@ -191,6 +193,58 @@ TEST_F(ActionsTest, OrdersStartAndEndAndAnEndedOneSendsNothing) {
     EXPECT_EQ(building(kFirstPlantSlot).level, 1);
     EXPECT_EQ(TechnologiesInfoMgr::get().getTechLevel(1), 1);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(ActionsTest, APaidButtonIsHeldUntilItsRequestEndsHoweverItEnds) {
+    log.expectError(fmt::format("channel={}", static_cast<int>(ChannelIds::PROP)));
+    const struct {
+        devserver::Fault fault;
+        Ending ending;
+        bool closes = false;
+    } cases[]{
+        {{}, Ending::Answered},
+        {{.refusal = ReturnCode::UNKNOW_ERROR}, Ending::Refused},
+        {{.drop = true}, Ending::NoReply},
+        {{.cut = true}, Ending::Undecodable},
+        {{.delaySeconds = 5}, Ending::Closed, true},
+    };
+    for (const auto& [fault, ending, closes] : cases) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        finished = 0;
+        int taps = 0;
+        std::vector<Ending> endings;
+        const auto button = make<Widget>();
+        onClickHeld(*button,
+                    {this,
+                     [&] {
+                         ++taps;
+                         BuyProp(kBoost, finish());
+                     }},
+                    {this, [&](Ending ended) { endings.push_back(ended); }});
+        const auto tap = [&] { button->notifyTouch(TouchPhase::Ended); };
+        server.next<protocol::BuyProp>(fault);
+        tap();
+        tap();
+        EXPECT_EQ(taps, 1);
+        if (closes) {
+            runFor(1);
+            server->dropConnections();
+        }
+        if (ending == Ending::NoReply) {
+            runFor(RequestLane::TIMEOUT_SECOND + 1);
+            EXPECT_FALSE(RequestLayer::get().isMasked());
+            tap();
+            EXPECT_EQ(taps, 1) << "the mask has lifted, but the request still stands";
+        }
+        runFor(RequestLane::kGiveUpSeconds + 1);
+        EXPECT_EQ(endings, std::vector{ending});
+        EXPECT_FALSE(RequestLayer::get().isMasked());
+        EXPECT_EQ(finished, ending == Ending::Answered ? 1 : 0);
+        tap();
+        EXPECT_EQ(taps, 2) << "the button is free again";
+        rest();
+        closePopups();
+    }
 }
 
 TEST_F(ActionsTest, AnItemIsUsedOnlyWhileOneIsHeld) {

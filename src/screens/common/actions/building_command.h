@@ -10,7 +10,8 @@
 ///
 /// An action checks what it can, sends its request, and calls `finish` once the reply has updated the models. When
 /// diamonds are short it offers the store instead; a refusal shows its text; neither calls `finish`. Asking whether the
-/// price is all right is the caller's business (`askPrice`). An action on an order that has ended sends nothing.
+/// price is all right is the caller's business (`askPrice`). An action on an order that has ended sends nothing. How
+/// the request ended, whatever the ending, reaches the hook of a `whenEnded` or `onClickHeld` around the call.
 namespace morvask::BuildingCommand {
 
 using protocol::BuildingInfo;
