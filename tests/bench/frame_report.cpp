@@ -14,14 +14,13 @@
 #include <fstream>
 #include <iostream>
 
-#include "devserver/player/player.h"
+#include "devserver/seeds.h"
 #include "net/request_layer.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/common/fight_routes.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes.h"
-#include "support/city_test.h"
 #include "support/client_test.h"
 #include "support/folders.h"
 #include "support/windows.h"
@@ -32,7 +31,6 @@ namespace morvask::test {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-namespace at = fixedBldLocation;
 
 constexpr int kFramesPerScene = 600;
 constexpr double kBattleSeconds = 2;
@@ -177,23 +175,6 @@ public:
     }
 };
 
-void buildALot(devserver::Player& player) {
-    constexpr int kParkedAircraft = 3000;
-    player.profile().level = 38;
-    CityTest::enrich(player);
-    CityTest::build(player, at::center, BuildingKind::CommandCentre, 20);
-    CityTest::build(player, at::planeTwo, BuildingKind::Hangar, 15);
-    CityTest::build(player, at::study, BuildingKind::ResearchCentre, 15);
-    CityTest::build(player, at::make, BuildingKind::ModifyFactory, 15);
-    CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 15);
-    CityTest::build(player, at::storeTwo, BuildingKind::Warehouse, 15);
-    CityTest::build(player, at::gold, BuildingKind::Mint, 15);
-    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
-        if (slot != kEmptyPlot) CityTest::build(player, slot, BuildingKind::SteelPlant, 10);
-    }
-    for (int sid = 1; sid <= 20; ++sid) player.city().aircraftBox.idle.of(sid) = kParkedAircraft;
-}
-
 /// Whole battles on one core, set-up included.
 double battlesPerSecond() {
     useBuiltTables();
@@ -266,7 +247,7 @@ Report measureTheGame() {
     const double emptyWindow = emptyWindowMegabytes();
     rig.waitForLoginView();
     rig.enterGame();
-    rig.given(buildALot);
+    rig.given(devserver::seedFullPlayer);
 
     const Vec2 middle = visibleSize().centre();
     report.scenes.push_back(rig.measure("base", [&](int frame) {

@@ -1,5 +1,6 @@
 #include "base/event.h"
 #include "base/scheduler.h"
+#include "devserver/seeds.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/player_instance.h"
 #include "home_journey.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     play();
-    given(makeBase);
+    given(devserver::seedFullPlayer);
     runFor(kArrivalSeconds);
     auto windows = everyWindow();
     windows.push_back({"battle", [this](ClientRig&) { fight(); }});

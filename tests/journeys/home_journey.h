@@ -12,20 +12,6 @@ namespace morvask::test {
 /// The whole client on its home page.
 class HomeJourney : public ClientTest {
 protected:
-    /// A base that opens every kind of window: rich, with the centres, a factory, a warehouse and a plant, aircraft in
-    /// the hangar and the energy for many battles.
-    static void makeBase(devserver::Player& player) {
-        namespace at = fixedBldLocation;
-        CityTest::enrich(player);
-        CityTest::build(player, at::center, BuildingKind::CommandCentre, 10);
-        CityTest::build(player, at::study, BuildingKind::ResearchCentre, 3);
-        CityTest::build(player, at::make, BuildingKind::ModifyFactory, 3);
-        CityTest::build(player, at::storeOne, BuildingKind::Warehouse, 3);
-        CityTest::build(player, kFirstPlantSlot, BuildingKind::SteelPlant, 2);
-        player.city().aircraftBox.idle.of(20) = 3000;
-        player.profile().pvePoint = 1000;
-    }
-
     void change(const std::function<void(devserver::Player&)>& work) {
         ServerRig::change(work);
         sync();

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "devserver/seeds.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
@@ -160,7 +161,7 @@ TEST_F(MonkeyJourney, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStu
     // Only a cut reply may be logged as an error, and only as unreadable.
     log.allowError(std::string{kUnreadableReply});
     play(screen_);
-    if (isVeteran_) given(makeBase);
+    if (isVeteran_) given(devserver::seedFullPlayer);
     server.otherwise = [this](ChannelIds channel) { return nextFault(channel); };
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));

@@ -49,6 +49,10 @@ void TestServer::start() {
     server_->interfere = [this](ChannelIds channel, const ByteArray& body) { return interfere(channel, body); };
 }
 
+void TestServer::newPlayersMeetTheGuide() {
+    options_.newPlayers.guideIndex = server_->newPlayers.guideIndex = devserver::kFirstGuideStep;
+}
+
 void TestServer::pushBytes(devserver::Id playerId, ByteArray body) {
     as(playerId, [&](devserver::Context player) { player.transaction().pushes.push_back({playerId, body}); });
 }

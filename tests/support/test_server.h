@@ -49,6 +49,10 @@ public:
         return counts_[kindOf(Request::kOperation)];
     }
 
+    /// The players made from now on begin the beginners' guide at its first step. Otherwise a test's players begin past
+    /// it.
+    void newPlayersMeetTheGuide();
+
     /// Decides about each request that has no fault waiting for it, when set.
     std::function<devserver::Fault(ChannelIds)> otherwise;
 
@@ -60,7 +64,8 @@ private:
 
     const Clock& clock_;
     TempFolder folder_;
-    devserver::DevServer::Options options_{.dataFolder = folder_.path()};
+    devserver::DevServer::Options options_{.dataFolder = folder_.path(),
+                                           .newPlayers = {.guideIndex = devserver::kGuideOver}};
     std::optional<devserver::DevServer> server_;
     std::multimap<Kind, devserver::Fault> faults_;
     std::map<Kind, int> counts_;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "devserver/seeds.h"
 #include "protocol/battle/fight_init_data.h"
 #include "rules/battle/camp.h"
-#include "rules/buildings/locations.h"
 
 namespace morvask::test {
 
@@ -21,10 +21,10 @@ struct WindowOpening {
 };
 
 /// The plant slot that the window list expects to be empty.
-inline constexpr int kEmptyPlot = kFirstPlantSlot + 1;
+inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
 
-/// Every window that the home page and the world map open, each the way other screens open it, on a base with the
-/// command, research and modify centres, a warehouse, a plant and `kEmptyPlot` unbuilt.
+/// Every window that the home page and the world map open, each the way other screens open it, on the built-up
+/// player's base (`devserver::seedFullPlayer`), with `kEmptyPlot` unbuilt.
 const std::vector<WindowOpening>& everyWindow();
 
 /// Closes every window and pop-up, and lets their closing effects end.

@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "base/time_utils.h"
+#include "devserver/new_players.h"
 #include "devserver/store.h"
 #include "protocol/message.h"
 
@@ -47,6 +48,7 @@ struct Transaction {
     std::vector<Push> pushes;
     /// Set by a login: the player whom the connection belongs to from now on.
     std::optional<Id> loggedIn;
+    NewPlayers newPlayers{};
 };
 
 /// A transaction as seen for one player; player 0 is the world. The server's zone is UTC.

@@ -28,7 +28,8 @@ ByteArray refusalOf(const Router::Route* route, ReturnCode code) {
 }  // namespace
 
 DevServer::DevServer(const Options& options, const Clock& clock)
-    : clock_{clock},
+    : newPlayers{options.newPlayers},
+      clock_{clock},
       identity_{Identity::in(options.dataFolder)},
       store_{options.dataFolder / "morvask.sqlite"},
       random_{options.seed},
@@ -66,6 +67,7 @@ void DevServer::transact(Id playerId, const std::function<void(Context)>& work) 
 
 Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work) {
     Transaction transaction{router_, store_, random_, clock_.now() / 1000};
+    transaction.newPlayers = newPlayers;
     for (const auto& [connection, session] : sessions_) {
         if (session.playerId != kWorld) transaction.online.insert(session.playerId);
     }

@@ -32,6 +32,7 @@ public:
         int gamePort = 0;
         int httpPort = 0;
         std::uint32_t seed = 1;
+        NewPlayers newPlayers;
     };
 
     DevServer(const Options& options, const Clock& clock);
@@ -51,6 +52,8 @@ public:
 
     /// Asked about every request with its channel and its body, when set.
     std::function<Fault(ChannelIds, const ByteArray&)> interfere;
+    /// From the options; for the players made from now on.
+    NewPlayers newPlayers;
 
 private:
     using ConnectionId = TlsListener::ConnectionId;

@@ -16,10 +16,11 @@ using namespace morvask::devserver;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER]
+    R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER] [--new-players full]
 
 A stand-in for the game's server, on loopback. Once it listens, FOLDER/address holds its HTTP address.
-  --publish  signs the files below FOLDER (res/...) as an update package and offers it from now on
+  --publish      signs the files below FOLDER (res/...) as an update package and offers it from now on
+  --new-players  full: the players that log in for the first time begin built up, with every building and aircraft
 )";
 constexpr int kPollMillis = 10;
 
@@ -41,6 +42,8 @@ std::optional<Arguments> parse(std::span<char*> words) {
             arguments.options.gamePort = std::stoi(words[1]);
         } else if (option == "--http-port") {
             arguments.options.httpPort = std::stoi(words[1]);
+        } else if (option == "--new-players" && std::string_view{words[1]} == "full") {
+            arguments.options.newPlayers.areBuiltUp = true;
         } else if (option == "--publish" && words.size() >= 3) {
             arguments.packageVersion = words[1];
             arguments.packageFolder = words[2];

@@ -5,6 +5,10 @@
 namespace morvask::devserver {
 namespace {
 
+void placeInGuide(Context context) {
+    Player{context}.profile().guideIndex = context.transaction().newPlayers.guideIndex;
+}
+
 void saveStep(Context context, const protocol::SetGuideStepIndex& request) {
     Player{context}.profile().guideIndex = request.position;
 }
@@ -12,6 +16,7 @@ void saveStep(Context context, const protocol::SetGuideStepIndex& request) {
 }  // namespace
 
 void registerGuide(Router& router) {
+    router.onCreatePlayer.push_back(placeInGuide);
     router.on(saveStep);
 }
 

@@ -4,6 +4,7 @@
 #include "base/version.h"
 #include "devserver/login/account.h"
 #include "devserver/router.h"
+#include "devserver/seeds.h"
 #include "devserver/update/release.h"
 #include "protocol/login/login.h"
 #include "protocol/player/player_record.h"
@@ -38,10 +39,17 @@ LoginReply admit(Context player, int languageId) {
                        .player = encode(record)}};
 }
 
+/// A player for a human, who begins as the server's new players do.
+Context createHuman(Context context) {
+    const Context player = context.createPlayer();
+    if (context.transaction().newPlayers.areBuiltUp) seedFullPlayer(Player{player});
+    return player;
+}
+
 /// The player of a device or of a store's user; the first login makes one.
 Context playerWith(Context context, const std::string& credential) {
     if (const auto known = context.store().findName(kCredentials, credential)) return context.as(*known);
-    const Context player = context.createPlayer();
+    const Context player = createHuman(context);
     context.store().setName(kCredentials, credential, player.playerId());
     return player;
 }
@@ -65,7 +73,7 @@ void setCredentials(Context player, const std::string& name, const std::string& 
 LoginReply loginWithPassword(Context context, const Login& request) {
     if (request.uid.empty() || request.pwd.empty()) return refuseLogin(request.languageId);
     const auto known = context.store().findName(kAccountNames, request.uid);
-    const Context player = known ? context.as(*known) : context.createPlayer();
+    const Context player = known ? context.as(*known) : createHuman(context);
     if (!known) {
         setCredentials(player, request.uid, request.pwd);
     } else if (!player.state<Account>().password.matches(request.pwd)) {

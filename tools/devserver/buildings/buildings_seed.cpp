@@ -1,0 +1,31 @@
+#include "devserver/seeds.h"
+
+namespace morvask::devserver::seed {
+namespace {
+
+/// Puts a building there, or changes its level.
+void placeBuilding(const Player& player, int location, BuildingKind sid, int level) {
+    const int freeId = static_cast<int>(player.buildings().size()) + 1;
+    player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =
+        level;
+}
+
+}  // namespace
+
+/// Every kind of building, below its top level so that each can still be upgraded, and a plant on every slot but
+/// `kUnbuiltPlot`.
+void buildings(const Player& player) {
+    namespace at = fixedBldLocation;
+    placeBuilding(player, at::center, BuildingKind::CommandCentre, 20);
+    placeBuilding(player, at::planeTwo, BuildingKind::Hangar, 15);
+    placeBuilding(player, at::study, BuildingKind::ResearchCentre, 15);
+    placeBuilding(player, at::make, BuildingKind::ModifyFactory, 15);
+    placeBuilding(player, at::storeOne, BuildingKind::Warehouse, 15);
+    placeBuilding(player, at::storeTwo, BuildingKind::Warehouse, 15);
+    placeBuilding(player, at::gold, BuildingKind::Mint, 15);
+    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
+        if (slot != kUnbuiltPlot) placeBuilding(player, slot, BuildingKind::SteelPlant, 10);
+    }
+}
+
+}  // namespace morvask::devserver::seed

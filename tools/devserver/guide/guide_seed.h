@@ -1,0 +1,12 @@
+#pragma once
+
+namespace morvask::devserver {
+
+/// A saved guide position: 1 to 15 is the step to run, 0 a guide that is over.
+inline constexpr int kGuideOver = 0;
+inline constexpr int kFirstGuideStep = 1;
+
+/// Where a new player of the game begins the beginners' guide. The guide has no steps yet, so nobody is led.
+inline constexpr int kNewPlayerGuideIndex = kGuideOver;
+
+}  // namespace morvask::devserver

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "devserver/player/player.h"
+#include "rules/buildings/locations.h"
+
+namespace morvask::devserver {
+
+/// The built-up player: a base that opens every window with something in it, rich enough for any test to spend, with
+/// the energy for many battles. Churn, benchmark and monkey play it, and `./play --player full` makes a new account of
+/// it. Each feature seeds its own part in its folder's `<feature>_seed.cpp`, composed in seeds.cpp.
+void seedFullPlayer(const Player& player);
+
+/// The plant slot that the built-up player leaves unbuilt, for the choice of what to build.
+inline constexpr int kUnbuiltPlot = kFirstPlantSlot + 1;
+
+/// Each feature's part of the built-up player, applied in this order.
+namespace seed {
+
+void profile(const Player& player);
+void guide(const Player& player);
+void buildings(const Player& player);
+void aircraft(const Player& player);
+void store(const Player& player);
+void arena(const Player& player);
+void accessory(const Player& player);
+void alliance(const Player& player);
+void social(const Player& player);
+void activities(const Player& player);
+void tasks(const Player& player);
+
+}  // namespace seed
+
+}  // namespace morvask::devserver
