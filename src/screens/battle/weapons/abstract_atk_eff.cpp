@@ -30,7 +30,7 @@ void AbstractATKEff::playBeAttackEff(const AttackRecord& attack) {
 }
 
 double AbstractATKEff::attactIntervalInMount() const {
-    return randomFloat(0.1, 0.2);
+    return randomFloat(row_.gunPauseFrom, row_.gunPauseTo);
 }
 
 Vec2 AbstractATKEff::inHalf(const AircraftModel& model, Vec2 point) const {
@@ -48,8 +48,8 @@ void AbstractATKEff::serveInTurn(const Targets& targets, const Callback<const Ta
 }
 
 Handle<Sprite> AbstractATKEff::play(const Look& look, Node& parent, Vec2 point, int zOrder) {
-    const auto effect = parent.addChild(ResLoader::get().createAnimationSpriteRunOnce(look.animation), zOrder);
-    effect->setName(look.animation);
+    const auto effect = parent.addChild(ResLoader::get().createAnimationSpriteRunOnce(look.animation.name), zOrder);
+    effect->setName(look.animation.name);
     effect->setScale(look.scale);
     effect->setAnchorPoint(look.anchor);
     effect->setPosition(point);
@@ -81,7 +81,7 @@ void AbstractATKEff::strike(const TargetRecord& target, const Impact& impact) {
     if (target.isHit && target.count <= 0) {
         half(target.camp).shockScreen();
     } else if (target.isHit) {
-        AudioManager::get().playEffect(impact.sound);
+        AudioManager::get().playEffect(row_.hitSound);
         slot->shock(impact.shockSeconds, kImpactStrength);
         mirrorFor(target.camp, *playOnBody(impact.explosion, slot->getAircaftModel()));
     }

@@ -4,7 +4,7 @@
 #include "rules/battle/battle_simulation.h"
 #include "screens/battle/camp_play_container.h"
 #include "screens/battle/fight_cfg.h"
-#include "ui/res/res_item.h"
+#include "screens/battle/weapons/weapon_table.h"
 
 namespace morvask {
 
@@ -19,9 +19,10 @@ struct FightStage {
 
 /// How a weapon looks. Every attack is shown twice: leaving the attacker's guns, and a moment later reaching its
 /// targets. A weapon keeps nothing about an attack, so several may be in flight, and its delays end with the window.
+/// Its pictures, sounds and timings are its row of the weapons table.
 class AbstractATKEff : public Owner {
 public:
-    explicit AbstractATKEff(FightStage stage) : stage_{std::move(stage)} {}
+    AbstractATKEff(FightStage stage, const WeaponRow& row) : stage_{std::move(stage)}, row_{row} {}
 
     /// Fires the attacker's guns one after another.
     void playAttackEff(const AttackRecord& attack);
@@ -29,16 +30,14 @@ public:
 
 protected:
     using Targets = std::vector<TargetRecord>;
+    using Look = WeaponRow::Look;
 
-    /// How an animation sits on its point.
-    struct Look {
-        const char* animation;
-        double scale = 1;
-        Vec2 anchor = anchor::kCentre;
-    };
+    const WeaponRow& row() const { return row_; }
+    const Look& look(std::string_view role) const { return row_.look(role); }
+    double value(std::string_view key) const { return row_.value(key); }
 
     /// The random wait before each gun, in seconds.
-    virtual double attactIntervalInMount() const;
+    double attactIntervalInMount() const;
     /// `gun` is in the model's coordinates.
     virtual void fire(AircraftModel& model, Vec2 gun) = 0;
     /// There is at least one target, and all are of one camp.
@@ -70,16 +69,16 @@ protected:
     /// The damage words and the new count, with the squadron's death at 0; or the miss mark.
     void showOutcome(const TargetRecord& target);
 
-    /// A hit that lands all at once.
+    /// A hit that lands all at once, with the weapon's hit sound.
     struct Impact {
-        Look explosion;
-        const char* sound;
+        const Look& explosion;
         double shockSeconds;
     };
     void strike(const TargetRecord& target, const Impact& impact);
 
 private:
     FightStage stage_;
+    const WeaponRow& row_;
 };
 
 }  // namespace morvask

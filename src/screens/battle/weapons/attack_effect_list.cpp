@@ -18,13 +18,12 @@ struct WeaponKind {
 };
 
 template <class Weapon>
-constexpr WeaponKind kindOf(std::string_view name) {
-    return {name, &Weapon::preResList,
+constexpr WeaponKind kindOf() {
+    return {Weapon::kName, &Weapon::preResList,
             [](const FightStage& stage) -> std::unique_ptr<AbstractATKEff> { return std::make_unique<Weapon>(stage); }};
 }
 
-constexpr std::array kWeapons{kindOf<MachineGun>("MachineGun"), kindOf<ParticleGun>("ParticleGun"),
-                              kindOf<Laser>("Laser"), kindOf<Missile>("Missile")};
+constexpr std::array kWeapons{kindOf<MachineGun>(), kindOf<ParticleGun>(), kindOf<Laser>(), kindOf<Missile>()};
 
 }  // namespace
 

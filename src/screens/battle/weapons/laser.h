@@ -7,7 +7,10 @@ namespace morvask {
 /// The Thunder's weapon: one beam through a whole column.
 class Laser final : public AbstractATKEff {
 public:
-    using AbstractATKEff::AbstractATKEff;
+    /// Its row in the weapons table, and the aircraft table's `attackEffName`.
+    static constexpr std::string_view kName = "Laser";
+
+    explicit Laser(const FightStage& stage);
 
     static ResList preResList();
 

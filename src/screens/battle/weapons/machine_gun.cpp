@@ -5,35 +5,9 @@
 #include "engine/nodes/animate.h"
 #include "ui/audio_manager.h"
 #include "ui/res/res_loader.h"
-#include "ui/res/sound_res.h"
 
 namespace morvask {
 namespace {
-
-constexpr const char* kFlash = "jiqiangfashe_dan";
-constexpr const char* kSpark = "jiqiangshouji_dan";
-constexpr int kFlashesPerBurst = 2;
-constexpr int kBulletsPerTarget = 6;
-
-/// Distances along the line of fire, from the muzzle or back from the point aimed at.
-constexpr double kNear = 50;
-constexpr double kFar = 500;
-constexpr double kOvershoot = 450;
-constexpr double kFlightSeconds = 0.15;
-
-constexpr double kDamageDelay = 0.35;
-constexpr double kShockDelay = 0.55;
-
-double pauseBetweenBullets() {
-    return randomFloat(0.1, 0.2);
-}
-
-void shoot(Node& layer, Camp shooter, Vec2 from, const Action& flight) {
-    const auto bullet = layer.add<Sprite>("jiqiangzidanfeixing_00072.png");
-    bullet->setRotation(FightCfg::bulletRotation(shooter));
-    bullet->setPosition(from);
-    bullet->runAction(flight.then(act::removeSelf()));
-}
 
 Vec2 randomHitOffset(const AircraftModel& model) {
     const auto [a, b, c] = randomSelect(model.getHitPoints(), 1).front();
@@ -42,32 +16,41 @@ Vec2 randomHitOffset(const AircraftModel& model) {
 
 }  // namespace
 
+MachineGun::MachineGun(const FightStage& stage) : AbstractATKEff{stage, WeaponRow::of(kName)} {}
+
 ResList MachineGun::preResList() {
-    return {SoundRes::FSND_MACHINE_GUN_FIRE, SoundRes::FSND_MACHINE_GUN_HIT, "res/images/fightEffect/machineGun.plist",
-            AnimationRes{kFlash, "jiqiangfashe_dan_000", 0, 5, 0.08},
-            AnimationRes{kSpark, "jiqiangshouji_dan_000", 0, 9, 0.1}};
+    return WeaponRow::of(kName).resources();
 }
 
-double MachineGun::attactIntervalInMount() const {
-    return randomFloat(0.01, 0.02);
+double MachineGun::pauseBetweenBullets() const {
+    return randomFloat(value("bulletPauseFrom"), value("bulletPauseTo"));
+}
+
+void MachineGun::shoot(Node& layer, Camp shooter, Vec2 from, const Action& flight) const {
+    const auto bullet = layer.add<Sprite>(row().frame("tracer"));
+    bullet->setRotation(FightCfg::bulletRotation(shooter));
+    bullet->setPosition(from);
+    bullet->runAction(flight.then(act::removeSelf()));
 }
 
 void MachineGun::fire(AircraftModel& model, Vec2 gun) {
-    AudioManager::get().playEffect(SoundRes::FSND_MACHINE_GUN_FIRE);
+    AudioManager::get().playEffect(row().fireSound);
+    const Look& flashLook = look("flash");
     const auto flash = model.addChild(make<Sprite>(), model.getFireMountChildIndex());
-    flash->setAnchorPoint({0.15, 0.4});
+    flash->setAnchorPoint(flashLook.anchor);
     flash->setPosition(gun);
     flash->setRotation(FightCfg::bulletRotation(model.getCamp()));
-    flash->runAction(
-        act::repeat(act::animate(ResLoader::get().getAnimation(kFlash)), kFlashesPerBurst).then(act::removeSelf()));
+    flash->runAction(act::repeat(act::animate(ResLoader::get().getAnimation(flashLook.animation.name)),
+                                 static_cast<int>(value("flashesPerBurst")))
+                         .then(act::removeSelf()));
     keepFiring(model.getCamp(), inHalf(model, gun), flash);
 }
 
 void MachineGun::keepFiring(Camp camp, Vec2 muzzle, const Handle<Sprite>& flash) {
     after(pauseBetweenBullets(), [this, camp, muzzle, flash] {
         const Vec2 ahead = FightCfg::fireDirection(camp);
-        shoot(half(camp).uiBottomEffectLayer(), camp, muzzle + ahead * kNear,
-              act::moveTo(kFlightSeconds, muzzle + ahead * kFar));
+        shoot(half(camp).uiBottomEffectLayer(), camp, muzzle + ahead * value("near"),
+              act::moveTo(value("flightSeconds"), muzzle + ahead * value("far")));
         if (flash) keepFiring(camp, muzzle, flash);
     });
 }
@@ -78,16 +61,17 @@ void MachineGun::receive(const Targets& targets) {
 
 void MachineGun::rake(const TargetRecord& target) {
     double due = 0;
-    for (int bullet = 0; bullet < kBulletsPerTarget; ++bullet) {
+    const int bullets = static_cast<int>(value("bulletsPerTarget"));
+    for (int bullet = 0; bullet < bullets; ++bullet) {
         const Vec2 aim =
             FightCfg::slotPlace(target.camp, target.loc) + randomHitOffset(getFormLoc(target)->getAircaftModel());
         due += pauseBetweenBullets();
         after(due, [this, target, aim] { singleBeAttackEff(target, aim); });
     }
     if (!target.isHit) return showOutcome(target);
-    AudioManager::get().playEffect(SoundRes::FSND_MACHINE_GUN_HIT);
-    after(kDamageDelay, [this, target] { showOutcome(target); });
-    if (target.count <= 0) after(kShockDelay, [this, target] { half(target.camp).shockScreen(); });
+    AudioManager::get().playEffect(row().hitSound);
+    after(value("damageDelay"), [this, target] { showOutcome(target); });
+    if (target.count <= 0) after(value("shockDelay"), [this, target] { half(target.camp).shockScreen(); });
 }
 
 void MachineGun::singleBeAttackEff(const TargetRecord& target, Vec2 aim) {
@@ -96,12 +80,13 @@ void MachineGun::singleBeAttackEff(const TargetRecord& target, Vec2 aim) {
         if (!slot) return;
         AircraftModel& model = slot->getAircaftModel();
         const Vec2 onBody = model.convertToNodeSpace(half(target.camp).convertToWorldSpace(aim));
-        playOnBody({kSpark, 2, {0.53, 0.6}}, model, onBody)->setRotation(FightCfg::bulletRotation(target.camp));
+        playOnBody(look("spark"), model, onBody)->setRotation(FightCfg::bulletRotation(target.camp));
     };
     const Vec2 toShooter = FightCfg::fireDirection(target.camp);
-    shoot(half(target.camp).uiTopEffectLayer(), opposite(target.camp), aim + toShooter * kFar,
-          target.isHit ? act::moveTo(kFlightSeconds, aim + toShooter * kNear).then({this, spark})
-                       : act::moveTo(2 * kFlightSeconds, aim - toShooter * kOvershoot));
+    const double flight = value("flightSeconds");
+    shoot(half(target.camp).uiTopEffectLayer(), opposite(target.camp), aim + toShooter * value("far"),
+          target.isHit ? act::moveTo(flight, aim + toShooter * value("near")).then({this, spark})
+                       : act::moveTo(2 * flight, aim - toShooter * value("overshoot")));
 }
 
 }  // namespace morvask

@@ -7,7 +7,10 @@ namespace morvask {
 /// The Fort's weapon: six missiles climb away, and one comes down on every enemy position, held or not.
 class Missile final : public AbstractATKEff {
 public:
-    using AbstractATKEff::AbstractATKEff;
+    /// Its row in the weapons table, and the aircraft table's `attackEffName`.
+    static constexpr std::string_view kName = "Missile";
+
+    explicit Missile(const FightStage& stage);
 
     static ResList preResList();
 

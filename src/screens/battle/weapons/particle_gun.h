@@ -7,7 +7,10 @@ namespace morvask {
 /// The Patrol's weapon: it charges, and throws one bolt at one target.
 class ParticleGun final : public AbstractATKEff {
 public:
-    using AbstractATKEff::AbstractATKEff;
+    /// Its row in the weapons table, and the aircraft table's `attackEffName`.
+    static constexpr std::string_view kName = "ParticleGun";
+
+    explicit ParticleGun(const FightStage& stage);
 
     static ResList preResList();
 
