@@ -92,6 +92,10 @@ void Downloader::startInstalling(const std::string& package) {
     polling_.interval({this, &Downloader::pollInstalling}, 0);
 }
 
+void Downloader::awaitInstalling(std::chrono::milliseconds longest) const {
+    if (installing_.valid()) installing_.wait_for(longest);
+}
+
 void Downloader::pollInstalling() {
     if (installing_.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
     polling_.stop();

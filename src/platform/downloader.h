@@ -32,6 +32,10 @@ public:
 
     Downloader(Job job, Callback<int> onProgress, Callback<Result> onResult);
 
+    /// Blocks until the installation under way, if any, has ended, or for `longest` at most. Its report still comes
+    /// in a frame.
+    void awaitInstalling(std::chrono::milliseconds longest) const;
+
 private:
     void startInstalling(const std::string& package);
     void pollInstalling();

@@ -133,6 +133,12 @@ void HttpClient::send(HttpRequest request) {
     if (!polling_.isRunning()) polling_.interval({this, &HttpClient::poll}, 0);
 }
 
+void HttpClient::awaitActivity(std::chrono::milliseconds longest) {
+    if (!isBusy()) return;
+    int ignored = 0;
+    curl_multi_poll(pool_->multi.get(), nullptr, 0, static_cast<int>(longest.count()), &ignored);
+}
+
 void HttpClient::poll() {
     int ignored = 0;
     curl_multi_perform(pool_->multi.get(), &ignored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ public:
 
     void send(HttpRequest request);
     bool isBusy() const { return !transfers_.empty(); }
+    /// Blocks until the connections of the transfers under way have something to do, or for `longest` at most. For a
+    /// program, such as a test, that has nothing to do but wait for the network.
+    void awaitActivity(std::chrono::milliseconds longest);
 
 private:
     class Transfer;

@@ -58,4 +58,8 @@ void ResUpdate::completeItem() {
     update();
 }
 
+void ResUpdate::awaitInstalling(std::chrono::milliseconds longest) const {
+    if (downloader_) downloader_->awaitInstalling(longest);
+}
+
 }  // namespace morvask

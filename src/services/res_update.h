@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ public:
     /// The package under way, or the one that failed last; null when the queue is empty.
     const UpdateItem* getCurrentUpdateItem() const { return updateQueue_.empty() ? nullptr : &updateQueue_.front(); }
     bool isInstalling() const { return downloader_ != nullptr; }
+    /// Blocks while a package is being unpacked, for `longest` at most.
+    void awaitInstalling(std::chrono::milliseconds longest) const;
 
 private:
     void completeItem();

@@ -9,6 +9,7 @@
 #include "screens/campaign/battle_item.h"
 #include "screens/campaign/campaign_item.h"
 #include "services/language.h"
+#include "support/battles.h"
 #include "support/city_test.h"
 #include "support/world_screen_test.h"
 #include "ui/windows/window_manager.h"
@@ -74,7 +75,7 @@ TEST_F(ArmyJourney, PicksASquadBuysEnergyAndWinsACampaignBattle) {
 
     tapAndRest("uiFightButton");
     runUntil([&] { return all<FightLoading>().empty(); });
-    while (all<FightResultPanel>().empty() && topWindow() == "fightWindow") runFor(0.5);
+    playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || topWindow() != "fightWindow"; });
     runFor(1);
     tapAndRest("uiCloseButton");
     runFor(2);

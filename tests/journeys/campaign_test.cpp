@@ -10,6 +10,7 @@
 #include "screens/campaign/campaign_item.h"
 #include "screens/campaign/campaign_star_award_item.h"
 #include "services/language.h"
+#include "support/battles.h"
 #include "support/city_test.h"
 #include "support/world_screen_test.h"
 #include "ui/windows/window_manager.h"
@@ -55,7 +56,7 @@ protected:
         runFor(1);
         picture(fmt::format("battle_{}", ++battles_));
         tap("uiSkipFightButton");
-        while (all<FightResultPanel>().empty() && !all<FightWindow>().empty()) runFor(0.5);
+        playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || all<FightWindow>().empty(); });
         rest();
     }
 
@@ -101,7 +102,7 @@ TEST_P(CampaignJourney, LosesSkipsReplaysWinsAndClaimsAStarBox) {
     runFor(1);
     picture("replay");
     tap("uiSkipFightButton");
-    while (all<FightResultPanel>().empty() && !all<FightWindow>().empty()) runFor(0.5);
+    playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || all<FightWindow>().empty(); });
     rest();
     ASSERT_EQ(all<VictoryCvs>().size(), 1);
     tapAndRest("uiCloseButton");

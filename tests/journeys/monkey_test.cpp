@@ -1,5 +1,3 @@
-#include <cxxabi.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "home_journey.h"
+#include "support/type_name.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/waiting_message_text.h"
@@ -38,16 +37,6 @@ const char* fromEnvironment(const char* name) {
 std::uint32_t numberFromEnvironment(const char* name, std::uint32_t fallback) {
     const char* value = fromEnvironment(name);
     return value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
-}
-
-std::string nameOf(const auto& object) {
-    const char* mangled = typeid(object).name();
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain{abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                            &std::free};
-    std::string name = status == 0 ? plain.get() : mangled;
-    if (name.starts_with("morvask::")) name.erase(0, std::string_view{"morvask::"}.size());
-    return name;
 }
 
 /// What a player who does not know the game might type: words, digits, Chinese, markup and a very long line.

@@ -54,7 +54,6 @@ TEST_F(HttpClientTest, ARequestIsAbandonedWithItsOwner) {
 
 TEST_F(HttpClientTest, HttpsRefusesAServerThatItCannotVerify) {
     // The game port speaks TLS but no HTTP: with its certificate trusted, the request fails only after the handshake.
-    log.allowError("");
     std::string url;
     server.as(0, [&](devserver::Context world) {
         url = fmt::format("https://127.0.0.1:{}/", world.state<devserver::Addresses>().gamePort);

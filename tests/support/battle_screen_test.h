@@ -4,6 +4,7 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/fight_routes.h"
+#include "support/battles.h"
 #include "support/screen_test.h"
 
 namespace morvask::test {
@@ -20,11 +21,11 @@ protected:
         waitForCoverToLift();
     }
     void waitForCoverToLift() {
-        runUntil([&] { return all<FightLoading>().empty(); });
+        runUntil("the battle's clouds to lift", [&] { return all<FightLoading>().empty(); });
     }
 
     void waitForResult() {
-        while (all<FightResultPanel>().empty() && topWindow() == "fightWindow") runFor(0.5);
+        playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || topWindow() != "fightWindow"; });
         runFor(kPopUpSeconds);
     }
     void skipToResult() {

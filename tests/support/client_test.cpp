@@ -31,13 +31,13 @@ void ClientRig::stop() {
 }
 
 void ClientRig::waitForLoginView() {
-    runUntil([this] { return !findAll("uiEnter").empty(); });
+    runUntil("the login view", [this] { return !findAll("uiEnter").empty(); });
     runFor(kLoginEntrySeconds);
 }
 
 void ClientRig::enterGame() {
     tap("uiEnter");
-    runUntil([this] { return !isAtLogin(); });
+    runUntil("the home page after the login", [this] { return !isAtLogin(); });
     runFor(kHomeEntrySeconds);
 }
 

@@ -24,7 +24,7 @@ void GameRig::restart() {
 
 void GameRig::login(const std::string& device) {
     if (auto* sdk = SDK_Delegate(); sdk && sdk->getAccessToken().empty()) {
-        runUntil([sdk] { return sdk->getIsInited(); });
+        runUntil("the store's start", [sdk] { return sdk->getIsInited(); });
         runUntilRaised(*sdk, sdk->EVT_TYPE_LOGIN_SUCCESS, [sdk] { sdk->doLogin(); });
     }
     ServerListMgr::get().serverListHandler(

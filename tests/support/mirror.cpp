@@ -237,9 +237,8 @@ void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ign
 }
 
 void waitForQuiet(GameRig& game) {
-    do {
-        game.runFor(1);
-    } while (isSomethingInDoubt());
+    game.runFor(1);
+    game.runUntil("a moment when no timer of the player is about to end", [] { return !isSomethingInDoubt(); });
 }
 
 }  // namespace morvask::test

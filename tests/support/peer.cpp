@@ -21,7 +21,8 @@ ByteArray Peer::call(ChannelIds channel, ByteArray body) {
     std::optional<ByteArray> reply;
     Owner waiting;
     adapter_.send(std::move(body), static_cast<int>(channel), {&waiting, [&](ByteArray& data) { reply = data; }});
-    rig_.runUntil([&] { return reply.has_value(); });
+    rig_.runUntil(fmt::format("the other player's reply on channel {}", static_cast<int>(channel)),
+                  [&] { return reply.has_value(); });
     return *reply;
 }
 

@@ -5,6 +5,7 @@
 #include "support/peer.h"
 #include "support/services_test.h"
 #include "support/test_server.h"
+#include "support/type_name.h"
 
 namespace morvask::test {
 
@@ -27,10 +28,11 @@ public:
     /// Sends a command and waits for its reply.
     template <class Command>
     protocol::Answer<typename Command::Request> run(Command command) {
+        const std::string what = fmt::format("the reply to {}", nameOf(command));
         std::optional<protocol::Answer<typename Command::Request>> answer;
         Owner waiting;
         exec(std::move(command), {&waiting, [&](ReturnCode state, const auto& reply) { answer = {state, reply}; }});
-        runUntil([&] { return answer.has_value(); });
+        runUntil(what, [&] { return answer.has_value(); });
         sync();
         return *answer;
     }

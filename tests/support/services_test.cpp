@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/http_client.h"
@@ -13,8 +13,8 @@
 namespace morvask::test {
 namespace {
 
-constexpr std::chrono::seconds kPatience{30};
-constexpr std::chrono::microseconds kPause{500};
+/// The longest wait on the network between two frames: the other end may be in this thread, and answer in a frame.
+constexpr std::chrono::milliseconds kLongestWait{1};
 
 }  // namespace
 
@@ -47,18 +47,29 @@ void ServicesRig::runFor(double seconds) {
     for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) step();
 }
 
-void ServicesRig::runUntil(const std::function<bool()>& isDone) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!isDone()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error{"what the test waits for never came"};
-        std::this_thread::sleep_for(kPause);
+std::string placeOf(const std::source_location& where) {
+    return fmt::format("{}:{}", std::filesystem::path{where.file_name()}.filename().string(), where.line());
+}
+
+void ServicesRig::runUntil(std::string_view what, const std::function<bool()>& isDone, std::source_location where) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frames = 0; !isDone(); ++frames) {
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (frames == kPatienceFrames || waited > kPatience) {
+            throw std::runtime_error{fmt::format("{}: {} did not come in {} frames and {:.1f} s", placeOf(where),
+                                                 what.empty() ? "what the test waits for" : what, frames,
+                                                 std::chrono::duration<double>(waited).count())};
+        }
+        // Transfers and installs take real time, whatever the clock says; the rest moves with the frames.
+        HttpClient::get().awaitActivity(kLongestWait);
+        ResUpdate::get().awaitInstalling(kLongestWait);
         step();
     }
 }
 
 void ServicesRig::settle() {
-    // Transfers and installs take real time, whatever the clock says.
-    runUntil([] { return !HttpClient::get().isBusy() && !ResUpdate::get().isInstalling(); });
+    runUntil("the end of every transfer and installation",
+             [] { return !HttpClient::get().isBusy() && !ResUpdate::get().isInstalling(); });
     step();
 }
 

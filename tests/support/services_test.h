@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <source_location>
+#include <string_view>
 
 #include "base/runtime.h"
 #include "services/services.h"
@@ -34,17 +37,29 @@ public:
     virtual void step();
     void runFor(double seconds);
 
-    /// Steps frames until `isDone`, letting real time pass between them. Throws after half a minute of it.
-    void runUntil(const std::function<bool()>& isDone);
+    /// Steps frames until `isDone`. Between frames it waits on the connections and installations under way, if any.
+    /// Throws, saying what it waited for and where, after `kPatienceFrames` frames or `kPatience` of real time.
+    void runUntil(std::string_view what, const std::function<bool()>& isDone,
+                  std::source_location where = std::source_location::current());
+    /// The same for a wait that its place names well enough.
+    void runUntil(const std::function<bool()>& isDone, std::source_location where = std::source_location::current()) {
+        runUntil("", isDone, where);
+    }
     /// Does `start`, then runs until `source` raises `event`.
     template <class... Args>
-    void runUntilRaised(EventDispatcher& source, const Event<Args...>& event, const std::function<void()>& start) {
+    void runUntilRaised(EventDispatcher& source, const Event<Args...>& event, const std::function<void()>& start,
+                        std::source_location where = std::source_location::current()) {
         Owner waiting;
         bool hasCome = false;
         source.addEventListener(event, &waiting, [&hasCome] { hasCome = true; });
         start();
-        runUntil([&hasCome] { return hasCome; });
+        runUntil(
+            "the event it waits for", [&hasCome] { return hasCome; }, where);
     }
+
+    /// Two minutes on the clock: far beyond any reply or effect that a test waits for.
+    static constexpr int kPatienceFrames = 120 * kFramesPerSecond;
+    static constexpr std::chrono::seconds kPatience{30};
     /// Runs until no transfer or install is under way, and one frame more.
     void settle();
 
@@ -60,6 +75,9 @@ public:
 private:
     std::optional<Services> services_;
 };
+
+/// "file.cpp:12", for a message about a place in a test.
+std::string placeOf(const std::source_location& where);
 
 /// A test whose services are running, on the desktop and in English.
 class ServicesTest : public testing::Test, public ServicesRig {

@@ -5,6 +5,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/pixels.h"
+#include "support/type_name.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask::test {
@@ -53,6 +54,76 @@ const Node* frontWidgetAt(const Node& node, Vec2 point) {
 
 bool isWithin(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || isWithin(node->getParent(), ancestor));
+}
+
+/// `"name" (Class)`, or the class alone for a node without a name.
+std::string describe(const Node& node) {
+    return node.getName().empty() ? nameOf(node) : fmt::format("\"{}\" ({})", node.getName(), nameOf(node));
+}
+
+/// The node that a gesture aims at, by the words that found it when the test gave them.
+std::string describeAimed(std::string_view words, const Node& node) {
+    return words.empty() || words == node.getName() ? describe(node) : fmt::format("\"{}\" ({})", words, nameOf(node));
+}
+
+/// The window, pop-up or other layer of the scene that holds the node.
+const Node* layerOf(const Node& node) {
+    const Node* layer = &node;
+    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+    return layer;
+}
+
+/// The same, and the window, pop-up or other layer it belongs to, so that a cover without a name can be told apart.
+std::string describeWithPlace(const Node& node) {
+    const Node* layer = layerOf(node);
+    return layer == &node ? describe(node) : fmt::format("{} in {}", describe(node), describe(*layer));
+}
+
+/// Why a finger at `point` cannot reach `node` whatever lies above it, or nothing when it may.
+std::optional<std::string> whyOutOfReach(const Node& node, Vec2 point) {
+    if (!node.isRunning()) return "is not on the scene";
+    for (const Node* link = &node; link; link = link->getParent()) {
+        if (link->isVisible()) continue;
+        return link == &node ? "is hidden" : fmt::format("is inside {}, which is hidden", describe(*link));
+    }
+    if (!visibleRect().contains(point)) return fmt::format("lies off screen, at ({}, {})", point.x, point.y);
+    for (const Node* link = node.getParent(); link; link = link->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(link);
+        if (!link->admitsTouchAt(point) && !(widget && !widget->isEnabled())) {
+            return fmt::format("lies outside what {} shows, at ({}, {})", describe(*link), point.x, point.y);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The shown nodes in the order they are drawn, as a touch meets them from the back.
+void collectDrawn(const Node& node, std::vector<const Node*>& found) {
+    if (!node.isVisible()) return;
+    auto child = node.getChildren().begin();
+    const auto end = node.getChildren().end();
+    for (; child != end && (*child)->getLocalZOrder() < 0; ++child) collectDrawn(**child, found);
+    found.push_back(&node);
+    for (; child != end; ++child) collectDrawn(**child, found);
+}
+
+bool isDrawnAbove(const Node& upper, const Node& lower) {
+    std::vector<const Node*> drawn;
+    collectDrawn(runningScene(), drawn);
+    return std::ranges::find(drawn, &upper) > std::ranges::find(drawn, &lower);
+}
+
+/// Whether the finger that just went down at `node` reached it: it, something in it or around it took the touch;
+/// or, for a text or picture that takes no touch of its own, what took it is part of the same window; or what took it
+/// lies behind, so nothing covers the node, which just does not answer.
+std::optional<std::string> whyMissed(const Node& node, int finger) {
+    const Handle<Node> holder = Director::get().touches().holderOf(finger);
+    if (!holder || isWithin(holder.get(), &node) || isWithin(&node, holder.get())) return std::nullopt;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const bool takesTouches = widget ? widget->isTouchEnabled() : dynamic_cast<const TouchTarget*>(&node) != nullptr;
+    if (!takesTouches && layerOf(*holder) == layerOf(node)) return std::nullopt;
+    if (!isDrawnAbove(*holder, node)) return std::nullopt;
+    const Vec2 point = node.getWorldBox().centre();
+    return fmt::format("is covered by {} at ({}, {})", describeWithPlace(*holder), point.x, point.y);
 }
 
 TextTarget& focusedField() {
@@ -155,7 +226,11 @@ Handle<Node> Stage::nodeOf(const Target& target) const {
 }
 
 Vec2 Stage::aim(const Target& target) const {
-    if (target.point_) return *target.point_;
+    return aimAt(target).point;
+}
+
+Stage::Aim Stage::aimAt(const Target& target) const {
+    if (target.point_) return {*target.point_, nullptr};
     const Handle<Node> node = nodeOf(target);
     for (Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
         auto* view = dynamic_cast<ScrollView*>(ancestor);
@@ -163,12 +238,25 @@ Vec2 Stage::aim(const Target& target) const {
             view->reveal(*node);
         }
     }
-    return node->getWorldBox().centre();
+    const Vec2 point = node->getWorldBox().centre();
+    if (const auto why = whyOutOfReach(*node, point)) {
+        throw std::runtime_error{
+            fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
+    }
+    return {point, node};
 }
 
 void Stage::press(const Target& target, int finger) {
-    const Vec2 point = fingers_[finger] = aim(target);
-    Director::get().touches().press(finger, point);
+    const auto [point, node] = aimAt(target);
+    Director::get().touches().press(finger, fingers_[finger] = point);
+    if (node) {
+        if (const auto why = whyMissed(*node, finger)) {
+            Director::get().touches().cancelAll();
+            fingers_.clear();
+            throw std::runtime_error{
+                fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
+        }
+    }
     rig_.step();
 }
 

@@ -79,7 +79,9 @@ public:
     /// its lines. `where` names the view in the message.
     void expectTextsFit(std::string_view where) const;
 
-    /// Each of these first scrolls a node into view, and ends with a frame.
+    /// Each of these first scrolls a node into view, and ends with a frame. Aimed at a node, they throw, saying why,
+    /// when the finger would not reach it: it is hidden, disabled, off screen or outside what a clipping parent shows,
+    /// or the finger lands on something else that covers it, such as a pop-up. Only reading a covered node is fine.
     void tap(const Target& target);
     void hold(const Target& target, double seconds);
     /// The finger rests before it lifts, so nothing glides on.
@@ -108,6 +110,13 @@ public:
 private:
     std::vector<Node*> shownNodes() const;
     Handle<Node> nodeOf(const Target& target) const;
+    /// Where a finger goes for the target, and the node it aims at, if any.
+    struct Aim {
+        Vec2 point;
+        Handle<Node> node;
+    };
+    /// Scrolls the node into view. Throws when no finger could reach it: hidden, disabled, off screen or clipped.
+    Aim aimAt(const Target& target) const;
     Vec2 aim(const Target& target) const;
     void slide(const Target& target, Vec2 distance, double rest);
     void checkTexts();

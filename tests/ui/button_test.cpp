@@ -140,7 +140,8 @@ TEST_F(ButtonTest, TheKeyboardMaskRaisesTheSceneUntilItIsTapped) {
     IMETools::get().show(field, 500);
     runFor(0.3);
     EXPECT_EQ(scene().getPosition().y, 200);
-    tap(button);
+    // Where the button shows, the mask takes the tap.
+    tap(button->getWorldBox().centre());
     runFor(0.3);
     EXPECT_EQ(scene().getPosition().y, 0);
     EXPECT_FALSE(field->isEditing());

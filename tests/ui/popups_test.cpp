@@ -55,7 +55,7 @@ TEST_F(PopUpTest, OnlyTheConfirmButtonAnswersOk) {
         EXPECT_EQ(alert->getContent()->getParent()->getContentSize(), Size(544, 294));
         if (answer == FLAG_OK) screenshot("popup_question");
         tap(target);
-        while (alert) step();
+        runUntil("the alert to close", [&] { return !alert; });
         EXPECT_TRUE(results.empty());
         finishEffects();
         EXPECT_THAT(results, ElementsAre(answer));

@@ -81,6 +81,7 @@ void TouchDispatcher::press(int id, Vec2 point) {
         tell<TouchTarget>(node, [&](TouchTarget& target) { claim = target.touchBegan(finger.touch); });
         if (claim != TouchClaim::Pass) finger.claimants.push_back(node);
         if (claim == TouchClaim::Swallow) {
+            finger.holder = node;
             addInterestedAncestors(*node, finger.claimants);
             break;
         }
@@ -90,6 +91,11 @@ void TouchDispatcher::press(int id, Vec2 point) {
         tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesBegan({&finger.touch, 1}); });
     }
     fingers_.push_back(std::move(finger));
+}
+
+Handle<Node> TouchDispatcher::holderOf(int id) const {
+    const auto finger = std::ranges::find(fingers_, id, [](const Finger& finger) { return finger.touch.id; });
+    return finger == fingers_.end() ? nullptr : finger->holder;
 }
 
 void TouchDispatcher::move(int id, Vec2 point) {

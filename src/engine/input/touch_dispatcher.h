@@ -20,6 +20,9 @@ public:
     void cancelAll();
     void turnWheel(Vec2 point, double notches);
 
+    /// The node that took a finger that is down for itself alone; null when none did and gestures got it.
+    Handle<Node> holderOf(int id) const;
+
     void flushMoves();
 
 private:
@@ -28,6 +31,7 @@ private:
         Vec2 latest;
         std::vector<Handle<Node>> claimants;
         std::vector<Handle<Node>> gestureTargets;
+        Handle<Node> holder;
     };
 
     std::vector<Finger>::iterator find(int id);

@@ -184,7 +184,7 @@ TEST_F(FightEntries, AResultThatDiffersFromTheServersEndsInAnAlertAndNoPanel) {
     protocol::FightInitData record = firstFightData();
     record.winner = 1;
     enter(routes::SharedReplayFight{.fightData = record});
-    while (feedback.alerts.empty() && all<FightResultPanel>().empty()) runFor(1);
+    playUntilOver(*this, *this, [&] { return !feedback.alerts.empty() || !all<FightResultPanel>().empty(); });
     EXPECT_EQ(feedback.alerts.at(0).text, Language::get("ug400"));
     feedback.alerts[0].onClosed(true);
     runFor(kPopUpSeconds);
