@@ -13,6 +13,11 @@ void seedFullPlayer(const Player& player);
 /// The plant slot that the built-up player leaves unbuilt, for the choice of what to build.
 inline constexpr int kUnbuiltPlot = kFirstPlantSlot + 1;
 
+/// Puts a building there, or changes its level.
+void placeBuilding(const Player& player, int location, BuildingKind sid, int level);
+/// More diamonds and resources than a test can spend.
+void makeRich(const Player& player);
+
 /// Each feature's part of the built-up player, applied in this order.
 namespace seed {
 

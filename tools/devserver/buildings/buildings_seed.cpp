@@ -1,16 +1,14 @@
 #include "devserver/seeds.h"
 
-namespace morvask::devserver::seed {
-namespace {
+namespace morvask::devserver {
 
-/// Puts a building there, or changes its level.
 void placeBuilding(const Player& player, int location, BuildingKind sid, int level) {
     const int freeId = static_cast<int>(player.buildings().size()) + 1;
     player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =
         level;
 }
 
-}  // namespace
+namespace seed {
 
 /// Every kind of building, below its top level so that each can still be upgraded, and a plant on every slot but
 /// `kUnbuiltPlot`.
@@ -28,4 +26,5 @@ void buildings(const Player& player) {
     }
 }
 
-}  // namespace morvask::devserver::seed
+}  // namespace seed
+}  // namespace morvask::devserver

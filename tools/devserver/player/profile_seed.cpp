@@ -1,17 +1,21 @@
 #include "devserver/seeds.h"
 
-namespace morvask::devserver::seed {
+namespace morvask::devserver {
 
-/// A senior commander with more diamonds and resources than a test can spend, and the energy for many battles.
-void profile(const Player& player) {
-    constexpr int kLevel = 38;
+void makeRich(const Player& player) {
     constexpr std::int64_t kDiamonds = 100'000;
     constexpr std::int64_t kPlenty = 100'000'000;
-    constexpr int kEnergy = 1'000;
-    player.profile().level = kLevel;
     player.profile().gems = kDiamonds;
     for (const ResourceId id : kResourceIds) player.resources()[id] = kPlenty;
+}
+
+/// A senior commander, rich, with the energy for many battles.
+void seed::profile(const Player& player) {
+    constexpr int kLevel = 38;
+    constexpr int kEnergy = 1'000;
+    player.profile().level = kLevel;
+    makeRich(player);
     player.profile().pvePoint = kEnergy;
 }
 
-}  // namespace morvask::devserver::seed
+}  // namespace morvask::devserver
