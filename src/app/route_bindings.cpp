@@ -1,6 +1,5 @@
 #include "app/route_bindings.h"
 
-#include "game/player/vip_manager.h"
 #include "screens/army/army_routes.h"
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
@@ -8,12 +7,11 @@
 #include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
 #include "screens/common/route_table.h"
-#include "screens/common/routes.h"
-#include "screens/home/home_page_scene.h"
+#include "screens/home/home_routes.h"
+#include "screens/store/store_routes.h"
 #include "screens/world/world_map_top_bar.h"
 #include "screens/world/world_map_view.h"
 #include "screens/world/world_route_bindings.h"
-#include "ui/windows/scene_manager.h"
 
 namespace morvask {
 namespace {
@@ -30,12 +28,12 @@ HomeViewFactories homeViews() {
 }  // namespace
 
 void bindRoutes(RouteTable& table) {
-    table.bind<routes::HomePage>([] { SceneManager::get().switchTo<HomePageScene>(homeViews()); });
-    table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
     bindArmyRoutes(table);
     bindBattleRoutes(table);
     bindBuildingRoutes(table);
     bindCampaignRoutes(table);
+    bindHomeRoutes(table, homeViews());
+    bindStoreRoutes(table);
     bindWorldRoutes(table);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/list_view.h"
 #include "journeys/buildings_journey.h"
+#include "screens/common/routes/buildings_routes.h"
 
 namespace morvask::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
-#include "screens/common/fight_routes.h"
+#include "screens/common/routes/battle_routes.h"
 #include "support/city_test.h"
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"

@@ -5,6 +5,7 @@
 #include "game/research/technologies_info_mgr.h"
 #include "journeys/buildings_journey.h"
 #include "protocol/research/research_messages.h"
+#include "screens/common/routes/buildings_routes.h"
 
 namespace morvask::test {
 namespace {

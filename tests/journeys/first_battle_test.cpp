@@ -1,5 +1,5 @@
 #include "screens/battle/fight_window.h"
-#include "screens/common/fight_routes.h"
+#include "screens/common/routes/battle_routes.h"
 #include "services/language.h"
 #include "support/client_test.h"
 

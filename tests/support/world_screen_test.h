@@ -2,7 +2,6 @@
 
 #include "game/world/world_map_mgr.h"
 #include "screens/common/route_table.h"
-#include "screens/common/world_routes.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/world_map_view.h"
 #include "support/client_test.h"

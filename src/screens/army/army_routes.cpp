@@ -1,8 +1,7 @@
 #include "screens/army/army_routes.h"
 
 #include "screens/army/army_window.h"
-#include "screens/common/routes.h"
-#include "screens/common/world_routes.h"
+#include "screens/common/routes/army_routes.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {

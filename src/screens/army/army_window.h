@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/army/army_purpose.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/army_routes.h"
 #include "screens/common/tabbed_window.h"
 #include "screens/common/window_music.h"
 

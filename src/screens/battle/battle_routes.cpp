@@ -4,6 +4,7 @@
 #include "screens/battle/entries/challenge_entries.h"
 #include "screens/battle/entries/enter_first_fight_command.h"
 #include "screens/battle/entries/replay_entries.h"
+#include "screens/common/routes/battle_routes.h"
 
 namespace morvask {
 namespace {

@@ -2,8 +2,7 @@
 
 #include "screens/campaign/all_campaign_window.h"
 #include "screens/campaign/campaign_info_window.h"
-#include "screens/common/fight_routes.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/campaign_routes.h"
 
 namespace morvask {
 

@@ -7,10 +7,14 @@
 #include "game/arena/arena_requests.h"
 #include "game/error_code.h"
 #include "game/player/player_instance.h"
-#include "screens/common/building_routes.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/popups/mui_pop.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "services/language.h"
 
 namespace morvask::HomeOpenWindowManager {

@@ -4,7 +4,7 @@
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "ui/res/res_loader.h"
 

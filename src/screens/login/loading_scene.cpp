@@ -13,7 +13,7 @@
 #include "game/sdk/abstract_sdk_delegate.h"
 #include "platform/deployment.h"
 #include "screens/common/route_table.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/home_routes.h"
 #include "screens/log/log_record_unlocker.h"
 #include "screens/log/log_recorder_float_icon.h"
 #include "screens/login/air_small_stick.h"

@@ -13,7 +13,7 @@
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/route_table.h"
-#include "screens/common/world_routes.h"
+#include "screens/common/routes/army_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/res/icon_manager.h"

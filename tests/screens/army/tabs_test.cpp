@@ -3,6 +3,7 @@
 #include "screens/army/marches/army_task_item.h"
 
 #include "army_screen_test.h"
+#include "screens/common/routes/army_routes.h"
 
 namespace morvask::test {
 namespace {

@@ -1,6 +1,11 @@
 #include "base_test.h"
 
 #include "engine/nodes/sprite.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "support/city_test.h"
 
 namespace morvask::test {

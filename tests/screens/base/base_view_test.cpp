@@ -12,6 +12,7 @@
 #include "rules/research/research_table.h"
 #include "screens/base/robot.h"
 #include "screens/common/popups/aircraft_pop_info.h"
+#include "screens/common/routes/buildings_routes.h"
 
 namespace morvask::test {
 namespace {

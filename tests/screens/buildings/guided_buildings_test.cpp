@@ -1,7 +1,7 @@
 #include "engine/widgets/list_view.h"
 #include "rules/buildings/locations.h"
 #include "screens/buildings/buildings_routes.h"
-#include "screens/common/building_routes.h"
+#include "screens/common/routes/buildings_routes.h"
 #include "support/screen_test.h"
 
 namespace morvask::test {

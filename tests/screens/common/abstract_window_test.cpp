@@ -8,7 +8,7 @@
 #include "screens/common/common_method.h"
 #include "screens/common/fight_eff.h"
 #include "screens/common/list_items.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "screens/common/secretary_generator.h"
 #include "services/language.h"
 #include "support/screen_test.h"

@@ -26,6 +26,7 @@
 #include "screens/common/popups/build_queue_pop_window.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"
+#include "screens/common/routes/store_routes.h"
 #include "support/mirror.h"
 
 namespace morvask::test {

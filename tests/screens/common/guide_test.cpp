@@ -5,7 +5,7 @@
 #include "screens/common/abstract_window.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/campaign_routes.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
 

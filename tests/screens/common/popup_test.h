@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devserver/player/player.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "support/screen_test.h"
 #include "ui/popups/abstract_alter.h"

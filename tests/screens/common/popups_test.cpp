@@ -26,6 +26,10 @@
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/res_view.h"
 #include "screens/common/popups/sd_level_pop_window.h"
+#include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "services/language_utils.h"
 
 namespace morvask::test {

@@ -7,7 +7,7 @@
 #include "screens/common/actions/army_command.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 

@@ -11,11 +11,11 @@
 #include "rules/props/prop_table.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/actions/checks.h"
-#include "screens/common/fight_routes.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/vip_tips_info.h"
 #include "screens/common/route_table.h"
+#include "screens/common/routes/battle_routes.h"
 #include "services/language.h"
 
 namespace morvask {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
-#include "screens/common/fight_routes.h"
+#include "screens/common/routes/battle_routes.h"
 
 /// The entries of battles that the server fights now. Each makes the changes to the models that its reply implies.
 namespace morvask {

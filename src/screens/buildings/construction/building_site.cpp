@@ -10,7 +10,7 @@
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/route_table.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/buildings_routes.h"
 #include "services/language.h"
 
 namespace morvask {

@@ -2,7 +2,7 @@
 
 #include "screens/buildings/factory/aircraft_factory_is_produce.h"
 #include "screens/buildings/factory/aircraft_factory_produce.h"
-#include "screens/common/building_routes.h"
+#include "screens/common/routes/buildings_routes.h"
 #include "services/language.h"
 
 namespace morvask {

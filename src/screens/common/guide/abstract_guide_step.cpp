@@ -5,7 +5,7 @@
 #include "engine/widgets/widget.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_scenery.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/campaign_routes.h"
 #include "services/language.h"
 
 namespace morvask {

@@ -1,7 +1,7 @@
 #include "screens/common/popups/mui_pop.h"
 
 #include "game/guide_link.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 
 namespace morvask::MUIPop {

@@ -6,7 +6,10 @@
 #include "rules/buildings/locations.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 

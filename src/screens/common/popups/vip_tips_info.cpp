@@ -3,7 +3,7 @@
 #include "game/player/player_instance.h"
 #include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 
 namespace morvask {

@@ -9,10 +9,9 @@
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
-#include "screens/common/bar_routes.h"
 #include "screens/common/effect_sprites.h"
 #include "screens/common/home_open_window_manager.h"
-#include "screens/common/routes.h"
+#include "screens/common/routes/buildings_routes.h"
 #include "screens/home/bar/queue_summary.h"
 
 namespace morvask {

@@ -1,17 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/battle/fight_events.h"
 #include "protocol/mail/mail_messages.h"
 #include "screens/common/route_table.h"
 
-/// The ways into the campaign and into a battle. A battle's route does everything from the request to the return,
-/// failures included. The battle takes the place of the window named "ArmyWindow", and lies above any other.
+/// The ways into a battle. A battle's route does everything from the request to the return, failures included. The
+/// battle takes the place of the window named "ArmyWindow", and lies above any other.
 namespace morvask::routes {
-
-/// The list of chapters.
-struct Campaign {};
 
 struct ChapterFight {
     int chapterSid = 0;  ///< The battle, 1 to 208.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/common/route_table.h"
+
+namespace morvask::routes {
+
+/// The hub of the activities and announcements.
+struct Activities {};
+
+/// The wishing well's lottery.
+struct LuckyLottery {};
+
+}  // namespace morvask::routes

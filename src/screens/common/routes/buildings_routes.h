@@ -1,0 +1,46 @@
+#pragma once
+
+#include "protocol/buildings/buildings_info.h"
+#include "screens/common/route_table.h"
+
+/// The windows of the base's buildings and of the outside area's plots. Tabs count from 1.
+namespace morvask::routes {
+
+/// The building at a location; while that is empty, the construction of a `sid` there.
+struct Building {
+    /// The first tab of a building's window is its construction, the second its work: research, production...
+    static constexpr int kWorkTab = 2;
+
+    int location = 0;
+    BuildingKind sid = BuildingKind::None;
+    int tab = 1;
+    /// It takes the place of the top window.
+    bool replacesTop = false;
+};
+
+/// A hangar or the modify factory, built or not.
+struct AircraftFactory {
+    static constexpr int kConstructionTab = 1;
+    static constexpr int kProductionTab = 2;
+    /// The running orders.
+    static constexpr int kOrdersTab = 3;
+
+    int location = 0;
+    int tab = kConstructionTab;
+};
+
+/// The plants that may be built on an empty plot.
+struct ResourceChooser {
+    int location = 0;
+};
+
+struct Warehouse {
+    static constexpr int kResourcesTab = 1;
+    static constexpr int kBuffsTab = 2;
+    /// The buildings and their queues.
+    static constexpr int kBuildingsTab = 3;
+
+    int tab = kResourcesTab;
+};
+
+}  // namespace morvask::routes
