@@ -19,7 +19,9 @@ void Wire::f64(double& value) {
 }
 
 void Wire::boolean(bool& value) {
-    u8(value);
+    auto byte = static_cast<std::uint8_t>(value);
+    u8(byte);
+    if (isReading_) value = byte != 0;
 }
 
 void Wire::str(std::string& value) {

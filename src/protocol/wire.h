@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/byte_array.h"
@@ -12,6 +14,39 @@ namespace morvask::protocol {
 
 /// The width of a list's count.
 enum class Count { u8, u16, u32 };
+
+namespace wire_detail {
+
+template <class T>
+constexpr bool holds(std::int64_t least, std::int64_t most) {
+    if constexpr (std::is_enum_v<T>) {
+        return holds<std::underlying_type_t<T>>(least, most);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return least >= 0 && most <= 1;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        constexpr auto exact = std::int64_t{1} << std::numeric_limits<T>::digits;
+        return -exact <= least && most <= exact;
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::in_range<T>(least) && std::in_range<T>(most);
+    } else {
+        return false;
+    }
+}
+
+}  // namespace wire_detail
+
+/// A field type that holds every number from `least` to `most`, so that none reads back as another.
+template <class T, std::int64_t least, std::int64_t most>
+concept Holds = wire_detail::holds<T>(least, most);
+
+// clang-format off
+template <class T> concept HoldsU8 = Holds<T, 0, 0xff>;
+template <class T> concept HoldsS8 = Holds<T, -0x80, 0x7f>;
+template <class T> concept HoldsU16 = Holds<T, 0, 0xffff>;
+template <class T> concept HoldsS16 = Holds<T, -0x8000, 0x7fff>;
+template <class T> concept HoldsU32 = Holds<T, 0, 0xffffffff>;
+template <class T> concept HoldsS32 = Holds<T, -0x80000000LL, 0x7fffffff>;
+// clang-format on
 
 /// Carries a record's fields to or from bytes. A record lists its fields once, and that list both reads and writes:
 ///
@@ -24,8 +59,10 @@ enum class Count { u8, u16, u32 };
 ///         }
 ///     };
 ///
-/// The width belongs to the list, not to the member: any integer or enum type that can hold the value will do
-/// (a u32 needs `std::int64_t` or `std::uint32_t`). While writing, `fields` must leave the record as it is.
+/// The width belongs to the list, not to the member, and the member's type must hold every number of that width: a u32
+/// needs `std::uint32_t` or `std::int64_t`, and an `int` there does not compile, since a number above 2^31 would read
+/// back negative and a negative one would go out as a large one. An enum is judged by its underlying type, an id type
+/// by the number it wraps. While writing, `fields` must leave the record as it is.
 class Wire {
 public:
     static Wire reading(ByteArray& bytes) { return {bytes, true}; }
@@ -36,12 +73,12 @@ public:
     ByteArray& bytes() { return bytes_; }
 
     // clang-format off
-    template <class T> void u8(T& value) { number(value, Width::u8); }
-    template <class T> void s8(T& value) { number(value, Width::s8); }
-    template <class T> void u16(T& value) { number(value, Width::u16); }
-    template <class T> void s16(T& value) { number(value, Width::s16); }
-    template <class T> void u32(T& value) { number(value, Width::u32); }
-    template <class T> void s32(T& value) { number(value, Width::s32); }
+    template <HoldsU8 T> void u8(T& value) { number(value, Width::u8); }
+    template <HoldsS8 T> void s8(T& value) { number(value, Width::s8); }
+    template <HoldsU16 T> void u16(T& value) { number(value, Width::u16); }
+    template <HoldsS16 T> void s16(T& value) { number(value, Width::s16); }
+    template <HoldsU32 T> void u32(T& value) { number(value, Width::u32); }
+    template <HoldsS32 T> void s32(T& value) { number(value, Width::s32); }
     /// No message has 64-bit numbers; stored records do.
     void s64(std::int64_t& value);
     void f64(double& value);

@@ -10,14 +10,14 @@ namespace {
 struct Purse {
     static constexpr std::string_view kKind = "purse";
     int coins = 0;
-    void fields(protocol::Wire& wire) { wire.u32(coins); }
+    void fields(protocol::Wire& wire) { wire.s32(coins); }
 };
 
 struct LaterPurse : Purse {
     int gems = 7;
     void fields(protocol::Wire& wire) {
         Purse::fields(wire);
-        wire.u32(gems);
+        wire.s32(gems);
     }
 };
 

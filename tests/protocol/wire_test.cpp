@@ -48,5 +48,39 @@ TEST(Wire, AbsurdCountsAllocateNothing) {
     }
 }
 
+template <class T>
+concept WiresAsU8 = requires(Wire& wire, T& value) {
+    wire.u8(value);
+};
+template <class T>
+concept WiresAsS8 = requires(Wire& wire, T& value) {
+    wire.s8(value);
+};
+template <class T>
+concept WiresAsU16 = requires(Wire& wire, T& value) {
+    wire.u16(value);
+};
+template <class T>
+concept WiresAsU32 = requires(Wire& wire, T& value) {
+    wire.u32(value);
+};
+template <class T>
+concept WiresAsS32 = requires(Wire& wire, T& value) {
+    wire.s32(value);
+};
+
+enum class Small : std::uint8_t {};
+enum class Signed : int {};
+
+TEST(Wire, AWidthRefusesAFieldThatCannotHoldItsNumbers) {
+    // An int would read a u32 above 2^31 back negative; an unsigned field would read a negative s32 as a large one.
+    static_assert(WiresAsU32<std::int64_t> && WiresAsU32<std::uint32_t> && WiresAsU32<double>);
+    static_assert(!WiresAsU32<int> && !WiresAsU32<std::uint16_t> && !WiresAsU32<float> && !WiresAsU32<Signed>);
+    static_assert(WiresAsS32<int> && WiresAsS32<std::int64_t> && WiresAsS32<Signed>);
+    static_assert(!WiresAsS32<std::uint32_t> && !WiresAsS32<std::uint64_t>);
+    static_assert(WiresAsU16<int> && WiresAsU16<std::uint16_t> && !WiresAsU16<std::int16_t>);
+    static_assert(WiresAsU8<Small> && !WiresAsU8<std::int8_t> && !WiresAsU8<bool> && !WiresAsS8<Small>);
+}
+
 }  // namespace
 }  // namespace morvask::protocol

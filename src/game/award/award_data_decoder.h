@@ -11,7 +11,7 @@ struct AwardItemData {
     /// Where in the award it comes from: "props", "aircrafts" or a count's name.
     std::string type;
     /// The item's or aircraft's; 0 for a count.
-    int sid = 0;
+    std::int64_t sid = 0;
     /// In the player's language; "?" for a sid without a row.
     std::string name;
     /// The full path.

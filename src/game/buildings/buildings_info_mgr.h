@@ -9,7 +9,7 @@ using protocol::BuildingInfo;
 using BuildQueueItem = Timed<protocol::BuildOrder>;
 
 /// The city's buildings, and their running constructions and upgrades by building id.
-class BuildingsInfoMgr final : public TimedQueue<BuildingsInfoMgr, int, protocol::BuildOrder> {
+class BuildingsInfoMgr final : public TimedQueue<BuildingsInfoMgr, std::int64_t, protocol::BuildOrder> {
 public:
     /// Plain, and `.of(building id)`.
     static constexpr Event<const BuildQueueItem&> EVT_TYPE_START_LEVEL_UP{"evt_type_start_Level_up"};

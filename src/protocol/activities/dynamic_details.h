@@ -93,7 +93,7 @@ struct RechargeDetail {
 
     void fields(Wire& wire) {
         wire.s32(hasRechargeDiamond);
-        wire.s32(mark);
+        wire.u32(mark);
         wire.list(Count::u8, award);
     }
 };
@@ -113,7 +113,7 @@ struct CollectResourceDetail {
     void fields(Wire& wire) {
         for (Row& row : rows) {
             wire.s32(row.hasCollectRes);
-            wire.s32(row.awardTag);
+            wire.u32(row.awardTag);
             for (AwardData& award : row.awards) wire.record(award);
         }
     }
@@ -137,7 +137,7 @@ struct GameOfWarDetail {
 
     void fields(Wire& wire) {
         wire.s32(num);
-        wire.s32(awardMark);
+        wire.u32(awardMark);
         wire.list(Count::u8, award);
     }
 };
@@ -147,8 +147,8 @@ struct ArmsRaceTier {
     int recruitSid = 0;
     int needNum = 0;
     int recruitNum = 0;
-    int getSid = 0;
-    int getNum = 0;
+    std::int64_t getSid = 0;
+    std::int64_t getNum = 0;
     bool isGet = false;
 
     void fields(Wire& wire) {

@@ -73,7 +73,7 @@ struct TierClaim {
     AwardData awardData;
 
     void fields(Wire& wire) {
-        wire.s32(mark);
+        wire.u32(mark);
         wire.record(awardData);
     }
 };

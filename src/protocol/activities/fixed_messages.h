@@ -64,7 +64,7 @@ struct FirstRechargeOffer {
     std::vector<AwardData> awardData;
 
     void fields(Wire& wire) {
-        wire.s32(rechargeMark);
+        wire.u32(rechargeMark);
         wire.list(Count::u8, awardData);
     }
 };

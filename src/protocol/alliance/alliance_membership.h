@@ -22,7 +22,7 @@ struct AllianceRelations {
 /// What a login says of the player's own alliance.
 struct AllianceMembership {
     /// 0 for a player without one; nothing else follows then.
-    int id = 0;
+    std::int64_t id = 0;
     int level = 0;
     std::string name;
     /// An AlliancePost.

@@ -15,9 +15,9 @@ struct AllianceRequest : Empty {
 
 template <int Type, class Reply = Empty>
 struct AboutAlliance : AllianceRequest<Type, Reply> {
-    int allianceId = 0;
+    std::int64_t allianceId = 0;
 
-    AboutAlliance(int id = 0) : allianceId{id} {}
+    AboutAlliance(std::int64_t id = 0) : allianceId{id} {}
     void fields(Wire& wire) { wire.s32(allianceId); }
 };
 
@@ -82,7 +82,7 @@ using GetAllianceAward = AllianceRequest<34, AwardData>;
 struct CreateAlliance {
     static constexpr Operation kOperation{ChannelIds::ALLIANCE, 2};
     struct Reply {
-        int allianceId = 0;
+        std::int64_t allianceId = 0;
 
         void fields(Wire& wire) { wire.u32(allianceId); }
     };
@@ -109,12 +109,12 @@ struct GetAllianceRankList {
         std::vector<AllianceRankRow> rows;
         bool hasMore = false;
         /// The alliances that the player has applied to, if they were asked for.
-        std::vector<int> appliedIds;
+        std::vector<std::int64_t> appliedIds;
 
         void fields(Wire& wire) {
             wire.list(Count::u8, rows);
             wire.boolean(hasMore);
-            wire.list(Count::u8, appliedIds, [&](int& id) { wire.u32(id); });
+            wire.list(Count::u8, appliedIds, [&](std::int64_t& id) { wire.u32(id); });
         }
     };
     /// The position of the first row wanted, from 1.
@@ -166,7 +166,7 @@ struct ScienceDonate {
     static constexpr Operation kOperation{ChannelIds::ALLIANCE, 25};
     struct Reply {
         int level = 0;
-        int sciencePoint = 0;
+        std::int64_t sciencePoint = 0;
         AwardData award;
         std::int64_t gems = 0;
 
@@ -219,7 +219,7 @@ struct ContributionPoints {
 struct ExchangeAllianceGoods {
     static constexpr Operation kOperation{ChannelIds::ALLIANCE, 33};
     using Reply = ContributionPoints;
-    int id = 0;
+    std::int64_t id = 0;
 
     void fields(Wire& wire) { wire.s32(id); }
 };
@@ -249,7 +249,7 @@ struct AllianceTechPush {
 
 struct JoinedAlliancePush {
     static constexpr PushKind kKind = PushKind::NOTIFY_JOIN_ALLIANCE;
-    int allianceId = 0;
+    std::int64_t allianceId = 0;
 
     void fields(Wire& wire) { wire.u32(allianceId); }
 };

@@ -80,7 +80,7 @@ struct AllianceApplyInfo {
 
 /// The id, level and name are the inviting alliance's.
 struct AllianceInvitation {
-    int id = 0;
+    std::int64_t id = 0;
     Seconds inviteSec = 0;
     int level = 0;
     std::string name;
@@ -96,7 +96,7 @@ struct AllianceInvitation {
 };
 
 struct AllianceRankRow {
-    int id = 0;
+    std::int64_t id = 0;
     std::int64_t rank = 0;
     int level = 0;
     std::string name;
@@ -166,7 +166,7 @@ struct AllianceDonations {
 };
 
 struct AllianceGoods {
-    int id = 0;
+    std::int64_t id = 0;
     int propSid = 0;
     int propCount = 0;
     std::int64_t needContributionPoint = 0;

@@ -92,7 +92,7 @@ struct GetIntegralShopInfo : Empty {
     static constexpr Operation kOperation{ChannelIds::ARENA, 11};
 
     struct Reply {
-        int rank = 0;
+        std::int64_t rank = 0;
         std::vector<IntegralExchangeInfo> goods;
 
         void fields(Wire& wire) {

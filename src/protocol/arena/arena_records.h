@@ -45,8 +45,8 @@ struct ArenaRankPage {
 
 /// One of the player's arena fights, as attacker or defender. The title is the other player's name.
 struct ArenaFightMailInfo : FightMailInfo {
-    int attackOldRank = 0;
-    int defenceOldRank = 0;
+    std::int64_t attackOldRank = 0;
+    std::int64_t defenceOldRank = 0;
 
     void fields(Wire& wire) {
         FightMailInfo::fields(wire);

@@ -10,8 +10,8 @@ namespace morvask::protocol {
 
 /// So many of one item or of one aircraft kind.
 struct AwardEntry {
-    int sid = 0;
-    int count = 0;
+    std::int64_t sid = 0;
+    std::int64_t count = 0;
 
     /// From `[sid, count]`.
     static AwardEntry fromJson(const Json& pair);

@@ -12,7 +12,11 @@ template <class Integer>
 void scaled(Wire& wire, double& value, double scale) {
     constexpr double kMax = std::numeric_limits<Integer>::max();
     auto whole = static_cast<Integer>(std::clamp(std::round(value * scale), 0.0, kMax));
-    sizeof(Integer) == 4 ? wire.u32(whole) : wire.u16(whole);
+    if constexpr (sizeof(Integer) == 4) {
+        wire.u32(whole);
+    } else {
+        wire.u16(whole);
+    }
     if (wire.isReading()) value = whole / scale;
 }
 

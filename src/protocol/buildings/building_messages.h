@@ -9,7 +9,7 @@ namespace morvask::protocol {
 struct Upgrade {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 1};
     using Reply = OrderStarted;
-    int buildingId = 0;
+    std::int64_t buildingId = 0;
     /// Diamonds pay for the resources that are missing.
     bool useDiamonds = false;
 
@@ -23,7 +23,7 @@ struct Upgrade {
 struct UpgradeImmediately {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 2};
     using Reply = DiamondsLeft;
-    int buildingId = 0;
+    std::int64_t buildingId = 0;
 
     void fields(Wire& wire) { wire.u32(buildingId); }
 };
@@ -47,7 +47,7 @@ struct CancelUpgrade {
 struct Construct {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 5};
     struct Reply {
-        int buildingId = 0;
+        std::int64_t buildingId = 0;
         OrderStarted order;
 
         void fields(Wire& wire) {

@@ -16,7 +16,7 @@ struct BattlesInfo {
     void fields(Wire& wire) {
         wireMap(wire, Count::u16, battleInfos, [&](int& word, std::uint32_t& bits) {
             wire.s32(word);
-            wire.s32(bits);
+            wire.u32(bits);
         });
         wireMap(wire, Count::u16, startInfos, [&](int& battleSid, int& stars) {
             wire.u16(battleSid);

@@ -55,14 +55,14 @@ struct PropPush : PropInfo {
 /// The highest level of computer opponent that the player has attacked.
 struct AttackedNpcPush {
     static constexpr PushKind kKind = PushKind::REFRESH_ATTACK_NPC;
-    int level = 0;
+    std::int64_t level = 0;
 
     void fields(Wire& wire) { wire.u32(level); }
 };
 
 struct LevelPush {
     static constexpr PushKind kKind = PushKind::SEND_LEVEL_UP;
-    int level = 0;
+    std::int64_t level = 0;
     std::int64_t exp = 0;
 
     void fields(Wire& wire) {

@@ -13,7 +13,7 @@ struct DominanceLevelUp {
         std::int64_t gems = 0;
         int level = 0;
         int lucky = 0;
-        int books = 0;
+        std::int64_t books = 0;
 
         void fields(Wire& wire) {
             wire.boolean(hasRisen);
@@ -50,7 +50,7 @@ struct SkillReset : Empty {
 struct BuyEnergy : Empty {
     static constexpr Operation kOperation{ChannelIds::SKILL, 4};
     struct Reply {
-        int energy = 0;
+        std::int64_t energy = 0;
         std::int64_t gems = 0;
 
         void fields(Wire& wire) {

@@ -12,7 +12,7 @@ struct OtherPlayerData {
     int head = 0;
     std::string name;
     /// Without one above 0 there is no alliance name.
-    int allianceId = 0;
+    std::int64_t allianceId = 0;
     std::string allianceName;
     std::int64_t combatEffectiveness = 0;
     int militaryRank = 0;

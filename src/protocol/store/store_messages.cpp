@@ -33,7 +33,7 @@ void GoodsList::starterPacksOn(ChannelIds channel, std::vector<StarterPack>& pac
 void GoodsList::fieldsOn(ChannelIds channel, Wire& wire) {
     wire.list(Count::u8, diamondPacks, [&](DiamondPack& pack) {
         headOf(pack, wire);
-        wire.s32(pack.threeMarkValue);
+        wire.u32(pack.threeMarkValue);
         priceOf(channel, pack, wire);
     });
     starterPacksOn(channel, starterPacks, wire);

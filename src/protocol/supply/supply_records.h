@@ -16,8 +16,8 @@ struct SupplyLineRecord {
     static constexpr std::uint32_t bitOf(int sid) { return 1U << (sid & 31); }
 
     void fields(Wire& wire) {
-        wire.s32(energyCostMark);
-        wire.s32(supplyLineMark);
+        wire.u32(energyCostMark);
+        wire.u32(supplyLineMark);
         wireMap(wire, Count::u16, starNums, [&](int& sid, int& starNum) {
             wire.s16(sid);
             wire.s8(starNum);

@@ -81,7 +81,8 @@ TEST_F(Arena, AWinSwapsTheRanksAndBothPlayersKeepTheFight) {
     run(GetChallengeRecordListCommand{});
     const auto& [id, record] = *arena().getFightRecordList().value().begin();
     EXPECT_EQ(record.resultType(), FightResultType::AttackWon);
-    EXPECT_EQ(std::pair(record.attackOldRank, record.defenceOldRank), std::pair(rank, rank - 1));
+    EXPECT_EQ(std::pair(record.attackOldRank, record.defenceOldRank),
+              (std::pair<std::int64_t, std::int64_t>(rank, rank - 1)));
     run(GetChallengeFightReportCommand{{id}});
     EXPECT_TRUE(record.isRead);
     EXPECT_EQ(arena().getFightReport(id)->defenderLose, (std::vector<protocol::AircraftSlot>{{1, 18}}));

@@ -50,11 +50,11 @@ void AllianceCareer::fields(Wire& wire) {
     wire.s64(today.day);
     wire.record(today.donations);
     wireMap(wire, Count::u8, today.purchases, [&](int& goodsId, int& count) {
-        wire.u32(goodsId);
+        wire.s32(goodsId);
         wire.u8(count);
     });
     wireMap(wire, Count::u8, applications, [&](int& allianceId, Seconds& time) {
-        wire.u32(allianceId);
+        wire.s32(allianceId);
         wire.s64(time);
     });
     keyedList(wire, Count::u8, invitations, &AllianceInvitation::id);

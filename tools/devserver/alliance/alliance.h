@@ -45,7 +45,7 @@ struct AllianceCareer {
     /// When each open application was made, by alliance id.
     std::map<int, Seconds> applications;
     /// By alliance id.
-    std::map<int, protocol::AllianceInvitation> invitations;
+    std::map<std::int64_t, protocol::AllianceInvitation> invitations;
     /// 0 for a player who has never logged in.
     Seconds lastLogin = 0;
 

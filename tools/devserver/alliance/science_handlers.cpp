@@ -19,7 +19,7 @@ struct GoodsRow : AllianceGoods {
     }
 };
 
-const Table<GoodsRow> kGoods{"server/AllianceGoods", &GoodsRow::id};
+const Table<GoodsRow, std::int64_t> kGoods{"server/AllianceGoods", &GoodsRow::id};
 
 AllianceDonateInfo describeSciences(Context context, const GetAllianceScienceInfo&) {
     return {AllianceCareer::of(context).today.donations, Alliance::of(context).state().sciences};

@@ -48,7 +48,8 @@ CampOutcome outcomeOf(const BattleSimulation& simulation, Camp camp, const Battl
 ComputerEnemy ComputerEnemy::fromJson(const Json& json) {
     ComputerEnemy enemy{json.get<int>("level"), json.get<double>("bonus", 0)};
     std::size_t loc = 0;
-    for (const auto& [sid, count] : json.get<std::vector<SidCount>>("squad")) enemy.squad.at(loc++) = {sid, count};
+    for (const auto& [sid, count] : json.get<std::vector<SidCount>>("squad"))
+        enemy.squad.at(loc++) = {static_cast<int>(sid), static_cast<int>(count)};
     return enemy;
 }
 

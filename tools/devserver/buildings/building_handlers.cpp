@@ -9,7 +9,7 @@ namespace {
 
 using namespace protocol;
 
-std::map<int, BuildOrder>& queueOf(const Player& player) {
+std::map<std::int64_t, BuildOrder>& queueOf(const Player& player) {
     return player.city().buildingsInfo.buildQueue;
 }
 
