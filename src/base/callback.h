@@ -39,6 +39,25 @@ struct BoundMethod {
     void operator()(Args&... args) const { (object->*method)(args...); }
 };
 
+/// Whether `callWithLeading` can call `F` with `Args`.
+template <class F, class... Args>
+constexpr bool takesLeading() {
+    if constexpr (std::is_invocable_v<F&, Args&...>) {
+        return true;
+    } else if constexpr (sizeof...(Args) == 0) {
+        return false;
+    } else {
+        return []<std::size_t... I>(std::index_sequence<I...>) {
+            return takesLeading<F, std::tuple_element_t<I, std::tuple<Args...>>...>();
+        }
+        (std::make_index_sequence<sizeof...(Args) - 1>{});
+    }
+}
+
+/// What a Callback of `owner` and `function` calls.
+template <class T, class F>
+using BoundTo = std::conditional_t<std::is_member_function_pointer_v<F>, BoundMethod<T, F>, F>;
+
 /// The part of a Callback that does not depend on its arguments.
 class CallbackBase {
 public:

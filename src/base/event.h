@@ -14,8 +14,10 @@
 
 namespace morvask {
 
-/// An event's identity: its text and, for an event about one item, that item's ids.
+/// An event's identity: the constant it comes from and, for an event about one item, that item's ids. The text is for
+/// logs and for the names that others use; two constants with one text are two events.
 struct EventKey {
+    const void* constant = nullptr;
     std::string_view text;
     std::optional<std::array<std::int64_t, 2>> item;
 
@@ -23,10 +25,14 @@ struct EventKey {
 };
 
 /// An event constant: `static constexpr Event<const Building&> EVT_TYPE_UPGRADED{"evt_type_upgraded"};`
+///
+/// Each constant is its own event, keyed by where it lives, so it must be declared once for the whole program: a
+/// class's `static constexpr` member or an `inline constexpr` variable, never a plain `constexpr` in a header (each
+/// file would get its own). Copies and `of` keep the identity; a local constant does not compile.
 template <class... Args>
 class Event {
 public:
-    constexpr explicit Event(std::string_view text) : key_{text} {}
+    constexpr explicit Event(std::string_view text) : key_{this, text} {}
 
     /// The variant of this event that concerns one item only.
     constexpr Event of(std::int64_t id, std::int64_t secondId = 0) const {
@@ -41,6 +47,10 @@ private:
     EventKey key_;
 };
 
+/// A method of `Host` or a function that takes the leading arguments of an event that carries `Args`.
+template <class F, class Host, class... Args>
+concept ListenerOf = detail::takesLeading<detail::BoundTo<Host, F>, Args...>();
+
 /// Calls the listeners of an event in the order they were added.
 ///
 /// A listener ends with its host, so removing it is only needed to stop early. Adding the same method of the same
@@ -54,6 +64,7 @@ public:
 
     /// `listener` is a method of the host or a lambda; it may leave out trailing arguments of the event.
     template <class... Args, class Host, class F>
+    requires ListenerOf<F, Host, Args...>
     void addEventListener(const Event<Args...>& event, Host* host, F listener) {
         addListener(event.key(), *host, methodId(listener),
                     std::make_shared<TypedListener<Args...>>(Callback<Args...>{host, std::move(listener)}));

@@ -13,6 +13,21 @@ constexpr Event<int, const std::string&> kScored{"scored"};
 
 struct Source final : EventDispatcher {};
 
+// Two models that name their events alike: one text, each its own event.
+struct Friends {
+    static constexpr Event<const std::string&> EVT_ADDED{"evt_added"};
+    static constexpr Event<> EVT_GONE{"evt_gone"};
+};
+struct Allies {
+    static constexpr Event<int> EVT_ADDED{"evt_added"};
+    static constexpr Event<> EVT_GONE{"evt_gone"};
+};
+
+template <class E, class F>
+concept Listens = requires(Source& source, Owner* host, E event, F listener) {
+    source.addEventListener(event, host, listener);
+};
+
 struct Host : Owner {
     using Owner::retire;
     void onScored(int points) { heard.push_back(points); }
@@ -42,6 +57,35 @@ TEST(Events, ItemVariantsAreEventsOfTheirOwn) {
     source.dispatchEvent(kScored.of(34, 512), 2, "");
     source.dispatchEvent(kScored.of(345, 12), 3, "");
     EXPECT_THAT(host.heard, ElementsAre(3));
+}
+
+TEST(Events, ConstantsWithOneTextNeverReachEachOthersListeners) {
+    Source source;
+    Host host;
+    std::vector<std::string> heard;
+    source.addEventListener(Friends::EVT_ADDED, &host, [&](const std::string& name) { heard.push_back(name); });
+    source.addEventListener(Allies::EVT_ADDED, &host, [&](int id) { heard.push_back(std::to_string(id)); });
+    source.addEventListener(Friends::EVT_GONE, &host, [&] { heard.emplace_back("friend gone"); });
+    source.addEventListener(Allies::EVT_GONE.of(3), &host, [&] { heard.emplace_back("ally 3 gone"); });
+
+    source.dispatchEvent(Allies::EVT_ADDED, 7);
+    source.dispatchEvent(Friends::EVT_ADDED, "ann");
+    source.dispatchEvent(Allies::EVT_GONE);
+    source.dispatchEvent(Friends::EVT_GONE.of(3));
+    source.dispatchEvent(Allies::EVT_GONE.of(3));
+    source.removeEventListener(Allies::EVT_GONE, &host);
+    source.dispatchEvent(Friends::EVT_GONE);
+
+    EXPECT_THAT(heard, ElementsAre("7", "ann", "ally 3 gone", "friend gone"));
+}
+
+TEST(Events, AListenerMustTakeWhatItsEventCarries) {
+    static_assert(Listens<Event<int, const std::string&>, void (*)(int)>);
+    static_assert(Listens<Event<int>, void (*)()>);
+    static_assert(!Listens<Event<int>, void (*)(const std::string&)>);
+    static_assert(!Listens<Event<const std::string&>, void (*)(int)>);
+    static_assert(!Listens<Event<>, void (*)(int)>);
+    static_assert(!Listens<Event<int>, void (Host::*)(int)>);  // a method of another host
 }
 
 TEST(Events, ADispatchSkipsListenersAddedOrRemovedDuringIt) {

@@ -144,7 +144,7 @@ TEST_F(NodeTest, ASceneIsPushedAndPoppedBetweenFrames) {
 }
 
 TEST_F(NodeTest, ListenersEndWithTheNode) {
-    constexpr Event<int> kEvent{"event"};
+    static constexpr Event<int> kEvent{"event"};
     const auto node = scene().add<Node>();
     int sum = 0;
     node->listen(CommonBroadcast::get(), kEvent, [&sum](int value) { sum += value; });

@@ -47,8 +47,11 @@ public:
     static constexpr Event<> EVT_TYPE_DELETE_ALL_MAIL{"evt_type_delete_all_mail"};
     static constexpr Event<> EVT_TYPE_GET_TEN_MAIL{"evt_type_get_ten_mail"};
 
+    /// The mail that came, raised for its box only (see `receivedIn`).
+    static constexpr Event<const MailInfo&> EVT_TYPE_RECEIVE_MAIL_IN_BOX{"evt_type_receive_mail"};
+
     static constexpr Event<const MailInfo&> receivedIn(MailBoxIndex box) {
-        return Event<const MailInfo&>{EVT_TYPE_RECEIVE_MAIL.key().text}.of(static_cast<int>(box));
+        return EVT_TYPE_RECEIVE_MAIL_IN_BOX.of(static_cast<int>(box));
     }
     /// One of the other four, for a box (delete all, get ten) or for a mail in it (read, delete one).
     static constexpr Event<> about(Event<> event, MailBoxIndex box, std::int64_t id = 0) {
