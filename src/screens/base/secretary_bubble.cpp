@@ -3,9 +3,9 @@
 #include "engine/scene/rel.h"
 #include "game/states/set_states.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask {

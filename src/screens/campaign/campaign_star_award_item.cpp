@@ -8,8 +8,8 @@
 #include "rules/props/prop_table.h"
 #include "screens/campaign/transient_icon.h"
 #include "screens/common/popups/item_pop_info.h"
-#include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/res_loader.h"
 
 namespace morvask {

@@ -3,8 +3,8 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "game/campaign/battles_info_mgr.h"
-#include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -9,13 +9,13 @@
 #include "game/player/player_instance.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/home_page_link.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask::HomeOpenWindowManager {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/home/bar/home_page_bottom_bar.h"
 #include "screens/home/bar/home_page_left_bar.h"
 #include "screens/home/bar/home_page_right_bar.h"
 #include "screens/home/bar/home_page_top_bar.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/activities/fixed_requests.h"
 #include "game/error_code.h"
 #include "game/states/set_states.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/home/bar/bar_parts.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -25,9 +25,9 @@
 #include "screens/common/held_button.h"
 #include "screens/common/popups/build_queue_pop_window.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/routes/store_routes.h"
 #include "support/mirror.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask::test {
 namespace {

@@ -5,11 +5,11 @@
 #include "game/formation/formation_manager.h"
 #include "screens/army/squad_display.h"
 #include "screens/common/actions/army_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

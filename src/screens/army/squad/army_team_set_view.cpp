@@ -14,8 +14,8 @@
 #include "screens/army/squad/army_form_set.h"
 #include "screens/army/squad/squad_read_outs.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/popups/mui_pop.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -10,7 +10,7 @@
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/buildings_pops.h"
 #include "services/language.h"
 
 namespace morvask {

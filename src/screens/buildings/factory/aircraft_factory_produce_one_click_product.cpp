@@ -6,10 +6,10 @@
 #include "game/player/player_instance.h"
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/common/actions/building_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -11,9 +11,9 @@
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/buildings/warehouse/war_house_build_bottom.h"
 #include "screens/common/actions/building_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/staggered_fill.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -9,9 +9,9 @@
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

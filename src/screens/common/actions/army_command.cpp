@@ -12,8 +12,9 @@
 #include "rules/aircraft/repair_prices.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/perform.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/army_pops.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask::Command {
 

@@ -11,8 +11,10 @@
 #include "game/states/set_states.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/perform.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/buildings_pops.h"
+#include "screens/common/popups/store_pops.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask::BuildingCommand {
 

@@ -7,7 +7,8 @@
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
 #include "screens/common/popups/build_queue_pop_window.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/buildings_pops.h"
+#include "screens/common/popups/store_pops.h"
 #include "screens/common/popups/vip_tips_info.h"
 
 namespace morvask {

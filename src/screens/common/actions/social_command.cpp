@@ -6,7 +6,7 @@
 #include "game/social/social_requests.h"
 #include "game/world/world_requests.h"
 #include "screens/common/actions/perform.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/world_pops.h"
 
 namespace morvask::BuildingCommand {
 

@@ -2,7 +2,7 @@
 
 #include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/alliance_pops.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 

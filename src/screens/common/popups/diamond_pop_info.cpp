@@ -2,8 +2,8 @@
 
 #include "game/states/set_states.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/popups/store_pops.h"
 #include "services/language.h"
 
 namespace morvask {

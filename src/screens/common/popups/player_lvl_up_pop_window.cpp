@@ -4,7 +4,6 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "rules/buildings/locations.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/arena_routes.h"
@@ -12,6 +11,7 @@
 #include "screens/common/routes/strengthening_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 

@@ -7,9 +7,9 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 

@@ -1,10 +1,10 @@
 #include "screens/common/popups/vip_tips_info.h"
 
 #include "game/player/player_instance.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes/store_routes.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 

@@ -15,7 +15,6 @@
 #include "game/world/army_task_queue_manager.h"
 #include "screens/common/actions/perform.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/campaign_routes.h"
@@ -26,6 +25,7 @@
 #include "screens/home/bar/chat_ticker.h"
 #include "services/language.h"
 #include "ui/layout_file.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/ui_json_mgr.h"
 
 namespace morvask {

@@ -1,12 +1,12 @@
 #include "screens/world/bookmarks/home_page_world_cell_tips.h"
 
 #include "game/world/world_collection_store.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/world/bookmarks/bookmark_kinds.h"
 #include "screens/world/world_places.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/layout_file.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/ui_json_mgr.h"
 #include "ui/text/xml_decoder.h"
 

@@ -5,7 +5,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_requests.h"
-#include "screens/common/popups/mui_pop.h"
+#include "screens/common/popups/store_pops.h"
 #include "screens/world/home_page_world_cell_info.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/world_places.h"

@@ -4,9 +4,9 @@
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/home_page_link.h"
-#include "screens/common/popups/mui_pop.h"
 #include "screens/world/map/map_geometry.h"
 #include "services/language.h"
+#include "ui/popups/mui_pop.h"
 
 namespace morvask {
 namespace {

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The keys of the store's and the bag's texts that other features show.
+namespace morvask::texts::store {
+
+inline constexpr char kDiamondsShort[] = "uc15";
+inline constexpr char kToTheStore[] = "ug103";
+inline constexpr char kNotNow[] = "ug104";
+inline constexpr char kUseFailed[] = "uc34";
+inline constexpr char kBoughtAndUsed[] = "uc36";
+inline constexpr char kBought[] = "uc64";
+inline constexpr char kNoneLeft[] = "uc152";
+
+}  // namespace morvask::texts::store
