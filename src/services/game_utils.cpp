@@ -5,6 +5,7 @@
 #include "base/calendar.h"
 #include "base/unit_conversion.h"
 #include "services/language.h"
+#include "services/services_texts.h"
 
 namespace morvask {
 namespace {
@@ -33,7 +34,8 @@ std::string GameUtils::lastLoginSec2String(Seconds last) {
 }
 
 std::string UnitConversion::handleTime(double seconds) {
-    return spellDuration(seconds, Language::get("uc8"), Language::get("uc9"), Language::get("uc10"));
+    return spellDuration(seconds, Language::get(texts::services::kHoursUnit),
+                         Language::get(texts::services::kMinutesUnit), Language::get(texts::services::kSecondsUnit));
 }
 
 }  // namespace morvask

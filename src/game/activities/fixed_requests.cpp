@@ -1,6 +1,7 @@
 #include "game/activities/fixed_requests.h"
 
 #include "base/unit_conversion.h"
+#include "game/activities/activities_texts.h"
 #include "game/activities/activity_manager.h"
 #include "game/award/award_data_decoder.h"
 #include "game/feedback.h"
@@ -19,7 +20,7 @@ void toastAward(const AwardData& award) {
 }
 
 void toastFailedClaim() {
-    Feedback::get().toast(Language::get("uy131"));
+    Feedback::get().toast(Language::get(texts::activities::kRewardCouldntClaimed));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/event_types.h"
 #include "base/markup_escape.h"
+#include "game/alliance/alliance_texts.h"
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "services/language.h"
@@ -48,7 +49,7 @@ void AllianceManager::exitAlliance() {
 
 void AllianceManager::byKickOut() {
     if (myAlliance().hasPost(AlliancePost::LEADER)) return exitAlliance();
-    Feedback::get().longToast(Language::get("ug689", XMLDecoder::escape(getAllianceName())));
+    Feedback::get().longToast(Language::get(texts::alliance::kNoLongerMember, XMLDecoder::escape(getAllianceName())));
     leave(EVT_TYPE_BY_KICK_OUT);
 }
 
@@ -125,9 +126,10 @@ void AllianceManager::leave(const Event<>& event) {
 
 void AllianceManager::takePost(AlliancePost post) {
     if (post == AlliancePost::LEADER) {
-        Feedback::get().longToast(Language::get("ug692"));
+        Feedback::get().longToast(Language::get(texts::alliance::kAlliancesLeader));
     } else if (!myAlliance().hasPost(AlliancePost::LEADER)) {
-        Feedback::get().longToast(Language::get(post == AlliancePost::VICE_CHAIRMAN ? "ug693" : "ug694"));
+        Feedback::get().longToast(Language::get(post == AlliancePost::VICE_CHAIRMAN ? texts::alliance::kBeenMadeDeputy
+                                                                                    : texts::alliance::kRegularMember));
     }
     myAlliance().post = static_cast<int>(post);
 }

@@ -1,6 +1,7 @@
 // What ArenaInfoMgr asks of the player and of the server on its own.
 
 #include "game/arena/arena_requests.h"
+#include "game/arena/arena_texts.h"
 #include "game/error_code.h"
 #include "game/feedback.h"
 #include "game/player/user_info.h"
@@ -43,18 +44,20 @@ void ArenaInfoMgr::getFightRecordListFromServer() {
 void ArenaInfoMgr::buyChallengePoint() {
     const DailyStates& daily = DailyStates::get();
     if (daily.getArenaFightNum() <= 0) {
-        Feedback::get().alert({.text = Language::get("ug1316"), .hasTitle = false});
+        Feedback::get().alert({.text = Language::get(texts::arena::kChancesChallengeArenaFull), .hasTitle = false});
     } else if (daily.getArenaBuyNum() < VipManager::getArenaChallengePointBuyLimit()) {
         confirmAndBuy<BuyChallengePointCommand>(
-            this, Language::get("ug1307", GameCfg::ARENA_CHALLENGE_POINT_COST_DIAMOND, 1), "ug1321");
+            this, Language::get(texts::arena::kSpendArenaChallenge, GameCfg::ARENA_CHALLENGE_POINT_COST_DIAMOND, 1),
+            texts::arena::kChallengePurchased);
     } else {
-        Feedback::get().offerVip(Language::get("ug1309"));
+        Feedback::get().offerVip(Language::get(texts::arena::kCantBuyChallengesToday));
     }
 }
 
 void ArenaInfoMgr::clearFailCooldown() {
     const int price = arenaFailCooldownPrice(getFailCooldownSec());
-    confirmAndBuy<ClearArenaFailCooldownCommand>(this, Language::get("ug1319", price), "ug1320");
+    confirmAndBuy<ClearArenaFailCooldownCommand>(this, Language::get(texts::arena::kSpendEndCooldown, price),
+                                                 texts::arena::kChallengeAgain);
 }
 
 }  // namespace morvask

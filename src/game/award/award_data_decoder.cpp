@@ -4,6 +4,7 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/arena/arena_info_mgr.h"
+#include "game/award/award_texts.h"
 #include "game/icon_path.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
@@ -118,10 +119,11 @@ std::vector<AwardItemData> awardResolve3(const AwardData& award) {
 std::string award2HTML(const AwardData& award) {
     std::string text;
     for (const AwardItemData& item : awardResolve(award)) {
-        if (!text.empty()) text += Language::get("ug1100");
-        text += Language::get("ug1101", item.name, UnitConversion::unitTrans(static_cast<double>(item.count)));
+        if (!text.empty()) text += Language::get(texts::award::kListSeparator);
+        text += Language::get(texts::award::kItemCount, item.name,
+                              UnitConversion::unitTrans(static_cast<double>(item.count)));
     }
-    return Language::get("uc314") + text;
+    return Language::get(texts::award::kReceived) + text;
 }
 
 }  // namespace morvask::AwardDataDecoder

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "game/battle/adapter_local.h"
+#include "game/battle/battle_texts.h"
 #include "game/feedback.h"
 #include "services/language.h"
 
@@ -14,7 +15,7 @@ void quitScene(const std::optional<EndData>& endData) {
 
 void showFightError() {
     // Unowned: it captures nothing.
-    Feedback::get().alert({.text = Language::get("ug400"),
+    Feedback::get().alert({.text = Language::get(texts::battle::kBattleCantShownResult),
                            .onClosed = Callback<bool>::unowned([] { quitScene(std::nullopt); }),
                            .textSize = 30});
 }

@@ -1,5 +1,6 @@
 #include "game/buffs/buff_queue_info_mgr.h"
 
+#include "game/buffs/buffs_texts.h"
 #include "game/player/user_info.h"
 #include "services/language.h"
 #include "services/local_noti.h"
@@ -47,8 +48,8 @@ void BuffQueueInfoMgr::planShieldNotification() const {
     const std::string id = fmt::format("{}evt_protect_cover{}", UserInfo::get().id, buffSid::kShield);
     LocalNoti::get().cancel(id);
     if (!checkActive(buffSid::kShield)) return;
-    LocalNoti::get().push(Language::get("uc366"), getItem(buffSid::kShield)->remainingSec(),
-                          NotiCategory::PROTECT_COVER, id);
+    LocalNoti::get().push(Language::get(texts::buffs::kCommanderShieldDownBase),
+                          getItem(buffSid::kShield)->remainingSec(), NotiCategory::PROTECT_COVER, id);
 }
 
 }  // namespace morvask

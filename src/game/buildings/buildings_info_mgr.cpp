@@ -1,6 +1,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 
 #include "game/buildings/building_requests.h"
+#include "game/buildings/buildings_texts.h"
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "services/language.h"
@@ -51,8 +52,8 @@ std::optional<BuildQueueItem> BuildingsInfoMgr::getBuildQueueMostMinTime() const
 void BuildingsInfoMgr::addQueueItem(const protocol::BuildOrder& order, int location, BuildingKind sid) {
     infos_.try_emplace(location, BuildingInfo{sid, order.buildingId, 0, location});
     const BuildQueueItem item = store(order.buildingId, order);
-    LocalNoti::get().push(Language::get("uc283", getBuildName(item.buildingId)), item.remainingSec(),
-                          NotiCategory::CATEGORY_BUILD, notificationId(item));
+    LocalNoti::get().push(Language::get(texts::buildings::kCommanderWorkComplete, getBuildName(item.buildingId)),
+                          item.remainingSec(), NotiCategory::CATEGORY_BUILD, notificationId(item));
     dispatchEvent(EVT_TYPE_START_LEVEL_UP, item);
     dispatchEvent(EVT_TYPE_START_LEVEL_UP_AT.of(location));
     dispatchEvent(EVT_TYPE_START_LEVEL_UP.of(item.buildingId), item);
@@ -62,7 +63,8 @@ void BuildingsInfoMgr::levelUpCompleteItem(int buildingId) {
     if (!getItem(buildingId)) return;
     if (const auto location = getLocation(buildingId)) {
         PlayerInstance::get().buildingLvlUp(*location);
-        Feedback::get().toast(Language::get("uc12", getBuildName(buildingId), levelAt(infos_, *location)));
+        Feedback::get().toast(
+            Language::get(texts::buildings::kReachedLv, getBuildName(buildingId), levelAt(infos_, *location)));
         exec(SendBuildQueueCommand{});
     }
     removeQueueItem(buildingId);

@@ -1,6 +1,7 @@
 #include "game/connection/net_detector.h"
 
 #include "base/log.h"
+#include "game/connection/connection_texts.h"
 #include "game/connection/net_manager.h"
 #include "game/connection/return_to_login.h"
 #include "game/feedback.h"
@@ -72,7 +73,8 @@ void NetDetector::onClosed() {
 void NetDetector::onLost() {
     stop();
     if (GuideLink::isRunning()) {
-        Feedback::get().alert({.text = Language::get("ug10", static_cast<int>(NetCode::NET_CODE_SOCKET_CLOSE)),
+        Feedback::get().alert({.text = Language::get(texts::connection::kConnectionWasLostCode,
+                                                     static_cast<int>(NetCode::NET_CODE_SOCKET_CLOSE)),
                                .onClosed = {this, &NetDetector::giveUp},
                                .aboveTopOrder = kAboveGuide});
         return;
@@ -98,14 +100,15 @@ void NetDetector::connect() {
 void NetDetector::countFailure() {
     if (++reconnectCount_ >= MAX_RECONNECT_COUNT) return giveUp();
     // A first attempt that works goes unnoticed; from the second on the player is told why nothing answers.
-    if (!std::exchange(isTipShown_, true)) Feedback::get().showWaitingText(Language::get("ug15"));
+    if (!std::exchange(isTipShown_, true))
+        Feedback::get().showWaitingText(Language::get(texts::connection::kReconnecting));
     phase_ = Phase::WaitingToRetry;
     retry_.timeOut({this, &NetDetector::attempt}, RECONNECT_DELAY_SEC);
 }
 
 void NetDetector::onSdkLoginFailure() {
     stop();
-    Feedback::get().alert({.text = Language::get("ug_netException_reloginTip"),
+    Feedback::get().alert({.text = Language::get(texts::connection::kDisconnectedFromServer),
                            .onClosed = {this, &NetDetector::giveUp},
                            .closesOnlyByButton = true,
                            .aboveTopOrder = kAboveWaitingText});

@@ -2,6 +2,7 @@
 
 #include "base/event_types.h"
 #include "base/version.h"
+#include "game/connection/connection_texts.h"
 #include "game/connection/net_detector.h"
 #include "game/connection/net_manager.h"
 #include "game/feedback.h"
@@ -24,7 +25,8 @@ void disconnectForGood() {
 
 void onRepeatLogin(const protocol::RepeatLoginPush&) {
     disconnectForGood();
-    Feedback::get().alert({.text = Language::get("ug23"), .onClosed = {&ReturnToLogin::get(), &ReturnToLogin::begin}});
+    Feedback::get().alert({.text = Language::get(texts::connection::kAccountLoggedAnotherDevice),
+                           .onClosed = {&ReturnToLogin::get(), &ReturnToLogin::begin}});
 }
 
 }  // namespace

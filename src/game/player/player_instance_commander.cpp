@@ -2,6 +2,7 @@
 
 #include "base/unit_conversion.h"
 #include "game/player/player_instance.h"
+#include "game/player/player_texts.h"
 #include "game/props/props_info_mgr.h"
 #include "rules/player/player_tables.h"
 #include "rules/player/progression.h"
@@ -96,7 +97,8 @@ std::string PlayerInstance::getPlayerSkillDesByID(int id, std::optional<int> lev
     const SkillRow* skill = Skill_temp.find(id);
     if (!skill) return {};
     const int bonus = level.value_or(getPlayerSkillLevelByID(id));
-    return bonus > getPlayerMaxLevel() ? Language::get("uy12") : Language::get(skill->desc, bonus);
+    return bonus > getPlayerMaxLevel() ? Language::get(texts::player::kMaxLevelReached)
+                                       : Language::get(skill->desc, bonus);
 }
 
 std::string PlayerInstance::getPropDescripe(PropSid sid) {
@@ -115,7 +117,7 @@ std::string PlayerInstance::getPropDescripe(PropSid sid) {
 }
 
 std::string PlayerInstance::getPropDescripe2(PropSid sid) {
-    return Language::get("uc1013", getPropDescripe(sid));
+    return Language::get(texts::player::kDefault20Value, getPropDescripe(sid));
 }
 
 }  // namespace morvask

@@ -2,6 +2,7 @@
 
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
+#include "game/player/player_texts.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "services/language.h"
@@ -14,8 +15,9 @@ void DominanceLevelUpCommand::apply(const Reply& reply) const {
     player.setDiamond(reply.gems);
     player.setDominanceBook(reply.books);
     player.setDominanceLevel(reply.level);
-    Feedback::get().toast(reply.hasRisen ? Language::get("v34", player.getDominanceExtraPlane())
-                                         : Language::get("fy1003"));
+    Feedback::get().toast(
+        reply.hasRisen ? Language::get(texts::player::kCommandRaisedAddsAircraft, player.getDominanceExtraPlane())
+                       : Language::get(texts::player::kNoPromotionTimeBut));
 }
 
 void SkillLevelUpCommand::apply(const Reply& reply) const {

@@ -14,6 +14,7 @@
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
+#include "game/player/player_texts.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
 #include "game/store/store_entry.h"
@@ -83,7 +84,8 @@ double UserInfoMgr::pveRecoverRemaing() const {
 void UserInfoMgr::localNotiCheck_pvePoint() const {
     const std::string id = fmt::format("{}{}", UserInfo::get().id, LOCAL_NOTI_ID_PVE_POINT);
     if (const int missing = GameCfg::PVE_POINT_LIMIT - UserInfo::get().pvePoint; missing > 0) {
-        LocalNoti::get().push(Language::get("ug1000"), secondsUntilRecovered(missing), NotiCategory::PVE_POINT_TIP, id);
+        LocalNoti::get().push(Language::get(texts::player::kCommanderEnergyFullSquadrons),
+                              secondsUntilRecovered(missing), NotiCategory::PVE_POINT_TIP, id);
     } else {
         LocalNoti::get().cancel(id);
     }

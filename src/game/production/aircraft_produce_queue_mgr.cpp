@@ -6,6 +6,7 @@
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "game/production/production_requests.h"
+#include "game/production/production_texts.h"
 #include "services/language.h"
 #include "services/local_noti.h"
 
@@ -19,8 +20,9 @@ std::string notificationId(std::int64_t queueId) {
 void planNotification(const AircraftProduceQueueItem& item) {
     const AircraftRow* aircraft = Aircraft_temp.find(item.unitType);
     if (!aircraft || item.remainingSec() <= 0) return;
-    LocalNoti::get().push(Language::get("uc284", item.unitNum, Language::get(aircraft->name)), item.remainingSec(),
-                          NotiCategory::CATEGORY_BUILD, notificationId(item.id));
+    LocalNoti::get().push(
+        Language::get(texts::production::kCommanderNewAircraftReady, item.unitNum, Language::get(aircraft->name)),
+        item.remainingSec(), NotiCategory::CATEGORY_BUILD, notificationId(item.id));
 }
 
 }  // namespace
@@ -50,8 +52,9 @@ void AircraftProduceQueueMgr::produceComplete(std::int64_t queueId) {
     if (const AircraftProduceQueueItem* item = getItem(queueId); item && isAircraftSid(item->unitType)) {
         const protocol::ProductionOrder order = *item;
         deliver(order.unitType, order.unitNum);
-        Feedback::get().toast(
-            Language::get("uc183", AircraftUtils::getRichName(&Aircraft_temp.at(order.unitType)), order.unitNum));
+        Feedback::get().toast(Language::get(texts::production::kReadyDuty,
+                                            AircraftUtils::getRichName(&Aircraft_temp.at(order.unitType)),
+                                            order.unitNum));
         exec(SendAircraftQueueCommand{});
     }
     removeItem(queueId);

@@ -3,6 +3,7 @@
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "game/research/research_requests.h"
+#include "game/research/research_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -32,7 +33,8 @@ void TechnologiesInfoMgr::studyCompleteItem(int sid) {
     erase(sid);
     if (const auto level = infos_.levels.find(sid); level != infos_.levels.end()) {
         ++level->second;
-        Feedback::get().toast(Language::get("uc184", Language::get(Science_research_temp.at(sid).name), level->second));
+        Feedback::get().toast(Language::get(texts::research::kReachedLv,
+                                            Language::get(Science_research_temp.at(sid).name), level->second));
         exec(SendScienceQueueCommand{});
     }
     dispatchEvent(EVT_TYPE_STUDY_COMPLETE, sid);

@@ -2,6 +2,7 @@
 
 #include "game/feedback.h"
 #include "game/sdk/native_message.h"
+#include "game/sdk/sdk_texts.h"
 #include "platform/deployment.h"
 #include "platform/phone/android_bridge.h"
 #include "services/language.h"
@@ -33,7 +34,7 @@ void AndroidSdkLink::onKeyReseased(KeyCode key) {
     if (curPlatform() != TargetPlatform::Android || key != KeyCode::Back) return;
     if (!asksBeforeQuitting_) return call("doQuit");
     if (std::exchange(isAsking_, true)) return;
-    Feedback::get().alert({.text = Language::get("ug_quitTip"),
+    Feedback::get().alert({.text = Language::get(texts::sdk::kExitGame),
                            .onClosed = {this, &AndroidSdkLink::handleQuitAnswer},
                            .hasCancelButton = true,
                            .confirmButtonStyle = kQuitButtonStyle,

@@ -1,6 +1,7 @@
 #include "game/sdk/store_delegates.h"
 
 #include "base/json_text.h"
+#include "game/sdk/sdk_texts.h"
 #include "platform/phone/android_bridge.h"
 #include "services/language.h"
 
@@ -54,7 +55,7 @@ void SDK_Android_uc_Delegate::pay(const StoreOrder& order, const RoleData& buyer
 
 AbstractSDKDelegate::Login SDK_Android_uc_Delegate::readLogin(const Json& data) const {
     // UC reveals no name, so the account button says what it does.
-    return {textOf(data, "sid"), Language::get("ug_switchAccount"), textOf(data, "sid")};
+    return {textOf(data, "sid"), Language::get(texts::sdk::kSwitchAccount), textOf(data, "sid")};
 }
 
 SDK_Android_huaWei_Delegate::SDK_Android_huaWei_Delegate()

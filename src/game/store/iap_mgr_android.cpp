@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "game/connection/net_manager.h"
+#include "game/store/store_texts.h"
 #include "services/language.h"
 
 namespace morvask {
 
 void ChannelIAPMgr::pay(const Product& product) {
     productData_ = product;
-    place({.itemName = Language::get("ug_payName", product.gems),
+    place({.itemName = Language::get(texts::store::kDiamond, product.gems),
            .unitPrice = product.iapData.value().price,
            .gems = product.gems,
            .callBackInfo = fmt::format("{}|{}", buyerAddress(), product.productId),

@@ -6,6 +6,7 @@
 #include "game/player/user_info.h"
 #include "game/store/new_package_manager.h"
 #include "game/store/store_requests.h"
+#include "game/store/store_texts.h"
 #include "platform/phone/cashier.h"
 #include "services/language.h"
 
@@ -85,7 +86,8 @@ void IAPMgr_ios::handleTransaction(const CashierTransaction& transaction) {
         }
         case TransactionState::Failed:
             if (transaction.errCode != CashierTransaction::kCancelled) {
-                Feedback::get().alert({.text = Language::get("ug_payFail", transaction.errCode)});
+                Feedback::get().alert(
+                    {.text = Language::get(texts::store::kPurchaseFailedErrorCode, transaction.errCode)});
             }
             [[fallthrough]];
         case TransactionState::Restored: announceEnd(transaction.id); break;

@@ -3,6 +3,7 @@
 #include "game/player/user_info.h"
 #include "game/sdk/tavrix_delegates.h"
 #include "game/store/store_requests.h"
+#include "game/store/store_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -57,13 +58,14 @@ void IAPMgr_android_tavrix::payOther() {
 
 void IAPMgr_ios_tavrix::pay(const Product& product) {
     startOrder(product);
-    SDK_Delegate<SDK_IOS_tavrix_Delegate>()->doAppstorePay({.productId = product.productId,
-                                                            .uid = UserInfo::get().id,
-                                                            .goodsId = product.productId,
-                                                            .goodsName = Language::get("uc477", product.gems),
-                                                            .price = product.iapData.value().price,
-                                                            .currency = kCurrency,
-                                                            .description = buyerAddress()});
+    SDK_Delegate<SDK_IOS_tavrix_Delegate>()->doAppstorePay(
+        {.productId = product.productId,
+         .uid = UserInfo::get().id,
+         .goodsId = product.productId,
+         .goodsName = Language::get(texts::store::kDiamonds, product.gems),
+         .price = product.iapData.value().price,
+         .currency = kCurrency,
+         .description = buyerAddress()});
 }
 
 }  // namespace morvask

@@ -5,6 +5,7 @@
 #include "game/store/goods_manager.h"
 #include "game/store/iap_mgr.h"
 #include "game/store/new_package_manager.h"
+#include "game/store/store_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -33,7 +34,8 @@ void StoreEntry::enter(Feedback::StoreView view) {
     if (!IAPMgr::find()) return Feedback::get().alert({.text = kNoPaymentsText});
     if (isGetAllList_) return Feedback::get().openStore(view);
 
-    mask_.show(kLongestGoodsWait, {this, [] { Feedback::get().alert({.text = Language::get("uc817")}); }});
+    mask_.show(kLongestGoodsWait,
+               {this, [] { Feedback::get().alert({.text = Language::get(texts::store::kStoreIsntAnsweringTry)}); }});
     IAPMgr::get().fetchGoods({this, [this, view](ReturnCode state) { complete(state, view); }});
 }
 

@@ -13,6 +13,7 @@
 #include "game/guide_link.h"
 #include "game/player/player_instance.h"
 #include "game/tasks/task_requests.h"
+#include "game/tasks/tasks_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -58,7 +59,7 @@ void TaskManager::finishTask(int sid) {
         if (state == ReturnCode::SUCCESS) {
             claimed(sid, award);
         } else {
-            Feedback::get().toast(Language::get("uy81"));
+            Feedback::get().toast(Language::get(texts::tasks::kTasksRewardCouldntClaimed));
             flushData();
         }
         if (GuideLink::isRunning()) GuideLink::get().taskCompleted();

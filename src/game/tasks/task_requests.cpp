@@ -4,6 +4,7 @@
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "game/tasks/task_manager.h"
+#include "game/tasks/tasks_texts.h"
 #include "services/game_utils.h"
 #include "services/language.h"
 
@@ -21,7 +22,7 @@ void FinishDailyTaskCommand::apply(const Reply&) const {
 void FreshDailyTaskCommand::apply(const Reply& reply) const {
     PlayerInstance::get().setDiamond(reply.gems);
     TaskManager::get().dailyTask.decode(reply.tasks);
-    Feedback::get().toast(Language::get("uy164"));
+    Feedback::get().toast(Language::get(texts::tasks::kNewDailyTasks));
 }
 
 void SpeedDailyTaskCommand::apply(const Reply& reply) const {

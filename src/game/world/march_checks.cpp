@@ -7,6 +7,7 @@
 #include "game/player/vip_manager.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/world/army_task_queue_manager.h"
+#include "game/world/world_texts.h"
 #include "rules/world/march_rules.h"
 #include "services/language.h"
 
@@ -20,8 +21,9 @@ bool refuse(std::string_view textKey) {
 
 bool refuseOverLimit(int limit) {
     const int vipLevel = UserInfo::get().vipLevel;
-    Feedback::get().vipTips(
-        {Language::get("uc320", vipLevel), Language::get("uc321", vipLevel, limit), Language::get("uc322")});
+    Feedback::get().vipTips({Language::get(texts::world::kAllVipMarchesOut, vipLevel),
+                             Language::get(texts::world::kMarchesOnceVip, vipLevel, limit),
+                             Language::get(texts::world::kRaiseVipLevelSend)});
     return false;
 }
 
@@ -34,7 +36,8 @@ void askAboutAlly(Callback<> onConfirmed) {
     const auto onClosed = Callback<bool>::unowned([onConfirmed](bool isConfirmed) {
         if (isConfirmed) onConfirmed();
     });
-    Feedback::get().alert({.text = Language::get("uc273"), .onClosed = onClosed, .hasCancelButton = true});
+    Feedback::get().alert(
+        {.text = Language::get(texts::world::kAttackOwnAlliance), .onClosed = onClosed, .hasCancelButton = true});
 }
 
 }  // namespace

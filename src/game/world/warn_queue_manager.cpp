@@ -1,6 +1,7 @@
 #include "game/world/warn_queue_manager.h"
 
 #include "game/feedback.h"
+#include "game/world/world_texts.h"
 #include "services/game_utils.h"
 #include "services/language.h"
 
@@ -22,7 +23,8 @@ void WarnBox::decode(const protocol::WarningList& list) {
 void WarnBox::addMarch(const protocol::Warning& warning) {
     const WarnInfo added = store(warning);
     dispatchEvent(EVT_ADD_SINGLE_QUEUE_REFRESH, added);
-    Feedback::get().warningToast(Language::get("uc943") + Language::get("uc866"));
+    Feedback::get().warningToast(Language::get(texts::world::kAlert) +
+                                 Language::get(texts::world::kEnemyAircraftHeadingWay));
 }
 
 void WarnBox::removeMarch(Key key) {

@@ -8,6 +8,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "game/world/world_map_mgr.h"
+#include "game/world/world_texts.h"
 #include "net/s2c_data_update.h"
 #include "services/language.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void settleAt(MapCell cell) {
     const auto [oldX, oldY] = PlayerInstance::get().getWorldPosition();
-    Feedback::get().toast(Language::get("uc447", cell.x, cell.y));
+    Feedback::get().toast(Language::get(texts::world::kBaseMoved, cell.x, cell.y));
     PlayerInstance::get().setWorldPosition(cell.x, cell.y);
     WorldMapMgr::get().updateNodesDataForced({{oldX, oldY}, cell});
 }
@@ -71,8 +72,8 @@ void WorldMapFlyCommand::apply(const Reply&) const {
 }
 
 void WorldMapFlyCommand::refused(ReturnCode state) const {
-    if (state == ReturnCode::CELL_OCCUPIED) Feedback::get().toast(Language::get("uc445"));
-    if (state == ReturnCode::FLEETS_STILL_OUT) Feedback::get().toast(Language::get("uc446"));
+    if (state == ReturnCode::CELL_OCCUPIED) Feedback::get().toast(Language::get(texts::world::kSpotAlreadyOccupied));
+    if (state == ReturnCode::FLEETS_STILL_OUT) Feedback::get().toast(Language::get(texts::world::kBringAllSquadsHome));
     WorldMapMgr::get().updateNodesDataForced({request.cell});
 }
 

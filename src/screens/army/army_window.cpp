@@ -3,6 +3,7 @@
 #include "game/aircraft/aircraft_manager.h"
 #include "game/player/user_info_mgr.h"
 #include "game/world/army_task_queue_manager.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/marches/army_task_view.h"
 #include "screens/army/repair/aircraft_fix_view.h"
 #include "screens/army/squad/army_team_set_view.h"
@@ -36,8 +37,8 @@ void ArmyWindow::init() {
     const Captions captions = captionsOf(info_.tag);
     setWindowTitle(Language::get(captions.title));
     initTabs({{Language::get(captions.squadTab), [this](Size size) { return makeSquadTab(size); }},
-              {Language::get("ug302"), pageOf<ArmyTaskView>()},
-              {Language::get("ug303"), pageOf<AircraftFixView>()}},
+              {Language::get(texts::army::kMarchesTab), pageOf<ArmyTaskView>()},
+              {Language::get(texts::army::kRepair), pageOf<AircraftFixView>()}},
              subViewIndex_);
     initBadges();
 }

@@ -5,6 +5,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/common/aircraft_model.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -43,7 +44,8 @@ void SquadDisplay::addGroup(const protocol::AircraftSlot& group, Vec2 pad) {
     model->setScale(kDisplayModelScale);
     model->setPosition(pad + kModelOffset);
     const std::string name = AircraftUtils::getRichName(&Aircraft_temp.at(group.sid));
-    popup::addText(*groups_, Language::get("uc222", name, group.count), {pad + kNameOffset, kNameSize}, H::Center);
+    popup::addText(*groups_, Language::get(texts::army::kDefault20Count, name, group.count),
+                   {pad + kNameOffset, kNameSize}, H::Center);
 }
 
 }  // namespace morvask

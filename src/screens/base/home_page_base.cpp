@@ -6,6 +6,7 @@
 #include "game/player/player_instance.h"
 #include "net/request_layer.h"
 #include "screens/base/aircraft_locs_container_extend.h"
+#include "screens/base/base_texts.h"
 #include "screens/base/building/landmarks.h"
 #include "screens/base/building/levelled_buildings.h"
 #include "screens/base/building/working_buildings.h"
@@ -61,15 +62,15 @@ constexpr int kTimeOutAlertOrder = TOP_ORDER + 210;
 /// What it takes to unlock a place.
 std::string lockedTip(int location) {
     switch (location) {
-        case place::study: return Language::get("fy1010");
-        case place::planeTwo: return Language::get("fy1011");
-        case place::make: return Language::get("fy1012");
-        case place::gold: return Language::get("fy1013");
-        case place::storeOne: return Language::get("fy1014");
-        case place::storeTwo: return Language::get("fy1015");
-        case place::region: return Language::get("fy1016");
+        case place::study: return Language::get(texts::base::kResearchCenterUnlocksCommand);
+        case place::planeTwo: return Language::get(texts::base::kHangarUnlocksCommandCenter);
+        case place::make: return Language::get(texts::base::kRefitFactoryUnlocksCommand);
+        case place::gold: return Language::get(texts::base::kMintUnlocksCommandCenter);
+        case place::storeOne: return Language::get(texts::base::kWarehouseUnlocksCommandCenter);
+        case place::storeTwo: return Language::get(texts::base::kWarehouseUnlocksCommandCenterFy1015);
+        case place::region: return Language::get(texts::base::kAllianceUnlocksCommandCenter);
         case place::command:
-        case place::arena: return Language::get("uc929", findBasePlace(location)->playerLevel);
+        case place::arena: return Language::get(texts::base::kUnlocksCommanderLv, findBasePlace(location)->playerLevel);
         default: return {};
     }
 }
@@ -215,8 +216,9 @@ void HomePageBase::netTimeoutHandler() {
     const auto closed = [] {
         if (guide::isRunning()) Back2LoginScenceCommand();
     };
-    MUIAlter::show(
-        {.info = Language::get("ug_netException"), .zOrder = kTimeOutAlertOrder, .callback = {this, closed}});
+    MUIAlter::show({.info = Language::get(texts::base::kServerTakingTooLong),
+                    .zOrder = kTimeOutAlertOrder,
+                    .callback = {this, closed}});
 }
 
 }  // namespace morvask

@@ -3,6 +3,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "game/states/set_states.h"
+#include "screens/base/base_texts.h"
 #include "screens/base/outside/out_side_slot.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/home_open_window_manager.h"
@@ -46,8 +47,8 @@ HomeSecret::Hint HomeSecret::chooseHint() {
 void HomeSecret::refreshSecret() {
     hint_ = chooseHint();
     secret_->setVisible(hint_ != Hint::None);
-    if (hint_ == Hint::Lottery) secret_->say(Language::get("uy197"), false);
-    if (hint_ == Hint::Resource) secret_->say(Language::get("uy198"), true);
+    if (hint_ == Hint::Lottery) secret_->say(Language::get(texts::base::kCommanderFreeLuckyDraw), false);
+    if (hint_ == Hint::Resource) secret_->say(Language::get(texts::base::kPlotOutskirtsEmptyLets), true);
 }
 
 void HomeSecret::onEventHeadClick() const {

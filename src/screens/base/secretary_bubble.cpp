@@ -2,6 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "game/states/set_states.h"
+#include "screens/base/base_texts.h"
 #include "screens/common/actions/profile_command.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
@@ -23,7 +24,7 @@ void closeResourceHint() {
 
 void askToClose() {
     // Unowned: it captures nothing.
-    MUIPop::MUIImmediate(Language::get("uy128"), Callback<>::unowned(closeResourceHint));
+    MUIPop::MUIImmediate(Language::get(texts::base::kTurnOffRemindersAbout), Callback<>::unowned(closeResourceHint));
 }
 
 void makeButton(const Handle<Widget>& widget, std::string name, Callback<> tapped) {

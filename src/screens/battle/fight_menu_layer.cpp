@@ -7,6 +7,7 @@
 #include "game/battle/adapter_local.h"
 #include "rules/battle/battle_tables.h"
 #include "rules/props/prop_table.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/battle/fight_cfg.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "services/language.h"
@@ -70,7 +71,7 @@ void FightMenuLayer::addSeparator() {
 }
 
 void FightMenuLayer::addSkipButton() {
-    uiSkipFightButton_ = add<Button>(Language::get("ug401"), ButtonType::Blue);
+    uiSkipFightButton_ = add<Button>(Language::get(texts::battle::kSkip), ButtonType::Blue);
     uiSkipFightButton_->setName("uiSkipFightButton");
     uiSkipFightButton_->setVisible(false);
     REL::toParent(H::Right, V::Bottom, uiSkipFightButton_, 10, 10);
@@ -85,7 +86,7 @@ void FightMenuLayer::setFightType(FightType fightType) {
 }
 
 void FightMenuLayer::setPlayerInfo(Camp camp, const std::string& name, int level) {
-    const auto uiName = add<XMLLabel>(isBlank(name) ? Language::get("ug403") : XMLDecoder::escape(name),
+    const auto uiName = add<XMLLabel>(isBlank(name) ? Language::get(texts::battle::kUnknown) : XMLDecoder::escape(name),
                                       CssStyles::default28, kMenuNameSize, H::Center, V::Middle);
     uiName->setIsSingleLine(true);
     uiName->updateView();
@@ -94,7 +95,7 @@ void FightMenuLayer::setPlayerInfo(Camp camp, const std::string& name, int level
     uiName->setScale(kMenuNameSize.width / std::max(kMenuNameSize.width, uiName->getTextWidth()));
 
     const auto uiLevel =
-        add<XMLLabel>(Language::get("ug404", level), CssStyles::yellow24, kLevelSize, H::Center, V::Middle);
+        add<XMLLabel>(Language::get(texts::battle::kLv, level), CssStyles::yellow24, kLevelSize, H::Center, V::Middle);
     REL::toParent(sideOf(camp), V::Top, uiLevel, kLabelInset, kMenuNameSize.height);
 }
 
@@ -117,7 +118,7 @@ void FightMenuLayer::addBuffIcon(const PropRow& item, Camp camp, int place) {
 }
 
 void FightMenuLayer::setRound(int round) {
-    uiRound_->setString(Language::get("ug405", round, BattleSimulation::MAX_ROUND_COUNT));
+    uiRound_->setString(Language::get(texts::battle::kRound, round, BattleSimulation::MAX_ROUND_COUNT));
 }
 
 void FightMenuLayer::playMinHPWordEff(std::int64_t damage, Vec2 point, bool isCrit) {

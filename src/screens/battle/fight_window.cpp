@@ -2,6 +2,7 @@
 
 #include "engine/nodes/color_layer.h"
 #include "game/world/resource_point_name.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/battle/fight_menu_layer.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
@@ -18,7 +19,8 @@ constexpr double kOpeningScale = 2.381;
 /// A computer opponent's name is a key, not a text.
 std::string defenderName(const protocol::BattleCamp& camp) {
     if (camp.id > 0) return camp.name;
-    return camp.name == "enemy" ? Language::get("uc1015") : ResourcePointName{camp.name}.withLevel(" Lv.");
+    return camp.name == "enemy" ? Language::get(texts::battle::kEnemyForces)
+                                : ResourcePointName{camp.name}.withLevel(" Lv.");
 }
 
 }  // namespace

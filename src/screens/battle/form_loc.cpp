@@ -5,6 +5,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "rules/aircraft/aircraft_table.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/battle/fight_cfg.h"
 #include "services/language.h"
 
@@ -23,7 +24,7 @@ int randomSwayReach() {
 }
 
 std::string tierNumeral(int tier) {
-    const std::vector<std::string> numerals = StringUtils::split(Language::get("greece_num"), ",");
+    const std::vector<std::string> numerals = StringUtils::split(Language::get(texts::battle::kRomanNumerals), ",");
     return tier <= std::ssize(numerals) ? numerals.at(tier - 1) : std::to_string(tier);
 }
 

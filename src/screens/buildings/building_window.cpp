@@ -1,6 +1,7 @@
 #include "screens/buildings/building_window.h"
 
 #include "engine/scene/rel.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/research/science_research.h"
 #include "services/language.h"
 #include "ui/text/css_styles.h"
@@ -14,7 +15,8 @@ constexpr double kExplanationLineSpacing = 7;
 
 NodePtr makeExplanation(Size size) {
     const auto page = make<Layout>(size);
-    const auto text = page->add<XMLTextArea>(Language::get("uc14"), CssStyles::default24);
+    const auto text =
+        page->add<XMLTextArea>(Language::get(texts::buildings::kCommandCenterNoOther), CssStyles::default24);
     text->setLineSpacing(kExplanationLineSpacing);
     REL::relParent(text, kExplanationMargin, kExplanationMargin, 0, kExplanationMargin);
     return page;
@@ -24,8 +26,10 @@ NodePtr makeExplanation(Size size) {
 
 void BuildingWindow::init() {
     std::vector<Tab> tabs{constructTab()};
-    if (site().sid == BuildingKind::CommandCentre) tabs.push_back({Language::get("uc2"), makeExplanation});
-    if (site().sid == BuildingKind::ResearchCentre) tabs.push_back({Language::get("uc22"), pageOf<ScienceResearch>()});
+    if (site().sid == BuildingKind::CommandCentre)
+        tabs.push_back({Language::get(texts::buildings::kAbout), makeExplanation});
+    if (site().sid == BuildingKind::ResearchCentre)
+        tabs.push_back({Language::get(texts::buildings::kResearch), pageOf<ScienceResearch>()});
     initTabs(std::move(tabs), startTab_);
     showLevel();
 }

@@ -8,6 +8,7 @@
 #include "screens/campaign/battle_item.h"
 #include "screens/campaign/campaign_res.h"
 #include "screens/campaign/campaign_star_award_item.h"
+#include "screens/campaign/campaign_texts.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "services/game_utils.h"
 #include "services/language.h"
@@ -29,7 +30,7 @@ void CampaignInfoWindow::init() {
     // The guide opens a chapter without the list of chapters.
     ResLoader::get().syncLoad(campaignResList());
     BattlesInfoMgr::get().setSelCampaign(&chapter_);
-    setWindowTitle(Language::get("ug250"));
+    setWindowTitle(Language::get(texts::campaign::kCampaign));
     addNamePlate();
     addBattleGrid();
     addBottomArea();
@@ -44,8 +45,9 @@ void CampaignInfoWindow::addNamePlate() {
     REL::toParent(H::Left, V::Middle, plate->add<Sprite>("decoration_2.png"));
     REL::toParent(H::Right, V::Middle, plate->add<Sprite>("decoration_1.png"));
 
-    const auto name = plate->add<XMLLabel>(Language::get("ug251", Language::get(chapter_.name)), std::nullopt,
-                                           Size{348, 48}, H::Left, V::Middle);
+    const auto name =
+        plate->add<XMLLabel>(Language::get(texts::campaign::kSwitchTitleTwoValue, Language::get(chapter_.name)),
+                             std::nullopt, Size{348, 48}, H::Left, V::Middle);
     REL::toParent(H::Left, V::Middle, name, 64);
     REL::toParent(H::Right, V::Middle, plate->add<Sprite>("star_enabled.png"), 104);
     uiStarTotal_ = plate->add<XMLLabel>("", std::nullopt, Size{88, 48}, H::Center, V::Middle);
@@ -88,8 +90,8 @@ void CampaignInfoWindow::addBottomArea() {
 void CampaignInfoWindow::refresh() {
     refreshEnergy();
     for (const auto& tile : battles_) tile->refresh();
-    uiStarTotal_->setString(
-        Language::get("ug201", BattlesInfoMgr::get().getStar(chapter_.battles), chapter_.maxStars()));
+    uiStarTotal_->setString(Language::get(texts::campaign::kFraction, BattlesInfoMgr::get().getStar(chapter_.battles),
+                                          chapter_.maxStars()));
     for (const auto& box : starBoxes_) box->refresh();
     for (int place = 0; place < kGuidedBattles; ++place) {
         guide::offer(guide::after(guide::TGR_CHAPTER_1_BATTLE_1, place), battles_.at(place));
@@ -99,7 +101,8 @@ void CampaignInfoWindow::refresh() {
 void CampaignInfoWindow::refreshEnergy() {
     const int energy = PlayerInstance::get().getPlayerEnergy();
     const int limit = PlayerInstance::get().getPlayerMaxEnergy();
-    uiEnergy_->setString(Language::get(energy < limit ? "ug252" : "ug257", energy, limit,
+    uiEnergy_->setString(Language::get(energy < limit ? texts::campaign::kEnergy : texts::campaign::kEnergyUg257,
+                                       energy, limit,
                                        UnitConversion::handleTime(UserInfoMgr::get().pveRecoverRemaing())));
 }
 

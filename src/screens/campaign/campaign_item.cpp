@@ -3,6 +3,7 @@
 #include "engine/scene/rel.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "screens/campaign/campaign_info_window.h"
+#include "screens/campaign/campaign_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -35,10 +36,10 @@ CampaignItem::CampaignItem(const CampaignRow& chapter) : Layout{kCampaignItemSiz
 void CampaignItem::setData(const CampaignRow& chapter) {
     chapter_ = &chapter;
     uiPicture_->setSpriteFrame(chapter.iconUrl);
-    uiTitle_->setString(Language::get("ug200", chapter.sid, Language::get(chapter.name)));
+    uiTitle_->setString(Language::get(texts::campaign::kChapter, chapter.sid, Language::get(chapter.name)));
     const int stars = BattlesInfoMgr::get().getStar(chapter.battles);
     uiStar_->setSpriteFrame(stars == chapter.maxStars() ? "star_enabled.png" : "star_disabled.png");
-    uiStarCount_->setString(Language::get("ug201", stars, chapter.maxStars()));
+    uiStarCount_->setString(Language::get(texts::campaign::kFraction, stars, chapter.maxStars()));
 }
 
 }  // namespace morvask

@@ -6,6 +6,7 @@
 #include "game/campaign/campaign_requests.h"
 #include "game/error_code.h"
 #include "rules/props/prop_table.h"
+#include "screens/campaign/campaign_texts.h"
 #include "screens/campaign/transient_icon.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "services/language.h"
@@ -36,13 +37,15 @@ void CampaignStarAwardItem::refresh() {
 
     const auto icon = add<TransientIcon>(Prop_temp.at(prize().sid).propIcon, kIconSize);
     REL::toParent(H::Center, V::Top, icon);
-    const auto count =
-        add<XMLLabel>(Language::get("ug254", prize().count), std::nullopt, Size{70, 26}, H::Right, V::Middle);
+    const auto count = add<XMLLabel>(Language::get(texts::campaign::kTimesCount, prize().count), std::nullopt,
+                                     Size{70, 26}, H::Right, V::Middle);
     REL::toOther(H::Right, V::Bottom, count, icon, 6, 2);
 
     REL::toParent(H::Left, V::Bottom, add<Sprite>("star_enabled.png"), 4);
-    const auto need = add<XMLLabel>(Language::get(state() == State::BelowNeed ? "uc312" : "ug255", starsForBox(index_)),
-                                    std::nullopt, Size{40, 34}, H::Left, V::Middle);
+    const auto need = add<XMLLabel>(
+        Language::get(state() == State::BelowNeed ? texts::campaign::kRed20Value : texts::campaign::kGreen20Value,
+                      starsForBox(index_)),
+        std::nullopt, Size{40, 34}, H::Left, V::Middle);
     REL::toParent(H::Right, V::Bottom, need);
 
     if (state() != State::Claimable) return;

@@ -3,6 +3,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "game/campaign/battles_info_mgr.h"
+#include "screens/campaign/campaign_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -23,9 +24,10 @@ int levelOf(const ChapterBuffRow& buff) {
 
 std::string describeLevel(const ChapterBuffRow& buff, int level) {
     const ChapterBuffRow::Need& need = buff.activeNeed.at(level - 1);
-    return Language::get(level == levelOf(buff) ? "ug223" : "ug222", Language::get(buff.name), level, need.chapter,
-                         Language::get(Campaign_temp.at(need.chapter).name), need.stars,
-                         Language::get(buff.des, buff.levelEff.at(level - 1)));
+    return Language::get(
+        level == levelOf(buff) ? texts::campaign::kLvActiveEarnStars : texts::campaign::kLvEarnStarsChapter,
+        Language::get(buff.name), level, need.chapter, Language::get(Campaign_temp.at(need.chapter).name), need.stars,
+        Language::get(buff.des, buff.levelEff.at(level - 1)));
 }
 
 }  // namespace
@@ -49,8 +51,10 @@ ChapterBuffInfoTip::ChapterBuffInfoTip(const ChapterBuffRow& buff) {
         REL::toOther(H::Left, edge, parts->add<XMLLabel>(text, std::nullopt, kHeadlineSize, H::Left, V::Middle), icon,
                      kTipIconSize.width + kBlockGap);
     };
-    addHeadline(Language::get("ug220", Language::get(buff.name)), V::Top);
-    addHeadline(levelOf(buff) == 0 ? Language::get("ug224") : Language::get("ug221", levelOf(buff)), V::Bottom);
+    addHeadline(Language::get(texts::campaign::kItemTitle26Value, Language::get(buff.name)), V::Top);
+    addHeadline(levelOf(buff) == 0 ? Language::get(texts::campaign::kNotActiveYet)
+                                   : Language::get(texts::campaign::kLv, levelOf(buff)),
+                V::Bottom);
 
     const double width = kTipWidth - 2 * kBuffMargin;
     double depth = kBuffMargin + kTipIconSize.height + kBlockGap;

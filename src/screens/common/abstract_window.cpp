@@ -4,6 +4,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/common/common_method.h"
+#include "screens/common/texts/common_texts.h"
 #include "screens/common/window_bottom_border.h"
 #include "services/language.h"
 #include "ui/windows/window_guide.h"
@@ -38,7 +39,7 @@ void AbstractWindow::followPlayer() {
 }
 
 void AbstractWindow::setWindowTitle(const std::string& name, std::optional<int> level) {
-    uiTopBorder_->setTitle(level ? Language::get("uc100", name, *level) : name);
+    uiTopBorder_->setTitle(level ? Language::get(texts::common::kLv, name, *level) : name);
 }
 
 void AbstractWindow::updateDiamondCount() {

@@ -5,6 +5,7 @@
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/fight_eff.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
@@ -31,7 +32,8 @@ void diamondEff(H side) {
     AudioManager::get().playEffect(SoundRes::SOUND_GEMS_CONSUMPTION);
     if (side != H::Left && side != H::Right) return;
 
-    const std::string text = Language::get(change > 0 ? "uc766" : "uc767", std::abs(change));
+    const std::string text = Language::get(
+        change > 0 ? texts::common::kGreen26Diamonds : texts::common::kYellow26Diamonds, std::abs(change));
     const auto label =
         runningScene().addChild(make<XMLLabel>(text, std::nullopt, kDiamondLabelSize, side), kTopmostOrder);
     REL::toScreen(side, V::Top, label, kDiamondLabelInset.x, kDiamondLabelInset.y);

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/bitmap_label.h"
 #include "engine/scene/rel.h"
+#include "screens/common/texts/battle_texts.h"
 #include "services/language.h"
 #include "services/language_utils.h"
 #include "ui/z_order.h"
@@ -87,8 +88,9 @@ void FightEff::turnDigitsUnder(const Node& light) {
 void FightEff::showDifference() {
     const std::int64_t change = nowFight_ - lastFight_;
     const auto label =
-        change > 0 ? strip_->add<BitmapLabel>("res/images/fight/fightAdd.fnt", Language::get("uc782", change))
-                   : strip_->add<BitmapLabel>("res/images/fight/fightMinus.fnt", Language::get("uc783", -change));
+        change > 0
+            ? strip_->add<BitmapLabel>("res/images/fight/fightAdd.fnt", Language::get(texts::battle::kGain, change))
+            : strip_->add<BitmapLabel>("res/images/fight/fightMinus.fnt", Language::get(texts::battle::kLoss, -change));
     const double digitsWidth = kCellWidth * std::to_string(nowFight_).size();
     label->setAnchorPoint(anchor::kBottom);
     label->setPosition({kStripSize.width - digitsWidth / 2, kDifferenceLift});

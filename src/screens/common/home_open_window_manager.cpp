@@ -14,6 +14,7 @@
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
+#include "screens/common/texts/home_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -73,8 +74,9 @@ void openAfterReply(const Handle<Node>& target, Command command, Refused refused
 
 void openLegionEvent(const Handle<Node>& target) {
     if (AllianceManager::get().hasAlliance()) {
-        return openAfterReply<routes::Alliance>(target, GetMyAllianceInfoCommand{},
-                                                [](ReturnCode) { MUIPop::message(Language::get("ug791")); });
+        return openAfterReply<routes::Alliance>(target, GetMyAllianceInfoCommand{}, [](ReturnCode) {
+            MUIPop::message(Language::get(texts::home::kAllianceCouldntLoadedTry));
+        });
     }
     AllianceManager::get().allianceBox.allianceRankBox = {};
     openAfterReply<routes::AllianceHasNot>(target,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "rules/props/prop_table.h"
+#include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
 
@@ -132,7 +133,7 @@ void ListItem4::addLoadingBar(Vec2 place) {
 }
 
 void ListItem4::setTitle(const std::string& name) {
-    title->setString(Language::get("uc276", name));
+    title->setString(Language::get(texts::buildings::kItemTitle24Value, name));
 }
 
 void ListItem4::iconLoadTexture(const std::string& path) {

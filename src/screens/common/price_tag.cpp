@@ -2,6 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/text/xml_label.h"
 
@@ -30,7 +31,8 @@ void PriceTag::init() {
 }
 
 void PriceTag::setPrice(std::int64_t diamonds) {
-    label_->setString(diamonds > 0 ? kDiamond + Language::get("uc111", diamonds) : Language::get("uc498"));
+    label_->setString(diamonds > 0 ? kDiamond + Language::get(texts::common::kGesNum20ValueUc111, diamonds)
+                                   : Language::get(texts::common::kFree));
 }
 
 }  // namespace morvask

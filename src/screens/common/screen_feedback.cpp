@@ -5,6 +5,7 @@
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
@@ -71,7 +72,7 @@ void ScreenFeedback::vipTips(const std::vector<std::string>& lines) {
 void ScreenFeedback::offerVip(const std::string& text) {
     // Unowned: it captures nothing.
     MUIAlter::show({.info = text,
-                    .confirmText = Language::get("uc332"),
+                    .confirmText = Language::get(texts::common::kViewVip),
                     .isShowCloseButton = true,
                     .triggerCloseMethod = CloseMethod::Buttons,
                     .callback = Callback<AlterFlag>::unowned([](AlterFlag flag) {

@@ -3,6 +3,7 @@
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/res/res_loader.h"
 
@@ -71,7 +72,8 @@ void WindowTitleBar::addOrnaments() {
 
 void WindowTitleBar::updateDiamondCount() {
     const std::int64_t count = PlayerInstance::get().getDiamond();
-    uiDiamondCount_->setString(Language::get(count > kLargestInNormalSize ? "uc175" : "uc102", count));
+    uiDiamondCount_->setString(Language::get(
+        count > kLargestInNormalSize ? texts::common::kDefault14Value : texts::common::kGesNum20Value, count));
 }
 
 }  // namespace morvask

@@ -4,6 +4,7 @@
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "screens/common/common_method.h"
+#include "screens/home/home_texts.h"
 #include "services/language.h"
 #include "ui/layout_file.h"
 #include "ui/popups/mui_alter.h"
@@ -33,7 +34,8 @@ void HomePageReinforceWindow::claim() {
 }
 
 void HomePageReinforceWindow::showTimeLeft(double seconds) {
-    child<XMLLabel>("content")->setString(Language::get(seconds == 0 ? "uy133" : "uy192"));
+    child<XMLLabel>("content")->setString(Language::get(seconds == 0 ? texts::home::kCommanderReinforcementsLandedAwait
+                                                                     : texts::home::kReinforcementsTheirWayCommander));
 }
 
 }  // namespace morvask

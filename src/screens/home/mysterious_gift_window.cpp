@@ -6,6 +6,7 @@
 #include "game/states/set_states.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/home/bar/bar_parts.h"
+#include "screens/home/home_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -21,7 +22,7 @@ constexpr Rect kGiftCountdownBox{185, 100, 150, 27};
 }  // namespace
 
 void MysteriousGiftWindow::show() {
-    MUIPop::panel(Language::get("uy137"), make<MysteriousGiftWindow>());
+    MUIPop::panel(Language::get(texts::home::kMysteryGift), make<MysteriousGiftWindow>());
 }
 
 MysteriousGiftWindow::MysteriousGiftWindow() : TimedAwardView{SetStates::get().giftState} {}
@@ -36,16 +37,17 @@ void MysteriousGiftWindow::init() {
 
     popup::addPicture(*this, "mysteriousGift.png", kPicturePlace);
     countdown_ = popup::addText(*this, {}, kGiftCountdownBox, H::Center, CssStyles::yellow26);
-    const auto claimButton = add<Button>(Language::get("uy196"), ButtonType::Green);
+    const auto claimButton = add<Button>(Language::get(texts::home::kClaim), ButtonType::Green);
     claimButton->setName("claim");
     REL::toParent(H::Center, V::Bottom, claimButton);
     start(awardArea, claimButton);
 }
 
 void MysteriousGiftWindow::check() {
-    exec(CheckMysteriousGiftCommand{}, {this, [this] {
-                                            if (!showAward()) MUIAlter_noTitle::show({.info = Language::get("uy136")});
-                                        }});
+    exec(CheckMysteriousGiftCommand{},
+         {this, [this] {
+              if (!showAward()) MUIAlter_noTitle::show({.info = Language::get(texts::home::kGiftCouldntLoadedTry)});
+          }});
 }
 
 void MysteriousGiftWindow::claim() {

@@ -9,6 +9,7 @@
 #include "net/account_mgr.h"
 #include "net/request_layer.h"
 #include "screens/common/pick_lists/server_list_cvs.h"
+#include "screens/login/login_texts.h"
 #include "services/language.h"
 #include "services/language_utils.h"
 #include "ui/audio_manager.h"
@@ -53,7 +54,7 @@ AbstractLoginView::AbstractLoginView() : Layout{visibleSize()} {
     uiUName_ = addControl(*this, "uiUName", "loadingGeneralButton_normal.png", kAccountY);
     uiSName_ = addControl(*this, "uiSName", "loadingGeneralButton_normal.png", kServerY);
     uiEnter_ = addControl(*this, "uiEnter", "loginButton_normal.png", kEnterY);
-    uiEnter_->setString(Language::get("ug17"));
+    uiEnter_->setString(Language::get(texts::login::kPlay));
     uiEnter_->uiText()->setCssStyle(CssStyles::alterTitle);
 
     uiUName_->onClick(this, &AbstractLoginView::enterUNameInputView);
@@ -91,7 +92,8 @@ void AbstractLoginView::getLoginDataComplete() {
 
 void AbstractLoginView::updateUserInfo() {
     if (!loginData_) return;
-    uiUName_->setString(loginData_->isTourist ? Language::get("ug_tourist") : XMLDecoder::escape(loginData_->uid));
+    uiUName_->setString(loginData_->isTourist ? Language::get(texts::login::kGuest)
+                                              : XMLDecoder::escape(loginData_->uid));
     uiSName_->setString(XMLDecoder::escape(ServerListMgr::get().getServerData(loginData_->serverId).name));
     NetManager::get().init(*loginData_);
 }

@@ -17,6 +17,7 @@
 #include "screens/log/log_record_unlocker.h"
 #include "screens/log/log_recorder_float_icon.h"
 #include "screens/login/air_small_stick.h"
+#include "screens/login/login_texts.h"
 #include "screens/login/login_views.h"
 #include "screens/login/title_art.h"
 #include "services/cfg.h"
@@ -98,7 +99,7 @@ void LoadingScene::showWelcome() {
 }
 
 void LoadingScene::showVersion() {
-    version_->setString(Language::get("ug_version", CFG::NATIVE_VERSION, CFG::get().getVersion()));
+    version_->setString(Language::get(texts::login::kVersion, CFG::NATIVE_VERSION, CFG::get().getVersion()));
 }
 
 void LoadingScene::getServerList() {
@@ -110,7 +111,7 @@ void LoadingScene::getServerList() {
 }
 
 void LoadingScene::scriptUpdateStartHandler() {
-    barTip_->setString(Language::get("ug_updating"));
+    barTip_->setString(Language::get(texts::login::kUpdatingResource));
     ResUpdate& update = ResUpdate::get();
     listen(update, ResUpdate::EVT_TYPE_UPDATE_ITEM_START, [this] { bar_->setPercentage(0); });
     listen(update, ResUpdate::EVT_TYPE_UPDATE_PROGRESS, [this](int percentage) { bar_->setPercentage(percentage); });
@@ -120,7 +121,7 @@ void LoadingScene::scriptUpdateStartHandler() {
 
 void LoadingScene::loadCommonRes() {
     ServerListMgr::get().removeEventListenersOf(this);
-    barTip_->setString(Language::get("ug16"));
+    barTip_->setString(Language::get(texts::login::kPreparingRunway));
     bar_->setPercentage(0);
 
     ResLoader& loader = ResLoader::get();

@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
+#include "screens/login/login_texts.h"
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
@@ -172,7 +173,7 @@ void LoginInputBox::deleteHistoryItem(const std::string& uid) {
             DataStorage::putLoginData(std::nullopt);
             updateDnList();
         };
-        MUIAlter::show({.info = Language::get("ug_lastLoginAccontDelTip"),
+        MUIAlter::show({.info = Language::get(texts::login::kAccountLastPlayedRemove),
                         .flag = AlterButtons::CancelAndConfirm,
                         .callback = {this, onAnswer}});
         return;

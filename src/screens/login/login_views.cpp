@@ -7,6 +7,7 @@
 #include "platform/deployment.h"
 #include "screens/login/abstract_login_view.h"
 #include "screens/login/login_input_box.h"
+#include "screens/login/login_texts.h"
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
@@ -34,7 +35,7 @@ class LoginView_normal : public AbstractLoginView {
     void enterUNameInputView() override {
         const Callback<const LoginData&> onEdit{this, [this](const LoginData& edited) { loginData_ = edited; }};
         MUIAlter::show({.info = make<LoginInputBox>(*loginData_, onEdit, Callback<>{this, &LoginView_normal::confirm}),
-                        .title = Language::get("ug_login"),
+                        .title = Language::get(texts::login::kLogIn),
                         .flag = AlterButtons::None,
                         .isShowCloseButton = true,
                         .callback = {this, &LoginView_normal::updateUserInfo}});
@@ -83,7 +84,7 @@ protected:
     virtual void backToStart() {
         constexpr double kFadeSeconds = 0.2;
         loginData_.reset();
-        uiEnter_->setString(Language::get("ug_tvx_startGame"));
+        uiEnter_->setString(Language::get(texts::login::kStart));
         uiEnter_->setVisible(true);
         uiEnter_->stopAllActions();
         uiEnter_->runAction(act::fadeIn(kFadeSeconds));
@@ -95,7 +96,7 @@ private:
             DataStorage::getLoginData().value_or(LoginData{.serverId = ServerListMgr::get().getDefaultServerData().id});
         loginData_->isTourist = sdk().getIsTourist();
         if (!loginData_->isTourist) loginData_->uid = sdk().getUserName();
-        uiEnter_->setString(Language::get("ug17"));
+        uiEnter_->setString(Language::get(texts::login::kPlay));
         getLoginDataComplete();
     }
 };

@@ -16,9 +16,11 @@
 #include "screens/common/route_table.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/common/texts/world_texts.h"
 #include "screens/world/bookmarks/home_page_world_cell_tips.h"
 #include "screens/world/scout_main_window.h"
 #include "screens/world/world_places.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/layout_file.h"
@@ -49,8 +51,9 @@ void HomePageWorldCellInfo::show(const protocol::NodeInfo& node, Callback<> onCl
 void HomePageWorldCellInfo::init() {
     setContentSize(addChild(loadLayout(UIJsonMgr::homePageWorldCellInfo))->getContentSize());
     setTouchEnabled(true);
-    setText("name", XMLDecoder::escape(world::nameOf(nodeInfo_)) + Language::get("uy80", nodeInfo_.lvl));
-    setText("coordinate", Language::get("uy21", nodeInfo_.x, nodeInfo_.y));
+    setText("name",
+            XMLDecoder::escape(world::nameOf(nodeInfo_)) + Language::get(texts::world::kPlaceLevel, nodeInfo_.lvl));
+    setText("coordinate", Language::get(texts::world::kCoordinates, nodeInfo_.x, nodeInfo_.y));
     connectButtons();
     if (nodeInfo_.player()) {
         showCity(*nodeInfo_.player());
@@ -67,7 +70,8 @@ void HomePageWorldCellInfo::onEnter() {
 void HomePageWorldCellInfo::showCity(const protocol::NodeInfoPlayer& city) {
     child<ImageView>("headPic")->showInPlace(PlayerInstance::getPlayerHead(city.headId));
     setText("fighting", UnitConversion::unitTrans(static_cast<double>(city.fighting)));
-    setText("region", city.allianceId == 0 ? Language::get("uy79") : XMLDecoder::escape(city.allianceName));
+    setText("region",
+            city.allianceId == 0 ? Language::get(texts::world::kNone) : XMLDecoder::escape(city.allianceName));
     setText("honorValue", std::to_string(city.honor));
     showMilitaryRank(city.militaryRank);
 
@@ -82,7 +86,7 @@ void HomePageWorldCellInfo::showMilitaryRank(int rank) {
     const MilitaryRankRow* row = rank > 0 ? MilitaryRank_temp.find(rank) : nullptr;
     if (!row) return;
     child<ImageView>("rankIcon")->showInPlace(IconManager::pathOf(row->icon));
-    setText("rank", Language::get("uc1026", Language::get(HonorManager::getMilitaryRankName(rank))));
+    setText("rank", Language::get(texts::world::kRank, Language::get(HonorManager::getMilitaryRankName(rank))));
 }
 
 // The pop-up closes up over the rows that only a city has.
@@ -107,7 +111,7 @@ void HomePageWorldCellInfo::connectButtons() {
     const auto invest = child<Button>("btnInvest");
     if (nodeInfo_.player() && nodeInfo_.cell() == world::homeCell()) {
         dropButtons({"btnCollect", "btnMail", "btnAttack"});
-        invest->setString(Language::get("uy99"));
+        invest->setString(Language::get(texts::world::kEnterBase));
         invest->onClick(this, [this] {
             close();
             HomePageLink::get().switchViewToBase();
@@ -154,7 +158,7 @@ void HomePageWorldCellInfo::onInvestClick() {
         return MUIPop::NotNeedScout();
     }
     const int price = scoutPrice(nodeInfo_.lvl);
-    MUIPop::MUIImmediate(Language::get("uc304", UnitConversion::unitTrans(price)),
+    MUIPop::MUIImmediate(Language::get(texts::world::kSpendGoldScoutTarget, UnitConversion::unitTrans(price)),
                          {this, [this, price] { scout(price); }});
 }
 

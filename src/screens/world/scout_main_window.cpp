@@ -13,6 +13,8 @@
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes/army_routes.h"
+#include "screens/common/texts/army_texts.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
@@ -59,7 +61,7 @@ void addLine(Node& section, int index, const std::string& text) {
 std::string scoutedAt(Seconds time) {
     using UnitConversion::date;
     const CalendarTime when = toCalendar(time);
-    return Language::get("uc297", date(when.month), date(when.day), date(when.hour), date(when.minute));
+    return Language::get(texts::world::kScouted, date(when.month), date(when.day), date(when.hour), date(when.minute));
 }
 
 std::string nameOf(ResourceId resource) {
@@ -80,7 +82,8 @@ void addSlot(Node& section, const Rect& box, const protocol::AircraftSlot& slot)
         model->setScale(kModelScale);
     }
     const Rect line{box.centre().x - kSlotNameWidth / 2, box.y - kLineHeight, kSlotNameWidth, kLineHeight};
-    popup::addText(section, Language::get("uc222", AircraftUtils::getRichName(row), slot.count), line, H::Center);
+    popup::addText(section, Language::get(texts::army::kDefault20Count, AircraftUtils::getRichName(row), slot.count),
+                   line, H::Center);
 }
 
 Handle<Button> addButton(Node& window, const char* name, const char* image, const char* icon, double offsetX) {
@@ -94,7 +97,7 @@ Handle<Button> addButton(Node& window, const char* name, const char* image, cons
 }  // namespace
 
 void ScoutMainWindow::init() {
-    setWindowTitle(Language::get("uc296"));
+    setWindowTitle(Language::get(texts::world::kScoutReport));
     REL::relParent(add<Scale9Sprite>("viewBack.png", kScoutPanelCentre));
     list_ = add<ListView>();
     list_->setGravity(ListGravity::Center);
@@ -111,7 +114,8 @@ void ScoutMainWindow::init() {
     addButton(*this, "reAttack", "button_yellow_normal.png", "playIcon.png", -kButtonOffset)
         ->onClick(this, &ScoutMainWindow::reAttack);
     addButton(*this, "btnDeleteMail", "button_red_normal.png", "delete.png", kButtonOffset)->onClick(this, [this] {
-        MUIPop::MUIImmediate(Language::get("uc87"), {this, &ScoutMainWindow::deleteReport});
+        MUIPop::MUIImmediate(Language::get(texts::world::kDeleteGoodCantUndone),
+                             {this, &ScoutMainWindow::deleteReport});
     });
 }
 
@@ -126,18 +130,22 @@ Node& ScoutMainWindow::addSection(const char* titleKey, double height) {
 
 void ScoutMainWindow::addTargetSection() {
     Node& section = addSection("uc294", kTargetHeight);
-    addLine(section, 0, Language::get("uc295", XMLDecoder::escape(report_.targetName2), report_.x, report_.y));
+    addLine(section, 0,
+            Language::get(texts::world::kNamedPlace, XMLDecoder::escape(report_.targetName2), report_.x, report_.y));
     addLine(section, 1, scoutedAt(report_.time));
-    if (report_.scoutType == ScoutType::ResourcePoint) addLine(section, 2, Language::get("uc298"));
+    if (report_.scoutType == ScoutType::ResourcePoint)
+        addLine(section, 2, Language::get(texts::world::kNoCommanderHoldsPlace));
     if (report_.scoutType == ScoutType::HeldResourcePoint) {
-        addLine(section, 2, Language::get("uc299", XMLDecoder::escape(report_.garrisonName)));
+        addLine(section, 2, Language::get(texts::world::kHeld, XMLDecoder::escape(report_.garrisonName)));
     }
-    addLine(section, 3, Language::get("uy193", UnitConversion::unitTrans(static_cast<double>(report_.fightValue))));
+    addLine(
+        section, 3,
+        Language::get(texts::army::kPowerUy193, UnitConversion::unitTrans(static_cast<double>(report_.fightValue))));
 }
 
 void ScoutMainWindow::addResourceSection() {
     addLine(addSection("uc300", kYieldHeight), 0,
-            Language::get("uc301", nameOf(resourceOf(report_.resourceType)), report_.resourceEfficiency));
+            Language::get(texts::world::kYield, nameOf(resourceOf(report_.resourceType)), report_.resourceEfficiency));
 }
 
 void ScoutMainWindow::addPlunderSection() {
@@ -153,7 +161,8 @@ void ScoutMainWindow::addPlunderSection() {
         row.y -= kPlunderRowHeight;
         popup::addIcon(section, IconManager::pathOf(Resource_temp.at(resource).iconUrl),
                        {kIndent + iconSide / 2, row.centre().y}, iconSide);
-        popup::addText(section, Language::get("uc302", nameOf(resource), UnitConversion::unitTrans(amount)), row);
+        popup::addText(section,
+                       Language::get(texts::world::kPlunder, nameOf(resource), UnitConversion::unitTrans(amount)), row);
     }
 }
 

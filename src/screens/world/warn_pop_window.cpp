@@ -6,6 +6,7 @@
 #include "engine/scene/rel.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
@@ -38,9 +39,10 @@ public:
 
     void refresh() {
         const WarnInfo& warning = warnBox().warnings().at(key_);
-        attacker_->setString(Language::get("uc830", XMLDecoder::escape(warning.attackerName)));
-        place_->setString(Language::get("uc831", warning.x, warning.y));
-        time_->setString(Language::get("uc832", UnitConversion::handleTime4(std::max(warning.remainingSec, 0.0))));
+        attacker_->setString(Language::get(texts::world::kAttacker, XMLDecoder::escape(warning.attackerName)));
+        place_->setString(Language::get(texts::world::kLocation, warning.x, warning.y));
+        time_->setString(
+            Language::get(texts::world::kArrives, UnitConversion::handleTime4(std::max(warning.remainingSec, 0.0))));
     }
 
 private:
@@ -87,7 +89,7 @@ void WarnPopWindow::addFrame() {
     REL::relParent(add<Scale9Sprite>("worldPopFrame.png", kFrameCentre));
     const auto plate = add<Sprite>("worldPopTopTag.png");
     REL::toParent(H::Center, V::Top, plate, 0, kFrameInset);
-    popup::addText(*this, Language::get("uc829"), plate->getBoundingBox(), H::Center);
+    popup::addText(*this, Language::get(texts::world::kIncomingAttacks), plate->getBoundingBox(), H::Center);
 
     const auto close = add<Button>("", "alterCoseButton_normal.png");
     close->setName("btnClose");

@@ -5,6 +5,7 @@
 #include "engine/scene/rel.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "screens/world/world_places.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/buttons/button.h"
@@ -62,7 +63,7 @@ Handle<EditBox> WorldMapTopBar::addInput(std::string_view placeholder) {
 }
 
 void WorldMapTopBar::setCurrentPos(int x, int y) {
-    uiCurrentPos_->setString(Language::get("uy97", x, y));
+    uiCurrentPos_->setString(Language::get(texts::world::kCoordinatesXY, x, y));
 }
 
 void WorldMapTopBar::showHomeInInputs() {

@@ -6,6 +6,7 @@
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
+#include "ui/ui_texts.h"
 
 namespace morvask {
 
@@ -39,8 +40,8 @@ void ToggleButton::showState() {
 
 SwitchButton::SwitchButton(std::optional<std::string> unselectedText, std::optional<std::string> selectedText)
     : ToggleButton{"toggleButton_closed.png", "toggleButton_opened.png"},
-      unselectedText_{unselectedText.value_or(Language::get("ug121"))},
-      selectedText_{selectedText.value_or(Language::get("ug120"))} {
+      unselectedText_{unselectedText.value_or(Language::get(texts::ui::kOff))},
+      selectedText_{selectedText.value_or(Language::get(texts::ui::kOn))} {
     uiText_ = add<XMLLabel>("", std::nullopt, Size{getWidth() / 2, getHeight()}, H::Center, V::Middle);
     SwitchButton::showState();
 }

@@ -7,6 +7,7 @@
 #include "services/language.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/xml_label.h"
+#include "ui/ui_texts.h"
 #include "ui/windows/window_guide.h"
 
 namespace morvask {
@@ -56,15 +57,15 @@ void MUIAlter::init() {
 }
 
 void MUIAlter::addTitle() {
-    const auto title = body()->add<XMLLabel>(options().title.value_or(Language::get("ug100")), CssStyles::alterTitle,
-                                             Size{0, kTitleHeight}, H::Center, V::Middle);
+    const auto title = body()->add<XMLLabel>(options().title.value_or(Language::get(texts::ui::kNotice)),
+                                             CssStyles::alterTitle, Size{0, kTitleHeight}, H::Center, V::Middle);
     REL::relParent(title, kTitleSideMargin, kTitleSideMargin, kTitleTopMargin, SIZE_NIL);
 }
 
 void MUIAlter::addButton(AlterFlag result, double offsetX) {
     const bool confirms = result == FLAG_OK;
-    const std::string caption = confirms ? options().confirmText.value_or(Language::get("ug101"))
-                                         : options().cancelText.value_or(Language::get("ug102"));
+    const std::string caption = confirms ? options().confirmText.value_or(Language::get(texts::ui::kOk))
+                                         : options().cancelText.value_or(Language::get(texts::ui::kCancel));
     const Handle<Widget> button = add<Button>(caption, confirms ? options().confirTtype : options().cancelType);
     button->setName(confirms ? "uiConfirmButton" : "uiCancelButton");
     REL::toParent(H::Center, V::Bottom, button, offsetX, kButtonDrop);

@@ -3,6 +3,7 @@
 #include "engine/scene/rel.h"
 #include "engine/widgets/page_view.h"
 #include "game/formation/formation_manager.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/squad_display.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/popups/popup_parts.h"
@@ -44,8 +45,9 @@ public:
 private:
     void init() override {
         const FormationOpenState state = FormationBox::getFormationIsOpen(id_);
-        const std::string title =
-            state.isOpen ? Language::get("uc951", id_ + 1) : Language::get("uc952", id_ + 1, *state.limitVipLvl);
+        const std::string title = state.isOpen
+                                      ? Language::get(texts::army::kFormation, id_ + 1)
+                                      : Language::get(texts::army::kFormationNeedsVip, id_ + 1, *state.limitVipLvl);
         popup::addText(*this, title, kTitleBox, H::Center);
         display_ = add<SquadDisplay>(kSquadSize, Camp::CAMP2);
         listen(formations(), FormationBox::EVT_SET_FORMATION_REFRESH.of(id_), &FormationItem::aircraftChange);
@@ -64,12 +66,12 @@ private:
 
 bool checkFormation(int id) {
     const bool isShort = formations().judgeAircraftNumIsEngough(id);
-    if (isShort) MUIPop::toast(Language::get("uc948"));
+    if (isShort) MUIPop::toast(Language::get(texts::army::kDontEnoughAircraftFormation));
     return !isShort;
 }
 
 void FormationPopWindow::show(const protocol::AircraftSlotList& squad) {
-    MUIPop::panel(Language::get("uc950"), make<FormationPopWindow>(squad));
+    MUIPop::panel(Language::get(texts::army::kFormations), make<FormationPopWindow>(squad));
 }
 
 void FormationPopWindow::init() {
@@ -136,7 +138,7 @@ void FormationPopWindow::use() {
     if (!checkFormation(chooseFormation_)) return;
     AbstractAlter::hideAround(*this);
     formations().useFormation(chooseFormation_);
-    MUIPop::toast(Language::get("uc957"));
+    MUIPop::toast(Language::get(texts::army::kFormationLoaded));
 }
 
 void FormationPopWindow::openVip() {

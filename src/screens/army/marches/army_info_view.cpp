@@ -3,6 +3,7 @@
 #include "base/unit_conversion.h"
 #include "engine/scene/rel.h"
 #include "rules/world/march_rules.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/army_window.h"
 #include "screens/army/squad_display.h"
 #include "screens/common/popups/popup_parts.h"
@@ -30,7 +31,7 @@ const char* statusKeyOf(MarchStatus status) {
 ArmyInfoView::ArmyInfoView(const ArmyTaskQueueItem& march) : AbstractWindow{ArmyWindow::kClassName, 1}, march_{march} {}
 
 void ArmyInfoView::init() {
-    setWindowTitle(Language::get("uc221"));
+    setWindowTitle(Language::get(texts::army::kMarchDetails));
     addSummary();
     addSquad();
 }
@@ -45,14 +46,14 @@ void ArmyInfoView::addSummary() {
         march_.status == MarchStatus::Stationed ? march_.secondsUntilFull() : march_.remainingSec;
     const auto load = static_cast<double>(squadLoad(march_.armyExpeditionAircrafts));
     popup::addText(*panel, Language::get(statusKeyOf(march_.status)), kStatusBox);
-    popup::addText(*panel, Language::get("uc217", handleTime4(std::max(0.0, secondsLeft))), kTimeBox);
-    popup::addText(*panel, Language::get("uc199", unitTrans(load)), kLoadBox);
+    popup::addText(*panel, Language::get(texts::army::kTimeLeft, handleTime4(std::max(0.0, secondsLeft))), kTimeBox);
+    popup::addText(*panel, Language::get(texts::army::kLoad, unitTrans(load)), kLoadBox);
 }
 
 void ArmyInfoView::addSquad() {
     const auto band = add<ImageView>("taskTagBack.png");
     REL::toParent(H::Center, V::Top, band, 0, kBandTop);
-    popup::addText(*band, Language::get("uc220"), {{}, band->getContentSize()}, H::Center);
+    popup::addText(*band, Language::get(texts::army::kSquad), {{}, band->getContentSize()}, H::Center);
 
     const auto panel = add<NeedBack>();
     REL::relParent(panel, kMargin, kMargin, kSquadTop, 2 * kMargin);

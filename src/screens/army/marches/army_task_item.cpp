@@ -8,6 +8,7 @@
 #include "game/states/setting_states.h"
 #include "game/world/world_map_mgr.h"
 #include "rules/world/march_rules.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/marches/army_info_view.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -124,9 +125,11 @@ std::string ArmyTaskItem::barTextOf(Phase phase) const {
     using namespace UnitConversion;
     if (phase == Phase::Collecting || phase == Phase::Full) {
         const auto load = static_cast<double>(squadLoad(march_.armyExpeditionAircrafts));
-        return Language::get("uc208", unitTrans(load * percentOf(phase) / kFull), unitTrans(load));
+        return Language::get(texts::army::kDefault18Fraction, unitTrans(load * percentOf(phase) / kFull),
+                             unitTrans(load));
     }
-    return Language::get("uc207", handleTime4(phase == Phase::Arrived ? 0 : std::max(0.0, march_.remainingSec)));
+    return Language::get(texts::army::kDefault18Value,
+                         handleTime4(phase == Phase::Arrived ? 0 : std::max(0.0, march_.remainingSec)));
 }
 
 void ArmyTaskItem::moveBar(Phase phase) {
@@ -144,7 +147,7 @@ void ArmyTaskItem::speedUp() {
     const ArmyTaskQueueItem* march = Marches::get().find(march_.id);
     if (!march || march->status == MarchStatus::Stationed) return;
     const std::int64_t price = GetSpeedFinishDiamond(march->remainingSec);
-    askPrice(SetPayState::CLOSE_MARCH_SPEED, Language::get("uc209", price),
+    askPrice(SetPayState::CLOSE_MARCH_SPEED, Language::get(texts::army::kSpendMakeSquadArrive, price),
              {this, [this, price] { Command::speedCollect(price, march_.id); }});
 }
 
@@ -152,7 +155,7 @@ void ArmyTaskItem::askToRecall() {
     const ArmyTaskQueueItem* march = Marches::get().find(march_.id);
     if (!march) return;
     if (march->secondsUntilFull() <= 0) return recall();
-    MUIPop::MUIImmediate(Language::get("uc229"), {this, &ArmyTaskItem::recall});
+    MUIPop::MUIImmediate(Language::get(texts::army::kSquadIsntFullyLoaded), {this, &ArmyTaskItem::recall});
     guide::report(guide::EVT_OPEN_ARMY_TASK_BACK_CONFIRM_TIP);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/list_view.h"
 #include "game/player/user_info_mgr.h"
 #include "game/player/vip_manager.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/marches/army_task_item.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/popup_parts.h"
@@ -41,7 +42,7 @@ void ArmyTaskView::rebuild() {
 }
 
 void ArmyTaskView::updateHeader() {
-    header_->setString(Language::get("uc234", ArmyTaskQueueManager::get().getTaskInfos().size(),
+    header_->setString(Language::get(texts::army::kMarches, ArmyTaskQueueManager::get().getTaskInfos().size(),
                                      VipManager::getVipbattleQueueCount()));
 }
 

@@ -8,6 +8,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/aircraft/repair_prices.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/repair/fix_button.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/list_items.h"
@@ -38,13 +39,14 @@ void repairAllWithDiamonds() {
     const std::int64_t price = repairAllAirGems(damaged());
     // There is no price to ask for; the player is told that nothing needs repair.
     if (price == 0) return repair();
-    askPrice(SetPayState::CLOSE_DIAMOND_REPAIR, Language::get("uc848", price), repair);
+    askPrice(SetPayState::CLOSE_DIAMOND_REPAIR, Language::get(texts::army::kSpendRepairAllAircraft, price), repair);
 }
 
 /// The question outlives the row, which any change of the repair list replaces.
 void repairWithDiamonds(int sid) {
     // Unowned: only the kind is captured.
-    askPrice(SetPayState::CLOSE_DIAMOND_REPAIR, Language::get("uc847", repairSingleAirGems(damaged(), sid)),
+    askPrice(SetPayState::CLOSE_DIAMOND_REPAIR,
+             Language::get(texts::army::kSpendRepairTheseAircraft, repairSingleAirGems(damaged(), sid)),
              Callback<>::unowned([sid] { Command::repairSingleAircraft(sid, true); }));
 }
 
@@ -57,7 +59,7 @@ public:
         setListItemAttribute(Arrangement::Horizontal, {CentreKind::Label}, {});
         leftHead->showInPlace(IconManager::pathOf(aircraft.icon));
         setTitle(AircraftUtils::getRichName(&aircraft));
-        getLabel(1)->setString(Language::get("uc224", num));
+        getLabel(1)->setString(Language::get(texts::army::kDamaged, num));
 
         const auto money = add<FixButton>(FixButton::Currency::Money, FixButton::Scope::Single);
         REL::toParent(H::Right, V::Middle, money, kRowButtonIndent);
@@ -86,7 +88,7 @@ void AircraftFixView::init() {
 }
 
 void AircraftFixView::initHead() {
-    const auto tip = popup::addText(*this, Language::get("ug361"), {{}, kTipSize});
+    const auto tip = popup::addText(*this, Language::get(texts::army::kRepairDiamondsGold), {{}, kTipSize});
     REL::toParent(H::Left, V::Top, tip, 2 * kFixMargin);
 
     moneyFixAllButton_ = add<FixButton>(FixButton::Currency::Money, FixButton::Scope::All);
@@ -101,7 +103,7 @@ void AircraftFixView::initHead() {
 void AircraftFixView::initFoot() {
     const auto band = add<ImageView>("fixViewBottomBorder.png");
     REL::toParent(H::Center, V::Bottom, band, 0, kFixMargin);
-    popup::addText(*band, Language::get("ug362"), kFootText, H::Center);
+    popup::addText(*band, Language::get(texts::army::kDamagedAircraftWaitHere), kFootText, H::Center);
 }
 
 void AircraftFixView::refresh() {

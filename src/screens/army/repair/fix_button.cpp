@@ -1,6 +1,7 @@
 #include "screens/army/repair/fix_button.h"
 
 #include "base/unit_conversion.h"
+#include "screens/army/army_texts.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
@@ -33,7 +34,7 @@ FixButton::FixButton(Currency currency, Scope scope) : currency_{currency}, scop
     popup::addIcon(*this, isMoney ? IconManager::pathOf("propIcon/coin1.png") : "diamond.png", look.icon,
                    look.iconSide);
     if (scope == Scope::All)
-        popup::addText(*this, Language::get("ug360"), kAllCaption, H::Center, CssStyles::buttonText);
+        popup::addText(*this, Language::get(texts::army::kRepairAll), kAllCaption, H::Center, CssStyles::buttonText);
     uiPrice_ = popup::addText(*this, "", look.price, H::Center);
 }
 

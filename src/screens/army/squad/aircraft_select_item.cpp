@@ -6,6 +6,7 @@
 #include "screens/army/squad/squad_read_outs.h"
 #include "screens/common/aircraft_model.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -36,7 +37,8 @@ AircraftSelectItem::AircraftSelectItem(int sid) : Layout{kSize}, sid_{sid} {
 
 void AircraftSelectItem::setChosenCount(int count) {
     uiChosenCount_->setString(count);
-    uiFight_->setString(Language::get("uy193", powerText(PlayerInstance::get().getAircraftFight(sid_, count))));
+    uiFight_->setString(
+        Language::get(texts::army::kPowerUy193, powerText(PlayerInstance::get().getAircraftFight(sid_, count))));
 }
 
 void AircraftSelectItem::setIsSelected(bool isSelected) {

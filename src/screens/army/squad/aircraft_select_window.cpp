@@ -3,10 +3,12 @@
 #include "engine/scene/rel.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/player/player_instance.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/squad/aircraft_select_item.h"
 #include "screens/common/count_slider.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/ui_texts.h"
 #include "ui/windows/need_back.h"
 #include "ui/windows/window_manager.h"
 
@@ -28,7 +30,7 @@ AircraftSelectWindow::AircraftSelectWindow(Chosen closeCallback, std::shared_ptr
       aircraftInfos_{std::move(aircraftInfos)} {}
 
 void AircraftSelectWindow::init() {
-    setWindowTitle(Language::get("ug340"));
+    setWindowTitle(Language::get(texts::army::kChooseAircraft));
     uiCount_ = add<CountSlider>(kSliderWidth, Callback<int>{this, &AircraftSelectWindow::updateCurSelAircraftCount});
     REL::toParent(H::Center, V::Bottom, uiCount_, 0, kSliderBottom);
     addCards(*addCardArea());
@@ -67,11 +69,11 @@ void AircraftSelectWindow::addCards(ScrollView& area) {
 }
 
 void AircraftSelectWindow::initSureAndCancelButton() {
-    const auto cancel = add<Button>(Language::get("ug102"), ButtonType::LongGray);
+    const auto cancel = add<Button>(Language::get(texts::ui::kCancel), ButtonType::LongGray);
     REL::toParent(H::Left, V::Bottom, cancel, kButtonIndent.x, kButtonIndent.y);
     cancel->onClick(this, [this] { WindowManager::close(this); });
 
-    const auto sure = add<Button>(Language::get("ug101"), ButtonType::LongBlue);
+    const auto sure = add<Button>(Language::get(texts::ui::kOk), ButtonType::LongBlue);
     REL::toParent(H::Right, V::Bottom, sure, kButtonIndent.x, kButtonIndent.y);
     sure->onClick(this, &AircraftSelectWindow::confirm);
 }

@@ -9,6 +9,7 @@
 #include "game/supply/supply_line_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "rules/props/prop_table.h"
+#include "screens/army/army_texts.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -26,7 +27,8 @@ void buyEnergy(int price) {
     if (!checkDiamonds(price)) return;
     // Unowned: it captures nothing.
     exec(BuyEnergyCommand{}, BuyEnergyCommand::Done::unowned([](ReturnCode state) {
-             MUIPop::toast(state == ReturnCode::SUCCESS ? Language::get("fy1009") : ErrorCode::getErrInfo(state));
+             MUIPop::toast(state == ReturnCode::SUCCESS ? Language::get(texts::army::kEnergyPurchased)
+                                                        : ErrorCode::getErrInfo(state));
          }));
 }
 
@@ -36,7 +38,8 @@ void pointNotEnough() {
     if (today.getPointCount() >= limit) return VipTipsInfo::show({"uc317", "uc318", "uc319"}, limit);
     const int price = today.buyPointCostGems();
     // Unowned: only the price is captured.
-    MUIPop::MUIImmediate(Language::get("uc293", price), Callback<>::unowned([price] { buyEnergy(price); }));
+    MUIPop::MUIImmediate(Language::get(texts::army::kSpendBuyEnergy, price),
+                         Callback<>::unowned([price] { buyEnergy(price); }));
 }
 
 bool needsEnergy(const ArmyPurpose& purpose) {
@@ -59,7 +62,7 @@ void march(const Sortie& sortie) {
         [sortie] { Command::sendArmy(sortie.purpose.target, sortie.isAttackOnly, sortie.squad, sortie.onMarched); });
     const ArmyTaskQueueManager& marches = ArmyTaskQueueManager::get();
     if (target.isPlayer() && BuffQueueInfoMgr::get().checkActive(buffSid::kShield)) {
-        MUIPop::MUIImmediate(Language::get("uc214"), send);
+        MUIPop::MUIImmediate(Language::get(texts::army::kAttackingAnotherCommanderEnds), send);
     } else if (target.isPlayer() ? marches.hasPlayerBattle(target) : marches.hasNpcBattle(target)) {
         MUIPop::NotSendArmyAgain();
     } else {
@@ -71,7 +74,7 @@ void march(const Sortie& sortie) {
 
 void dispatchSquad(const Sortie& sortie) {
     const ArmyPurpose& purpose = sortie.purpose;
-    if (sortie.squad.isEmpty()) return MUIPop::message(Language::get("ug327"));
+    if (sortie.squad.isEmpty()) return MUIPop::message(Language::get(texts::army::kPutAircraftSquadFirst));
     if (needsEnergy(purpose) && PlayerInstance::get().getPlayerEnergy() <= 0) return pointNotEnough();
 
     switch (purpose.tag) {

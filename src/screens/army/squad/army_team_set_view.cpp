@@ -9,6 +9,7 @@
 #include "game/states/set_states.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "screens/army/army_texts.h"
 #include "screens/army/formations/formation_pop_window.h"
 #include "screens/army/squad/army_dispatch.h"
 #include "screens/army/squad/army_form_set.h"
@@ -109,7 +110,8 @@ void ArmyTeamSetView::initStayButton() {
     uiPlayerOrNpc_->setScale(kStayButtonScale);
     uiPlayerOrNpc_->onClick(this, [this] {
         setIsAttackOnly(!isAttackOnly_);
-        MUIPop::toast(Language::get(isAttackOnly_ ? "uc669" : "uc670"));
+        MUIPop::toast(
+            Language::get(isAttackOnly_ ? texts::army::kSquadFlyHomeAfter : texts::army::kSquadStayGatherAfter));
     });
     uiPlayerOrNpc_->setEnabled(!info_.target.isPlayer());
 }
@@ -173,7 +175,7 @@ void ArmyTeamSetView::useDefaultFormation() {
     FormationBox& box = FormationManager::get().formationBox;
     if (!checkFormation(box.getDefaultFormationId())) return;
     box.useFormation(box.getDefaultFormationId());
-    MUIPop::toast(Language::get("uc958"));
+    MUIPop::toast(Language::get(texts::army::kDefaultFormationLoaded));
 }
 
 void ArmyTeamSetView::setIsAttackOnly(bool isAttackOnly) {

@@ -8,6 +8,7 @@
 #include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
 #include "rules/aircraft/aircraft_table.h"
+#include "screens/army/army_texts.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
@@ -64,9 +65,10 @@ SquadTotals::SquadTotals() : Layout{totals::kSize} {
     using namespace totals;
     addBack(*this);
     popup::addRule(*this, kRuleHeight);
-    popup::addText(*this, Language::get("ug324"), kHeadLine);
-    uiCurFight_ = popup::addText(*this, Language::get("ug323", 0), kHeadLine, H::Center);
-    popup::addText(*this, Language::get("ug322", PlayerInstance::get().getMaxAircraftCount()), kHeadLine, H::Right);
+    popup::addText(*this, Language::get(texts::army::kSquadTotals), kHeadLine);
+    uiCurFight_ = popup::addText(*this, Language::get(texts::army::kPower, 0), kHeadLine, H::Center);
+    popup::addText(*this, Language::get(texts::army::kPerPosition, PlayerInstance::get().getMaxAircraftCount()),
+                   kHeadLine, H::Right);
 
     uiAttackAdd_ = addAttribute("attack", "ug328", kAttackLeft);
     uiAttackAdd_->setString(Total{}.text("ug325"));
@@ -95,7 +97,7 @@ void SquadTotals::updateCurFight(const protocol::AircraftSlotList& squad) {
         attack.add(plain.attack, boosted.attack, group.count);
         hp.add(plain.hp, boosted.hp, group.count);
     }
-    uiCurFight_->setString(Language::get("ug323", powerText(player.getTeamFight(squad))));
+    uiCurFight_->setString(Language::get(texts::army::kPower, powerText(player.getTeamFight(squad))));
     uiAttackAdd_->setString(attack.text("ug325"));
     uiHPAdd_->setString(hp.text("ug326"));
 }
@@ -103,19 +105,20 @@ void SquadTotals::updateCurFight(const protocol::AircraftSlotList& squad) {
 MarchFacts::MarchFacts(MapCell target) : Layout{facts::kSize}, target_{target} {
     using namespace facts;
     addBack(*this);
-    popup::addText(*this, Language::get("uc200", target.x, target.y), kTargetBox);
+    popup::addText(*this, Language::get(texts::army::kTarget, target.x, target.y), kTargetBox);
     uiMarchTime_ = popup::addText(*this, "", kTimeBox);
-    uiBattleLoad_ = popup::addText(*this, Language::get("uc199", 0), kLoadBox);
+    uiBattleLoad_ = popup::addText(*this, Language::get(texts::army::kLoad, 0), kLoadBox);
 }
 
 void MarchFacts::updateMarchTime() {
     const auto [x, y] = PlayerInstance::get().getWorldPosition();
     const double seconds = ArmyTaskQueueManager::computeBattleTime(target_, {x, y});
-    uiMarchTime_->setString(Language::get("uc198", UnitConversion::handleTime4(seconds)));
+    uiMarchTime_->setString(Language::get(texts::army::kMarchTime, UnitConversion::handleTime4(seconds)));
 }
 
 void MarchFacts::updateLoad(const protocol::AircraftSlotList& squad) {
-    uiBattleLoad_->setString(Language::get("uc199", UnitConversion::unitTrans(static_cast<double>(squadLoad(squad)))));
+    uiBattleLoad_->setString(
+        Language::get(texts::army::kLoad, UnitConversion::unitTrans(static_cast<double>(squadLoad(squad)))));
 }
 
 }  // namespace morvask

@@ -7,6 +7,7 @@
 #include "game/player/user_info_mgr.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
+#include "screens/base/base_texts.h"
 #include "screens/common/effect_sprites.h"
 #include "services/language.h"
 
@@ -45,7 +46,7 @@ BuildingFighting::BuildingFighting(int location, Handle<Node> image)
 void BuildingFighting::decorate() {
     const auto board = getImage()->child("fightingRanking");
     const auto caption = board->child<Label>("rankText");
-    caption->setString(Language::get("uy166"));
+    caption->setString(Language::get(texts::base::kChampion));
     caption->setSkew(kBoardSkew);
     uiFirstName_ = board->child<Label>("rankName");
     uiFirstName_->setSkew(kBoardSkew);

@@ -1,5 +1,6 @@
 #include "screens/base/outside/home_page_out_side.h"
 
+#include "screens/base/base_texts.h"
 #include "screens/base/outside/home_page_out_side_config.h"
 #include "screens/base/outside/out_side_slot.h"
 #include "screens/base/scenery.h"
@@ -50,7 +51,8 @@ Handle<Sprite> addAtCorner(Node& parent, const std::string& frame, Vec2 corner) 
 void tapSlot(const Handle<OutSideSlot>& slot) {
     if (slot->getPlant()) return HomeOpenWindowManager::openBuilding(slot->getLocation(), slot->getPlant());
     if (!slot->isWaiting()) {
-        MUIAlter_singleLine::show({.info = Language::get("uy104"), .popSnd = SoundRes::SND_DISABLED});
+        MUIAlter_singleLine::show(
+            {.info = Language::get(texts::base::kUpgradeCommandCenterOpen), .popSnd = SoundRes::SND_DISABLED});
         return;
     }
     guide::tapped(slot);
@@ -137,7 +139,7 @@ void HomePageOutSide::onTouchEvent(Vec2 point) {
 void HomePageOutSide::refreshSecret() {
     const auto waiting = std::ranges::count_if(bldBottom_, [](const auto& slot) { return slot->isWaiting(); });
     secret_->setVisible(waiting > 0 && !SecretaryBubble::isResourceHintClosed());
-    if (secret_->isVisible()) secret_->say(Language::get("uy127", waiting), true);
+    if (secret_->isVisible()) secret_->say(Language::get(texts::base::kThereRoomPlantsEmpty, waiting), true);
 }
 
 void HomePageOutSide::autoOpen() const {

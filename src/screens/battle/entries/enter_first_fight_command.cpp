@@ -2,6 +2,7 @@
 
 #include "game/player/player_instance.h"
 #include "rules/battle/battle_tables.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -14,7 +15,7 @@ void EnterFirstFightCommand::getFightData() {
     protocol::FightInitData record = firstFightData();
     record.camp1.name = PlayerInstance::get().getPlayerName();
     record.camp1.level = PlayerInstance::get().getPlayerLevel();
-    record.camp2.name = Language::get("ug1199");
+    record.camp2.name = Language::get(texts::battle::kBlackWing);
     play({.fightInitData = {record}});
 }
 

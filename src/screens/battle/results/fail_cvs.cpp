@@ -2,6 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "screens/battle/battle_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 
@@ -48,7 +49,8 @@ public:
 void FailCvs::init() {
     frame(getHeight() + kExtraHeight);
     captionStrip("ug_fightLost");
-    const auto hint = add<XMLLabel>(Language::get("ug424"), std::nullopt, kHintSize, H::Left, V::Middle);
+    const auto hint =
+        add<XMLLabel>(Language::get(texts::battle::kDontGiveUpCommander), std::nullopt, kHintSize, H::Left, V::Middle);
     REL::toParent(H::Center, V::Top, hint, 0, kHeaderHeight + 4);
     addShortcuts();
 }

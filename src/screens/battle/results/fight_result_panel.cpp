@@ -5,6 +5,7 @@
 #include "engine/scene/rel.h"
 #include "game/award/award_data_decoder.h"
 #include "game/guide_link.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/common/secretary_generator.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
@@ -76,7 +77,7 @@ void FightResultPanel::addAdviser() {
 }
 
 void FightResultPanel::addReplayButton() {
-    const auto button = add<Button>(Language::get("ug421"), "fightAwardCaptionBack.png");
+    const auto button = add<Button>(Language::get(texts::battle::kReplay), "fightAwardCaptionBack.png");
     button->setTextCenter();
     button->setPosition(fromTopLeft(kReplayPlace));
     button->setIsGray(GuideLink::isRunning());
@@ -85,11 +86,11 @@ void FightResultPanel::addReplayButton() {
 
 void FightResultPanel::addCounts() {
     const EndData::Camps& camps = result_.endData.camps;
-    const auto attackers =
-        add<XMLLabel>(Language::get("ug422", aircraftOf(camps.camp1)), std::nullopt, kCountSize, H::Left, V::Middle);
+    const auto attackers = add<XMLLabel>(Language::get(texts::battle::kAttacker, aircraftOf(camps.camp1)), std::nullopt,
+                                         kCountSize, H::Left, V::Middle);
     REL::toParent(H::Left, V::Top, attackers, 204, 220);
-    const auto defenders =
-        add<XMLLabel>(Language::get("ug423", aircraftOf(camps.camp2)), std::nullopt, kCountSize, H::Right, V::Middle);
+    const auto defenders = add<XMLLabel>(Language::get(texts::battle::kDefender, aircraftOf(camps.camp2)), std::nullopt,
+                                         kCountSize, H::Right, V::Middle);
     REL::toParent(H::Right, V::Top, defenders, 24, 220);
 }
 

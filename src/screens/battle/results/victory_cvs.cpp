@@ -4,6 +4,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "rules/campaign/campaign_tables.h"
+#include "screens/battle/battle_texts.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "services/language.h"
@@ -36,8 +37,8 @@ void VictoryCvs::init() {
     REL::toParent(H::Center, V::Top, separator, 0, kHeaderHeight + awards->getHeight() + kVictoryMargin);
     if (needsRepair) addRepairLine(separator);
 
-    const auto tip = add<XMLLabel>(Language::get("ug441"), std::nullopt, Size{getWidth() - 2 * kVictoryMargin, 36},
-                                   H::Center, V::Middle);
+    const auto tip = add<XMLLabel>(Language::get(texts::battle::kTipFewerAircraftLose), std::nullopt,
+                                   Size{getWidth() - 2 * kVictoryMargin, 36}, H::Center, V::Middle);
     REL::toParent(H::Center, V::Bottom, tip, 0, 28);
 }
 
@@ -82,10 +83,11 @@ void VictoryCvs::addStars() {
 }
 
 void VictoryCvs::addRepairLine(const Handle<Node>& separator) {
-    const auto text = add<XMLLabel>(Language::get("ug407", AircraftManager::get().aircraftBox.getRepairNum()),
-                                    std::nullopt, Size{380, 72}, H::Left, V::Middle);
+    const auto text =
+        add<XMLLabel>(Language::get(texts::battle::kAircraftRepair, AircraftManager::get().aircraftBox.getRepairNum()),
+                      std::nullopt, Size{380, 72}, H::Left, V::Middle);
     REL::toOther(H::Left, V::Top, text, separator, 20, 14);
-    const auto button = add<Button>(Language::get("ug408"), ButtonType::Blue);
+    const auto button = add<Button>(Language::get(texts::battle::kRepair), ButtonType::Blue);
     button->setName("uiRepairButton");
     REL::toOther(H::Right, V::Top, button, separator, 20, 20);
     button->onClick(this, [this] { choose(FightChoice::toFixAircraft); });

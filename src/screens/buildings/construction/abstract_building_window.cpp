@@ -2,6 +2,7 @@
 
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/construction/building_construct.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
@@ -37,7 +38,7 @@ AbstractBuildingWindow::AbstractBuildingWindow(std::string className, BuildingSi
 }
 
 TabbedWindow::Tab AbstractBuildingWindow::constructTab() const {
-    return {Language::get("uc1"), pageOf<BuildingConstruct>(site_)};
+    return {Language::get(texts::buildings::kBuild), pageOf<BuildingConstruct>(site_)};
 }
 
 void AbstractBuildingWindow::showLevel() {

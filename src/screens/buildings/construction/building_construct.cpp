@@ -7,6 +7,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "game/player/vip_manager.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -24,7 +25,7 @@ constexpr Vec2 kButtonInset{76, 72};
 }  // namespace
 
 void BuildingConstruct::init() {
-    header_ = add<BuildingHeader>(site_.sid, Language::get("uc699", site_.name()));
+    header_ = add<BuildingHeader>(site_.sid, Language::get(texts::buildings::kBuild26Value, site_.name()));
     REL::toParent(H::Center, V::Top, header_);
     resView_ = addRequirements(*this, Requirement::ofNextLevel(site_.info()), header_->getHeight() + kTableGap);
     addProgressBar();
@@ -94,9 +95,10 @@ void BuildingConstruct::showIdle() {
     bar_->setPercentage(0);
     upgradeButton_->setType(ButtonType::BigYellow);
     upgradeButton_->setButtonPic("levelUpIcon.png");
-    upgradeButton_->setString(Language::get(site_.isBuilt() ? "uc7" : "uc147"));
+    upgradeButton_->setString(
+        Language::get(site_.isBuilt() ? texts::buildings::kUpgrade : texts::buildings::kBuildNew));
     immediateButton_->setButtonState("oneKeyLvUpButton_normal.png", "bigButton_general_down.png");
-    immediateButton_->setString(Language::get("uc6"));
+    immediateButton_->setString(Language::get(texts::buildings::kFinish));
     immediatePrice_->setVisible(true);
 
     const bool canRise = !site_.isAtTopLevel();
@@ -106,7 +108,7 @@ void BuildingConstruct::showIdle() {
 }
 
 void BuildingConstruct::showNextLevel() {
-    if (site_.isAtTopLevel()) return header_->duration->showText(Language::get("ug912"));
+    if (site_.isAtTopLevel()) return header_->duration->showText(Language::get(texts::buildings::kMaxLevel));
     const BuildingInfo building = site_.info();
     header_->showDuration("uc185", building.level);
     resView_->refresh(Requirement::ofNextLevel(building));
@@ -124,14 +126,15 @@ void BuildingConstruct::showOrder() {
 
     progress_->setVisible(true);
     runProgress(*bar_, percentDone(remaining, site_.duration()));
-    remaining_->setString(Language::get("uc104", UnitConversion::handleTime4(remaining)));
+    remaining_->setString(Language::get(texts::buildings::kDefault20Value, UnitConversion::handleTime4(remaining)));
     upgradeButton_->setType(isFree ? ButtonType::BigGreen : ButtonType::BigPurple);
     upgradeButton_->setButtonPic("addSpeedIcon.png");
     upgradeButton_->setString(
-        isFree ? Language::get("uc108")
-               : Language::get("uc16", BuildingDiamondCalculation::FreeTimeGetSpeedFinishDiamond(remaining)));
+        isFree ? Language::get(texts::buildings::kFree)
+               : Language::get(texts::buildings::kDiamondPrice,
+                               BuildingDiamondCalculation::FreeTimeGetSpeedFinishDiamond(remaining)));
     immediateButton_->setType(ButtonType::BigGray);
-    immediateButton_->setString(Language::get("ug941"));
+    immediateButton_->setString(Language::get(texts::buildings::kCancel));
     immediatePrice_->setVisible(false);
 }
 

@@ -5,6 +5,7 @@
 #include "game/states/setting_states.h"
 #include "rules/buildings/building_tables.h"
 #include "rules/game_cfg.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/buildings_pops.h"
@@ -60,12 +61,13 @@ void BuildingSite::startNextLevel(Owner& asker, Callback<> finish) const {
                        : BuildingCommand::constructBuildingHasDiamond(site.info(), price, finish);
     };
     // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
-    MUIPop::MUIImmediate(Language::get("uc562", price), Callback<>::unowned(pay));
+    MUIPop::MUIImmediate(Language::get(texts::buildings::kShortResourcesSpendMake, price), Callback<>::unowned(pay));
 }
 
 void BuildingSite::finishAtOnce() const {
     // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
-    askPrice(SetPayState::CLOSE_TIME_BUILDIGN, Language::get("uc561", FreeTimeGetImmediateFinishDiamond(info())),
+    askPrice(SetPayState::CLOSE_TIME_BUILDIGN,
+             Language::get(texts::buildings::kSpendFinishUpgrade, FreeTimeGetImmediateFinishDiamond(info())),
              Callback<>::unowned([site = *this] { BuildingCommand::ImmediateFinish(site.info()); }));
 }
 
@@ -76,20 +78,23 @@ void BuildingSite::speedUp() const {
     };
     // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
     askPrice(SetPayState::CLOSE_BUILD_SPEED,
-             Language::get("uc563", FreeTimeGetSpeedFinishDiamond(order()->remainingSec())), Callback<>::unowned(pay));
+             Language::get(texts::buildings::kSpendFinish, FreeTimeGetSpeedFinishDiamond(order()->remainingSec())),
+             Callback<>::unowned(pay));
 }
 
 void BuildingSite::cancel() const {
     // Unowned: a site is a value, and an answered question acts whatever became of the row that asked.
-    MUIPop::MUIImmediate(Language::get("uc280") + Language::get("uc946"),
-                         Callback<>::unowned([site = *this] { BuildingCommand::CancleUpGradeLogic(site.info()); }));
+    MUIPop::MUIImmediate(
+        Language::get(texts::buildings::kCancelUpgrade) + Language::get(texts::buildings::kOnlyPartCostReturned),
+        Callback<>::unowned([site = *this] { BuildingCommand::CancleUpGradeLogic(site.info()); }));
 }
 
 void BuildingSite::offerCentre() {
     const routes::Building centre{
         .location = fixedBldLocation::center, .sid = BuildingKind::CommandCentre, .replacesTop = true};
     // Unowned: it captures only the route.
-    MUIPop::MUIImmediate(Language::get("uc233"), Callback<>::unowned([centre] { open(centre); }));
+    MUIPop::MUIImmediate(Language::get(texts::buildings::kNoBuildingPassCommand),
+                         Callback<>::unowned([centre] { open(centre); }));
 }
 
 }  // namespace morvask

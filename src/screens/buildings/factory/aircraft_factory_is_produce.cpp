@@ -6,6 +6,7 @@
 #include "game/player/user_info_mgr.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/states/setting_states.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/factory/production.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
@@ -50,7 +51,8 @@ private:
                              {{"canelButton2_normal.png", kPressed}, {"addSpeedButton_normal.png", kPressed}});
         leftHead->loadTexture(IconManager::pathOf(production_.aircraft().icon));
         // Without the space, a tier's numeral and the X read as one number.
-        setTitle(Language::get("uc44", AircraftUtils::getRichName(&production_.aircraft()) + " ", count_));
+        setTitle(Language::get(texts::buildings::kDimensions, AircraftUtils::getRichName(&production_.aircraft()) + " ",
+                               count_));
         countdown_ = popup::addText(*this, "", kCountdownBox);
         addLoadingBar(kBarPlace);
         button1->setName("cancelOrder");
@@ -80,15 +82,16 @@ private:
 
     void cancel() {
         // Unowned: an answered question acts, though the row may be gone; only the id is captured.
-        MUIPop::MUIImmediate(Language::get("uc282") + Language::get("uc946"),
-                             Callback<>::unowned([id = orderId_] { BuildingCommand::CancleNomalRecruitCommand(id); }));
+        MUIPop::MUIImmediate(
+            Language::get(texts::buildings::kCancelOrder) + Language::get(texts::buildings::kOnlyPartCostReturned),
+            Callback<>::unowned([id = orderId_] { BuildingCommand::CancleNomalRecruitCommand(id); }));
     }
 
     void speedUp() {
         guide::tapped(guide::TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
         // Unowned: an answered question acts, though the row may be gone; only the id is captured.
         const auto question = askPrice(
-            SetPayState::CLOSE_PRODECE_SPEED, Language::get("uc563", priceOf(orderId_)),
+            SetPayState::CLOSE_PRODECE_SPEED, Language::get(texts::buildings::kSpendFinish, priceOf(orderId_)),
             Callback<>::unowned([id = orderId_] { BuildingCommand::SpeedNomalRecruitCommand(id, priceOf(id)); }));
         if (!question) return;
         guide::report(guide::EVT_ADD_SPEED_AIRCRAFT_PRODUCE_ALTER_OPEN);

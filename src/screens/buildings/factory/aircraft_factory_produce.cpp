@@ -4,6 +4,7 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/factory/aircraft_factory_produce_open.h"
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/buildings/parts/folding_row.h"
@@ -48,12 +49,13 @@ private:
     }
 
     void refresh() {
-        owned_->setString(Language::get("uc31", PlayerInstance::get().getAircraftNumBySid(production_.sid)));
+        owned_->setString(
+            Language::get(texts::buildings::kOwned, PlayerInstance::get().getAircraftNumBySid(production_.sid)));
         if (production_.isUnlocked()) {
             time_->showDuration("uc42", production_.duration(), production_.usualDuration());
             showFoldState();
         } else {
-            time_->showText(Language::get("uc43", production_.aircraft().level));
+            time_->showText(Language::get(texts::buildings::kNeedsHangarLv, production_.aircraft().level));
             getFoldButton()->setTextures("infoButton_normal.png", "iconButton_general_down.png");
         }
     }

@@ -4,6 +4,8 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/player_instance.h"
+#include "game/production/production_texts.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/popups/popup_parts.h"
@@ -35,15 +37,18 @@ void AircraftFactoryProduceOneClickProduct::init() {
     slider_->setPosition(kSliderPlace);
     slider_->setRange(kMostAtOnce, 1);
     price_ = popup::addText(*this, "", kPriceBox, H::Left, CssStyles::default22);
-    popup::addText(*this, Language::get("uc55", PlayerInstance::get().getDiamond()), kHeldBox, H::Right,
-                   CssStyles::default22);
+    popup::addText(*this, Language::get(texts::buildings::kYouHave, PlayerInstance::get().getDiamond()), kHeldBox,
+                   H::Right, CssStyles::default22);
 
-    button_ = add<Button>(Language::get("uc112"), ButtonType::BigPurple);
+    button_ = add<Button>(Language::get(texts::buildings::kInstant), ButtonType::BigPurple);
     button_->setName("buyAircraft");
     button_->onClick(this, &AircraftFactoryProduceOneClickProduct::buy);
     REL::toParent(H::Center, V::Bottom, button_, 0, kButtonBottom);
     popup::addRule(*this, kRuleY);
-    popup::addText(*this, Language::get("uc56") + "<br/>" + Language::get("uc57"), kNotesBox);
+    popup::addText(*this,
+                   Language::get(texts::buildings::kCompleteAllHint1) + "<br/>" +
+                       Language::get(texts::buildings::kCompleteAllHint2),
+                   kNotesBox);
 
     DurationLabel::followActivity(this, redraw);
     showPrice();
@@ -55,7 +60,7 @@ std::int64_t AircraftFactoryProduceOneClickProduct::price() const {
 }
 
 void AircraftFactoryProduceOneClickProduct::showPrice() {
-    price_->setString(Language::get("uc54", price()));
+    price_->setString(Language::get(texts::buildings::kCostDiamond, price()));
 }
 
 void AircraftFactoryProduceOneClickProduct::buy() {
@@ -65,7 +70,7 @@ void AircraftFactoryProduceOneClickProduct::buy() {
             button->setEnabled(false);
             AbstractAlter::hideAround(*button);
         }
-        MUIPop::toast(Language::get("uc183", name, count));
+        MUIPop::toast(Language::get(texts::production::kReadyDuty, name, count));
     };
     // Unowned: the order is told after the pop-up has closed too; the button is held by a handle.
     BuildingCommand::GemsNomalRecruitCommand(production_.sid, production_.site.info().id, count, price(),

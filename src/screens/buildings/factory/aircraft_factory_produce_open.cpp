@@ -4,6 +4,7 @@
 #include "game/city/resource_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/factory/aircraft_factory_produce_one_click_product.h"
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/buildings/parts/page_parts.h"
@@ -99,17 +100,18 @@ void AircraftFactoryProduceOpen::addHeader() {
 }
 
 void AircraftFactoryProduceOpen::addButtons() {
-    produceButton_ = add<Button>(Language::get("uc113"), ButtonType::BigYellow);
+    produceButton_ = add<Button>(Language::get(texts::buildings::kProduceNow), ButtonType::BigYellow);
     produceButton_->setName("produce");
     produceButton_->onClick(this, &AircraftFactoryProduceOpen::produce);
     if (!production_.canBuyAtOnce())
         return REL::toParent(H::Center, V::Bottom, produceButton_, 0, kProduceOpenButtonInset.y);
     REL::toParent(H::Right, V::Bottom, produceButton_, kProduceOpenButtonInset.x, kProduceOpenButtonInset.y);
 
-    const auto atOnce = add<Button>(Language::get("uc112"), ButtonType::BigPurple);
+    const auto atOnce = add<Button>(Language::get(texts::buildings::kInstant), ButtonType::BigPurple);
     atOnce->setName("produceAtOnce");
     atOnce->onClick(this, [this] {
-        MUIPop::panel(Language::get("uc58"), make<AircraftFactoryProduceOneClickProduct>(production_));
+        MUIPop::panel(Language::get(texts::buildings::kProduceAll),
+                      make<AircraftFactoryProduceOneClickProduct>(production_));
     });
     REL::toParent(H::Left, V::Bottom, atOnce, kProduceOpenButtonInset.x, kProduceOpenButtonInset.y);
 }
@@ -125,7 +127,8 @@ void AircraftFactoryProduceOpen::offerMost() {
 
 void AircraftFactoryProduceOpen::showCount() {
     const int count = slider_->getCount();
-    totalTime_->setString(Language::get("uc42", UnitConversion::handleTime4(count * production_.duration())));
+    totalTime_->setString(Language::get(texts::buildings::kDefault22Duration,
+                                        UnitConversion::handleTime4(count * production_.duration())));
     resView_->refresh(production_.costsOf(std::max(count, 1)));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/buildings/factory/aircraft_factory_window.h"
 
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/factory/aircraft_factory_is_produce.h"
 #include "screens/buildings/factory/aircraft_factory_produce.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -16,8 +17,9 @@ void AircraftFactoryWindow::init() {
     const Callback<> showQueue{this, [this] { selectTab(Tabs::kOrdersTab); }};
     const bool refits = site().sid == BuildingKind::ModifyFactory;
     initTabs({constructTab(),
-              {Language::get(refits ? "uc167" : "uc109"), pageOf<AircraftFactoryProduce>(site(), showQueue)},
-              {Language::get("uc110"), pageOf<AircraftFactoryIsProduce>(site()), false}},
+              {Language::get(refits ? texts::buildings::kRefit : texts::buildings::kProduce),
+               pageOf<AircraftFactoryProduce>(site(), showQueue)},
+              {Language::get(texts::buildings::kQueue), pageOf<AircraftFactoryIsProduce>(site()), false}},
              startTab_);
     showLevel();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/rel.h"
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/vip_manager.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
@@ -28,7 +29,7 @@ OrderRow::OrderRow() {
                          {{"infoButton_normal.png", kOrderPressed}, {"upgrade.png", kOrderPressed}});
     time_ = add<DurationLabel>();
     time_->setPosition(kOrderTimePlace);
-    freeHint_ = popup::addText(*this, Language::get("uc533"), kHintBox);
+    freeHint_ = popup::addText(*this, Language::get(texts::buildings::kFinishesFree), kHintBox);
     addLoadingBar(kBarPlace);
     price_ = PriceTag::attachTo(*button2);
 
@@ -78,7 +79,8 @@ void OrderRow::showOrder(double remaining, double total) {
     if (mode_ == Mode::Idle) loadingBar->setPercentage(percent);
     runProgress(*loadingBar, percent);
     setMode(isFree(remaining) ? Mode::Free : Mode::Paid);
-    time_->showText(Language::get("uc42", UnitConversion::handleTime4(std::max(remaining, 0.0))));
+    time_->showText(
+        Language::get(texts::buildings::kDefault22Duration, UnitConversion::handleTime4(std::max(remaining, 0.0))));
     price_->setPrice(BuildingDiamondCalculation::FreeTimeGetSpeedFinishDiamond(remaining));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/city/resource_manager.h"
 #include "rules/buildings/building_tables.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "services/language.h"
@@ -27,7 +28,8 @@ private:
         listen(ResourceManager::get(), ResourceManager::EVT_TYPE_RESOURCE_REFRESH,
                [this, resView] { resView->refresh(costs()); });
 
-        const auto button = add<Button>(Language::get("uc147"), ButtonType::BigYellow, "levelUpIcon.png");
+        const auto button =
+            add<Button>(Language::get(texts::buildings::kBuildNew), ButtonType::BigYellow, "levelUpIcon.png");
         button->setName("construct");
         button->onClick(this, &ResourceOpen::construct);
         REL::toParent(H::Right, V::Bottom, button, kOpenButtonInset.x, kOpenButtonInset.y);
@@ -52,7 +54,8 @@ void ResourceOpenList::init() {
     setName(fmt::format("plant{}", index_ + 1));
     const auto owned = std::ranges::count(BuildingsInfoMgr::get().getBuildingInfos(), site_.sid,
                                           [](const auto& entry) { return entry.second.sid; });
-    header_ = add<BuildingHeader>(site_.sid, Language::get("uc171", site_.name(), owned), kRoomForButton);
+    header_ =
+        add<BuildingHeader>(site_.sid, Language::get(texts::buildings::kBuilt, site_.name(), owned), kRoomForButton);
     header_->describe(1);
     showDuration();
     DurationLabel::followActivity(this, &ResourceOpenList::showDuration);

@@ -1,6 +1,7 @@
 #include "screens/buildings/plants/resource_window.h"
 
 #include "rules/buildings/locations.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/buildings/plants/resource_open_list.h"
 #include "services/language.h"
@@ -9,8 +10,8 @@
 namespace morvask {
 
 void ResourceWindow::init() {
-    initTabs({{Language::get("uc1"), [this](Size size) { return makeList(size); }}});
-    setWindowTitle(Language::get("uc169"));
+    initTabs({{Language::get(texts::buildings::kBuild), [this](Size size) { return makeList(size); }}});
+    setWindowTitle(Language::get(texts::buildings::kBuildPlant));
 }
 
 NodePtr ResourceWindow::makeList(Size size) {

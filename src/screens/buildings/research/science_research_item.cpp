@@ -8,6 +8,7 @@
 #include "rules/buildings/building_tables.h"
 #include "rules/game_cfg.h"
 #include "rules/player/player_tables.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/actions/building_command.h"
@@ -43,7 +44,7 @@ std::vector<Requirement> requirementsOf(const ResearchRow& research, int level) 
     const int centreNeeded = centreLevel() >= research.hostLevelNeed ? level + 1 : research.hostLevelNeed;
     std::vector<Requirement> rows{
         Requirement::level(IconManager::pathOf(Build_temp.at(BuildingKind::ResearchCentre).icon),
-                           Language::get("uc194"), centreNeeded, centreLevel()),
+                           Language::get(texts::buildings::kResearchCenter), centreNeeded, centreLevel()),
         Requirement::level(IconManager::pathOf(reputation.icon), Language::get(reputation.name), level + 1,
                            reputationLevel())};
     for (const ResourceCost& cost : research.costsFrom(level)) rows.push_back(Requirement::resource(cost));
@@ -59,7 +60,8 @@ NodePtr makeInformation(const ResearchRow& research, int level) {
     panel->setContentSize({table->getWidth(), table->getHeight() + kEffectHeight});
     popup::addRule(*panel, kEffectHeight);
     popup::addIcon(*panel, IconManager::pathOf(research.iconUrl), kEffectIcon, kEffectIconSide);
-    popup::addText(*panel, Language::get("uc315", Language::get(research.infoDescribe)), kEffectText);
+    popup::addText(*panel, Language::get(texts::buildings::kDefault22Value, Language::get(research.infoDescribe)),
+                   kEffectText);
     return panel;
 }
 
@@ -91,18 +93,20 @@ int ScienceResearchItem::level() const {
 void ScienceResearchItem::refresh() {
     const TechnologyQueueItem* order = TechnologiesInfoMgr::get().getItem(research_.id);
     if (!order) return showIdle();
-    setTitle(Language::get("uc25", Language::get(research_.name), level(), level() + 1));
+    setTitle(Language::get(texts::buildings::kLevelRise, Language::get(research_.name), level(), level() + 1));
     showOrder(order->remainingSec(), ScienceActualTime(baseSeconds()));
 }
 
 void ScienceResearchItem::showIdle() {
-    setTitle(Language::get("uc24", Language::get(research_.name), level()));
+    setTitle(Language::get(texts::buildings::kLv, Language::get(research_.name), level()));
     if (level() >= GameCfg::BUILDING_MAX_LEVEL) {
-        showNotice(Language::get("ug912"));
+        showNotice(Language::get(texts::buildings::kMaxLevel));
         return hideButtons();
     }
-    if (research_.hostLevelNeed > centreLevel()) return forbid(Language::get("uc23", research_.hostLevelNeed));
-    if (level() >= reputationLevel()) return forbid(Language::get("uc928", reputationLevel() + 1));
+    if (research_.hostLevelNeed > centreLevel())
+        return forbid(Language::get(texts::buildings::kNeedsResearchCenterLv, research_.hostLevelNeed));
+    if (level() >= reputationLevel())
+        return forbid(Language::get(texts::buildings::kNeedsReputationLv, reputationLevel() + 1));
     showDuration("uc185", ScienceActualTime(baseSeconds()), ScienceActualTimeNoActivity(baseSeconds()));
     startButton().setIsGray(level() >= centreLevel() || JudgeResIsEnoughInScience(research_.id) > 0);
 }
@@ -118,22 +122,24 @@ void ScienceResearchItem::showInformation() {
 }
 
 void ScienceResearchItem::start() {
-    if (level() >= centreLevel()) return MUIPop::toast(Language::get("uc333"));
-    if (level() >= reputationLevel()) return MUIPop::toast(Language::get("uc703"));
+    if (level() >= centreLevel()) return MUIPop::toast(Language::get(texts::buildings::kUpgradeResearchCenterFirst));
+    if (level() >= reputationLevel()) return MUIPop::toast(Language::get(texts::buildings::kRaiseReputationLevelFirst));
     if (!checkResearchQueue()) return;
 
     const int sid = research_.id;
     const std::int64_t price = JudgeResIsEnoughInScience(sid);
     if (price == 0) return BuildingCommand::ScienceUpGradeNoDiamond(sid);
     // Unowned: an answered question acts, though the row may have been replaced; only ids are captured.
-    MUIPop::MUIImmediate(Language::get("uc562", price),
+    MUIPop::MUIImmediate(Language::get(texts::buildings::kShortResourcesSpendMake, price),
                          Callback<>::unowned([sid, price] { BuildingCommand::ScienceUpGradeHasDiamond(sid, price); }));
 }
 
 void ScienceResearchItem::cancel() {
     const auto send = [sid = research_.id] { BuildingCommand::ScienceCancleUpGradeLogic(sid); };
     // Unowned: an answered question acts, though the row may have been replaced; only the id is captured.
-    MUIPop::MUIImmediate(Language::get("uc281") + Language::get("uc946"), Callback<>::unowned(send));
+    MUIPop::MUIImmediate(
+        Language::get(texts::buildings::kCancelResearch) + Language::get(texts::buildings::kOnlyPartCostReturned),
+        Callback<>::unowned(send));
 }
 
 void ScienceResearchItem::speedUp() {
@@ -141,7 +147,7 @@ void ScienceResearchItem::speedUp() {
     if (!order) return;
     // Unowned: an answered question acts, though the row may have been replaced; only the id is captured.
     askPrice(SetPayState::CLOSE_SCIENCE_SPEED,
-             Language::get("uc563", FreeTimeGetSpeedFinishDiamond(order->remainingSec())),
+             Language::get(texts::buildings::kSpendFinish, FreeTimeGetSpeedFinishDiamond(order->remainingSec())),
              Callback<>::unowned([sid = research_.id] { BuildingCommand::ScienceSpeedUpGradeLogic(sid); }));
 }
 

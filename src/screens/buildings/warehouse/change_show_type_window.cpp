@@ -3,6 +3,7 @@
 #include "engine/scene/rel.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/player/player_instance.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
@@ -34,7 +35,7 @@ void ChangeShowTypeWindow::init() {
     chooseShowType_ = PlayerInstance::get().getPlayerShowType();
     showChoice();
 
-    const auto button = add<Button>(Language::get("uc1052"), ButtonType::Blue);
+    const auto button = add<Button>(Language::get(texts::buildings::kChange), ButtonType::Blue);
     button->setName("replaceLook");
     button->onClick(this, &ChangeShowTypeWindow::replace);
     REL::toParent(H::Center, V::Bottom, button, 0, kShowTypeButtonBottom);
@@ -52,7 +53,8 @@ void ChangeShowTypeWindow::addSkin(int showType) {
 }
 
 void ChangeShowTypeWindow::choose(int showType) {
-    if (!BuffQueueInfoMgr::get().checkActive(showType)) return MUIPop::toast(Language::get("uc1057"));
+    if (!BuffQueueInfoMgr::get().checkActive(showType))
+        return MUIPop::toast(Language::get(texts::buildings::kUseSkinsItemFirst));
     chooseShowType_ = showType;
     showChoice();
 }
@@ -65,7 +67,8 @@ void ChangeShowTypeWindow::showChoice() {
 void ChangeShowTypeWindow::replace() {
     const auto finish = [self = Handle<Node>{this}, isStandard = chooseShowType_ == kStandardCityLook] {
         if (self) AbstractAlter::hideAround(*self);
-        MUIPop::toast(Language::get(isStandard ? "uc1058" : "uc1056"));
+        MUIPop::toast(
+            Language::get(isStandard ? texts::buildings::kBaseAlreadyStandardSkin : texts::buildings::kSkinChanged));
     };
     if (chooseShowType_ == PlayerInstance::get().getPlayerShowType()) return finish();
     // Unowned: the change is told after the window has closed too; the window is held by a handle.

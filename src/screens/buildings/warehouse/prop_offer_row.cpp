@@ -3,6 +3,7 @@
 #include "engine/scene/rel.h"
 #include "game/player/user_info_mgr.h"
 #include "game/props/props_info_mgr.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/common/actions/building_command.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
@@ -39,7 +40,7 @@ void PropOfferRow::showCount() {
     const int owned = PropsInfoMgr::get().getPlayerPropByID(sid_);
     hasUse->setString(Language::get(keys_.owned, owned));
     btnUse->setType(owned > 0 ? ButtonType::Blue : ButtonType::Yellow);
-    btnUse->setString(Language::get(owned > 0 ? "uc33" : "uc32"));
+    btnUse->setString(Language::get(owned > 0 ? texts::buildings::kUse : texts::buildings::kBuyUse));
     price_->setVisible(owned == 0);
 }
 

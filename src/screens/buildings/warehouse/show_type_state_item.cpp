@@ -5,11 +5,13 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "game/props/props_info_mgr.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/warehouse/buff_watch.h"
 #include "screens/buildings/warehouse/change_show_type_window.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
@@ -37,12 +39,12 @@ void ShowTypeStateItem::init() {
 
     btnUse->setName("use");
     btnUse->setType(ButtonType::Blue);
-    btnUse->setString(Language::get("uc33"));
+    btnUse->setString(Language::get(texts::buildings::kUse));
     btnUse->onClick(this, [] {
         if (const auto sid = shownSkinProp()) BuildingCommand::UseProp(*sid);
     });
     REL::toParent(H::Right, V::Bottom, btnUse, kButtonMargin, kUseButtonBottom);
-    replaceButton_ = add<Button>(Language::get("uc1052"), ButtonType::Blue);
+    replaceButton_ = add<Button>(Language::get(texts::buildings::kChange), ButtonType::Blue);
     replaceButton_->setName("changeLook");
     replaceButton_->onClick(this, [] { MUIPop::sheet(make<ChangeShowTypeWindow>()); });
 
@@ -63,17 +65,18 @@ void ShowTypeStateItem::refresh() {
 
 void ShowTypeStateItem::showStandardLook() {
     icon->loadTexture(IconManager::pathOf("propIcon/defaultBuild.png"));
-    title->setString(Language::get("uc276", Language::get("uc1054")));
-    describe->setString(Language::get("uc1053"));
+    title->setString(
+        Language::get(texts::buildings::kItemTitle24Value, Language::get(texts::buildings::kStandardSkin)));
+    describe->setString(Language::get(texts::buildings::kHowBaseLooksWorld));
     showCountdown(std::nullopt);
 }
 
 void ShowTypeStateItem::showSkin(const PropRow& prop) {
     const int owned = PropsInfoMgr::get().getPlayerPropByID(prop.propSid);
     icon->loadTexture(IconManager::pathOf(prop.propIcon));
-    title->setString(Language::get("uc276", Language::get(prop.prop)));
+    title->setString(Language::get(texts::buildings::kItemTitle24Value, Language::get(prop.prop)));
     describe->setString(PlayerInstance::getPropDescripe(prop.propSid));
-    hasUse->setString(Language::get("uc277", owned));
+    hasUse->setString(Language::get(texts::buildings::kOwnedUc277, owned));
     btnUse->setEnabled(owned > 0);
     btnUse->setIsGray(owned == 0);
     buffWatch_ = add<BuffWatch>(prop.buffSid, BuffWatch::Report{this, &ShowTypeStateItem::showCountdown});
@@ -81,7 +84,7 @@ void ShowTypeStateItem::showSkin(const PropRow& prop) {
 
 void ShowTypeStateItem::showCountdown(const std::optional<std::string>& timeLeft) {
     countdown_->setVisible(timeLeft.has_value());
-    if (timeLeft) countdown_->setString(Language::get("uc1055", *timeLeft));
+    if (timeLeft) countdown_->setString(Language::get(texts::buildings::kGreen20DurationUc1055, *timeLeft));
 }
 
 }  // namespace morvask

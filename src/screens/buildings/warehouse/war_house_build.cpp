@@ -5,6 +5,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "rules/buildings/building_tables.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/construction/building_site.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/order_row.h"
@@ -39,10 +40,10 @@ private:
 
     void refresh() {
         const BuildingInfo building = site_.info();
-        setTitle(Language::get("uc24", site_.name(), building.level));
+        setTitle(Language::get(texts::buildings::kLv, site_.name(), building.level));
         if (const BuildQueueItem* order = site_.order()) return showOrder(order->remainingSec(), site_.duration());
         if (site_.isAtTopLevel()) {
-            showNotice(Language::get("ug912"));
+            showNotice(Language::get(texts::buildings::kMaxLevel));
             return hideButtons();
         }
         const auto seconds = static_cast<double>(levelRowOf(building).upgradeTime);

@@ -6,10 +6,12 @@
 #include "game/player/vip_manager.h"
 #include "game/states/set_states.h"
 #include "rules/buildings/building_tables.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -49,17 +51,20 @@ BuildQueueNumState& boughtQueues() {
 
 void explainOrdinaryQueues() {
     const int bought = boughtQueues().getBuildQueueNum();
-    MUIPop::toast(Language::get("uc517", std::min(VipManager::getVipBuildQueueCount(), kFreeQueues) + bought,
+    MUIPop::toast(Language::get(texts::buildings::kStandardBuildQueuesStill,
+                                std::min(VipManager::getVipBuildQueueCount(), kFreeQueues) + bought,
                                 std::ssize(kBuildQueuePrices) - bought));
 }
 
 void explainVipQueues() {
-    MUIPop::toast(Language::get("uc518", std::max(VipManager::getVipBuildQueueCount() - kFreeQueues, 0)));
+    MUIPop::toast(Language::get(texts::buildings::kExtraVipBuildQueues,
+                                std::max(VipManager::getVipBuildQueueCount() - kFreeQueues, 0)));
 }
 
 void buyQueue() {
     // Unowned: it captures nothing; the purchase is told after the window has closed too.
-    BuildingCommand::BuyBuildQueue(Callback<>::unowned([] { MUIPop::toast(Language::get("uc532")); }));
+    BuildingCommand::BuyBuildQueue(
+        Callback<>::unowned([] { MUIPop::toast(Language::get(texts::buildings::kNewBuildQueue)); }));
 }
 
 }  // namespace
@@ -109,18 +114,19 @@ void WarHouseBuildBottom::refreshData() {
             lamps_[index]->loadTexture(++unlocked <= inUse ? "lightFree.png" : "lightBusy.png");
         }
     }
-    summary_->setString(Language::get("ucQueuesInUse", inUse, unlocked));
+    summary_->setString(Language::get(texts::buildings::kBuildQueuesUse, inUse, unlocked));
 
     const bool canBuy = boughtQueues().judgeIsBuy();
     button_->setVisible(unlocked < std::ssize(kLamps));
     button_->setType(canBuy ? ButtonType::BigPurple : ButtonType::BigYellow);
-    button_->setString(Language::get(canBuy ? "uc512" : "uc513"));
+    button_->setString(Language::get(canBuy ? texts::buildings::kBuyQueue : texts::buildings::kViewVip));
 }
 
 void WarHouseBuildBottom::onButton() {
     if (!boughtQueues().judgeIsBuy()) return showBuildQueueLimit();
     // Unowned: an answered question buys, whatever became of the panel.
-    MUIPop::MUIImmediate(Language::get("uc515", boughtQueues().getCost()), Callback<>::unowned(&buyQueue));
+    MUIPop::MUIImmediate(Language::get(texts::buildings::kSpendAnotherBuildQueue, boughtQueues().getCost()),
+                         Callback<>::unowned(&buyQueue));
 }
 
 }  // namespace morvask

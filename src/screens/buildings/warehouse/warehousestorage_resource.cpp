@@ -7,6 +7,7 @@
 #include "game/city/resource_manager.h"
 #include "game/player/player_instance.h"
 #include "rules/buildings/building_tables.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/folding_row.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/buildings/warehouse/buff_watch.h"
@@ -35,15 +36,17 @@ std::string descriptionOf(const PropRow& prop) {
     if (prop.percent == 0)
         return Language::get(prop.propDescription2, unitTrans(static_cast<double>(prop.resInfo.at(0).amount)));
     const double hours = static_cast<double>(prop.time) / kSecondsPerHour;
-    return Language::get("uc195", Language::get(prop.propDescription2, prop.percent, hours));
+    return Language::get(texts::buildings::kHours, Language::get(prop.propDescription2, prop.percent, hours));
 }
 
 NodePtr makeProtectionRow() {
     const auto row = make<ListItem4>();
     row->iconLoadTexture(IconManager::pathOf(Build_temp.at(BuildingKind::Warehouse).icon));
-    row->setTitle(Language::get("uc496"));
-    popup::addText(*row, Language::get("uc124", unitTrans(PlayerInstance::get().getProtectedCapacity())),
-                   kProtectionBox);
+    row->setTitle(Language::get(texts::buildings::kWarehouseProtection));
+    popup::addText(
+        *row,
+        Language::get(texts::buildings::kRaidersCantTakeFirst, unitTrans(PlayerInstance::get().getProtectedCapacity())),
+        kProtectionBox);
     return row;
 }
 
@@ -58,7 +61,7 @@ private:
         face_ = add<ListItem4>();
         face_->leftHead->loadTexture(IconManager::pathOf(Resource_temp.at(id_).iconUrl));
         face_->addLoadingBar(kBarPlace);
-        popup::addText(*face_, Language::get("uc121"), kStockCaptionBox);
+        popup::addText(*face_, Language::get(texts::buildings::kStock), kStockCaptionBox);
         stock_ = popup::addText(*face_, "", face_->backImg->getBoundingBox(), H::Center,
                                 CssStyles::default24WithBlackOutline);
         output_ = popup::addText(*face_, "", kOutputBox);
@@ -71,7 +74,7 @@ private:
     void showStock() {
         const double stored = PlayerInstance::get().getResource(id_);
         const double capacity = PlayerInstance::get().getMaxResourceCapacity(id_);
-        stock_->setString(Language::get("uc41", unitTrans(stored), unitTrans(capacity)));
+        stock_->setString(Language::get(texts::buildings::kDefault18Fraction, unitTrans(stored), unitTrans(capacity)));
         face_->loadingBar->setPercentage(capacity <= stored ? 100 : stored / capacity * 100);
     }
 
@@ -82,10 +85,11 @@ private:
         const double plainOutput =
             (player.getCapacityAndOutput(id_).output + player.getNoResOutput()) * kMinutesPerHour;
         const double share = plainOutput * kBoostPercent / 100;
-        face_->setTitle(timeLeft ? Language::get("uc38", name, kBoostPercent, *timeLeft) : name);
-        output_->setString(timeLeft
-                               ? Language::get("uc40", unitTrans(output), unitTrans(output - share), unitTrans(share))
-                               : Language::get("uc39", unitTrans(output)));
+        face_->setTitle(timeLeft ? Language::get(texts::buildings::kGreen20Percent, name, kBoostPercent, *timeLeft)
+                                 : name);
+        output_->setString(timeLeft ? Language::get(texts::buildings::kOutputWithBonus, unitTrans(output),
+                                                    unitTrans(output - share), unitTrans(share))
+                                    : Language::get(texts::buildings::kOutputH, unitTrans(output)));
         showStock();
     }
 

@@ -1,5 +1,6 @@
 #include "screens/buildings/warehouse/warehousestorage_window.h"
 
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/warehouse/war_house_build.h"
 #include "screens/buildings/warehouse/warehousestorage_resource.h"
 #include "screens/buildings/warehouse/warhouse_state.h"
@@ -8,11 +9,11 @@
 namespace morvask {
 
 void WarehousestorageWindow::init() {
-    initTabs({{Language::get("uc26"), pageOf<WarehousestorageResource>()},
-              {Language::get("uc118"), pageOf<WarhouseState>()},
-              {Language::get("uc27"), pageOf<WarHouseBuild>()}},
+    initTabs({{Language::get(texts::buildings::kResources), pageOf<WarehousestorageResource>()},
+              {Language::get(texts::buildings::kBoosts), pageOf<WarhouseState>()},
+              {Language::get(texts::buildings::kBuildings), pageOf<WarHouseBuild>()}},
              startTab_);
-    setWindowTitle(Language::get("uc119"));
+    setWindowTitle(Language::get(texts::buildings::kBaseOverview));
 }
 
 }  // namespace morvask

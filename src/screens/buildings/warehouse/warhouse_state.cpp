@@ -1,6 +1,7 @@
 #include "screens/buildings/warehouse/warhouse_state.h"
 
 #include "game/player/player_instance.h"
+#include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/buildings/warehouse/buff_watch.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
@@ -25,7 +26,8 @@ public:
         countdown->setName("countdown");
         const auto show = [countdown](const std::optional<std::string>& timeLeft) {
             countdown->setVisible(timeLeft.has_value());
-            if (timeLeft) countdown->setString(Language::get("uc125", kShownPercent, *timeLeft));
+            if (timeLeft)
+                countdown->setString(Language::get(texts::buildings::kGreen20Duration, kShownPercent, *timeLeft));
         };
         add<BuffWatch>(Prop_temp.at(sid).buffSid, BuffWatch::Report{this, show});
     }

@@ -13,6 +13,7 @@
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/perform.h"
 #include "screens/common/popups/army_pops.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -51,7 +52,8 @@ void sendArmy(const MarchTargetInfo& target, bool isAttackOnly, const AircraftSl
 
 void announceMarch(MapCell target) {
     // Unowned: it captures only the cell.
-    nextFrame(Callback<>::unowned([target] { MUIPop::toast(Language::get("uc230", target.x, target.y)); }));
+    nextFrame(
+        Callback<>::unowned([target] { MUIPop::toast(Language::get(texts::common::kSquadWay, target.x, target.y)); }));
 }
 
 void withDrawArmy(std::int64_t marchId, Callback<> finish) {
@@ -80,7 +82,7 @@ void repairAllAircraft(bool useDiamonds, Callback<> finish) {
     if (!checkRepair(std::move(everyKind), useDiamonds)) return;
     perform(RepairAllArmyCommand{{useDiamonds}}, [finish] {
         finish();
-        MUIPop::toast(Language::get("uc232"));
+        MUIPop::toast(Language::get(texts::common::kRepairsComplete));
     });
 }
 
@@ -88,7 +90,7 @@ void repairSingleAircraft(int sid, bool useDiamonds, Callback<> finish) {
     if (!checkRepair({sid}, useDiamonds)) return;
     perform(RepairSingleArmyCommand{{sid, useDiamonds}}, [=] {
         finish();
-        MUIPop::toast(Language::get("uc231", Language::get(Aircraft_temp.at(sid).name)));
+        MUIPop::toast(Language::get(texts::common::kRepaired, Language::get(Aircraft_temp.at(sid).name)));
     });
 }
 

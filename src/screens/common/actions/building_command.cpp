@@ -1,6 +1,7 @@
 #include "screens/common/actions/building_command.h"
 
 #include "game/buildings/building_requests.h"
+#include "game/buildings/buildings_texts.h"
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
@@ -13,6 +14,7 @@
 #include "screens/common/actions/perform.h"
 #include "screens/common/popups/buildings_pops.h"
 #include "screens/common/popups/store_pops.h"
+#include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -53,7 +55,7 @@ void UpGradeHasDiamond(const BuildingInfo& building, std::int64_t price, Callbac
 void ImmediateFinish(const BuildingInfo& building) {
     if (!checkDiamonds(BuildingDiamondCalculation::FreeTimeGetImmediateFinishDiamond(building))) return;
     perform(UpgradeImmediatelyCommand{building}, [building] {
-        MUIPop::toast(Language::get("uc12", BuildingsInfoMgr::get().getBuildName(building.id),
+        MUIPop::toast(Language::get(texts::buildings::kReachedLv, BuildingsInfoMgr::get().getBuildName(building.id),
                                     PlayerInstance::get().getBuildingLvl(building.location)));
     });
 }
@@ -98,7 +100,7 @@ void UseProp(PropSid sid, Callback<> finish) {
     if (PropsInfoMgr::get().getPlayerPropByID(sid) <= 0) return MUIPop::PropNumNotEnough();
     perform(UsePropCommand{sid}, [=] {
         finish();
-        MUIPop::toast(Language::get("uc35", nameOf(sid)));
+        MUIPop::toast(Language::get(texts::buildings::kUsed, nameOf(sid)));
     });
 }
 

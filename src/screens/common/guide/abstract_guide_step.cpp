@@ -6,6 +6,7 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/common/routes/campaign_routes.h"
+#include "screens/common/texts/guide_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -45,7 +46,7 @@ void AbstractGuideStep::hollowHomepageChapterButton() {
     BGMgr::get().hollowTrigger(
         guide::TGR_HOMEPAGE_CHATPER_BUTTON,
         {.offsetPts = MathUtil::getPointsOfCycle(kCampaignKeyOffset, kCampaignKeyRadius, kOpeningStepDegrees),
-         .floatTipText = Language::get("ugG_tip_1"),
+         .floatTipText = Language::get(texts::guide::kOpenCampaign),
          .circleInfo = {{kCampaignKeyOffset, kCampaignCircleScale}}});
 }
 

@@ -8,6 +8,7 @@
 #include "services/language_utils.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/ui_texts.h"
 
 namespace morvask {
 namespace {
@@ -47,7 +48,7 @@ private:
 void LanguageListCvs::init() {
     setContentSize(kPanelSize);
     REL::relParent(add<Scale9Sprite>("worldPopMiddleFrame.png"), 0, 0, 0, kButtonBand);
-    confirm_ = add<Button>(Language::get("ug101"), ButtonType::BigGreen);
+    confirm_ = add<Button>(Language::get(texts::ui::kOk), ButtonType::BigGreen);
     confirm_->onClick(this, &LanguageListCvs::changeLanguageHandler);
     REL::toParent(H::Center, V::Bottom, confirm_, 0, kBorder / 2);
 

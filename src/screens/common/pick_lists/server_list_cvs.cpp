@@ -6,6 +6,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/login/server_list_mgr.h"
 #include "screens/common/pick_lists/tile_grid.h"
+#include "screens/common/texts/login_texts.h"
 #include "services/language.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/text/xml_decoder.h"
@@ -48,8 +49,8 @@ void ServerListCvs::init() {
     REL::relParent(add<Scale9Sprite>("worldPopFrame.png"));
     const auto tag = add<Sprite>("worldPopTopTag.png");
     REL::toParent(H::Center, V::Top, tag);
-    REL::relParent(
-        tag->add<XMLLabel>(Language::get("ug_selServerTitle"), CssStyles::alterTitle, Size{}, H::Center, V::Middle));
+    REL::relParent(tag->add<XMLLabel>(Language::get(texts::login::kChooseServer), CssStyles::alterTitle, Size{},
+                                      H::Center, V::Middle));
 
     const auto list = add<ScrollView>();
     REL::relParent(list, kServerBorder, kServerBorder, kTitleHeight, kServerBorder);

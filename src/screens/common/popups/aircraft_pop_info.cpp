@@ -5,6 +5,7 @@
 #include "game/player/player_instance.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
@@ -43,11 +44,13 @@ Statistic statistic(Attribute attribute, std::string value) {
 }
 
 Statistic amount(Attribute attribute, double base, double effective) {
-    return statistic(attribute, Language::get("uc192", base, fmt::format("{:.2f}", effective - base)));
+    return statistic(attribute,
+                     Language::get(texts::army::kValueWithBonus, base, fmt::format("{:.2f}", effective - base)));
 }
 
 Statistic percentage(Attribute attribute, double base, double effective) {
-    return statistic(attribute, Language::get("uc193", base, fmt::format("{:.1f}", effective - base)));
+    return statistic(attribute,
+                     Language::get(texts::army::kPercentWithBonus, base, fmt::format("{:.1f}", effective - base)));
 }
 
 std::vector<std::vector<Statistic>> statisticRows(const AircraftRow& base) {
@@ -65,7 +68,8 @@ std::vector<std::vector<Statistic>> statisticRows(const AircraftRow& base) {
 NodePtr makeCell(const Statistic& statistic) {
     const auto cell = make<Layout>(kCell);
     popup::addIcon(*cell, IconManager::pathOf(statistic.icon), {kIconSide / 2, kIconSide / 2}, kIconSide);
-    popup::addLine(*cell, Language::get("uc191", Language::get(statistic.nameKey)), kCellName, CssStyles::default22);
+    popup::addLine(*cell, Language::get(texts::army::kItemTitle22Value, Language::get(statistic.nameKey)), kCellName,
+                   CssStyles::default22);
     popup::addLine(*cell, statistic.value, kCellValue, CssStyles::default20);
     return cell;
 }
@@ -80,11 +84,11 @@ AircraftPopInfo::AircraftPopInfo(int sid) : Layout{kAircraftPopSize} {
     const AircraftRow& aircraft = Aircraft_temp.at(sid);
     popup::addIcon(*this, IconManager::pathOf(aircraft.icon), kHead, kAircraftPopHeadSide);
     popup::addText(*this, AircraftUtils::getRichName(&aircraft), kName, H::Left, CssStyles::default28);
-    popup::addText(*this, Language::get("uc189", PlayerInstance::get().getAircraftNumBySid(sid)), kOwned);
-    popup::addText(
-        *this,
-        Language::get("uc497", Language::get(aircraft.forbitDes), Language::get(aircraft.describe2, aircraft.capacity)),
-        kDescription);
+    popup::addText(*this, Language::get(texts::army::kOwned, PlayerInstance::get().getAircraftNumBySid(sid)), kOwned);
+    popup::addText(*this,
+                   Language::get(texts::army::kDefault20TwoLines, Language::get(aircraft.forbitDes),
+                                 Language::get(aircraft.describe2, aircraft.capacity)),
+                   kDescription);
     popup::addRule(*this, kDivide);
 
     Vec2 place = kFirstCell;

@@ -6,6 +6,7 @@
 #include "engine/nodes/sprite.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/res/icon_manager.h"
@@ -43,8 +44,10 @@ void AwardItem::addVipBadge(int level) {
     const auto badge = addChild(make<Sprite>("vipBottom.png"), 1);
     badge->setScale(std::min(1.0, kWidestBadge * getWidth() / badge->getWidth()));
     badge->setPosition({getWidth() / 2, getHeight()});
-    popup::addText(*badge, Language::get(options_.vipTimes == kTriple ? "uc511" : "uc495", level),
-                   {{}, badge->getContentSize()}, H::Center)
+    popup::addText(
+        *badge,
+        Language::get(options_.vipTimes == kTriple ? texts::common::kVipThrice : texts::common::kVipTwice, level),
+        {{}, badge->getContentSize()}, H::Center)
         ->setIsSingleLine(true);
 }
 

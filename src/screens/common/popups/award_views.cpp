@@ -4,6 +4,7 @@
 #include "screens/common/popups/item_pop_info.h"
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/mui_alter.h"
@@ -32,8 +33,8 @@ Handle<ImageView> addEntryIcon(Node& parent, const AwardItemData& entry, Vec2 ce
     icon->setName("awardIcon");
     BaseButton::extend(icon);
     icon->onClick(&parent, [entry] {
-        ItemPopInfo::show(
-            {entry.iconUrl, entry.name, entry.count, entry.des.empty() ? Language::get("uy130") : entry.des});
+        ItemPopInfo::show({entry.iconUrl, entry.name, entry.count,
+                           entry.des.empty() ? Language::get(texts::common::kNoDescription) : entry.des});
     });
     return icon;
 }
@@ -103,7 +104,7 @@ std::shared_ptr<Layout> awardSheet(const AwardData& award, const std::optional<s
 
     const Rect titleBox{0, kSheetMargin + room + kAwardTileGap, kSheetWidth, kAwardTitleHeight};
     sheet->setContentSize({kSheetWidth, titleBox.top() + kSheetMargin});
-    popup::addText(*sheet, title.value_or(Language::get("uy68")), titleBox, H::Center);
+    popup::addText(*sheet, title.value_or(Language::get(texts::common::kReceived)), titleBox, H::Center);
     popup::addRule(*sheet, titleBox.y - kAwardTileGap);
     return sheet;
 }

@@ -10,6 +10,7 @@
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -32,7 +33,7 @@ constexpr Vec2 kBuyButton{490, 40};
 }  // namespace
 
 void BuildQueuePopWindow::show(Callback<> onQueueFree) {
-    MUIPop::panel(Language::get("uc1064"), make<BuildQueuePopWindow>(std::move(onQueueFree)));
+    MUIPop::panel(Language::get(texts::buildings::kQueuesBusyTitle), make<BuildQueuePopWindow>(std::move(onQueueFree)));
 }
 
 BuildQueuePopWindow::BuildQueuePopWindow(Callback<> onQueueFree)
@@ -51,9 +52,9 @@ void BuildQueuePopWindow::init() {
 
 void BuildQueuePopWindow::addSpeedUpOffer() {
     popup::addAdviser(*this, "susy_clothing_1", kUpperAdviser, true);
-    popup::addText(*this, Language::get("uc1065"), kSpeedUpText);
+    popup::addText(*this, Language::get(texts::buildings::kSpendDiamondAccelerateCurrent), kSpeedUpText);
     priceLine_ = popup::addText(*this, "", kPriceLine);
-    speedUpButton_ = add<Button>(Language::get("uc1066"), ButtonType::LongPurple);
+    speedUpButton_ = add<Button>(Language::get(texts::buildings::kAccelerate), ButtonType::LongPurple);
     speedUpButton_->setName("speedUpButton");
     speedUpButton_->setPosition(kSpeedUpButton);
     speedUpButton_->onClick(this, &BuildQueuePopWindow::speedUp);
@@ -62,11 +63,13 @@ void BuildQueuePopWindow::addSpeedUpOffer() {
 void BuildQueuePopWindow::addQueueOffer() {
     const BuildQueueNumState& queues = SetStates::get().buildQueueNumState;
     const int bought = queues.getBuildQueueNum();
-    const std::string counts = Language::get("uc1012", bought, std::ssize(kBuildQueuePrices) - bought,
-                                             PlayerInstance::get().getVipLevel(), VipManager::getVipBuildQueueCount());
+    const std::string counts =
+        Language::get(texts::buildings::kBoughtSaleQueuesVip, bought, std::ssize(kBuildQueuePrices) - bought,
+                      PlayerInstance::get().getVipLevel(), VipManager::getVipBuildQueueCount());
     popup::addAdviser(*this, "jayla", kLowerAdviser, true);
-    popup::addText(*this, Language::get("uc558", queues.getCost()) + "<br/>" + counts, kQueueText);
-    const auto button = add<Button>(Language::get("uc1067"), ButtonType::LongYellow);
+    popup::addText(*this, Language::get(texts::buildings::kBuyQueueGood, queues.getCost()) + "<br/>" + counts,
+                   kQueueText);
+    const auto button = add<Button>(Language::get(texts::buildings::kBuy), ButtonType::LongYellow);
     button->setName("buyQueueButton");
     button->setPosition(kBuyButton);
     button->onClick(this, &BuildQueuePopWindow::buyQueue);
@@ -75,7 +78,8 @@ void BuildQueuePopWindow::addQueueOffer() {
 void BuildQueuePopWindow::update(const BuildQueueItem& order) {
     shownPrice_ = BuildingDiamondCalculation::FreeTimeGetSpeedFinishDiamond(order.remainingSec());
     const bool isFree = shownPrice_ == 0;
-    priceLine_->setString(isFree ? Language::get("uc1069") : Language::get("uc1068", shownPrice_));
+    priceLine_->setString(isFree ? Language::get(texts::buildings::kFreeQueue)
+                                 : Language::get(texts::buildings::kNeed, shownPrice_));
     speedUpButton_->setType(isFree ? ButtonType::LongGreen : ButtonType::LongPurple);
 }
 
@@ -96,7 +100,8 @@ void BuildQueuePopWindow::speedUp() {
 void BuildQueuePopWindow::buyQueue() {
     AbstractAlter::hideAround(*this);
     // Unowned: it captures nothing; the pop-up has closed by the reply.
-    BuildingCommand::BuyBuildQueue(Callback<>::unowned([] { MUIPop::toast(Language::get("uc532")); }));
+    BuildingCommand::BuyBuildQueue(
+        Callback<>::unowned([] { MUIPop::toast(Language::get(texts::buildings::kNewBuildQueue)); }));
 }
 
 }  // namespace morvask

@@ -4,6 +4,7 @@
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/popups/store_pops.h"
+#include "screens/common/texts/store_texts.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -20,7 +21,7 @@ constexpr Rect kTapArea{150, 14, 260, 60};
 
 DiamondPopInfo::DiamondPopInfo(const std::string& info) : Layout{kDiamondSize} {
     popup::addText(*this, info, kQuestion, H::Center, CssStyles::default26);
-    popup::addText(*this, Language::get("uc353"), kCaption);
+    popup::addText(*this, Language::get(texts::store::kDontAskAgain), kCaption);
     const auto tick = popup::addCheckBox(*this, kBox);
     const auto toggle = [this, tick] {
         judge_ = !judge_;

@@ -7,6 +7,7 @@
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/social_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
@@ -32,17 +33,18 @@ constexpr double kShareAnswerSeconds = 60;
 }  // namespace
 
 void FaceBookSharePopWindow::show() {
-    MUIPop::panel(Language::get("uc1016"), make<FaceBookSharePopWindow>());
+    MUIPop::panel(Language::get(texts::social::kShare), make<FaceBookSharePopWindow>());
 }
 
 void FaceBookSharePopWindow::init() {
     setContentSize(kShareSize);
     popup::addAdviser(*this, "susy_clothing_1", kAdviser);
-    popup::addText(*this, Language::get("uc1017"), kShareDescription, H::Left, CssStyles::default22);
+    popup::addText(*this, Language::get(texts::social::kTellFriendsAboutMorvask), kShareDescription, H::Left,
+                   CssStyles::default22);
     addReward();
     popup::addRule(*this, kShareDivide);
     popup::addIcon(*this, "faceBookIcon.png", kBadge, kShareBadgeSide);
-    const auto button = add<Button>(Language::get("uc1016"), ButtonType::LongBlue);
+    const auto button = add<Button>(Language::get(texts::social::kShare), ButtonType::LongBlue);
     button->setName("shareButton");
     button->setPosition(kButton);
     button->onClick(this, &FaceBookSharePopWindow::share);
@@ -72,7 +74,8 @@ void FaceBookSharePopWindow::share() {
     listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_SUCCESS, &FaceBookSharePopWindow::shared);
     listen(*delegate, AbstractSDKDelegate::EVT_TYPE_SHARE_FAILURE, &FaceBookSharePopWindow::shareFailed);
     noAnswer_ = timeout({this, &FaceBookSharePopWindow::shareFailed}, kShareAnswerSeconds);
-    delegate->doShare_facebook(Language::get("ug_share"), Language::get("ug_share_text"));
+    delegate->doShare_facebook(Language::get(texts::social::kJoinMeMorvask),
+                               Language::get(texts::social::kBuildIslandAirBase));
 }
 
 void FaceBookSharePopWindow::stopWaiting() {
@@ -90,7 +93,7 @@ void FaceBookSharePopWindow::shared() {
 
 void FaceBookSharePopWindow::shareFailed() {
     stopWaiting();
-    MUIPop::toast(Language::get("ug_share_failure"));
+    MUIPop::toast(Language::get(texts::social::kShareFailed));
 }
 
 }  // namespace morvask

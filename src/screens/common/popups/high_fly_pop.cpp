@@ -5,6 +5,7 @@
 
 #include "protocol/world/map_cell.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/world_texts.h"
 #include "services/language.h"
 #include "ui/input_box.h"
 
@@ -35,7 +36,7 @@ int coordinateOf(std::string_view text) {
 
 void HighFlyPop::init() {
     setContentSize(kHighFlySize);
-    popup::addText(*this, Language::get("uc449"), kHint, H::Center);
+    popup::addText(*this, Language::get(texts::world::kEnterCoordinates), kHint, H::Center);
     addCoordinate("boxX", "uy73", kLeftOfX, posX);
     addCoordinate("boxY", "uy74", kLeftOfY, posY);
 }

@@ -3,6 +3,7 @@
 #include "game/player/player_instance.h"
 #include "rules/props/prop_table.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/store_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
@@ -32,8 +33,8 @@ void ItemPopInfo::showProp(int sid, std::optional<std::int64_t> amount) {
 ItemPopInfo::ItemPopInfo(const Item& item) : Layout{kItemSize} {
     const bool isFullPath = item.icon.find(IconManager::iconPath) != std::string::npos;
     popup::addIcon(*this, isFullPath ? item.icon : IconManager::pathOf(item.icon), kIcon, IconManager::iconSize.width);
-    if (!item.name.empty()) popup::addText(*this, Language::get("uc310", item.name), kItemName);
-    if (item.amount) popup::addText(*this, Language::get("uc311", *item.amount), kAmount);
+    if (!item.name.empty()) popup::addText(*this, Language::get(texts::store::kItemTitle26Value, item.name), kItemName);
+    if (item.amount) popup::addText(*this, Language::get(texts::store::kAmount, *item.amount), kAmount);
     popup::addRule(*this, kItemDivide);
     popup::addText(*this, item.description, kItemDescription)->setVAlign(V::Top);
 }

@@ -5,6 +5,8 @@
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/profile_texts.h"
+#include "screens/common/texts/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
@@ -38,16 +40,16 @@ MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
 
     addRank(caption.top());
     popup::addRule(*this, caption.top());
-    popup::addText(*this, Language::get("uy67"), caption, H::Center);
+    popup::addText(*this, Language::get(texts::profile::kRewards), caption, H::Center);
 
-    const auto button = add<Button>(Language::get("uc438"), ButtonType::LongGreen);
+    const auto button = add<Button>(Language::get(texts::profile::kClaim), ButtonType::LongGreen);
     button->setPosition(kMedalButton);
     button->onClick(this, &MedalAwardPopWindow::claim);
 }
 
 void MedalAwardPopWindow::addRank(double bottom) {
     const int rank = HonorManager::get().getMilitaryRank();
-    const std::string text = Language::get("uc1026", Language::get(HonorManager::getMilitaryRankName(rank)));
+    const std::string text = Language::get(texts::world::kRank, Language::get(HonorManager::getMilitaryRankName(rank)));
     const MilitaryRankRow* row = MilitaryRank_temp.find(rank);
     if (row)
         popup::addIcon(*this, IconManager::pathOf(row->icon), {kRankIconX, bottom + kRankHeight / 2}, kRankIconSide);

@@ -9,6 +9,7 @@
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
+#include "screens/common/texts/profile_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
@@ -62,7 +63,8 @@ std::vector<LevelUpShortcut> shortcuts() {
 }  // namespace
 
 void PlayerLvlUpPopWindow::showIfDue() {
-    if (PlayerInstance::get().getPlayerLvlDiff()) MUIPop::panel(Language::get("uc930"), make<PlayerLvlUpPopWindow>());
+    if (PlayerInstance::get().getPlayerLvlDiff())
+        MUIPop::panel(Language::get(texts::profile::kLevelUp), make<PlayerLvlUpPopWindow>());
 }
 
 void PlayerLvlUpPopWindow::init() {
@@ -71,8 +73,10 @@ void PlayerLvlUpPopWindow::init() {
     double y = kRowHeight * static_cast<double>(rows.size());
     setContentSize({popup::kWidth, y + kGreetingHeight});
     popup::addAdviser(*this, "susy_clothing_1", {kAdviserLeft, y});
-    popup::addText(*this, Language::get("uc931", PlayerInstance::get().getPlayerLevel()),
-                   {kGreeting.origin() + Vec2{0, y}, kGreeting.size()}, H::Left, CssStyles::default26);
+    popup::addText(
+        *this,
+        Language::get(texts::profile::kCongratulationsCommanderReachedLv, PlayerInstance::get().getPlayerLevel()),
+        {kGreeting.origin() + Vec2{0, y}, kGreeting.size()}, H::Left, CssStyles::default26);
 
     for (const LevelUpShortcut& shortcut : rows) {
         popup::addRule(*this, y);
@@ -80,7 +84,7 @@ void PlayerLvlUpPopWindow::init() {
         const auto row = add<Layout>(Size{getWidth(), kRowHeight});
         row->setPositionY(y);
         popup::addText(*row, Language::get(shortcut.textKey), kRowText);
-        const auto button = row->add<Button>(Language::get("uc933"), ButtonType::Blue);
+        const auto button = row->add<Button>(Language::get(texts::profile::kGo), ButtonType::Blue);
         button->setPosition(kRowButton);
         button->onClick(this, [this, shortcut] {
             AbstractAlter::hideAround(*this);

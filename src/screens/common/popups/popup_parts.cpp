@@ -3,6 +3,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "screens/common/secretary_generator.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/res/icon_manager.h"
@@ -33,7 +34,7 @@ void addLine(Node& parent, std::string text, const Rect& box, const CssStyle& st
 }
 
 Handle<XMLLabel> addAmount(Node& icon, const std::string& amount) {
-    const auto label = icon.addChild(XMLLabel::fitted(Language::get("uc694", amount)), 1);
+    const auto label = icon.addChild(XMLLabel::fitted(Language::get(texts::common::kTimesCount, amount)), 1);
     const double width = label->getWidth() + 2 * kAmountPadding;
     label->setAutoSizeLabel(AutoSize::None);
     label->setContentSize({width, kAmountHeight});

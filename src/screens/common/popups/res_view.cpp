@@ -6,6 +6,7 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/buildings/building_tables.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/base_texts.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
 #include "ui/windows/need_back.h"
@@ -34,15 +35,16 @@ constexpr Column kHeld{372, 108};
 constexpr Column kMark{480, 66};
 
 std::string neededText(const Requirement& row) {
-    return row.kind == Requirement::Kind::Level ? Language::get("uc187", row.needed)
+    return row.kind == Requirement::Kind::Level ? Language::get(texts::base::kLv, row.needed)
                                                 : UnitConversion::unitTrans(row.needed);
 }
 
 std::string heldText(const Requirement& row, bool isMet) {
-    if (row.kind == Requirement::Kind::Level) return Language::get(isMet ? "uc187" : "uc678", row.held);
+    if (row.kind == Requirement::Kind::Level)
+        return Language::get(isMet ? texts::base::kLv : texts::base::kLockedLevel, row.held);
     const std::string amount =
         row.kind == Requirement::Kind::Count ? TextArgument::numberText(row.held) : UnitConversion::unitTrans(row.held);
-    return isMet ? amount : Language::get("uc173", amount);
+    return isMet ? amount : Language::get(texts::base::kRed24Value, amount);
 }
 
 Requirement counted(const std::string& icon, const std::string& nameKey, int needed, std::int64_t held) {
@@ -81,9 +83,9 @@ std::vector<Requirement> Requirement::resources(const ResourceCosts& costs) {
 std::vector<Requirement> Requirement::ofNextLevel(const protocol::BuildingInfo& building) {
     std::vector<Requirement> rows = resources(levelRowOf(building).need);
     if (building.sid == BuildingKind::CommandCentre) return rows;
-    rows.insert(rows.begin(),
-                level(IconManager::pathOf(Build_temp.at(BuildingKind::CommandCentre).icon), Language::get("uc186"),
-                      building.level + 1, PlayerInstance::get().getCenterBuildingLvl()));
+    rows.insert(rows.begin(), level(IconManager::pathOf(Build_temp.at(BuildingKind::CommandCentre).icon),
+                                    Language::get(texts::base::kCommandCenter), building.level + 1,
+                                    PlayerInstance::get().getCenterBuildingLvl()));
     return rows;
 }
 

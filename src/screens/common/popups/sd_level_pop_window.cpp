@@ -8,6 +8,7 @@
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/texts/profile_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -43,15 +44,16 @@ void SDlevelPopWindow::show() {
 void SDlevelPopWindow::init() {
     setContentSize(kSdLevelSize);
     REL::relParent(add<Scale9Sprite>("alter_back.png"));
-    popup::addText(*this, Language::get("uc1030"), kTitle, H::Center);
-    popup::addText(*this, Language::get("uc1031"), kExplanation, H::Center);
+    popup::addText(*this, Language::get(texts::profile::kPromoteAdvancedCommand), kTitle, H::Center);
+    popup::addText(*this, Language::get(texts::profile::kConsumeHonorMedalRevenge), kExplanation, H::Center);
     popup::addRule(*this, kLevelDivide);
     level_ = popup::addText(*this, "", lineBox(0));
-    popup::addText(*this, Language::get("uc1033", PlayerInstance::get().getPlayerLevel()), lineBox(1));
+    popup::addText(*this, Language::get(texts::profile::kMaxLevelLv, PlayerInstance::get().getPlayerLevel()),
+                   lineBox(1));
     medals_ = popup::addText(*this, "", lineBox(2));
     revenge_ = popup::addText(*this, "", lineBox(3));
     troops_ = popup::addText(*this, "", lineBox(4));
-    button_ = add<Button>(Language::get("uc1037"), ButtonType::LongBlue);
+    button_ = add<Button>(Language::get(texts::profile::kIncrease), ButtonType::LongBlue);
     button_->setPosition(kLevelButton);
     button_->onClick(this, &SDlevelPopWindow::upgrade);
 
@@ -63,20 +65,22 @@ void SDlevelPopWindow::init() {
 void SDlevelPopWindow::refresh() {
     const HonorManager& honour = HonorManager::get();
     const SeniorDLevelRow& row = seniorDLevelRow(honour.getSeniorDLevel());
-    level_->setString(Language::get("uc1032", honour.getSeniorDLevel()));
-    medals_->setString(Language::get("uc1034", medalsHeld(), row.costMedal));
-    revenge_->setString(Language::get("uc1035", honour.getRevenge(), row.costRevenge));
-    troops_->setString(Language::get("uc1036", row.addSoldiers));
+    level_->setString(Language::get(texts::profile::kCurrentLevelLv, honour.getSeniorDLevel()));
+    medals_->setString(Language::get(texts::profile::kMedalsCost, medalsHeld(), row.costMedal));
+    revenge_->setString(Language::get(texts::profile::kRevengePointsCost, honour.getRevenge(), row.costRevenge));
+    troops_->setString(Language::get(texts::profile::kExtraTroopsCapacity, row.addSoldiers));
     button_->setIsGray(isAtPlayerLevel());
 }
 
 void SDlevelPopWindow::upgrade() {
     const SeniorDLevelRow& row = seniorDLevelRow(HonorManager::get().getSeniorDLevel());
-    if (isAtPlayerLevel()) return MUIPop::toast(Language::get("uc992"));
-    if (row.costMedal > medalsHeld()) return MUIPop::toast(Language::get("uc990"));
-    if (row.costRevenge > HonorManager::get().getRevenge()) return MUIPop::toast(Language::get("uc1038"));
+    if (isAtPlayerLevel()) return MUIPop::toast(Language::get(texts::profile::kAdvancedCommandCantPass));
+    if (row.costMedal > medalsHeld()) return MUIPop::toast(Language::get(texts::profile::kNotEnoughHonorMedals));
+    if (row.costRevenge > HonorManager::get().getRevenge())
+        return MUIPop::toast(Language::get(texts::profile::kInsufficientRevengePoint));
     // Unowned: it captures nothing.
-    Command::upgradeSeniorDLevel(Callback<>::unowned([] { MUIPop::toast(Language::get("uc991")); }));
+    Command::upgradeSeniorDLevel(
+        Callback<>::unowned([] { MUIPop::toast(Language::get(texts::profile::kAdvancedCommandRaised)); }));
 }
 
 }  // namespace morvask

@@ -3,6 +3,7 @@
 #include "game/player/player_instance.h"
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -24,7 +25,7 @@ std::vector<std::string> VipTipsInfo::linesOf(const Keys& keys, int limit) {
 void VipTipsInfo::show(const Keys& keys, int limit) {
     // Unowned: it captures nothing.
     MUIAlter::show({.info = make<VipTipsInfo>(linesOf(keys, limit)),
-                    .confirmText = Language::get("uc332"),
+                    .confirmText = Language::get(texts::common::kViewVip),
                     .isShowCloseButton = true,
                     .triggerCloseMethod = CloseMethod::Buttons,
                     .callback = MUIPop::whenConfirmed(Callback<>::unowned([] { open(routes::Vip{}); }))});

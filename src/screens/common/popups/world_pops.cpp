@@ -1,5 +1,6 @@
 #include "screens/common/popups/world_pops.h"
 
+#include "game/world/world_texts.h"
 #include "screens/common/texts/world_texts.h"
 #include "services/language.h"
 

@@ -10,5 +10,8 @@ inline constexpr char kUseFailed[] = "uc34";
 inline constexpr char kBoughtAndUsed[] = "uc36";
 inline constexpr char kBought[] = "uc64";
 inline constexpr char kNoneLeft[] = "uc152";
+inline constexpr char kItemTitle26Value[] = "uc310";
+inline constexpr char kAmount[] = "uc311";
+inline constexpr char kDontAskAgain[] = "uc353";
 
 }  // namespace morvask::texts::store

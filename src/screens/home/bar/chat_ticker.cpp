@@ -5,6 +5,7 @@
 #include "game/chat/chat_manager.h"
 #include "game/mail/report_names.h"
 #include "game/player/user_info.h"
+#include "screens/home/home_texts.h"
 #include "services/language.h"
 #include "ui/text/xml_decoder.h"
 
@@ -21,24 +22,27 @@ std::string oneLine(std::string words) {
 }
 
 std::string reportText(const ChatInfo& message) {
-    if (message.fightReportType == MailBoxIndex::ArenaReports) return Language::get("ug1349", oneLine(message.content));
+    if (message.fightReportType == MailBoxIndex::ArenaReports)
+        return Language::get(texts::home::kArenaReport, oneLine(message.content));
 
     using enum protocol::FightResultType;
     const protocol::FightMailInfo header = message.reportHeader();
     const auto result = header.resultType();
     const auto point = realTitle2(header);
     const std::string opponent = oneLine(point.value_or(message.content));
-    if (result == AttackWon || result == AttackLost) return Language::get("uc254", opponent);
-    if (result == DefenceWon || result == DefenceLost) return Language::get(point ? "uc834" : "uc255", opponent);
-    return Language::get("uc700");
+    if (result == AttackWon || result == AttackLost) return Language::get(texts::home::kReportAttack, opponent);
+    if (result == DefenceWon || result == DefenceLost)
+        return Language::get(point ? texts::home::kReportDefense : texts::home::kReportAttacked, opponent);
+    return Language::get(texts::home::kBattleReport);
 }
 
 std::string lineOf(const char* key, std::string speaker, const ChatInfo& message) {
     using enum protocol::ChatContentType;
-    const std::string text =
-        message.contentType == Report
-            ? reportText(message)
-            : Language::get(message.contentType == System ? "uc708" : "uc704", oneLine(message.getContent()));
+    const std::string text = message.contentType == Report
+                                 ? reportText(message)
+                                 : Language::get(message.contentType == System ? texts::home::kChatSystem24Value
+                                                                               : texts::home::kChatContent24Value,
+                                                 oneLine(message.getContent()));
     return Language::get(key, oneLine(std::move(speaker)), text);
 }
 
@@ -66,7 +70,8 @@ void ChatTicker::init() {
 
 void ChatTicker::updateWorldChatContent() {
     if (const ChatInfo* message = newestOf(ChatManager::get().chatWorldInfosQueue))
-        setString(lineOf("uy144", message->sourceId > 0 ? message->sourceName : Language::get("uc922"), *message));
+        setString(lineOf(texts::home::kChatLine,
+                         message->sourceId > 0 ? message->sourceName : Language::get(texts::home::kSystem), *message));
 }
 
 void ChatTicker::updateAllianceChatContent() {

@@ -23,6 +23,7 @@
 #include "screens/common/routes/store_routes.h"
 #include "screens/home/bar/bar_parts.h"
 #include "screens/home/bar/chat_ticker.h"
+#include "screens/home/home_texts.h"
 #include "services/language.h"
 #include "ui/layout_file.h"
 #include "ui/popups/mui_pop.h"
@@ -53,7 +54,8 @@ void onEventBackPackClick() {
 }
 
 void onEventPartClick() {
-    if (PlayerInstance::get().getPlayerLevel() < kOpenPart) return MUIPop::toast(Language::get("uy199"));
+    if (PlayerInstance::get().getPlayerLevel() < kOpenPart)
+        return MUIPop::toast(Language::get(texts::home::kAccessoriesUnlockCommanderLv));
     open(routes::AccessorySystem{});
 }
 
@@ -164,7 +166,7 @@ void HomePageBottomBar::showActiveView(HomeView view) {
     const bool isBase = view == HomeView::Base;
     const auto button = child<ImageView>("uiSwitchBtn");
     button->loadTexture(isBase ? "homePageBtnSwitchBase.png" : "homePageBtnSwitchWorld.png");
-    button->child<Label>("uiText")->setString(Language::get(isBase ? "uy105" : "uy155"));
+    button->child<Label>("uiText")->setString(Language::get(isBase ? texts::home::kWorld : texts::home::kBase));
     child("uiActiveBase")->setVisible(isBase);
     child("uiActiveWorld")->setVisible(!isBase);
 }

@@ -11,6 +11,7 @@
 #include "game/tasks/task_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
+#include "game/world/world_texts.h"
 #include "rules/world/march_rules.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/accessory_routes.h"
@@ -48,7 +49,8 @@ void openMarches() {
 
 /// For the attacks that a login finds; the warning box announces those that come later.
 void updateWarnInfo() {
-    if (WarnQueueManager::get().warnBox.judgeQueue()) Feedback::get().warningToast(Language::get("uc866"));
+    if (WarnQueueManager::get().warnBox.judgeQueue())
+        Feedback::get().warningToast(Language::get(texts::world::kEnemyAircraftHeadingWay));
 }
 
 Handle<Node> appendDigit(const Handle<Node>& before, int digit, double overlap) {

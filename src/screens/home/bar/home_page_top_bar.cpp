@@ -15,6 +15,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 #include "ui/layout_file.h"
 #include "ui/res/res_loader.h"
@@ -157,7 +158,7 @@ void HomePageTopBar::updateDiamond() {
 
 void HomePageTopBar::updateFighting() {
     const auto power = static_cast<double>(PlayerInstance::get().getPlayerFight());
-    setText("labelFighting", Language::get("uy193", UnitConversion::unitTrans(power)), kFightingRoom);
+    setText("labelFighting", Language::get(texts::army::kPowerUy193, UnitConversion::unitTrans(power)), kFightingRoom);
 }
 
 void HomePageTopBar::updateUpgradeDominance() {

@@ -3,6 +3,7 @@
 #include "game/world/world_collection_store.h"
 #include "screens/world/bookmarks/bookmark_kinds.h"
 #include "screens/world/world_places.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/layout_file.h"
@@ -13,11 +14,12 @@
 namespace morvask {
 
 void HomePageWorldCellTips::show(const protocol::NodeInfo& node) {
-    MUIPop::panel(Language::get("uy26"), make<HomePageWorldCellTips>(node));
+    MUIPop::panel(Language::get(texts::world::kAddBookmark), make<HomePageWorldCellTips>(node));
 }
 
 HomePageWorldCellTips::HomePageWorldCellTips(const protocol::NodeInfo& node)
-    : bookmark_{.cell = node.cell(), .desc = world::nameOf(node) + Language::get("uy29", node.x, node.y)} {}
+    : bookmark_{.cell = node.cell(),
+                .desc = world::nameOf(node) + Language::get(texts::world::kCoordinatesAfterName, node.x, node.y)} {}
 
 void HomePageWorldCellTips::init() {
     setContentSize(addChild(loadLayout(UIJsonMgr::homePageWorldCellTips))->getContentSize());
@@ -34,14 +36,15 @@ void HomePageWorldCellTips::toggle(int mark) {
 
 void HomePageWorldCellTips::okEventClick() {
     WorldCollectionStore& store = WorldCollectionStore::get();
-    if (store.checkWorldCollection(bookmark_.cell)) return MUIPop::message(Language::get("uy194"));
-    if (store.isWorldCollectionMax()) return MUIPop::message(Language::get("uy195"));
+    if (store.checkWorldCollection(bookmark_.cell))
+        return MUIPop::message(Language::get(texts::world::kPlaceAlreadyBookmarked));
+    if (store.isWorldCollectionMax()) return MUIPop::message(Language::get(texts::world::kBookmarksFullRemoveOne));
 
     const Callback<> closeIfShown{this, &HomePageWorldCellTips::close};
     const auto answered = [&store, bookmark = bookmark_, closeIfShown](ReturnCode state) {
         if (state == ReturnCode::SUCCESS) {
             store.addWorldCollection(bookmark);
-            MUIPop::toast(Language::get("uc964"));
+            MUIPop::toast(Language::get(texts::world::kBookmarkAdded));
         }
         closeIfShown();
     };

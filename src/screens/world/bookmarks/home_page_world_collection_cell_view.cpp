@@ -2,6 +2,7 @@
 
 #include "base/string_utils.h"
 #include "screens/world/bookmarks/bookmark_kinds.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/buttons/button.h"
@@ -37,7 +38,8 @@ void HomePageWorldCollectionCellView::createEdit() {
 void HomePageWorldCollectionCellView::setNodeInfo(const protocol::WorldCollectionInfo& bookmark) {
     nodeInfo_ = bookmark;
     description_->setText(bookmark.desc);
-    child<XMLLabel>("labelPosition")->setString(Language::get("uy29", bookmark.cell.x, bookmark.cell.y));
+    child<XMLLabel>("labelPosition")
+        ->setString(Language::get(texts::world::kCoordinatesAfterName, bookmark.cell.x, bookmark.cell.y));
     showMarks(*this, marksOf(bookmark));
 }
 

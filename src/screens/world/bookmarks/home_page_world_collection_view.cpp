@@ -6,6 +6,7 @@
 #include "screens/common/home_page_link.h"
 #include "screens/world/bookmarks/bookmark_kinds.h"
 #include "screens/world/bookmarks/home_page_world_collection_cell_view.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/layout_file.h"
 #include "ui/res/ui_json_mgr.h"
@@ -23,7 +24,7 @@ constexpr double kCollectionRowGap = 5;
 }  // namespace
 
 void HomePageWorldCollectionView::init() {
-    setWindowTitle(Language::get("uy82"));
+    setWindowTitle(Language::get(texts::world::kBookmarks));
     REL::relParent(add<Scale9Sprite>("viewBack.png", kPanelCentre), 0, 0, kPanelTop - kTitleHeight, 0);
     list_ = add<ListView>();
     list_->setGravity(ListGravity::Center);

@@ -6,9 +6,11 @@
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_requests.h"
 #include "screens/common/popups/store_pops.h"
+#include "screens/common/texts/world_texts.h"
 #include "screens/world/home_page_world_cell_info.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/world_places.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/popups/mui_alter.h"
@@ -62,13 +64,15 @@ void MapGridLogicHandler::moveCity(MapCell cell) {
     const std::int64_t missing = GameCfg::COST_FLY_COMMAND - PlayerInstance::get().getDiamond();
 
     if (ArmyTaskQueueManager::get().selfIsQueue()) {
-        MUIAlter::show({.info = Language::get("uc451"), .callback = {this, &MapGridLogicHandler::finishTap}});
+        MUIAlter::show(
+            {.info = Language::get(texts::world::kMarchesOut), .callback = {this, &MapGridLogicHandler::finishTap}});
     } else if (PropsInfoMgr::get().getPlayerPropByID(propSid::kRelocation) > 0) {
-        ask(Language::get("uy101", cell.x, cell.y), fly(false));
+        ask(Language::get(texts::world::kUseRelocationOrderRelocate, cell.x, cell.y), fly(false));
     } else if (missing <= 0) {
-        ask(Language::get("uy100", cell.x, cell.y), fly(true));
+        ask(Language::get(texts::world::kSpendRelocateBase, cell.x, cell.y), fly(true));
     } else {
-        ask(Language::get("uy98", missing), {this, [] { MUIPop::MUIToReCharge(); }});
+        ask(Language::get(texts::world::kRelocatingTakesRelocationOrder, missing),
+            {this, [] { MUIPop::MUIToReCharge(); }});
     }
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/texts/store_texts.h"
 #include "screens/world/map/map_geometry.h"
+#include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -67,10 +69,10 @@ MapCell SmallMap::cellAt(Vec2 point) const {
 void SmallMap::tapped() {
     if (!world::isTap(getTouch())) return;
     const MapCell cell = cellAt(convertToNodeSpace(getTouch().location));
-    MUIAlter::show({.info = Language::get("ug_mapLocTip", cell.x, cell.y),
+    MUIAlter::show({.info = Language::get(texts::world::kSureScoutArea, cell.x, cell.y),
                     .flag = AlterButtons::CancelAndConfirm,
-                    .confirmText = Language::get("ug103"),
-                    .cancelText = Language::get("ug104"),
+                    .confirmText = Language::get(texts::store::kToTheStore),
+                    .cancelText = Language::get(texts::store::kNotNow),
                     .callback = MUIPop::whenConfirmed({this, [this, cell] { uiMapView_->toCoordinate(cell); }})});
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+/// The keys of the texts that screens/buildings shows from its code.
+namespace morvask::texts::buildings {
+
+inline constexpr char kBuild[] = "uc1";
+inline constexpr char kAbout[] = "uc2";
+inline constexpr char kFinish[] = "uc6";
+inline constexpr char kUpgrade[] = "uc7";
+inline constexpr char kCommandCenterNoOther[] = "uc14";
+inline constexpr char kDiamondPrice[] = "uc16";
+inline constexpr char kResearch[] = "uc22";
+inline constexpr char kNeedsResearchCenterLv[] = "uc23";
+inline constexpr char kLv[] = "uc24";
+inline constexpr char kLevelRise[] = "uc25";
+inline constexpr char kResources[] = "uc26";
+inline constexpr char kBuildings[] = "uc27";
+inline constexpr char kOwned[] = "uc31";
+inline constexpr char kBuyUse[] = "uc32";
+inline constexpr char kUse[] = "uc33";
+inline constexpr char kGreen20Percent[] = "uc38";
+inline constexpr char kOutputH[] = "uc39";
+inline constexpr char kOutputWithBonus[] = "uc40";
+inline constexpr char kDefault18Fraction[] = "uc41";
+inline constexpr char kDefault22Duration[] = "uc42";
+inline constexpr char kNeedsHangarLv[] = "uc43";
+inline constexpr char kDimensions[] = "uc44";
+inline constexpr char kCostDiamond[] = "uc54";
+inline constexpr char kYouHave[] = "uc55";
+inline constexpr char kCompleteAllHint1[] = "uc56";
+inline constexpr char kCompleteAllHint2[] = "uc57";
+inline constexpr char kProduceAll[] = "uc58";
+inline constexpr char kDefault20Value[] = "uc104";
+inline constexpr char kFree[] = "uc108";
+inline constexpr char kProduce[] = "uc109";
+inline constexpr char kQueue[] = "uc110";
+inline constexpr char kInstant[] = "uc112";
+inline constexpr char kProduceNow[] = "uc113";
+inline constexpr char kBoosts[] = "uc118";
+inline constexpr char kBaseOverview[] = "uc119";
+inline constexpr char kStock[] = "uc121";
+inline constexpr char kRaidersCantTakeFirst[] = "uc124";
+inline constexpr char kGreen20Duration[] = "uc125";
+inline constexpr char kBuildNew[] = "uc147";
+inline constexpr char kRefit[] = "uc167";
+inline constexpr char kBuildPlant[] = "uc169";
+inline constexpr char kBuilt[] = "uc171";
+inline constexpr char kResearchCenter[] = "uc194";
+inline constexpr char kHours[] = "uc195";
+inline constexpr char kNoBuildingPassCommand[] = "uc233";
+inline constexpr char kOwnedUc277[] = "uc277";
+inline constexpr char kCancelUpgrade[] = "uc280";
+inline constexpr char kCancelResearch[] = "uc281";
+inline constexpr char kCancelOrder[] = "uc282";
+inline constexpr char kDefault22Value[] = "uc315";
+inline constexpr char kUpgradeResearchCenterFirst[] = "uc333";
+inline constexpr char kWarehouseProtection[] = "uc496";
+inline constexpr char kBuyQueue[] = "uc512";
+inline constexpr char kViewVip[] = "uc513";
+inline constexpr char kSpendAnotherBuildQueue[] = "uc515";
+inline constexpr char kStandardBuildQueuesStill[] = "uc517";
+inline constexpr char kExtraVipBuildQueues[] = "uc518";
+inline constexpr char kFinishesFree[] = "uc533";
+inline constexpr char kSpendFinishUpgrade[] = "uc561";
+inline constexpr char kShortResourcesSpendMake[] = "uc562";
+inline constexpr char kSpendFinish[] = "uc563";
+inline constexpr char kBuild26Value[] = "uc699";
+inline constexpr char kRaiseReputationLevelFirst[] = "uc703";
+inline constexpr char kNeedsReputationLv[] = "uc928";
+inline constexpr char kOnlyPartCostReturned[] = "uc946";
+inline constexpr char kChange[] = "uc1052";
+inline constexpr char kHowBaseLooksWorld[] = "uc1053";
+inline constexpr char kStandardSkin[] = "uc1054";
+inline constexpr char kGreen20DurationUc1055[] = "uc1055";
+inline constexpr char kSkinChanged[] = "uc1056";
+inline constexpr char kUseSkinsItemFirst[] = "uc1057";
+inline constexpr char kBaseAlreadyStandardSkin[] = "uc1058";
+inline constexpr char kBuildQueuesUse[] = "ucQueuesInUse";
+inline constexpr char kMaxLevel[] = "ug912";
+inline constexpr char kCancel[] = "ug941";
+
+}  // namespace morvask::texts::buildings
