@@ -143,6 +143,8 @@ protected:
 };
 
 TEST_F(MonkeyJourney, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
+    // Buttons whose windows are still to come open nothing yet.
+    log.allowError("nothing is bound to the route");
     const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", kDefaultSteps));
     SCOPED_TRACE(fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={}, {} player",
                              seed_, device.locale, screen_ == kTallScreen ? "tall" : "short",

@@ -22,7 +22,7 @@ std::string readableName(std::type_index type) {
 
 std::shared_ptr<void> RouteTable::handlerOf(std::type_index route) {
     if (find() && get().handlers_.contains(route)) return get().handlers_.at(route);
-    logWarning("nothing is bound to the route {}", readableName(route));
+    logError("RouteErr", "nothing is bound to the route {}", readableName(route));
     return nullptr;
 }
 

@@ -9,7 +9,8 @@
 
 namespace morvask {
 
-/// Says what each route of routes.h opens. The application binds them all; a test may bind its own.
+/// Says what each route of screens/common/routes/ opens. Each feature binds its own, and app/ calls their bindings; a
+/// test may bind its own.
 ///
 ///     table.bind<routes::Store>([] { WindowManager::open<IapWindow>(); });
 class RouteTable : public Singleton<RouteTable> {
@@ -28,8 +29,13 @@ public:
             (*static_cast<Callback<const Route&>*>(handler.get()))(route);
     }
 
+    template <class Route>
+    bool isBound() const {
+        return handlers_.contains(typeid(Route));
+    }
+
 private:
-    /// Null, with a warning in the log, for a route that nothing is bound to.
+    /// Null, with an error in the log, for a route that nothing is bound to: its button does nothing.
     static std::shared_ptr<void> handlerOf(std::type_index route);
 
     std::map<std::type_index, std::shared_ptr<void>> handlers_;

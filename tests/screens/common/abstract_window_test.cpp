@@ -134,8 +134,8 @@ TEST_F(AbstractWindowTest, FollowsTheDiamondsAndLeadsToTheStore) {
     PlayerInstance::get().setDiamond(70);
     runFor(1);
 
+    log.expectError("nothing is bound to the route morvask::routes::Store");
     tap("diamondButton");
-    EXPECT_TRUE(log.contains("nothing is bound to the route"));
     int visits = 0;
     routeTable.bind<routes::Store>([&visits] { ++visits; });
     tap("diamondButton");

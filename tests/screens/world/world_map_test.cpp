@@ -71,6 +71,7 @@ TEST_F(WorldMapScreenTest, TheSearchKeepsToTheWorldAndItsEdgeTakesNoTaps) {
 
 TEST_F(WorldMapScreenTest, AMapThatIsHeldStillTakesTapsButNoneThroughTheBars) {
     enterWorld();
+    log.allowError("nothing is bound to the route");  // a bar's button whose window is still to come
     for (const Vec2 onABar : {Vec2{262, 860}, {300, 955}, {300, 130}, {630, 3}}) {
         tapAndRest(onABar);
         EXPECT_TRUE(all<AbstractAlter>().empty()) << onABar.x;

@@ -1,0 +1,177 @@
+#include "app/route_bindings.h"
+
+#include <gmock/gmock.h>
+
+#include <fmt/ranges.h>
+
+#include <regex>
+
+#include "screens/common/player_info_pages.h"
+#include "screens/common/route_table.h"
+#include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/battle_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/campaign_routes.h"
+#include "screens/common/routes/home_routes.h"
+#include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
+#include "screens/common/routes/tasks_routes.h"
+#include "screens/common/routes/world_routes.h"
+#include "support/folders.h"
+#include "support/log_watch.h"
+
+namespace morvask::test {
+namespace {
+
+/// Every route that screens/common/routes declares, and whether the application binds it.
+struct DeclaredRoute {
+    std::string name;
+    bool (*isBound)(const RouteTable&);
+};
+
+template <class Route>
+DeclaredRoute declared(std::string name) {
+    return {std::move(name), [](const RouteTable& table) { return table.isBound<Route>(); }};
+}
+
+#define MORVASK_ROUTE(name) declared<routes::name>(#name)
+
+std::vector<DeclaredRoute> declaredRoutes() {
+    return {
+        MORVASK_ROUTE(AccessoryDraw),
+        MORVASK_ROUTE(AccessorySystem),
+        MORVASK_ROUTE(Activities),
+        MORVASK_ROUTE(LuckyLottery),
+        MORVASK_ROUTE(Alliance),
+        MORVASK_ROUTE(AllianceHasNot),
+        MORVASK_ROUTE(JoinAllianceOffer),
+        MORVASK_ROUTE(Arena),
+        MORVASK_ROUTE(Army),
+        MORVASK_ROUTE(ArmyForBattle),
+        MORVASK_ROUTE(ArmyForTransportLine),
+        MORVASK_ROUTE(ArmyForSupplyLine),
+        MORVASK_ROUTE(ArmyForMarch),
+        MORVASK_ROUTE(ChapterFight),
+        MORVASK_ROUTE(SupplyLineFight),
+        MORVASK_ROUTE(TransportLineFight),
+        MORVASK_ROUTE(ArenaChallengeFight),
+        MORVASK_ROUTE(ArenaReplayFight),
+        MORVASK_ROUTE(MailReplayFight),
+        MORVASK_ROUTE(SharedReplayFight),
+        MORVASK_ROUTE(FirstFight),
+        MORVASK_ROUTE(Building),
+        MORVASK_ROUTE(AircraftFactory),
+        MORVASK_ROUTE(ResourceChooser),
+        MORVASK_ROUTE(Warehouse),
+        MORVASK_ROUTE(Campaign),
+        MORVASK_ROUTE(CampaignInfo),
+        MORVASK_ROUTE(HomePage),
+        MORVASK_ROUTE(PlayerInfo),
+        MORVASK_ROUTE(Settings),
+        MORVASK_ROUTE(Help),
+        MORVASK_ROUTE(Chat),
+        MORVASK_ROUTE(Mail),
+        MORVASK_ROUTE(MailTo),
+        MORVASK_ROUTE(AllianceMail),
+        MORVASK_ROUTE(Rank),
+        MORVASK_ROUTE(PlayerCard),
+        MORVASK_ROUTE(ArenaReport),
+        MORVASK_ROUTE(Store),
+        MORVASK_ROUTE(StoreWindow),
+        MORVASK_ROUTE(ResetDoubleRecharge),
+        MORVASK_ROUTE(Vip),
+        MORVASK_ROUTE(Bag),
+        MORVASK_ROUTE(Lab),
+        MORVASK_ROUTE(Tasks),
+        MORVASK_ROUTE(WorldCellInfo),
+        MORVASK_ROUTE(Scouted),
+        MORVASK_ROUTE(Warnings),
+    };
+}
+
+/// The routes that wait for their feature's windows. A feature that binds one takes it off.
+const std::set<std::string> kNotYetBound = {
+    "AccessoryDraw",
+    "AccessorySystem",
+    "Activities",
+    "LuckyLottery",
+    "Alliance",
+    "AllianceHasNot",
+    "JoinAllianceOffer",
+    "Arena",
+    "PlayerInfo",
+    "Settings",
+    "Help",
+    "Chat",
+    "Mail",
+    "MailTo",
+    "AllianceMail",
+    "Rank",
+    "PlayerCard",
+    "ArenaReport",
+    "StoreWindow",
+    "ResetDoubleRecharge",
+    "Vip",
+    "Bag",
+    "Lab",
+    "Tasks",
+};
+
+TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {
+    std::set<std::string> inHeaders;
+    const std::regex topLevelStruct{R"(^struct (\w+))", std::regex::multiline};
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "src/screens/common/routes")) {
+        const std::string text = readWholeFile(file.path());
+        for (std::sregex_iterator it{text.begin(), text.end(), topLevelStruct}, end; it != end; ++it)
+            inHeaders.insert((*it)[1]);
+    }
+    std::set<std::string> listed;
+    for (const auto& route : declaredRoutes()) listed.insert(route.name);
+    EXPECT_EQ(listed, inHeaders);
+}
+
+TEST(RouteBindings, TheApplicationBindsEveryRouteWhoseWindowsExist) {
+    RouteTable table;
+    bindRoutes(table);
+    std::set<std::string> unbound;
+    for (const auto& route : declaredRoutes())
+        if (!route.isBound(table)) unbound.insert(route.name);
+    EXPECT_EQ(unbound, kNotYetBound);
+    const auto routes = declaredRoutes().size();
+    RecordProperty("bound", static_cast<int>(routes - unbound.size()));
+    std::cout << routes - unbound.size() << " of " << routes << " routes bound; waiting: " << fmt::format("{}", unbound)
+              << '\n';
+}
+
+TEST(RouteBindings, FollowingAnUnboundRouteIsAnError) {
+    RouteTable table;
+    LogWatch log;
+    log.expectError("nothing is bound to the route morvask::routes::Chat");
+    open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Ilse"});
+}
+
+TEST(RouteBindings, TheRegisteredSocialPageFillsTheCommandersTab) {
+    {
+        LogWatch log;
+        log.expectError("social page");
+        EXPECT_EQ(player_info_pages::makeSocialPage({300, 200}), nullptr);
+    }
+    player_info_pages::setSocialPage([](Size size) {
+        auto page = make<Node>();
+        page->setContentSize(size);
+        return page;
+    });
+    const auto page = player_info_pages::makeSocialPage({300, 200});
+    player_info_pages::setSocialPage({});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getContentSize(), (Size{300, 200}));
+}
+
+}  // namespace
+}  // namespace morvask::test
