@@ -1,7 +1,7 @@
 #include "game/campaign/battles_info_mgr.h"
 #include "game/formation/formation_requests.h"
 #include "protocol/aircraft/aircraft_messages.h"
-#include "screens/army/squad/aircraft_select_item.h"
+#include "screens/common/squad/aircraft_select_item.h"
 #include "screens/common/squad_board.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"

@@ -12,9 +12,9 @@
 #include "screens/army/army_texts.h"
 #include "screens/army/formations/formation_pop_window.h"
 #include "screens/army/squad/army_dispatch.h"
-#include "screens/army/squad/army_form_set.h"
-#include "screens/army/squad/squad_read_outs.h"
+#include "screens/army/squad/march_facts.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/squad/army_form_set.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
 
@@ -23,8 +23,6 @@ namespace {
 
 using protocol::AircraftSlotList;
 
-constexpr double kBackMargin = 6;
-constexpr double kBoardDrop = 100;
 constexpr double kTeamPanelMargin = 12;
 
 constexpr double kTeamButtonHeight = 46;
@@ -53,8 +51,8 @@ std::optional<AircraftSlotList> rememberedSquad(ArmyTag tag) {
 }  // namespace
 
 void ArmyTeamSetView::init() {
-    REL::relParent(add<ImageView>("windowBack3.jpg"), kBackMargin, kBackMargin, 0, 0);
-    initBoard();
+    initEditor();
+    initMarchFacts();
     info_.tag == ArmyTag::Defence ? initDefenceButtons() : initSendingButtons();
     followModels();
     updateAllState();
@@ -64,20 +62,11 @@ void ArmyTeamSetView::onEnter() {
     guide::report(guide::EVT_ENTER_ARMY_TEAM_SET_VIEW, getTeam());
 }
 
-AircraftSlotList ArmyTeamSetView::getTeam() const {
-    return uiFormSet_->getTeam();
-}
-
-void ArmyTeamSetView::initBoard() {
-    uiTotals_ = add<SquadTotals>();
-    REL::toParent(H::Center, V::Top, uiTotals_);
+void ArmyTeamSetView::initMarchFacts() {
     if (info_.tag == ArmyTag::March) {
         uiMarchFacts_ = add<MarchFacts>(info_.target.cell());
         REL::toParent(H::Right, V::Top, uiMarchFacts_, kTeamPanelMargin, uiTotals_->getHeight() + kTeamPanelMargin / 2);
     }
-    uiFormSet_ = add<ArmyFormSet>(aircraftInfos_);
-    REL::toParent(H::Center, V::Middle, uiFormSet_, 0, -kBoardDrop);
-    listen(*uiFormSet_, ArmyFormSet::EVENT_CHANGE, &ArmyTeamSetView::updateCurFight);
 }
 
 void ArmyTeamSetView::initDefenceButtons() {
@@ -158,7 +147,7 @@ void ArmyTeamSetView::updateTotals() {
 }
 
 void ArmyTeamSetView::updateCurFight() {
-    uiTotals_->updateCurFight(getTeam());
+    TeamSetView::updateCurFight();
     if (uiMarchFacts_) uiMarchFacts_->updateLoad(getTeam());
 }
 

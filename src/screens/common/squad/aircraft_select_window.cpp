@@ -1,11 +1,11 @@
-#include "screens/army/squad/aircraft_select_window.h"
+#include "screens/common/squad/aircraft_select_window.h"
 
 #include "engine/scene/rel.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/player/player_instance.h"
-#include "screens/army/army_texts.h"
-#include "screens/army/squad/aircraft_select_item.h"
 #include "screens/common/count_slider.h"
+#include "screens/common/squad/aircraft_select_item.h"
+#include "screens/common/texts/squad_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/ui_texts.h"
@@ -30,7 +30,7 @@ AircraftSelectWindow::AircraftSelectWindow(Chosen closeCallback, std::shared_ptr
       aircraftInfos_{std::move(aircraftInfos)} {}
 
 void AircraftSelectWindow::init() {
-    setWindowTitle(Language::get(texts::army::kChooseAircraft));
+    setWindowTitle(Language::get(texts::squad::kChooseAircraft));
     uiCount_ = add<CountSlider>(kSliderWidth, Callback<int>{this, &AircraftSelectWindow::updateCurSelAircraftCount});
     REL::toParent(H::Center, V::Bottom, uiCount_, 0, kSliderBottom);
     addCards(*addCardArea());

@@ -1,11 +1,11 @@
-#include "screens/army/squad/aircraft_select_item.h"
+#include "screens/common/squad/aircraft_select_item.h"
 
 #include "game/aircraft/aircraft_utils.h"
 #include "game/player/player_instance.h"
 #include "rules/aircraft/aircraft_table.h"
-#include "screens/army/squad/squad_read_outs.h"
 #include "screens/common/aircraft_model.h"
 #include "screens/common/popups/popup_parts.h"
+#include "screens/common/squad/squad_totals.h"
 #include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 

@@ -1,4 +1,4 @@
-#include "screens/army/squad/form_loc.h"
+#include "screens/common/squad/form_loc.h"
 
 #include "game/aircraft/aircraft_utils.h"
 #include "rules/aircraft/aircraft_table.h"
@@ -6,7 +6,7 @@
 #include "screens/common/popups/popup_parts.h"
 #include "screens/common/squad_board.h"
 
-namespace morvask::army {
+namespace morvask::squad {
 namespace {
 
 constexpr double kSlotModelScale = 0.8;
@@ -20,7 +20,7 @@ constexpr Rect kSlotNameBox{0, 2, 132, 22};
 
 }  // namespace
 
-FormLoc::FormLoc(int loc) : Layout{SquadBoard::kSlotSize} {
+FormLoc::FormLoc(int loc, bool showsRemoveMark) : Layout{SquadBoard::kSlotSize}, showsRemoveMark_{showsRemoveMark} {
     setName(fmt::format("formLoc{}", loc));
     setAnchorPoint(anchor::kCentre);
     popup::addPicture(*this, "formLocBack.png", getContentSize().centre());
@@ -39,11 +39,11 @@ void FormLoc::toAddedStatus() {
     model->setScale(kSlotModelScale);
     model->setPosition(kSlotModelPlace);
 
-    popup::addPicture(*filledLook_, "removeAircraft.png", kRemovePlace);
+    if (showsRemoveMark_) popup::addPicture(*filledLook_, "removeAircraft.png", kRemovePlace);
     const auto plate = popup::addPicture(*filledLook_, "aircraftNameFormBack.png", kPlatePlace);
     popup::addText(*plate, std::to_string(data_.count), kCountBox, H::Center, CssStyles::yellow20);
     popup::addText(*plate, AircraftUtils::getRichName(&Aircraft_temp.at(data_.sid)), kSlotNameBox, H::Center,
                    CssStyles::default18);
 }
 
-}  // namespace morvask::army
+}  // namespace morvask::squad

@@ -1,6 +1,6 @@
-#include "screens/army/squad/army_form_set.h"
+#include "screens/common/squad/army_form_set.h"
 
-#include "screens/army/squad/aircraft_select_window.h"
+#include "screens/common/squad/aircraft_select_window.h"
 #include "screens/common/squad_board.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
@@ -11,10 +11,10 @@ namespace morvask {
 using protocol::AircraftSlot;
 using protocol::kSquadPositions;
 
-ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos)
+ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos, bool showsRemoveMark)
     : Layout{SquadBoard::kSize}, aircraftInfos_{std::move(aircraftInfos)} {
     for (int index = 0; index < kSquadPositions; ++index) {
-        formLocList_[index] = add<army::FormLoc>(index + 1);
+        formLocList_[index] = add<squad::FormLoc>(index + 1, showsRemoveMark);
         formLocList_[index]->setPosition(SquadBoard::kCentres[index]);
     }
 }
@@ -54,7 +54,7 @@ void ArmyFormSet::triggerTouch(int index) {
 }
 
 void ArmyFormSet::place(int index, const AircraftSlot& group) {
-    army::FormLoc& slot = *formLocList_[index];
+    squad::FormLoc& slot = *formLocList_[index];
     if (slot.getData().empty() && group.empty()) return;
     aircraftInfos_->release(slot.getData());
     aircraftInfos_->book(group);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "screens/army/squad/aircraft_pool.h"
 #include "screens/common/abstract_window.h"
+#include "screens/common/squad/aircraft_pool.h"
 
 namespace morvask {
 

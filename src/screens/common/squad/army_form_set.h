@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/event.h"
-#include "screens/army/squad/aircraft_pool.h"
-#include "screens/army/squad/form_loc.h"
+#include "screens/common/squad/aircraft_pool.h"
+#include "screens/common/squad/form_loc.h"
 
 namespace morvask {
 
@@ -16,7 +16,8 @@ public:
     /// Once for each position that is filled, refilled or emptied.
     static constexpr Event<> EVENT_CHANGE{"change"};
 
-    explicit ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos);
+    /// The army marks a filled position as one that a tap empties; the arena does not.
+    explicit ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos, bool showsRemoveMark = true);
 
     /// Places the squad as it is, even when the pool holds fewer aircraft.
     void setTeam(const protocol::AircraftSlotList& team);
@@ -34,7 +35,7 @@ private:
     void place(int index, const protocol::AircraftSlot& group);
 
     std::shared_ptr<AircraftPool> aircraftInfos_;
-    std::array<Handle<army::FormLoc>, protocol::kSquadPositions> formLocList_;
+    std::array<Handle<squad::FormLoc>, protocol::kSquadPositions> formLocList_;
     /// One finger at a time, or two pickers would offer the same aircraft.
     bool isTouched_ = false;
 };

@@ -1,4 +1,4 @@
-#include "screens/army/squad/aircraft_pool.h"
+#include "screens/common/squad/aircraft_pool.h"
 
 namespace morvask {
 

@@ -3,14 +3,14 @@
 #include "engine/widgets/layout.h"
 #include "protocol/aircraft/aircraft_slot_list.h"
 
-namespace morvask::army {
+namespace morvask::squad {
 
 /// The look of one position on a squad board: a numbered pad, and the aircraft that stand on it. The board takes its
 /// touches.
 class FormLoc : public Layout {
 public:
-    /// Positions count from 1.
-    explicit FormLoc(int loc);
+    /// Positions count from 1. A filled position may show a mark that says a tap takes its aircraft off.
+    FormLoc(int loc, bool showsRemoveMark);
 
     void setData(const protocol::AircraftSlot& value);
     const protocol::AircraftSlot& getData() const { return data_; }
@@ -18,8 +18,9 @@ public:
 private:
     void toAddedStatus();
 
+    bool showsRemoveMark_;
     protocol::AircraftSlot data_;
     Handle<Node> filledLook_;
 };
 
-}  // namespace morvask::army
+}  // namespace morvask::squad
