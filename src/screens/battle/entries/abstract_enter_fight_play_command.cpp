@@ -12,6 +12,7 @@
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fail_cvs.h"
 #include "screens/battle/results/victory_cvs.h"
+#include "screens/common/hangar_choice.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -24,13 +25,6 @@
 namespace morvask {
 namespace {
 
-/// The first hangar, unless only the second has been built.
-int hangarToOpen() {
-    using namespace fixedBldLocation;
-    const BuildingsInfoMgr& buildings = BuildingsInfoMgr::get();
-    return !buildings.getBuilding(planeOne) && buildings.getBuilding(planeTwo) ? planeTwo : planeOne;
-}
-
 void openWindowFor(FightChoice choice) {
     switch (choice) {
         case FightChoice::toReplay: return;
@@ -40,8 +34,8 @@ void openWindowFor(FightChoice choice) {
                                          .sid = findBasePlace(fixedBldLocation::study)->sid,
                                          .tab = routes::Building::kWorkTab});
         case FightChoice::toProduceAircraft:
-            return open(
-                routes::AircraftFactory{.location = hangarToOpen(), .tab = routes::AircraftFactory::kProductionTab});
+            return open(routes::AircraftFactory{.location = HangarChoice::hangarToOpen(),
+                                                .tab = routes::AircraftFactory::kProductionTab});
         case FightChoice::toUpgradeCommand: return open(routes::PlayerInfo{.tab = routes::PlayerInfo::kProfileTab});
         case FightChoice::toUpgradeSkill: return open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSkillsTab});
         case FightChoice::toFixAircraft: return open(routes::Army{.tab = routes::Army::kRepairTab});

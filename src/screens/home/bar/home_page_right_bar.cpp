@@ -10,6 +10,7 @@
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
 #include "screens/common/effect_sprites.h"
+#include "screens/common/hangar_choice.h"
 #include "screens/common/home_open_window_manager.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/home/bar/queue_summary.h"
@@ -28,7 +29,7 @@ void openResearch() {
 }
 
 void openProduction() {
-    HomeOpenWindowManager::openBuilding(QueueSummary::hangarToOpen(), {}, routes::Building::kWorkTab);
+    HomeOpenWindowManager::openBuilding(HangarChoice::hangarToOpen(), {}, routes::Building::kWorkTab);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/player/vip_manager.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/research/technologies_info_mgr.h"
+#include "screens/common/hangar_choice.h"
 #include "screens/home/bar/bar_parts.h"
 
 namespace morvask::QueueSummary {
@@ -35,14 +36,7 @@ int levelOf(int location) {
     return PlayerInstance::get().getBuildingLvl(location);
 }
 
-std::ptrdiff_t ordersAt(int location) {
-    const BuildingInfo* hangar = BuildingsInfoMgr::get().getBuilding(location);
-    return hangar ? std::ssize(AircraftProduceQueueMgr::get().getAircraftQueue(hangar->id)) : 0;
-}
-
-bool hasRoom(int hangar) {
-    return levelOf(hangar) > 0 && ordersAt(hangar) < VipManager::getVipProduceQueueCount();
-}
+using HangarChoice::ordersAt;
 
 }  // namespace
 
@@ -83,12 +77,6 @@ bool isBuildingIdle() {
 
 int builtHangars() {
     return static_cast<int>(std::ranges::count_if(kHangars, [](int hangar) { return levelOf(hangar) > 0; }));
-}
-
-int hangarToOpen() {
-    auto [higher, other] = kHangars;
-    if (levelOf(other) > levelOf(higher)) std::swap(higher, other);
-    return !hasRoom(higher) && hasRoom(other) ? other : higher;
 }
 
 }  // namespace morvask::QueueSummary

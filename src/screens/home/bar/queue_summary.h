@@ -20,7 +20,5 @@ bool isProductionIdle();
 bool isBuildingIdle();
 
 int builtHangars();
-/// The location of the higher hangar, unless it is full and the other is built and has room.
-int hangarToOpen();
 
 }  // namespace morvask::QueueSummary
