@@ -10,14 +10,11 @@ void PropsInfoMgr::init(const protocol::PropsInfo& info) {
 }
 
 void PropsInfoMgr::setPlayerPropByID(PropSid sid, int count) {
-    store(sid, count);
-    announce(sid);
+    change(sid, count, false);
 }
 
 void PropsInfoMgr::addPlayerPropByID(PropSid sid, int amount) {
-    const PropInfo entry = store(sid, getPlayerPropByID(sid) + std::min(amount, PropInfo::kMostHeld));
-    if (entry.num == 1) dispatchEvent(noticeMessage::produceProp, entry);
-    announce(sid);
+    change(sid, getPlayerPropByID(sid) + std::min(amount, PropInfo::kMostHeld), true);
 }
 
 PropLists PropsInfoMgr::getPropSid() const {
@@ -43,11 +40,11 @@ std::vector<PropInfo> PropsInfoMgr::getAllBluePrint() const {
     return blueprints;
 }
 
-PropInfo PropsInfoMgr::store(PropSid sid, int count) {
-    return info_.infos[sid] = {sid, std::clamp(count, 0, PropInfo::kMostHeld)};
-}
-
-void PropsInfoMgr::announce(PropSid sid) {
+void PropsInfoMgr::change(PropSid sid, int count, bool isAddition) {
+    const int before = getPlayerPropByID(sid);
+    const PropInfo entry = info_.infos[sid] = {sid, std::clamp(count, 0, PropInfo::kMostHeld)};
+    if (isAddition && entry.num == 1) dispatchEvent(noticeMessage::produceProp, entry);
+    if (before == 0 && entry.num > 0) dispatchEvent(noticeMessage::propGained, entry);
     dispatchEvent(noticeMessage::prop);
     dispatchEvent(noticeMessage::prop.of(sid));
 }

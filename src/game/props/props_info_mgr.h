@@ -17,6 +17,10 @@ public:
         static constexpr Event<> prop{"prop"};
         /// Ahead of that, when an addition has left a count at exactly 1.
         static constexpr Event<const PropInfo&> produceProp{"produceProp"};
+        /// Ahead of `prop`, after `produceProp`: a count that was 0 (or had no entry) is now above 0, however it
+        /// rose: an addition of any size, a set from a reply, an item push, an award. A login is no such change: it
+        /// replaces every record and raises `EVT_TYPE_RESET`, on which lists rebuild whole.
+        static constexpr Event<const PropInfo&> propGained{"propGained"};
     };
 
     void init(const protocol::PropsInfo& info);
@@ -34,8 +38,8 @@ public:
     std::vector<PropInfo> getAllBluePrint() const;
 
 private:
-    PropInfo store(PropSid sid, int count);
-    void announce(PropSid sid);
+    /// Stores the count and raises the events of the change; `isAddition` for `produceProp`.
+    void change(PropSid sid, int count, bool isAddition);
 
     protocol::PropsInfo info_;
 };

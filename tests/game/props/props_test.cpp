@@ -98,5 +98,42 @@ TEST_F(PropsTest, CountsAnnounceThemselvesAndStayAtZero) {
     EXPECT_THAT(props().getAllBluePrint(), ElementsAre(testing::FieldsAre(1021, 5), testing::FieldsAre(1003, 1)));
 }
 
+TEST_F(PropsTest, ACountThatLeavesZeroIsAnnouncedHoweverItRose) {
+    using Change = std::function<void()>;
+    constexpr PropSid sid = 1003;
+    const struct {
+        const char* how;
+        int before;
+        Change change;
+        Names expected;
+    } cases[] = {
+        {"one added", 0, [] { props().addPlayerPropByID(sid, 1); }, {"first", "gained", "any"}},
+        {"several added", 0, [] { props().addPlayerPropByID(sid, 5); }, {"gained", "any"}},
+        {"set by a reply or a push", 0, [] { props().setPlayerPropByID(sid, 3); }, {"gained", "any"}},
+        {"set to one", 0, [] { props().setPlayerPropByID(sid, 1); }, {"gained", "any"}},
+        {"added to a held count", 2, [] { props().addPlayerPropByID(sid, 4); }, {"any"}},
+        {"nothing added", 0, [] { props().addPlayerPropByID(sid, 0); }, {"any"}},
+        {"used up", 2, [] { props().reducePlayerPropByID(sid, 2); }, {"any"}},
+    };
+    hear(props(), PropsInfoMgr::noticeMessage::produceProp, "first");
+    hear(props(), PropsInfoMgr::noticeMessage::propGained, "gained");
+    hear(props(), PropsInfoMgr::noticeMessage::prop, "any");
+    for (const auto& c : cases) {
+        props().setPlayerPropByID(sid, c.before);
+        takeHeard();
+        c.change();
+        EXPECT_EQ(takeHeard(), c.expected) << c.how;
+    }
+
+    // An item the player never had, bought: the reply adds one.
+    ASSERT_EQ(props().getPlayerPropByID(1), 0);
+    run(BuyPropCommand{1});
+    EXPECT_THAT(takeHeard(), ElementsAre("first", "gained", "any"));
+    // A login replaces the records without a change event: views rebuild on the reset.
+    hear(props(), PropsInfoMgr::EVT_TYPE_RESET, "reset");
+    given([](devserver::Player& p) { p.addProps(1036, 3); });
+    EXPECT_THAT(takeHeard(), ElementsAre("reset"));
+}
+
 }  // namespace
 }  // namespace morvask::test
