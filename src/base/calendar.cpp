@@ -15,10 +15,7 @@ std::tm localTime(Seconds time) {
     return local;
 }
 
-}  // namespace
-
-CalendarTime toCalendar(Seconds time) {
-    const std::tm local = localTime(time);
+CalendarTime calendarOf(const std::tm& local) {
     return {.year = local.tm_year + 1900,
             .month = local.tm_mon + 1,
             .day = local.tm_mday,
@@ -26,6 +23,19 @@ CalendarTime toCalendar(Seconds time) {
             .minute = local.tm_min,
             .second = local.tm_sec,
             .yday = local.tm_yday + 1};
+}
+
+}  // namespace
+
+CalendarTime toCalendar(Seconds time) {
+    return calendarOf(localTime(time));
+}
+
+CalendarTime toUtcCalendar(Seconds time) {
+    const std::time_t moment = time;
+    std::tm utc{};
+    gmtime_r(&moment, &utc);
+    return calendarOf(utc);
 }
 
 std::string formatTime(const char* format, Seconds time) {

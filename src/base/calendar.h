@@ -25,6 +25,8 @@ struct CalendarTime {
 };
 
 CalendarTime toCalendar(Seconds time);
+/// The same in UTC, whatever the device's zone.
+CalendarTime toUtcCalendar(Seconds time);
 
 /// A time in the device's calendar, in a `strftime` format such as "%Y-%m-%d %H:%M:%S".
 std::string formatTime(const char* format, Seconds time);

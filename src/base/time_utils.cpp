@@ -36,6 +36,10 @@ double TimeUtils::getSyncSeconds() {
     return static_cast<double>(getSyncMillis()) / 1000;
 }
 
+Seconds TimeUtils::getServerWallSeconds() {
+    return static_cast<Seconds>(std::floor(getSyncSeconds())) + get().serverWallShift_;
+}
+
 void TimeUtils::setSyncMillis(Millis serverTime) {
     get().syncOffset_ = serverTime - get().clock_.steadyNow();
 }

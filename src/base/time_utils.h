@@ -53,9 +53,17 @@ public:
     static double secondsUntil(Seconds time) { return static_cast<double>(time) - getSyncSeconds(); }
     static void setSyncMillis(Millis serverTime);
 
+    /// What turns the synchronised clock into the server's wall clock read as UTC: the server's zone offset less
+    /// the shift that the synchronised clock already carries. Set at each login.
+    static void setServerWallShift(Seconds shift) { get().serverWallShift_ = shift; }
+    /// The synchronised clock on the server's wall, as seconds that broken down in UTC give the server's date and
+    /// hour, whatever the device's zone or calendar.
+    static Seconds getServerWallSeconds();
+
 private:
     const Clock& clock_;
     Millis syncOffset_;
+    Seconds serverWallShift_ = 0;
 };
 
 }  // namespace morvask

@@ -157,7 +157,7 @@ std::array<int, 5> getEveryBit(std::int64_t number) {
 }
 
 int getYday() {
-    return toCalendar(now()).yday;
+    return toUtcCalendar(TimeUtils::getServerWallSeconds()).yday;
 }
 
 int getDay(Seconds time) {

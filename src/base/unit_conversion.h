@@ -35,7 +35,8 @@ std::string date(int part);
 /// The five digits of a number below 100 000, most significant first; five zeros for any other number.
 std::array<int, 5> getEveryBit(std::int64_t number);
 
-/// The day of the year (1 to 366) of the synchronised clock, which is the server's day.
+/// The server's day of the year (1 to 366): the synchronised clock in the server's zone, which the deployment names;
+/// the device's calendar plays no part, so the client and the server turn the day at the same moment.
 int getYday();
 /// The calendar days from a time on the synchronised clock's scale to today.
 int getDay(Seconds time);

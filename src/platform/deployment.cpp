@@ -62,6 +62,10 @@ DeploymentSettings parse(const Json& json, const fs::path& folder) {
         .updateKeyPem = pemFile("updateKey"),
     };
     requireStoreOnPlatform(settings, json.get<std::string>("store", "none"));
+    settings.serverTimeZoneMinutes = json.get("serverTimeZone", 0);
+    if (constexpr int kMostMinutes = 14 * 60; std::abs(settings.serverTimeZoneMinutes) > kMostMinutes) {
+        throw std::runtime_error{"serverTimeZone is minutes east of UTC, from -840 to 840"};
+    }
     if (const auto directions = json.optional<std::vector<int>>("logUnlockDirections")) {
         if (directions->size() != settings.logUnlockDirections.size()) {
             throw std::runtime_error{"logUnlockDirections needs four directions"};

@@ -37,6 +37,10 @@ struct DeploymentSettings {
     /// The Ed25519 public key of update packages. Without one no package installs.
     std::string updateKeyPem;
 
+    /// Minutes east of UTC of the zone in which the game server's days turn: its day marks and daily offers follow
+    /// that calendar, and so does the client's today. 0, UTC, for the development server.
+    int serverTimeZoneMinutes = 0;
+
     /// The swipes, in degrees, that unlock the log viewer.
     std::array<int, 4> logUnlockDirections{0, 270, 180, 90};
 

@@ -5,6 +5,7 @@
 #include "game/connection/net_manager.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/user_info_mgr.h"
+#include "platform/deployment.h"
 #include "protocol/player/player_record.h"
 #include "services/game_utils.h"
 
@@ -18,6 +19,10 @@ void synchroniseClock(const protocol::LoginRecord& record) {
     GameUtils::setTimeZoneOffset(serverOffset - localOffset);
     const Seconds now = GameUtils::modifyTimeZone(record.serverTime);
     TimeUtils::setSyncMillis(now * 1000);
+    // The server's date comes from its own clock and zone, not from the device's calendar, whose offset may change
+    // (daylight saving, travel) after this login measured it.
+    TimeUtils::setServerWallShift(Deployment::settings().serverTimeZoneMinutes * kSecondsPerMinute -
+                                  (serverOffset - localOffset));
     logInfo("server zone {}, hour {}, time {} ({}); offsets: server {} s, device {} s; newest client \"{}\"",
             record.serverZone, record.serverHour, record.serverTime, formatTime("%Y-%m-%d %H:%M:%S", now), serverOffset,
             localOffset, record.newestClientVersion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "protocol/wire.h"
@@ -17,7 +18,8 @@ enum class DailyKey {
     BIG_WHEEL_NUM = 100,
 };
 
-/// The marks that last. A day is a day of the year, 1 to 366; a time is in the server's seconds.
+/// The marks that last. A time is in the server's seconds. A day mark (`kDayMarks`) on the wire is the day of the
+/// year, 1 to 366, on which the offer was taken when that day is today, and 0 otherwise.
 enum class StateKey {
     DailySignDate = 102,
     DailySignCount = 103,
@@ -49,6 +51,10 @@ enum class StateKey {
     ShareDay = 136,
     RechargeAwards = 137,
 };
+
+/// The once-a-day offers: each mark says whether today's has been taken.
+inline constexpr std::array kDayMarks{StateKey::DailySignDate,     StateKey::FreeLotteryDay, StateKey::ArenaAwardDay,
+                                      StateKey::FreeReputationDay, StateKey::MedalDay,       StateKey::ShareDay};
 
 /// The key of the time from which an accessory draw of `tier`, 1 to 3, is free again.
 constexpr StateKey freeDrawKey(int tier) {

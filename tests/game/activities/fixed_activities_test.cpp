@@ -56,6 +56,29 @@ TEST_F(FixedActivities, SigningInWorksOnceADayAndEarnsATierOnTheThird) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(FixedActivities, AYearLaterToTheDayEveryDayMarkIsOpenAgain) {
+    EXPECT_EQ(run(DailyAttendanceCommand{}).state, SUCCESS);
+    for (const protocol::StateKey key : protocol::kDayMarks) {
+        if (key != protocol::StateKey::DailySignDate) change([&](Player& p) { p.claimDayMark(key); });
+    }
+    const int dayOfYear = toUtcCalendar(clock.now() / 1000).yday;
+    const auto shown = [&](protocol::StateKey key) {
+        int value = -1;
+        change([&](Player& p) { value = p.statesForClient().get(key); });
+        return value;
+    };
+    for (const protocol::StateKey key : protocol::kDayMarks) EXPECT_EQ(shown(key), dayOfYear) << int(key);
+
+    skip(365 * kSecondsPerDay);  // The same date: neither year is a leap year.
+    login();
+    EXPECT_TRUE(signs().dailyAttendanceDate.judgeIsSign());
+    for (const protocol::StateKey key : protocol::kDayMarks) EXPECT_EQ(shown(key), 0) << int(key);
+    EXPECT_EQ(run(DailyAttendanceCommand{}).state, SUCCESS);
+    for (const protocol::StateKey key : protocol::kDayMarks) {
+        if (key != protocol::StateKey::DailySignDate) change([&](Player& p) { EXPECT_NO_THROW(p.claimDayMark(key)); });
+    }
+}
+
 TEST_F(FixedActivities, BothSignCountsWrapAndVipMultipliesWhatItsBadgeSays) {
     given([](Player& player) {
         player.states().set(StateKey::DailySignCount, 4);

@@ -1,6 +1,7 @@
 #include "game/login/login_requests.h"
 
 #include "base/calendar.h"
+#include "base/unit_conversion.h"
 #include "game/connection/return_to_login.h"
 #include "game/error_code.h"
 #include "services/cfg.h"
@@ -31,6 +32,32 @@ TEST_F(LoginClock, TheDeviceShowsTheServersWallClock) {
         EXPECT_EQ(GameUtils::modifyTimeZone(0), shiftHours * kSecondsPerHour);
         EXPECT_EQ(formatTime("%H:%M", static_cast<Seconds>(TimeUtils::getSyncSeconds())),
                   fmt::format("{:02}:00", serverHour));
+    }
+}
+
+TEST_F(LoginClock, TodayTurnsWithTheServersDayWhateverTheDevicesClockAndCalendar) {
+    // 29 March 2025, 23:30 UTC: an hour and a half before central Europe moves its clocks on.
+    constexpr Seconds kBeforeMidnight = 1'743'291'000;
+    const struct {
+        const char* deviceZone;
+        Seconds deviceAhead;
+    } cases[] = {
+        {"UTC0", 0},
+        {"WEST+5", -6 * kSecondsPerHour},
+        {"EAST-8", 3 * kSecondsPerHour},
+        // The device's clock, hours ahead, already shows summer time, which the server's night does not have yet.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 4 * kSecondsPerHour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("device {}, {} s ahead", c.deviceZone, c.deviceAhead));
+        const test::ScopedVariable zone{"TZ", c.deviceZone};
+        clock.advance(static_cast<double>(kBeforeMidnight + c.deviceAhead) - static_cast<double>(clock.now()) / 1000);
+        LoginDataDecoder::decode({0, 23, kBeforeMidnight, "99"});
+        Seconds passed = 0;
+        for (const Seconds later : {0, 29 * kSecondsPerMinute, 31 * kSecondsPerMinute, 2 * kSecondsPerHour}) {
+            clock.advance(static_cast<double>(later - std::exchange(passed, later)));
+            EXPECT_EQ(UnitConversion::getYday(), toUtcCalendar(kBeforeMidnight + later).yday) << later << " s on";
+        }
     }
 }
 

@@ -48,8 +48,16 @@ Seconds Player::endTimeAfter(double seconds) const {
 
 int Player::today() const {
     using namespace std::chrono;
-    const sys_days day = floor<days>(sys_seconds{seconds{context_.now()}});
-    return static_cast<int>((day - sys_days{year_month_day{day}.year() / January / 1}).count()) + 1;
+    return floor<days>(sys_seconds{seconds{context_.now()}}).time_since_epoch().count();
+}
+
+PermanentStateList Player::statesForClient() const {
+    using namespace std::chrono;
+    const sys_days day{days{today()}};
+    const int dayOfYear = static_cast<int>((day - sys_days{year_month_day{day}.year() / January / 1}).count()) + 1;
+    PermanentStateList shown = states();
+    for (const StateKey key : kDayMarks) shown.set(key, shown.get(key) == today() ? dayOfYear : 0);
+    return shown;
 }
 
 void Player::claimDayMark(StateKey key) const {

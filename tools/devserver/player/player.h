@@ -57,8 +57,11 @@ public:
     /// When something that begins now and takes `seconds` ends.
     Seconds endTimeAfter(double seconds) const;
 
-    /// The day of the year, 1 to 366, as the day marks of the permanent list hold it.
+    /// The server's date, in days since 1 January 1970, as it keeps the day marks of the permanent list. The server's
+    /// days turn at midnight UTC.
     int today() const;
+    /// The day marks as the client reads them: a mark taken today is today's day of the year, any other 0.
+    protocol::PermanentStateList statesForClient() const;
     /// Marks a once-a-day offer as taken; refuses when it has been taken today.
     void claimDayMark(protocol::StateKey key) const;
     /// Counts one more for today; refuses once `limit` is reached.

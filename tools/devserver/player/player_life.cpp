@@ -84,6 +84,7 @@ void advance(Context context) {
 void describeRecord(Context context, PlayerRecord& record) {
     const Player player{context};
     record = player.record();
+    record.states = player.statesForClient();
     record.city.resources = player.resourceState();
     record.city.fighting = player.fightPower();
 }
