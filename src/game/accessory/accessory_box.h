@@ -11,6 +11,8 @@ namespace morvask {
 /// Every accessory that the player owns. Each change is announced and then recomputes the fight power.
 class AccessoryBox final : public EventDispatcher {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_DECOMPOSE_ACCESSORY_REFRESH{"evt_decompose_accessory_refresh"};
     static constexpr Event<> EVT_PORT_ACCESSORY_REFRESH{"evt_port_accessory_refresh"};
     static constexpr Event<> EVT_LEVEL_UP_SUCCESS_REFRESH{"evt_level_up_success_refresh"};

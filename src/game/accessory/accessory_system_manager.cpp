@@ -9,6 +9,8 @@ namespace morvask {
 void AccessorySystemManager::decode(const protocol::AccessorySystemRecord& record) {
     accessoryBox_.decode(record.accessories);
     slotBox_.decode(record);
+    accessoryBox_.dispatchEvent(AccessoryBox::EVT_TYPE_RESET);
+    slotBox_.dispatchEvent(SlotBox::EVT_TYPE_RESET);
 }
 
 bool AccessorySystemManager::judgeIsHasAccessoryOrBlueInstall() const {

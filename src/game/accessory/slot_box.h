@@ -23,6 +23,8 @@ struct SlotInfo {
 /// The six slots of each of the four aircraft classes. An accessory's `airType` is set exactly while a slot holds it.
 class SlotBox final : public EventDispatcher {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_INSTALL_ACCESSORY_REFRESH{"evt_install_accessory_refresh"};
     static constexpr Event<> EVT_UNLOAD_ACCESSORY_REFRESH{"evt_unload_accessory_refresh"};
 

@@ -18,6 +18,7 @@ std::pair<int, int> tileOrder(const AbstractActivityInfo* info) {
 void ActivityManager::init(const protocol::DynamicActivityList& open) {
     for (FixedActivityInfo* info : fixedRecords()) setOpen(*info, info->judgeOpenValueLogic());
     replaceDynamic(open);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void ActivityManager::replaceDynamic(const protocol::DynamicActivityList& open) {

@@ -12,6 +12,8 @@ class S2CDataUpdate;
 /// announces its opening or closing.
 class ActivityManager : public Manager<ActivityManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// After a login has filled SetStates.
     void init(const protocol::DynamicActivityList& open);
     /// Closes every dynamic activity, then opens these, so that their windows close in any case.

@@ -10,6 +10,8 @@ namespace morvask {
 /// Holds the player's aircraft at home and announces their changes.
 class AircraftManager : public Manager<AircraftManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// An idle count has changed.
     static constexpr Event<> EVT_TYPE_AIRCRAFT_REFRESH{"evt_type_aircraft_refresh"};
     static constexpr Event<> EVT_TYPE_DEFENCE_ARMY{"evt_type_defence_army"};

@@ -27,6 +27,7 @@ void AllianceManager::decode(const protocol::AllianceMembership& membership) {
     mine.post = membership.post;
     mine.decodeScienceList(membership.scienceList);
     allianceSocial.decode(membership.relations);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void AllianceManager::createAlliance(int id, const std::string& name) {

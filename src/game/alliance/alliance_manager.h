@@ -10,6 +10,8 @@ namespace morvask {
 /// request's callback instead.
 class AllianceManager : public Manager<AllianceManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_TYPE_POST_CHANGE{"evt_type_post_change"};
     static constexpr Event<> EVT_TYPE_CREATED_ALLIANCE{"evt_type_created_alliance"};
     static constexpr Event<> EVT_TYPE_JOINED_ALLIANCE{"evt_type_joined_alliance"};

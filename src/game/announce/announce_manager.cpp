@@ -26,6 +26,7 @@ void AnnounceManager::init(int serverId) {
     if (std::exchange(serverId_, serverId) == serverId) return;
     announceBox = {};
     announceContentBox = {};
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void AnnounceManager::acceptList(const protocol::AnnounceList& list) {

@@ -36,6 +36,8 @@ private:
 /// server's, that of the last list this player received on this device, and that of the list in memory (the front).
 class AnnounceManager : public Manager<AnnounceManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_ANNOUNCECRC_REFRESH{"evt_announcecrc_refresh"};
 
     /// After a login: the next request fetches the whole list, and what another server said is forgotten.

@@ -11,6 +11,7 @@ void FormationBox::decode(const protocol::FormationBoxRecord& record) {
     record_ = record;
     record_.formations.resize(protocol::kFormationCount);
     setDefultFormation(record.defaultFormationId);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 FormationInfo FormationBox::getFormation(int id) const {

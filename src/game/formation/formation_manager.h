@@ -17,6 +17,8 @@ struct FormationInfo {
 /// The four saved formations, 0 to 3, one of which is the default.
 class FormationBox final : public EventDispatcher {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// Raised plain, then for the formation's id.
     static constexpr Event<> EVT_SET_FORMATION_REFRESH{"evt_set_formation_refresh"};
     static constexpr Event<> EVT_CHANGE_DEFAULT__FORMATION_REFRESH{"evt_change_default_formation_refresh"};

@@ -8,6 +8,8 @@ namespace morvask {
 /// Military rank, senior command level, honour and revenge points. The values are the city's.
 class HonorManager : public Manager<HonorManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_TYPE_MILITARYRANK_REFRESH{"evt_type_militaryrank_refresh"};
     static constexpr Event<> EVT_TYPE_SENIORDLEVEL_REFRESH{"evt_type_seniordlevel_refresh"};
     static constexpr Event<> EVT_TYPE_HONOR_REFRESH{"evt_type_honor_refresh"};

@@ -7,6 +7,7 @@
 #include "game/arena/arena_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/formation/formation_manager.h"
+#include "game/honour/honor_manager.h"
 #include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
@@ -62,6 +63,9 @@ void UserInfo::decodeCity(const protocol::CityRecord& record) {
     AircraftManager::get().aircraftBox.decode(record.aircraftBox);
     AircraftStrengManager::get().decode(record.strengthening);
     AccessorySystemManager::get().decode(record.accessories);
+    // These records live in the box and in the city info above; their managers announce them.
+    AircraftManager::get().dispatchEvent(AircraftManager::EVT_TYPE_RESET);
+    HonorManager::get().dispatchEvent(HonorManager::EVT_TYPE_RESET);
 }
 
 }  // namespace morvask

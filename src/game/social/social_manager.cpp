@@ -14,6 +14,7 @@ SocialManager::SocialBox boxOf(const protocol::ContactList& list) {
 void SocialManager::decode(const protocol::ContactList& friends, const protocol::ContactList& blackList) {
     friendBox_ = boxOf(friends);
     blackBox_ = boxOf(blackList);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void SocialManager::addFriend(const SocialInfo& player) {

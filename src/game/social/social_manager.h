@@ -12,6 +12,8 @@ using SocialInfo = protocol::Contact;
 /// The friends and the black list. An addition takes the player off the other list.
 class SocialManager : public Manager<SocialManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// By player id.
     using SocialBox = std::map<std::int64_t, SocialInfo>;
 

@@ -31,10 +31,15 @@ private:
 /// What the player has done today.
 class DailyStates : public Manager<DailyStates> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_TYPE_UPDATE_DAILY_STATES{"evt_type_update_daily_states"};
 
-    /// Takes the login's list, without an event.
-    void decode(const protocol::DailyStateList& list) { list_ = list; }
+    /// Takes the login's list.
+    void decode(const protocol::DailyStateList& list) {
+        list_ = list;
+        dispatchEvent(EVT_TYPE_RESET);
+    }
     void reset(const protocol::DailyStateList& list);
     /// The day has turned: also clears the supply line's marks.
     void clear();

@@ -10,6 +10,7 @@ void SetStates::decode(const protocol::PermanentStateList& list) {
     giftState.restart();
     reinforceState.restart();
     accessoryDrawCardState.startUpdateCheck();
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 Seconds SetStates::getArenaFailTime() const {

@@ -13,6 +13,8 @@ class SetStates : public Manager<SetStates> {
     protocol::PermanentStateList list_;
 
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_TYPE_UPDATE_STATES{"evt_type_update_states"};
     static constexpr Event<> EVT_TYPE_UPDATE_ARENA_AWARD_GET_Y_DAY{"evt_type_update_arena_award_get_y_day"};
 

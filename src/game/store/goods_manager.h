@@ -17,8 +17,14 @@ struct GoodsInfo : Product {
 /// The diamond packs; empty until the store is first entered.
 class GoodsManager : public Manager<GoodsManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     void decodeServer(const std::vector<protocol::DiamondPack>& packs, bool hasPrices);
-    void clear() { goodsList_.clear(); }
+    /// For another player or server: the list is asked for again.
+    void clear() {
+        goodsList_.clear();
+        dispatchEvent(EVT_TYPE_RESET);
+    }
 
     /// In the server's order, and by sid.
     const std::vector<GoodsInfo>& getGoodsList() const { return goodsList_; }

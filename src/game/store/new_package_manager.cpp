@@ -13,6 +13,7 @@ void NewPackageManager::decodeServer(const std::vector<protocol::StarterPack>& p
 void NewPackageManager::clear() {
     goodsList_.clear();
     countdown_.stop();
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 bool NewPackageManager::judgeIsSelf(const std::string& productId) const {

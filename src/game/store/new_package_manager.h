@@ -22,6 +22,8 @@ struct NewPackageInfo : Product {
 /// The starter packs; empty until the store is first entered.
 class NewPackageManager : public Manager<NewPackageManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// `.of(sid)`, then plain.
     static constexpr Event<> EVT_BUY_NEW_RECHARGE_REFRESH{"evt_buy_new_recharge_refresh"};
     /// Only `.of(sid)`, with the pack's `time`.

@@ -10,11 +10,16 @@ namespace morvask {
 /// The laboratory's strengthening levels, by aircraft tier.
 class AircraftStrengManager : public Manager<AircraftStrengManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_ATTACK_STRENGTH{"evt_attack_strength"};
     static constexpr Event<> EVT_HP_STRENGTH{"evt_hp_strength"};
 
     /// Takes the login's record, without an event.
-    void decode(const protocol::AircraftStrengBoxRecord& record) { aircraftStrengBox_ = record; }
+    void decode(const protocol::AircraftStrengBoxRecord& record) {
+        aircraftStrengBox_ = record;
+        dispatchEvent(EVT_TYPE_RESET);
+    }
 
     AircraftStrengInfo getStrengInfo(int tier) const { return AircraftStrengInfo::of(aircraftStrengBox_, tier); }
     /// The aircraft of a tier.

@@ -12,14 +12,20 @@ namespace morvask {
 /// The supply line: stages that can each be won once a day. Only a stage's first win of the day costs energy.
 class SupplyLineManager : public Manager<SupplyLineManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr Event<> EVT_RESET_ALL_POINT{"evt_reset_all_point"};
     /// Raised for the stage's sid, then plain.
     static constexpr Event<> EVT_SUPPLY_LINE_FINISH{"evt_supply_line_finish"};
     /// Raised plain, then for the stage's sid.
     static constexpr Event<> EVT_STARNUN_CHANGE{"evt_starnum_change"};
 
-    /// Neither raises an event.
-    void decode(const protocol::SupplyLineRecord& record) { record_ = record; }
+    /// Takes the login's record.
+    void decode(const protocol::SupplyLineRecord& record) {
+        record_ = record;
+        dispatchEvent(EVT_TYPE_RESET);
+    }
+    /// Raises no event.
     void clearDailyMarks() { record_.energyCostMark = record_.supplyLineMark = 0; }
 
     struct SupplyLineInfo {

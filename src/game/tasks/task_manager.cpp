@@ -44,6 +44,7 @@ void TaskManager::decode(const protocol::MainTasks& main, const protocol::DailyT
     onTaskInfos_.clear();
     hold(main.held);
     dailyTask.decode(daily);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void TaskManager::flushData() {

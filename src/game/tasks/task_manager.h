@@ -19,6 +19,8 @@ struct HeldTask {
 /// conditions and claims them. It also holds the daily tasks. A sid without a table row is ignored.
 class TaskManager : public Manager<TaskManager> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     struct noticeMessage {
         /// Every held task has been checked; with the sids of those that are met.
         static constexpr Event<const std::vector<int>&> finishMainTask{"finishMainTask"};

@@ -18,6 +18,7 @@ void WarnBox::decode(const protocol::WarningList& list) {
     warnBox_.clear();
     updateId_.stop();
     for (const protocol::Warning& warning : list.warnings) store(warning);
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 void WarnBox::addMarch(const protocol::Warning& warning) {

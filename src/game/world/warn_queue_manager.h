@@ -16,6 +16,8 @@ struct WarnInfo : protocol::Warning {
 /// The attacks on their way to the player, counted down once a second.
 class WarnBox : public Owner, public EventDispatcher {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// The attacker's id and the march's.
     using Key = std::pair<std::int64_t, std::int64_t>;
 

@@ -45,6 +45,7 @@ void WorldMapMgr::init() {
     waitUpdateList_.clear();
     waitUpdateDict_.clear();
     waitUpdateDelay_.stop();
+    dispatchEvent(EVT_TYPE_RESET);
 }
 
 const NodeInfo* WorldMapMgr::getNodeData(MapCell cell) {

@@ -17,6 +17,8 @@ namespace morvask {
 /// are missing or stale are fetched together in the next, in the background.
 class WorldMapMgr : public Manager<WorldMapMgr> {
 public:
+    /// After a login has replaced the records, for views to redraw whole.
+    static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     static constexpr int GRID_ROW_NUM = kWorldSize;
     static constexpr int GRID_COL_NUM = kWorldSize;
     /// The id of the march that the beginners' guide makes up.
