@@ -280,7 +280,7 @@ TEST_F(HomeBarsJourney, TheQueueShortcutsCountAndCountDown) {
     EXPECT_DOUBLE_EQ(depthOf("bld"), depth + 72);
 }
 
-TEST_F(HomeBarsJourney, TheProductionShortcutLeadsToABuiltHangarWithRoom) {
+TEST_F(HomeBarsJourney, TheProductionShortcutLeadsToAHangarWithRoomBuiltOrNot) {
     play();
     given(CityTest::enrich);
     const auto order = run(RecruitCommand{1, building(at::planeOne).id, 10});
@@ -288,7 +288,8 @@ TEST_F(HomeBarsJourney, TheProductionShortcutLeadsToABuiltHangarWithRoom) {
     runFor(1);
     EXPECT_TRUE(countsDown("plane"));
     const auto hangar = routeOf<routes::AircraftFactory>("plane").value();
-    EXPECT_EQ(std::pair(hangar.location, hangar.tab), std::pair(at::planeOne, 2));
+    // The first hangar is full: the second opens, to be built.
+    EXPECT_EQ(std::pair(hangar.location, hangar.tab), std::pair(at::planeTwo, 2));
 
     given([](Player& player) { CityTest::build(player, at::planeTwo, BuildingKind::Hangar, 1); });
     EXPECT_EQ(textOf("plane"), "1/2");

@@ -7,6 +7,7 @@
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
+#include "game/states/set_states.h"
 #include "net/s2c_data_update.h"
 #include "protocol/player/player_pushes.h"
 
@@ -49,7 +50,10 @@ void registerPlayerPushes(S2CDataUpdate& pushes) {
     pushes.on(+[](const PropPush& push) { PropsInfoMgr::get().setPlayerPropByID(push.sid, push.num); });
     pushes.on(+[](const BuffPush& push) { BuffQueueInfoMgr::get().addItem(push); });
     pushes.on(+[](const DailyStatesPush& push) { DailyStates::get().reset(push); });
-    pushes.on(+[](const NewDayPush&) { DailyStates::get().clear(); });
+    pushes.on(+[](const NewDayPush&) {
+        DailyStates::get().clear();
+        SetStates::get().clearDayMarks();
+    });
     pushes.on(+[](const HonorPush& push) { HonorManager::get().setHonor(push.honor); });
     pushes.on(+[](const RevengePush& push) { HonorManager::get().setRevenge(push.revenge); });
     pushes.on(+[](const MilitaryRankPush& push) { HonorManager::get().setMilitaryRank(push.militaryRank); });

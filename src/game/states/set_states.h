@@ -20,6 +20,10 @@ public:
 
     /// Takes the login's list, without an event, and starts the countdowns.
     void decode(const protocol::PermanentStateList& list);
+    /// The server's day has turned: no once-a-day offer has been taken today, as the server now sends it.
+    void clearDayMarks() {
+        for (const StateKey key : protocol::kDayMarks) list_.set(key, 0);
+    }
     /// The same object from login to login, so that a feature can keep views of its own keys.
     protocol::PermanentStateList& getList() { return list_; }
 
