@@ -51,6 +51,7 @@ private:
         popup::addText(*this, title, kTitleBox, H::Center);
         display_ = add<SquadDisplay>(kSquadSize, Camp::CAMP2);
         listen(formations(), FormationBox::EVT_SET_FORMATION_REFRESH.of(id_), &FormationItem::aircraftChange);
+        listen(formations(), FormationBox::EVT_TYPE_RESET, &FormationItem::aircraftChange);
         aircraftChange();
     }
 
@@ -87,6 +88,7 @@ void FormationPopWindow::init() {
     vipButton_ = addButton(*this, "uc332", centre, &FormationPopWindow::openVip);
 
     listen(formations(), FormationBox::EVT_CHANGE_DEFAULT__FORMATION_REFRESH, &FormationPopWindow::refreshData);
+    listen(formations(), FormationBox::EVT_TYPE_RESET, &FormationPopWindow::refreshData);
     refreshData();
 }
 

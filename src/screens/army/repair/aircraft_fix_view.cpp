@@ -83,6 +83,7 @@ void AircraftFixView::init() {
     initFoot();
 
     listen(AircraftManager::get(), AircraftManager::EVT_TYPE_REPAIR_ARMY, &AircraftFixView::refresh);
+    listen(AircraftManager::get(), AircraftManager::EVT_TYPE_RESET, &AircraftFixView::refresh);
     listen(ArmyTaskQueueManager::get(), ArmyTaskQueueManager::EVT_TYPE_RESET, &AircraftFixView::refresh);
     refresh();
 }

@@ -95,7 +95,7 @@ BuildingRegion::BuildingRegion(int location, Handle<Node> image)
 void BuildingRegion::decorate() {
     for (const auto& event : {AllianceManager::EVT_TYPE_CHANGE_LEVEL, AllianceManager::EVT_TYPE_BY_KICK_OUT,
                               AllianceManager::EVT_TYPE_EXIT_ALLIANCE, AllianceManager::EVT_TYPE_JOINED_ALLIANCE,
-                              AllianceManager::EVT_TYPE_CREATED_ALLIANCE}) {
+                              AllianceManager::EVT_TYPE_CREATED_ALLIANCE, AllianceManager::EVT_TYPE_RESET}) {
         listen(AllianceManager::get(), event, &BuildingRegion::updateOpenState);
     }
 }

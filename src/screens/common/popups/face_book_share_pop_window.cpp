@@ -49,9 +49,11 @@ void FaceBookSharePopWindow::init() {
     button->setPosition(kButton);
     button->onClick(this, &FaceBookSharePopWindow::share);
 
-    listen(SetStates::get().faceBookShareAward, FaceBookShareAward::EVT_FACK_BOOK_SHARE_REFRESH, [this] {
+    const auto closeOnceShared = [this] {
         if (!SetStates::get().faceBookShareAward.judgeIsShare()) AbstractAlter::hideAround(*this);
-    });
+    };
+    listen(SetStates::get().faceBookShareAward, FaceBookShareAward::EVT_FACK_BOOK_SHARE_REFRESH, closeOnceShared);
+    listen(SetStates::get(), SetStates::EVT_TYPE_RESET, closeOnceShared);
 }
 
 void FaceBookSharePopWindow::cleanUp() {

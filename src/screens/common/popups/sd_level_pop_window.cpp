@@ -59,6 +59,7 @@ void SDlevelPopWindow::init() {
 
     listen(HonorManager::get(), HonorManager::EVT_TYPE_SENIORDLEVEL_REFRESH, &SDlevelPopWindow::refresh);
     listen(HonorManager::get(), HonorManager::EVT_TYPE_REVENGE_REFRESH, &SDlevelPopWindow::refresh);
+    listen(HonorManager::get(), HonorManager::EVT_TYPE_RESET, &SDlevelPopWindow::refresh);
     refresh();
 }
 
