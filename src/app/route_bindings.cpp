@@ -1,5 +1,6 @@
 #include "app/route_bindings.h"
 
+#include "screens/activities/activities_routes.h"
 #include "screens/army/army_routes.h"
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
@@ -28,6 +29,7 @@ HomeViewFactories homeViews() {
 }  // namespace
 
 void bindRoutes(RouteTable& table) {
+    bindActivityRoutes(table);
     bindArmyRoutes(table);
     bindBattleRoutes(table);
     bindBuildingRoutes(table);

@@ -3,6 +3,8 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
+#include "screens/activities/hub/activity_main_window.h"
+#include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
@@ -64,6 +66,14 @@ void marchesWithOneUnderWay(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The hub on its notices, once their list has come and its rows are in.
+void hubOnItsNotices(ClientRig& rig) {
+    open(routes::Activities{});
+    rig.runFor(kSettleSeconds);
+    rig.all<ActivityMainWindow>().back()->selectTab(ActivityMainWindow::kNoticesTab);
+    rig.runFor(kSettleSeconds);
+}
+
 }  // namespace
 
 const std::vector<WindowOpening>& everyWindow() {
@@ -97,6 +107,14 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig&) {
              open(routes::WorldCellInfo{{20, 20, 30, baronsCity()}});
          }},
+        {"activities", [](ClientRig&) { open(routes::Activities{}); }},
+        {"notices",
+         [](ClientRig& rig) {
+             open(routes::Activities{});
+             rig.runFor(kSettleSeconds);
+             rig.all<ActivityMainWindow>().back()->selectTab(ActivityMainWindow::kNoticesTab);
+         }},
+        {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
     };

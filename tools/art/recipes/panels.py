@@ -83,6 +83,7 @@ def rows():
     yield public("famBack_big", ROW_WIDTH, 188, titled_row(188))
     yield public("frameBack_middle", ROW_WIDTH, 130, titled_row(130))
     yield public("showBottom", 622, 140, panel(622, 140, 14))
+    yield public("activityBottom", 300, 248, panel(300, 248, 16, "#1d4563", "#0d1b28", "#3fa5c9"))
     yield public("mailNotRead", 626, 125, panel(626, 125, 14, "#1d5273", "#10304a", "#3fa5c9"))
     yield public("noticeIcon", 100, 100, tile(BLUE), emblem("alert", GOLD, 58))
     yield public("mailHasRead", 626, 125, panel(626, 125, 14, "#152838", "#0d1b28", DIM_EDGE, None))

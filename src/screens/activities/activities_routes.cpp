@@ -1,0 +1,14 @@
+#include "screens/activities/activities_routes.h"
+
+#include "screens/activities/hub/activity_main_window.h"
+#include "screens/common/route_table.h"
+#include "screens/common/routes/activities_routes.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+
+void bindActivityRoutes(RouteTable& table) {
+    table.bind<routes::Activities>([] { WindowManager::open<ActivityMainWindow>(); });
+}
+
+}  // namespace morvask
