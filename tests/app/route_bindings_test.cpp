@@ -99,7 +99,6 @@ std::vector<DeclaredRoute> declaredRoutes() {
 const std::set<std::string> kNotYetBound = {
     "AccessoryDraw",
     "AccessorySystem",
-    "Activities",
     "LuckyLottery",
     "Alliance",
     "AllianceHasNot",
