@@ -8,6 +8,7 @@ namespace morvask {
 void TabbedWindow::initTabs(std::vector<Tab> tabs, int startTab) {
     tabs_ = std::move(tabs);
     pages_.resize(tabs_.size());
+    awayPages_.resize(tabs_.size());
     if (startTab < 1 || startTab > std::ssize(tabs_)) startTab = 1;
 
     std::vector<SwitchButtonContainer::Tab> buttons;
@@ -20,14 +21,30 @@ void TabbedWindow::initTabs(std::vector<Tab> tabs, int startTab) {
 
 void TabbedWindow::showPage(int tab) {
     const std::size_t selected = tab - 1;
-    for (std::size_t index = 0; index < pages_.size(); ++index) {
-        if (!pages_[index]) continue;
-        pages_[index]->setVisible(index == selected);
-        if (index != selected && !tabs_[index].isKept) pages_[index]->removeFromParent();
+    if (tabs_[selected].admits && !tabs_[selected].admits()) {
+        const int fallback = tabs_[selected].refusedGoesTo > 0 ? tabs_[selected].refusedGoesTo : shownTab_;
+        // The strip is still in the middle of selecting the refused tab.
+        if (fallback > 0 && fallback != tab) timeout({this, [this, fallback] { selectTab(fallback); }}, 0);
+        return;
     }
-    if (pages_[selected]) return;
-
+    shownTab_ = tab;
     const Handle<Node> area = switchButtonContainer_->viewLayer();
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        if (!pages_[index] || index == selected) continue;
+        if (!tabs_[index].isKept) {
+            pages_[index]->removeFromParent();
+        } else if (tabs_[index].leavesStage) {
+            if (pages_[index]->getParent()) awayPages_[index] = pages_[index]->detach();
+        } else {
+            pages_[index]->setVisible(false);
+        }
+    }
+    if (pages_[selected]) {
+        if (awayPages_[selected]) area->addChild(std::move(awayPages_[selected]));
+        pages_[selected]->setVisible(true);
+        return;
+    }
+
     const double margins = CommonCfg::TOP_CONTAINER_HEIGHT + CommonCfg::BOTTOM_CONTAINER_HEIGTH;
     pages_[selected] = area->addChild(tabs_[selected].makePage({area->getWidth(), area->getHeight() - margins}));
     pages_[selected]->setPosition({0, CommonCfg::BOTTOM_CONTAINER_HEIGTH});

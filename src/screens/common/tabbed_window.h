@@ -9,7 +9,8 @@
 namespace morvask {
 
 /// A standard window with a row of tabs, counted from 1. A tab's page is made when it is first selected; from then on
-/// it is only hidden and shown, so it keeps its state, its listeners and its timers.
+/// it is only hidden and shown, so it keeps its state, its listeners and its timers. A page may instead leave the stage
+/// while its tab is away: it keeps its state, and its enter and exit hooks run at every visit.
 ///
 ///     initTabs({{Language::get("uc26"), pageOf<Resources>()}, {Language::get("uc27"), pageOf<Queue>(location)}}, tab);
 class TabbedWindow : public AbstractWindow {
@@ -29,6 +30,12 @@ protected:
         PageMaker makePage;
         /// Otherwise the page is made anew for each visit.
         bool isKept = true;
+        /// A kept page that leaves the stage while its tab is away, instead of being hidden.
+        bool leavesStage = false;
+        /// Asked before the tab is shown. A refused tab changes nothing, and a frame later the strip selects
+        /// `refusedGoesTo`, or the tab shown before when that is 0.
+        std::function<bool()> admits;
+        int refusedGoesTo = 0;
     };
 
     /// Makes a `T{size, args...}`.
@@ -46,7 +53,10 @@ private:
 
     Handle<SwitchButtonContainer> switchButtonContainer_;
     std::vector<Tab> tabs_;
+    int shownTab_ = 0;
     std::vector<Handle<Node>> pages_;
+    /// The pages that left the stage, held until their tab comes back.
+    std::vector<NodePtr> awayPages_;
 };
 
 }  // namespace morvask

@@ -46,6 +46,49 @@ private:
     int startTab_;
 };
 
+/// A page that counts its entries on the stage.
+class EnteredPage : public Layout {
+public:
+    EnteredPage(Size size, int& entered) : Layout{size}, entered_{entered} {}
+
+    int mark = 0;
+
+private:
+    void onEnter() override { ++entered_; }
+
+    int& entered_;
+};
+
+/// A first tab that leaves the stage while away, and a second that only opens while `isOpen` says so.
+class AwayTabs : public TabbedWindow {
+public:
+    AwayTabs() : TabbedWindow{"AwayTabs"} {}
+
+    int entered = 0;
+    int made = 0;
+    bool isOpen = false;
+    int refused = 0;
+
+    Handle<EnteredPage> first() const { return first_; }
+
+private:
+    void init() override {
+        PageMaker makeFirst = [this](Size size) {
+            auto page = make<EnteredPage>(size, entered);
+            first_ = page;
+            return page;
+        };
+        const auto admits = [this] {
+            if (!isOpen) ++refused;
+            return isOpen;
+        };
+        initTabs({{.text = "One", .makePage = makeFirst, .leavesStage = true},
+                  {.text = "Two", .makePage = pageOf<CountedPage>(std::ref(made)), .admits = admits}});
+    }
+
+    Handle<EnteredPage> first_;
+};
+
 class SharedPartsTest : public ScreenTest {
 protected:
     Handle<ThreeTabs> openTabs(int startTab) {
@@ -79,6 +122,32 @@ TEST_F(SharedPartsTest, ATabsPageIsMadeOnceAndKeptUnlessItAsksToBeMadeAnew) {
     EXPECT_EQ(window->made, (std::array{1, 1, 2}));
     tap("tab2");
     EXPECT_EQ(window->shown()->mark, 7);
+}
+
+TEST_F(SharedPartsTest, APageThatLeavesTheStageIsKeptAndEntersAgainAtEachVisit) {
+    const auto window = WindowManager::open<AwayTabs>();
+    runFor(WindowEffTemplate::kSeconds);
+    ASSERT_TRUE(window->first());
+    window->first()->mark = 7;
+    EXPECT_EQ(window->entered, 1);
+
+    tap("tab2");
+    EXPECT_EQ(window->refused, 1) << "a refused tab is asked";
+    EXPECT_EQ(window->made, 0) << "a refused tab makes no page";
+    EXPECT_TRUE(window->first()->isRunning()) << "a refused tab leaves the shown page where it is";
+    runFor(0.1);
+    EXPECT_EQ(window->entered, 1) << "the strip goes back to the shown tab, which stays";
+
+    window->isOpen = true;
+    tap("tab2");
+    EXPECT_EQ(window->made, 1);
+    ASSERT_TRUE(window->first()) << "a page away from the stage is kept";
+    EXPECT_FALSE(window->first()->isRunning());
+
+    tap("tab1");
+    EXPECT_TRUE(window->first()->isRunning());
+    EXPECT_EQ(window->entered, 2);
+    EXPECT_EQ(window->first()->mark, 7);
 }
 
 TEST_F(SharedPartsTest, AStartTabThatIsNotThereOpensTheFirst) {
