@@ -20,7 +20,8 @@ private:
 /// Asks before diamonds are spent, and runs `action` on a yes. When the player has switched off the question for this
 /// kind of action, a bit of SetPayState, it runs at once and the result is empty.
 ///
-///     askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get("uc563", price), {this, &Row::speedUp});
+///     askPrice(SetPayState::CLOSE_BUILD_SPEED, Language::get(texts::buildings::kSpendFinish, price),
+///              {this, &Row::speedUp});
 Handle<MUIAlter> askPrice(std::uint32_t kind, const std::string& question, Callback<> action);
 
 }  // namespace morvask
