@@ -8,5 +8,7 @@ inline constexpr char kOk[] = "ug101";
 inline constexpr char kCancel[] = "ug102";
 inline constexpr char kOn[] = "ug120";
 inline constexpr char kOff[] = "ug121";
+/// An amount on an icon's plate, "x#1".
+inline constexpr char kTimesCount[] = "uc694";
 
 }  // namespace morvask::texts::ui

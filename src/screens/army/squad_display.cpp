@@ -4,9 +4,9 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/army_texts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

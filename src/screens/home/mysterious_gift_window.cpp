@@ -4,11 +4,11 @@
 #include "game/activities/fixed_requests.h"
 #include "game/error_code.h"
 #include "game/states/set_states.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/home/bar/bar_parts.h"
 #include "screens/home/home_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

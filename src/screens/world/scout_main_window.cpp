@@ -10,7 +10,6 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/world/resource_points.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/route_table.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/texts/army_texts.h"
@@ -18,6 +17,7 @@
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/text/xml_decoder.h"
 

@@ -5,11 +5,11 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "game/player/user_info_mgr.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/world/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/text/xml_decoder.h"
 
 namespace morvask {

@@ -6,8 +6,8 @@
 #include "screens/army/army_texts.h"
 #include "screens/army/army_window.h"
 #include "screens/army/squad_display.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/windows/need_back.h"
 
 namespace morvask {

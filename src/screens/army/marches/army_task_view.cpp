@@ -7,8 +7,8 @@
 #include "screens/army/army_texts.h"
 #include "screens/army/marches/army_task_item.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

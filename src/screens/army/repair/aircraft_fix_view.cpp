@@ -13,8 +13,8 @@
 #include "screens/common/actions/army_command.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

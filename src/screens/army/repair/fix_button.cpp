@@ -2,8 +2,8 @@
 
 #include "base/unit_conversion.h"
 #include "screens/army/army_texts.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -9,8 +9,8 @@
 #include "game/world/army_task_queue_manager.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/army/army_texts.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

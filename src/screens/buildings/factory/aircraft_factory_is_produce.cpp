@@ -14,10 +14,10 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/price_tag.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

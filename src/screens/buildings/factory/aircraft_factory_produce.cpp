@@ -12,9 +12,9 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/aircraft_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/staggered_fill.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -8,10 +8,10 @@
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/common/actions/building_command.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

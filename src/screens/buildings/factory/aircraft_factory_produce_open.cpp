@@ -13,10 +13,10 @@
 #include "screens/common/aircraft_model.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/aircraft_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/res/sound_res.h"
 

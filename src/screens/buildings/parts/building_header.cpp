@@ -6,8 +6,8 @@
 #include "game/city/building_diamond_calculation.h"
 #include "rules/buildings/building_tables.h"
 #include "screens/buildings/parts/page_parts.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

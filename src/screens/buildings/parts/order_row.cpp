@@ -6,8 +6,8 @@
 #include "game/player/vip_manager.h"
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/effects.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

@@ -15,9 +15,9 @@
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/buildings_pops.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

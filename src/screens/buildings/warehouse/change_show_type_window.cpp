@@ -5,10 +5,10 @@
 #include "game/player/player_instance.h"
 #include "screens/buildings/buildings_texts.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -10,10 +10,10 @@
 #include "screens/buildings/warehouse/change_show_type_window.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
 #include "screens/common/actions/building_command.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

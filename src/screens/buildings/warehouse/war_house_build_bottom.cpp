@@ -10,10 +10,10 @@
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

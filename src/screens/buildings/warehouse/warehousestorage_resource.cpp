@@ -12,9 +12,9 @@
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/buildings/warehouse/buff_watch.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/staggered_fill.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

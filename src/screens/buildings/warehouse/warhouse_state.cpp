@@ -6,9 +6,9 @@
 #include "screens/buildings/warehouse/buff_watch.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
 #include "screens/buildings/warehouse/show_type_state_item.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/staggered_fill.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "game/player/player_instance.h"
 #include "rules/aircraft/aircraft_table.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/army_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

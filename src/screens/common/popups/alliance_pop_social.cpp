@@ -3,8 +3,8 @@
 #include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
 #include "screens/common/popups/alliance_pops.h"
-#include "screens/common/popups/popup_parts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

@@ -5,10 +5,10 @@
 #include "base/unit_conversion.h"
 #include "engine/nodes/sprite.h"
 #include "screens/common/popups/item_pop_info.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/res/res_loader.h"
 

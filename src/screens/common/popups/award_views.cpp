@@ -3,11 +3,11 @@
 #include "base/unit_conversion.h"
 #include "screens/common/popups/item_pop_info.h"
 #include "screens/common/popups/player_lvl_up_pop_window.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask::AwardDataDecoder {

@@ -2,10 +2,10 @@
 
 #include "game/states/set_states.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/popups/store_pops.h"
 #include "screens/common/texts/store_texts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

@@ -5,12 +5,13 @@
 #include "protocol/share/share_messages.h"
 #include "rules/player/player_tables.h"
 #include "screens/common/actions/profile_command.h"
+#include "screens/common/popups/adviser.h"
 #include "screens/common/popups/award_views.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/social_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -4,10 +4,10 @@
 #include <charconv>
 
 #include "protocol/world/map_cell.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/world_texts.h"
 #include "services/language.h"
 #include "ui/input_box.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

@@ -2,10 +2,10 @@
 
 #include "game/player/player_instance.h"
 #include "rules/props/prop_table.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/store_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

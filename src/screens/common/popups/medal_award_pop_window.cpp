@@ -4,12 +4,12 @@
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/popups/award_views.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/profile_texts.h"
 #include "screens/common/texts/world_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

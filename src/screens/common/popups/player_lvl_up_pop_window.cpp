@@ -4,7 +4,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "rules/buildings/locations.h"
-#include "screens/common/popups/popup_parts.h"
+#include "screens/common/popups/adviser.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -13,6 +13,7 @@
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

@@ -5,9 +5,9 @@
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "rules/buildings/building_tables.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/base_texts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/windows/need_back.h"
 

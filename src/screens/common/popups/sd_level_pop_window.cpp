@@ -7,10 +7,10 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/profile_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

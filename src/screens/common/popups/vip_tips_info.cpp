@@ -1,11 +1,11 @@
 #include "screens/common/popups/vip_tips_info.h"
 
 #include "game/player/player_instance.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 

@@ -4,10 +4,10 @@
 #include "game/player/player_instance.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/squad/squad_totals.h"
 #include "screens/common/texts/army_texts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask {
 namespace {

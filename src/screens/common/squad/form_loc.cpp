@@ -3,8 +3,8 @@
 #include "game/aircraft/aircraft_utils.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/squad_board.h"
+#include "ui/popups/popup_parts.h"
 
 namespace morvask::squad {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/widgets/image_view.h"
 #include "game/player/player_instance.h"
 #include "rules/aircraft/aircraft_table.h"
-#include "screens/common/popups/popup_parts.h"
 #include "screens/common/texts/squad_texts.h"
 #include "services/language.h"
+#include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

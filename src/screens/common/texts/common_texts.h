@@ -14,7 +14,6 @@ inline constexpr char kViewVip[] = "uc332";
 inline constexpr char kVipTwice[] = "uc495";
 inline constexpr char kFree[] = "uc498";
 inline constexpr char kVipThrice[] = "uc511";
-inline constexpr char kTimesCount[] = "uc694";
 inline constexpr char kGreen26Diamonds[] = "uc766";
 inline constexpr char kYellow26Diamonds[] = "uc767";
 inline constexpr char kReceived[] = "uy68";

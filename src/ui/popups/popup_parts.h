@@ -22,8 +22,6 @@ Handle<ImageView> addPicture(Node& parent, const std::string& source, Vec2 centr
 Handle<ImageView> addIcon(Node& parent, const std::string& source, Vec2 centre, double side);
 /// A dividing line across the parent.
 void addRule(Node& parent, double y);
-/// An adviser's bust at half size, 194 by 200.
-void addAdviser(Node& parent, std::string_view name, Vec2 bottomLeft, bool isMirrored = false);
 /// A check box, which takes no touches. Gives its tick, hidden.
 Handle<Node> addCheckBox(Node& parent, Vec2 centre);
 /// An invisible area that takes taps.

@@ -1,12 +1,10 @@
-#include "screens/common/popups/popup_parts.h"
+#include "ui/popups/popup_parts.h"
 
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
-#include "screens/common/secretary_generator.h"
-#include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
-#include "ui/res/icon_manager.h"
+#include "ui/ui_texts.h"
 
 namespace morvask::popup {
 
@@ -34,7 +32,7 @@ void addLine(Node& parent, std::string text, const Rect& box, const CssStyle& st
 }
 
 Handle<XMLLabel> addAmount(Node& icon, const std::string& amount) {
-    const auto label = icon.addChild(XMLLabel::fitted(Language::get(texts::common::kTimesCount, amount)), 1);
+    const auto label = icon.addChild(XMLLabel::fitted(Language::get(texts::ui::kTimesCount, amount)), 1);
     const double width = label->getWidth() + 2 * kAmountPadding;
     label->setAutoSizeLabel(AutoSize::None);
     label->setContentSize({width, kAmountHeight});
@@ -61,14 +59,6 @@ Handle<ImageView> addIcon(Node& parent, const std::string& source, Vec2 centre, 
 void addRule(Node& parent, double y) {
     const auto line = addPicture(parent, "seqLine1.png", {parent.getWidth() / 2, y});
     line->setContentSize({parent.getWidth() - 2 * kRuleMargin, line->getHeight()});
-}
-
-void addAdviser(Node& parent, std::string_view name, Vec2 bottomLeft, bool isMirrored) {
-    const auto bust = parent.addChild(SecretaryGenerator::getBust(name));
-    bust->setScale(bust->getScaleX() * IconManager::halfScale, bust->getScaleY() * IconManager::halfScale);
-    bust->setFlippedX(isMirrored);
-    bust->setAnchorPoint(anchor::kBottomLeft);
-    bust->setPosition(bottomLeft);
 }
 
 Handle<Node> addCheckBox(Node& parent, Vec2 centre) {
