@@ -1,6 +1,6 @@
 #include "screens/base/scenery.h"
 
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 #include "ui/res/res_loader.h"
 
 namespace morvask {

@@ -5,8 +5,8 @@
 #include "game/player/user_info_mgr.h"
 #include "screens/base/building/building_lv_up_progress_bar.h"
 #include "screens/base/building/building_name_box.h"
-#include "screens/common/effect_sprites.h"
 #include "services/language.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
 #include "screens/base/base_texts.h"
-#include "screens/common/effect_sprites.h"
 #include "services/language.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

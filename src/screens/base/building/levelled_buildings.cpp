@@ -1,6 +1,6 @@
 #include "screens/base/building/levelled_buildings.h"
 
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/research/technologies_info_mgr.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/research/research_table.h"
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 #include "ui/res/icon_manager.h"
 #include "ui/res/res_loader.h"
 

@@ -3,7 +3,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/base/building/building_lv_up_progress_bar.h"
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/scene/rel.h"
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -7,11 +7,11 @@
 #include "game/player/user_info_mgr.h"
 #include "game/states/set_states.h"
 #include "platform/deployment.h"
-#include "screens/common/effect_sprites.h"
 #include "screens/common/popups/face_book_share_pop_window.h"
 #include "screens/common/popups/medal_award_pop_window.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/home/home_page_reinforce_window.h"
+#include "ui/effect_sprites.h"
 #include "ui/res/icon_manager.h"
 
 namespace morvask {

@@ -3,7 +3,7 @@
 #include "base/unit_conversion.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -9,11 +9,11 @@
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/states/set_states.h"
-#include "screens/common/effect_sprites.h"
 #include "screens/common/hangar_choice.h"
 #include "screens/common/home_open_window_manager.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/home/bar/queue_summary.h"
+#include "ui/effect_sprites.h"
 
 namespace morvask {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/player/user_info.h"
 #include "game/world/world_map_mgr.h"
 #include "rules/game_cfg.h"
-#include "screens/common/effect_sprites.h"
 #include "screens/world/map/map_geometry.h"
+#include "ui/effect_sprites.h"
 #include "ui/text/xml_decoder.h"
 
 namespace morvask {

@@ -1,4 +1,4 @@
-#include "screens/common/effect_sprites.h"
+#include "ui/effect_sprites.h"
 
 #include "base/random.h"
 #include "engine/nodes/animate.h"
