@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "rules/table.h"
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/route_table.h"
 #include "screens/common/screen_feedback.h"
 #include "screens/login/loading_scene.h"
 #include "services/data_storage.h"
@@ -19,6 +18,7 @@
 #include "services/res_update.h"
 #include "ui/res/sound_res.h"
 #include "ui/toolkit.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask {
 namespace {

@@ -7,12 +7,12 @@
 #include "screens/battle/battle_routes.h"
 #include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
-#include "screens/common/route_table.h"
 #include "screens/home/home_routes.h"
 #include "screens/store/store_routes.h"
 #include "screens/world/world_map_top_bar.h"
 #include "screens/world/world_map_view.h"
 #include "screens/world/world_route_bindings.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask {
 namespace {

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "screens/common/player_info_pages.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"
@@ -25,6 +24,7 @@
 #include "screens/common/routes/world_routes.h"
 #include "support/folders.h"
 #include "support/log_watch.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 namespace {

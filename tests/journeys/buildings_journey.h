@@ -4,9 +4,9 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "journeys/home_journey.h"
-#include "screens/common/route_table.h"
 #include "support/city_test.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {

@@ -2,10 +2,10 @@
 
 #include "devserver/player/player.h"
 #include "rules/buildings/locations.h"
-#include "screens/common/route_table.h"
 #include "services/language.h"
 #include "support/city_test.h"
 #include "support/client_test.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

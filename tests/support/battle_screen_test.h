@@ -3,9 +3,9 @@
 #include "screens/battle/battle_routes.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/results/fight_result_panel.h"
-#include "screens/common/route_table.h"
 #include "support/battles.h"
 #include "support/screen_test.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

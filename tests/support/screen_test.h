@@ -1,9 +1,9 @@
 #pragma once
 
 #include "screens/common/guide/bg_mgr.h"
-#include "screens/common/route_table.h"
 #include "support/game_test.h"
 #include "support/stage.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/world/world_map_mgr.h"
-#include "screens/common/route_table.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/world_map_view.h"
 #include "support/client_test.h"
 #include "support/world_test.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

@@ -5,8 +5,8 @@
 #include "screens/buildings/factory/aircraft_factory_window.h"
 #include "screens/buildings/plants/resource_window.h"
 #include "screens/buildings/warehouse/warehousestorage_window.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/buildings_routes.h"
+#include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {

@@ -12,7 +12,6 @@
 #include "game/mail/mail_requests.h"
 #include "game/sdk/abstract_sdk_delegate.h"
 #include "platform/deployment.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/home_routes.h"
 #include "screens/log/log_record_unlocker.h"
 #include "screens/log/log_recorder_float_icon.h"

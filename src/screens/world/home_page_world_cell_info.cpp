@@ -13,7 +13,6 @@
 #include "screens/common/home_page_link.h"
 #include "screens/common/popups/alliance_pop_social.h"
 #include "screens/common/popups/world_pops.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/common/texts/world_texts.h"

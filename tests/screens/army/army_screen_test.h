@@ -6,11 +6,11 @@
 #include "game/player/player_instance.h"
 #include "screens/army/army_routes.h"
 #include "screens/army/army_window.h"
-#include "screens/common/route_table.h"
 #include "screens/common/squad/army_form_set.h"
 #include "services/language.h"
 #include "support/battle_screen_test.h"
 #include "support/world_test.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

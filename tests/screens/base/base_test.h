@@ -6,8 +6,8 @@
 #include "game/player/player_instance.h"
 #include "screens/base/home_page_base.h"
 #include "screens/base/outside/home_page_out_side.h"
-#include "screens/common/route_table.h"
 #include "support/screen_test.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::test {
 

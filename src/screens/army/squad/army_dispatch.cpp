@@ -15,7 +15,6 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/army_pops.h"
 #include "screens/common/popups/vip_tips_info.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/battle_routes.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"

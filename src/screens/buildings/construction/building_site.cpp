@@ -10,7 +10,6 @@
 #include "screens/common/actions/checks.h"
 #include "screens/common/popups/buildings_pops.h"
 #include "screens/common/popups/diamond_pop_info.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"

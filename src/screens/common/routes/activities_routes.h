@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 namespace morvask::routes {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/world/march_target_info.h"
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// The army window, for each purpose it is opened for.
 namespace morvask::routes {

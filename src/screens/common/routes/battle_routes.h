@@ -5,7 +5,7 @@
 
 #include "game/battle/fight_events.h"
 #include "protocol/mail/mail_messages.h"
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// The ways into a battle. A battle's route does everything from the request to the return, failures included. The
 /// battle takes the place of the window named "ArmyWindow", and lies above any other.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/buildings/buildings_info.h"
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// The windows of the base's buildings and of the outside area's plots. Tabs count from 1.
 namespace morvask::routes {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// Chat, mail, player cards, reports and leaderboards.
 namespace morvask::routes {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "protocol/activities/dynamic_details.h"
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// The store, the VIP window and the bag.
 namespace morvask::routes {

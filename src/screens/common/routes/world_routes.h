@@ -2,7 +2,7 @@
 
 #include "game/world/scout_report.h"
 #include "protocol/world/node_info.h"
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 /// The world map's pop-ups.
 namespace morvask::routes {

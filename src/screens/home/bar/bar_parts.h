@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/common/route_table.h"
 #include "screens/home/home_page_manager.h"
 #include "ui/buttons/button.h"
+#include "ui/windows/route_table.h"
 
 /// What the bars of the home page have in common.
 namespace morvask {

@@ -1,4 +1,4 @@
-#include "screens/common/route_table.h"
+#include "ui/windows/route_table.h"
 
 #include <cxxabi.h>
 
