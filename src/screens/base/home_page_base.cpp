@@ -14,7 +14,7 @@
 #include "screens/base/home_secret.h"
 #include "screens/base/patrol_robot_extend.h"
 #include "screens/base/scenery.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/base_guide.h"
 #include "screens/common/home_open_window_manager.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"

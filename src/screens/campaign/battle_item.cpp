@@ -5,7 +5,7 @@
 #include "game/campaign/battles_info_mgr.h"
 #include "screens/campaign/campaign_res.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/campaign_guide.h"
 #include "screens/common/routes/army_routes.h"
 #include "ui/audio_manager.h"
 #include "ui/res/res_loader.h"

@@ -9,7 +9,7 @@
 #include "screens/campaign/campaign_res.h"
 #include "screens/campaign/campaign_star_award_item.h"
 #include "screens/campaign/campaign_texts.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/campaign_guide.h"
 #include "services/game_utils.h"
 #include "services/language.h"
 #include "ui/res/res_loader.h"

@@ -7,7 +7,7 @@
 #include "game/arena/arena_requests.h"
 #include "game/error_code.h"
 #include "game/player/player_instance.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/base_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"

@@ -9,7 +9,7 @@
 #include "rules/honour/honour_tables.h"
 #include "rules/world/march_rules.h"
 #include "screens/common/actions/perform.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/world_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/popups/alliance_pop_social.h"
 #include "screens/common/popups/world_pops.h"

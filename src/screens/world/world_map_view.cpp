@@ -3,7 +3,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "game/player/user_info_mgr.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/world_guide.h"
 #include "screens/world/map/small_map.h"
 #include "ui/res/res_loader.h"
 #include "ui/z_order.h"

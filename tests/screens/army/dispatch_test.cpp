@@ -9,6 +9,7 @@
 #include "protocol/world/world_messages.h"
 
 #include "army_screen_test.h"
+#include "screens/common/guide/army_guide.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/battle_routes.h"
 

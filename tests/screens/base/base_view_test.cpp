@@ -11,6 +11,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/research/research_table.h"
 #include "screens/base/robot.h"
+#include "screens/common/guide/base_guide.h"
 #include "screens/common/popups/aircraft_pop_info.h"
 #include "screens/common/routes/buildings_routes.h"
 

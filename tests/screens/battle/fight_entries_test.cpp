@@ -10,6 +10,7 @@
 #include "rules/battle/battle_tables.h"
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
 #include "screens/common/guide/abstract_guide_step.h"
+#include "screens/common/guide/battle_guide.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/battle_routes.h"

@@ -1,6 +1,7 @@
 #include "engine/widgets/list_view.h"
 #include "rules/buildings/locations.h"
 #include "screens/buildings/buildings_routes.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "support/screen_test.h"
 
@@ -43,7 +44,7 @@ protected:
     void follow(Trigger trigger) {
         runFor(1);
         const Handle<Node> control = guideMgr->getRegedObj(trigger);
-        ASSERT_TRUE(control) << trigger;
+        ASSERT_TRUE(control) << "trigger " << trigger.id;
         tap(control->getWorldBox().centre());
         runFor(1);
     }

@@ -4,6 +4,7 @@
 #include "protocol/guide/guide_messages.h"
 #include "screens/common/abstract_window.h"
 #include "screens/common/guide/guide_scenery.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "support/screen_test.h"

@@ -4,6 +4,7 @@
 #include "game/player/player_instance.h"
 #include "screens/common/abstract_window.h"
 #include "screens/common/guide/abstract_guide_step.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/home_open_window_manager.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/tasks_routes.h"

@@ -11,7 +11,7 @@
 #include "screens/army/army_texts.h"
 #include "screens/army/marches/army_info_view.h"
 #include "screens/common/actions/army_command.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/army_guide.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/price_tag.h"
 #include "services/language.h"

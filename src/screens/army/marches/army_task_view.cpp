@@ -6,7 +6,7 @@
 #include "game/player/vip_manager.h"
 #include "screens/army/army_texts.h"
 #include "screens/army/marches/army_task_item.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/army_guide.h"
 #include "services/language.h"
 #include "ui/popups/popup_parts.h"
 

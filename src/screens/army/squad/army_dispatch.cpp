@@ -12,7 +12,7 @@
 #include "screens/army/army_texts.h"
 #include "screens/common/actions/army_command.h"
 #include "screens/common/actions/checks.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/army_guide.h"
 #include "screens/common/popups/army_pops.h"
 #include "screens/common/popups/vip_tips_info.h"
 #include "screens/common/routes/battle_routes.h"

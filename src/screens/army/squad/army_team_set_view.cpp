@@ -13,7 +13,7 @@
 #include "screens/army/formations/formation_pop_window.h"
 #include "screens/army/squad/army_dispatch.h"
 #include "screens/army/squad/march_facts.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/army_guide.h"
 #include "screens/common/squad/army_form_set.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"

@@ -5,7 +5,7 @@
 #include "screens/base/outside/out_side_slot.h"
 #include "screens/base/scenery.h"
 #include "screens/base/secretary_bubble.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/base_guide.h"
 #include "screens/common/home_open_window_manager.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"

@@ -9,7 +9,7 @@
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/supply/supply_requests.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/battle_guide.h"
 
 namespace morvask {
 

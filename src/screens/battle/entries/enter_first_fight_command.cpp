@@ -5,7 +5,7 @@
 #include "screens/battle/battle_texts.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/battle_guide.h"
 #include "services/language.h"
 #include "ui/windows/window_manager.h"
 

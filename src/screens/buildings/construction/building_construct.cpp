@@ -10,7 +10,7 @@
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "screens/common/popups/buildings_pops.h"
 #include "services/language.h"
 

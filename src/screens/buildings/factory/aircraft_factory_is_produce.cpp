@@ -11,7 +11,7 @@
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
 #include "screens/common/actions/building_command.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/price_tag.h"

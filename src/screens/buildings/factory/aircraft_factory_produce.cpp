@@ -9,7 +9,7 @@
 #include "screens/buildings/parts/duration_label.h"
 #include "screens/buildings/parts/folding_row.h"
 #include "screens/buildings/parts/page_parts.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/aircraft_pop_info.h"
 #include "screens/common/staggered_fill.h"

@@ -11,7 +11,7 @@
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "screens/common/popups/aircraft_pop_info.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"

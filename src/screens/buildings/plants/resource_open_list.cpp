@@ -4,7 +4,7 @@
 #include "rules/buildings/building_tables.h"
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/page_parts.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
 #include "services/language.h"
 
 namespace morvask {

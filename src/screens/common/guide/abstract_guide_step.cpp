@@ -5,6 +5,7 @@
 #include "engine/widgets/widget.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_scenery.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/texts/guide_texts.h"
 #include "services/language.h"

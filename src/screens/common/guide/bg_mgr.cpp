@@ -19,6 +19,14 @@ namespace {
 
 }  // namespace
 
+void guide::offer(Trigger trigger, Handle<Node> control) {
+    if (isRunning()) BGMgr::get().regGuideObj(trigger, std::move(control));
+}
+
+std::shared_ptr<AbstractGuideStep> guide::runningStep() {
+    return isRunning() ? BGMgr::get().runningStep() : nullptr;
+}
+
 void guide::log(std::string_view line) {
     logInfo("\t<Guide>: {}", line);
 }
@@ -111,7 +119,7 @@ void BeginnersGuideMgr::hideHollowMask() {
 
 void BeginnersGuideMgr::hollowTrigger(guide::Trigger trigger, GuidePointer pointer) {
     const Handle<Node> control = getRegedObj(trigger);
-    if (!control) throwMissingControl(std::to_string(trigger));
+    if (!control) throwMissingControl(std::to_string(trigger.id));
     hollowTriggerUI(control, std::move(pointer));
 }
 

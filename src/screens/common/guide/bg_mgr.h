@@ -8,6 +8,7 @@
 #include "game/guide_link.h"
 #include "screens/common/guide/abstract_guide_step.h"
 #include "screens/common/guide/guide_hollow_mask.h"
+#include "screens/common/guide/guide_hooks.h"
 #include "ui/windows/window_guide.h"
 
 namespace morvask {
@@ -15,7 +16,7 @@ namespace morvask {
 /// Runs the beginners' guide: its steps in order, the controls they point at, the mask, and the saved position.
 ///
 /// Positions count from 1. Both 0 and the position after the last step mean that no guide runs; a saved position is the
-/// one from which the next login resumes. Screens use the short forms in `guide`, below.
+/// one from which the next login resumes. Screens use the short forms of guide_hooks.h.
 class BeginnersGuideMgr final : public Manager<BeginnersGuideMgr>, public GuideLink, public WindowGuide {
 public:
     using Manager::find;
@@ -48,6 +49,8 @@ public:
     void skip();
     bool getIsSkiping() const { return isSkiping_; }
 
+    /// The step at the present position, if it has been started.
+    std::shared_ptr<AbstractGuideStep> runningStep() const;
     /// Hands a report to the step at the present position, if it has been started.
     template <class... Args>
     guide::Answer fire(guide::Milestone<Args...> event, std::type_identity_t<Args>... args) {
@@ -78,7 +81,6 @@ private:
     void alterButtonReleased(Widget& button) override;
 
     bool hasStepAt(int position) const { return position >= 1 && position <= std::ssize(guideSteps_); }
-    std::shared_ptr<AbstractGuideStep> runningStep() const;
     GuideHollowMask& attachedMask();
 
     std::vector<Step> guideSteps_;
@@ -91,45 +93,5 @@ private:
 };
 
 using BGMgr = BeginnersGuideMgr;
-
-/// What a screen does for the guide. None of it has any effect while no guide runs.
-///
-///     guide::offer(guide::TGR_HOMEPAGE_TASK_BUTTON, button);
-///     if (guide::tapped(guide::TGR_HOMEPAGE_CHATPER_BUTTON)) return;
-///     guide::report(guide::EVT_AIRCRAFT_PRODUCT_STARTED, sid);
-namespace guide {
-
-inline bool isRunning() {
-    return GuideLink::isRunning();
-}
-
-/// Registers a control when it is built.
-inline void offer(Trigger trigger, Handle<Node> control) {
-    if (isRunning()) BGMgr::get().regGuideObj(trigger, std::move(control));
-}
-
-template <class... Args>
-Answer report(Milestone<Args...> event, std::type_identity_t<Args>... args) {
-    return isRunning() ? BGMgr::get().fire(event, args...) : Answer{};
-}
-
-/// Leaves it to the guide when `next` runs. Without a guide it runs at once.
-inline void handOver(Milestone<const Callback<>&> event, const Callback<>& next) {
-    if (!isRunning()) return next();
-    report(event, next);
-}
-
-/// Reports a tap, ahead of the control's own action.
-inline Answer tapped(Trigger trigger, int battleSid = 0) {
-    return report(EVT_TGR_UI, {.trigger = trigger, .battleSid = battleSid});
-}
-inline Answer tapped(Handle<Node> control) {
-    return report(EVT_TGR_UI, {.control = std::move(control)});
-}
-
-/// Writes a line of the guide to the log.
-void log(std::string_view line);
-
-}  // namespace guide
 
 }  // namespace morvask

@@ -14,7 +14,7 @@
 #include "game/supply/supply_line_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "screens/common/actions/perform.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/campaign_routes.h"

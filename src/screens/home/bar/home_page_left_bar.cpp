@@ -13,7 +13,7 @@
 #include "game/world/warn_queue_manager.h"
 #include "game/world/world_texts.h"
 #include "rules/world/march_rules.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/army_routes.h"

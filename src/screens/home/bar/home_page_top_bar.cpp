@@ -10,7 +10,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "game/props/props_info_mgr.h"
-#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/store_routes.h"
