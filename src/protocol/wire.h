@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/byte_array.h"
+#include "base/id.h"
 
 namespace morvask::protocol {
 
@@ -19,7 +20,9 @@ namespace wire_detail {
 
 template <class T>
 constexpr bool holds(std::int64_t least, std::int64_t most) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (isId<T>) {
+        return holds<std::int64_t>(least, most);
+    } else if constexpr (std::is_enum_v<T>) {
         return holds<std::underlying_type_t<T>>(least, most);
     } else if constexpr (std::is_same_v<T, bool>) {
         return least >= 0 && most <= 1;
@@ -81,6 +84,12 @@ public:
     template <HoldsS32 T> void s32(T& value) { number(value, Width::s32); }
     /// No message has 64-bit numbers; stored records do.
     void s64(std::int64_t& value);
+    template <class Tag>
+    void s64(Id<Tag>& value) {
+        std::int64_t number = value.number();
+        s64(number);
+        value = Id<Tag>{number};
+    }
     void f64(double& value);
     // clang-format on
 
@@ -136,8 +145,14 @@ private:
 
     template <class T>
     void number(T& value, Width width) {
-        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
-        if (isReading_) {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T> || isId<T>);
+        if constexpr (isId<T>) {
+            if (isReading_) {
+                value = T{read(width)};
+            } else {
+                write(value.number(), width);
+            }
+        } else if (isReading_) {
             value = static_cast<T>(read(width));
         } else {
             write(static_cast<std::int64_t>(value), width);

@@ -7,12 +7,12 @@ namespace morvask::protocol {
 /// Another player's card.
 struct OtherPlayerData {
     /// The id that was asked for; it does not travel.
-    std::int64_t playerId = 0;
+    PlayerId playerId;
     int playerLevel = 0;
     int head = 0;
     std::string name;
     /// Without one above 0 there is no alliance name.
-    std::int64_t allianceId = 0;
+    AllianceId allianceId;
     std::string allianceName;
     std::int64_t combatEffectiveness = 0;
     int militaryRank = 0;
@@ -23,7 +23,7 @@ struct OtherPlayerData {
         wire.s8(head);
         wire.str(name);
         wire.s32(allianceId);
-        if (allianceId > 0) wire.str(allianceName);
+        if (allianceId.number() > 0) wire.str(allianceName);
         wire.s32(combatEffectiveness);
         wire.s8(militaryRank);
         wire.s32(honor);
@@ -33,7 +33,7 @@ struct OtherPlayerData {
 struct CheckChatInfo {
     static constexpr Operation kOperation{ChannelIds::SOCIAL_CONTACT, 1};
     using Reply = OtherPlayerData;
-    std::int64_t playerId = 0;
+    PlayerId playerId;
 
     Reply blankReply() const { return {.playerId = playerId}; }
     void fields(Wire& wire) { wire.s32(playerId); }

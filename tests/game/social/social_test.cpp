@@ -13,18 +13,18 @@ protected:
 
     /// The computer players, strongest first, come just before the first human.
     protocol::Contact rival(int number) {
-        const OtherPlayerData card = run(CheckChatInfoCommand{{playerId() - number}}).reply;
-        return {card.playerId, card.name};
+        const OtherPlayerData card = run(CheckChatInfoCommand{{PlayerId{playerId() - number}}}).reply;
+        return {card.playerId.number(), card.name};
     }
 };
 
 TEST_F(SocialTest, CardDescribesAnotherPlayer) {
-    const auto leaderId = playerId() - 120;
+    const PlayerId leaderId{playerId() - 120};
     const OtherPlayerData card = run(CheckChatInfoCommand{{leaderId}}).reply;
     EXPECT_EQ(card.playerId, leaderId);
     EXPECT_EQ(card.allianceName, "Sky Wardens");
     EXPECT_GT(card.combatEffectiveness, 0);
-    EXPECT_EQ(run(CheckChatInfoCommand{{playerId() + 1}}).state, PLAYER_NOT_FOUND);
+    EXPECT_EQ(run(CheckChatInfoCommand{{PlayerId{playerId() + 1}}}).state, PLAYER_NOT_FOUND);
 }
 
 TEST_F(SocialTest, PlayerIsOnOneListAtMost) {

@@ -8,6 +8,22 @@ namespace {
 
 using namespace protocol;
 
+template <class Record, class Value>
+concept TakesPlayerId = requires(Value value) {
+    Record{.playerId = value};
+};
+template <class Value>
+concept TakesAllianceId = requires(OtherPlayerData card, Value value) {
+    card.allianceId = value;
+};
+
+// The card holds a player's id and an alliance's: neither is taken for the other.
+static_assert(TakesPlayerId<CheckChatInfo, PlayerId>);
+static_assert(!TakesPlayerId<CheckChatInfo, AllianceId>);
+static_assert(!TakesPlayerId<OtherPlayerData, AllianceId>);
+static_assert(TakesAllianceId<AllianceId>);
+static_assert(!TakesAllianceId<PlayerId>);
+
 /// Reads all of the bytes.
 template <class Record>
 Record read(std::string_view hex) {
@@ -26,6 +42,7 @@ TEST(SocialWire, RequestsMatchBytesWrittenByHand) {
         {encodeRequest(PrivateChat{"a", "b"}), "05 00000001 61 00000001 62"},
         {encodeRequest(ShareReport{ShareChannel::Alliance, 9, MailBoxIndex::ArenaReports}), "06 01 00000009 04"},
         {encodeRequest(AddBlackList{"b", 7}), "04 00000001 62 00000007"},
+        {encodeRequest(CheckChatInfo{PlayerId{-2}}), "01 fffffffe"},
         {encodeRequest(SendRank{BoardKind::Achieve, 21}), "03 15"},
     };
     for (const auto& [bytes, hex] : cases) EXPECT_EQ(bytes.toHex(), ByteArray::fromHex(hex).toHex());
@@ -46,7 +63,9 @@ TEST(SocialWire, ChatMessageCarriesItsOptionalParts) {
 }
 
 TEST(SocialWire, CardNamesAnAllianceOnlyForAnIdAboveZero) {
-    EXPECT_EQ(read<OtherPlayerData>("05 01 00000000 00000002 00000001 61 00000064 00 00000003").allianceName, "a");
+    const auto card = read<OtherPlayerData>("05 01 00000000 00000002 00000001 61 00000064 00 00000003");
+    EXPECT_EQ(card.allianceId, AllianceId{2});
+    EXPECT_EQ(card.allianceName, "a");
     EXPECT_EQ(read<OtherPlayerData>("05 01 00000000 ffffffff 00000064 00 00000003").combatEffectiveness, 100);
 }
 

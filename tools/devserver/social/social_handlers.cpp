@@ -14,11 +14,11 @@ bool takeOff(ContactList& list, Id id) {
 }
 
 OtherPlayerData describeSocial(Context context, const CheckChatInfo& request) {
-    const Player player{requirePlayer(context, request.playerId)};
+    const Player player{requirePlayer(context, request.playerId.number())};
     return {.playerLevel = player.level(),
             .head = player.profile().photoId,
             .name = player.profile().name,
-            .allianceId = player.record().alliance.id,
+            .allianceId = AllianceId{player.record().alliance.id},
             .allianceName = player.record().alliance.name,
             .combatEffectiveness = player.fightPower(),
             .militaryRank = player.city().militaryRank,

@@ -75,7 +75,7 @@ void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish) {
             });
 }
 
-void CheckChatInfo(std::int64_t playerId, Callback<const protocol::OtherPlayerData&> finish) {
+void CheckChatInfo(PlayerId playerId, Callback<const protocol::OtherPlayerData&> finish) {
     perform(CheckChatInfoCommand{{playerId}}, finish);
 }
 

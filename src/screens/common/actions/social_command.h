@@ -35,7 +35,7 @@ void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish = {});
 
 // Other players
 
-void CheckChatInfo(std::int64_t playerId, Callback<const protocol::OtherPlayerData&> finish);
+void CheckChatInfo(PlayerId playerId, Callback<const protocol::OtherPlayerData&> finish);
 void AddFriend(const std::string& name, std::int64_t playerId, Callback<> finish = {});
 void DeleteFriend(std::int64_t playerId, Callback<> finish = {});
 void AddBlackList(const std::string& name, std::int64_t playerId, Callback<> finish = {});
