@@ -3,6 +3,7 @@
 #include "game/honour/honor_manager.h"
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/texts/profile_texts.h"
 #include "screens/common/texts/world_texts.h"
@@ -44,7 +45,7 @@ MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
 
     const auto button = add<Button>(Language::get(texts::profile::kClaim), ButtonType::LongGreen);
     button->setPosition(kMedalButton);
-    button->onClick(this, &MedalAwardPopWindow::claim);
+    onClickHeld(*button, {this, &MedalAwardPopWindow::claim});
 }
 
 void MedalAwardPopWindow::addRank(double bottom) {

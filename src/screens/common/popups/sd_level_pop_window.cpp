@@ -7,6 +7,7 @@
 #include "game/props/props_info_mgr.h"
 #include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/texts/profile_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
@@ -55,7 +56,7 @@ void SDlevelPopWindow::init() {
     troops_ = popup::addText(*this, "", lineBox(4));
     button_ = add<Button>(Language::get(texts::profile::kIncrease), ButtonType::LongBlue);
     button_->setPosition(kLevelButton);
-    button_->onClick(this, &SDlevelPopWindow::upgrade);
+    onClickHeld(*button_, {this, &SDlevelPopWindow::upgrade});
 
     listen(HonorManager::get(), HonorManager::EVT_TYPE_SENIORDLEVEL_REFRESH, &SDlevelPopWindow::refresh);
     listen(HonorManager::get(), HonorManager::EVT_TYPE_REVENGE_REFRESH, &SDlevelPopWindow::refresh);
