@@ -1,8 +1,10 @@
 #include "game/player/profile_requests.h"
 
+#include "game/award/award_data_decoder.h"
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "game/player/player_texts.h"
+#include "game/player/user_info_mgr.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "services/language.h"
@@ -59,6 +61,15 @@ void BuyReputationCommand::apply(const Reply&) const {
 
 void ChangeCityShowTypeCommand::apply(const Reply&) const {
     PlayerInstance::get().setPlayerShowType(request.showType);
+}
+
+void ChangePlayerNameCommand::apply(const Reply&) const {
+    UserInfoMgr::get().setPlayerName(request.playerName);
+    UserInfoMgr::get().setPhotoId(request.photoId);
+}
+
+void ExchangeCommand::apply(const Reply& award) const {
+    AwardDataDecoder::addAWard(award);
 }
 
 }  // namespace morvask

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "game/city/reporting_command.h"
 #include "protocol/player/profile_messages.h"
 
@@ -44,6 +47,18 @@ struct BuyReputationCommand : ReportingCommand<protocol::BuyReputation> {
 struct ChangeCityShowTypeCommand : AbstractC2SCommand<protocol::ChangeCityShowType> {
     explicit ChangeCityShowTypeCommand(int showType) : C2SCommand{{showType}} {}
     void apply(const Reply&) const;
+};
+
+/// Names the commander and gives the role's portrait; the mark that the name was chosen comes with the next login.
+struct ChangePlayerNameCommand : AbstractC2SCommand<protocol::ChangePlayerName> {
+    ChangePlayerNameCommand(std::string playerName, int photoId) : C2SCommand{{std::move(playerName), photoId}} {}
+    void apply(const Reply&) const;
+};
+
+/// Grants the award of a gift code before the caller hears of it.
+struct ExchangeCommand : AbstractC2SCommand<protocol::ExchangeGiftCode> {
+    explicit ExchangeCommand(std::string code) : C2SCommand{{std::move(code)}} {}
+    void apply(const Reply& award) const;
 };
 
 }  // namespace morvask

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "protocol/award/award_data.h"
 #include "protocol/city/city_replies.h"
 #include "protocol/message.h"
 
@@ -85,6 +88,29 @@ struct ChangeCityShowType {
     int showType = 0;
 
     void fields(Wire& wire) { wire.u8(showType); }
+};
+
+/// The commander's name and portrait, chosen once when the commander is created.
+struct ChangePlayerName {
+    static constexpr Operation kOperation{ChannelIds::CHANGENAME, 1};
+    using Reply = Empty;
+    std::string playerName;
+    /// The role: 1 or 2.
+    int photoId = 1;
+
+    void fields(Wire& wire) {
+        wire.str(playerName);
+        wire.u8(photoId);
+    }
+};
+
+/// Redeems a gift code, sent as typed.
+struct ExchangeGiftCode {
+    static constexpr Operation kOperation{ChannelIds::EXCHANGE, 1};
+    using Reply = AwardData;
+    std::string code;
+
+    void fields(Wire& wire) { wire.str(code); }
 };
 
 }  // namespace morvask::protocol

@@ -20,7 +20,7 @@ PlayerAttributeRow PlayerAttributeRow::fromJson(const Json& json) {
 }
 
 PlayerHeadRow PlayerHeadRow::fromJson(const Json& json) {
-    return {json.get<int>("id"), json.get<std::string>("icon")};
+    return {json.get<int>("id"), json.get<std::string>("icon"), json.get<int>("vipOpen", 0)};
 }
 
 template class Table<PlayerLevelRow>;

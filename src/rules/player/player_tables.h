@@ -49,6 +49,8 @@ struct PlayerAttributeRow {
 struct PlayerHeadRow {
     int id;
     std::string icon;
+    /// The VIP level from which a player may choose the head.
+    int vipOpen;
 
     static PlayerHeadRow fromJson(const Json& json);
 };

@@ -154,10 +154,75 @@ TEST_F(PlayerTest, ReputationAndTheHeadPicture) {
     run(BuyReputationCommand{});
     EXPECT_EQ(player().getReputationLvl(), 4);
     EXPECT_EQ(run(ChangeHeadCommand{9}).state, NOT_FOUND);
+    EXPECT_EQ(run(ChangeHeadCommand{8}).state, VIP_LEVEL_TOO_LOW);
+    given([](devserver::Player& p) { p.profile().vipLevel = 10; });
     run(ChangeHeadCommand{8});
     EXPECT_EQ(player().getDiamond(), 0);
     EXPECT_EQ(PlayerInstance::getPlayerHead(player().getPlayerHeadId()), "res/images/icon/player/playerHeadIcon/8.png");
     EXPECT_EQ(PlayerInstance::getPlayerHead(9), PlayerInstance::getPlayerHead(0));
+    expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PlayerTest, EachHeadOpensAtTheVipLevelOfItsRow) {
+    given([](devserver::Player& p) {
+        p.profile().gems = 1'000;
+        p.profile().vipLevel = 4;
+    });
+    EXPECT_EQ(run(ChangeHeadCommand{4}).state, VIP_LEVEL_TOO_LOW);
+    EXPECT_EQ(run(ChangeHeadCommand{3}).state, SUCCESS);
+    EXPECT_EQ(player().getPlayerHeadId(), 3);
+    EXPECT_EQ(player().getDiamond(), 800);
+}
+
+TEST_F(PlayerTest, TheCommanderIsNamedOnceWithAFreeCleanNameOfFourToTwelveUnits) {
+    const struct {
+        std::string name;
+        int photoId;
+        ReturnCode state;
+    } refused[] = {
+        {"Ace", 1, BAD_NAME},               // 3 units
+        {"   ", 1, BAD_NAME},               // blank
+        {"Thirteen-Char", 1, BAD_NAME},     // 13 units
+        {"七个汉字七个字", 1, BAD_NAME},    // 14 units
+        {"Aces", 3, NOT_FOUND},             // no such role
+        {"客服中心号", 1, FORBIDDEN_WORD},  // holds a listed word
+    };
+    for (const auto& [name, photoId, state] : refused)
+        EXPECT_EQ(run(ChangePlayerNameCommand{name, photoId}).state, state) << name;
+
+    std::string taken;
+    onServer([&](devserver::Context world) { taken = devserver::Player{world.createPlayer()}.profile().name; });
+    EXPECT_EQ(run(ChangePlayerNameCommand{taken, 1}).state, NAME_TAKEN);
+
+    hear(player(), Notice::headId, "head");
+    ASSERT_EQ(run(ChangePlayerNameCommand{" 两个 ", 2}).state, SUCCESS);
+    EXPECT_EQ(player().getPlayerName(), " 两个 ");
+    EXPECT_EQ(player().getPlayerHeadId(), 2);
+    EXPECT_THAT(heard, ElementsAre("head"));
+    EXPECT_EQ(run(ChangePlayerNameCommand{"Another", 1}).state, ALREADY_CLAIMED);
+    // The mark that the name was chosen comes with the next login only.
+    expectMirrorMatchesLogin(*this, {"name changed"});
+    EXPECT_TRUE(UserInfoMgr::get().getIsChangeName());
+}
+
+TEST_F(PlayerTest, AGiftCodeIsGrantedAsSentWithinItsBounds) {
+    given([](devserver::Player& p) { p.profile().gems = 0; });
+    const int books = player().getDominanceBook();
+    const int chips = player().getSkillPoint();
+    EXPECT_EQ(run(ExchangeCommand{"welcome-aboard"}).state, BAD_GIFT_CODE);
+    EXPECT_EQ(run(ExchangeCommand{"WELCOME-ABOARD "}).state, BAD_GIFT_CODE);
+    EXPECT_EQ(run(ExchangeCommand{"LAST-SUMMER"}).state, BAD_GIFT_CODE);
+
+    const auto redeemed = run(ExchangeCommand{"WELCOME-ABOARD"});
+    ASSERT_EQ(redeemed.state, SUCCESS);
+    EXPECT_EQ(redeemed.reply.gems, 300);
+    EXPECT_EQ(player().getDiamond(), 300);
+    EXPECT_EQ(player().getDominanceBook(), books + 3);
+    EXPECT_EQ(player().getSkillPoint(), chips + 10);
+    EXPECT_EQ(run(ExchangeCommand{"WELCOME-ABOARD"}).state, ALREADY_CLAIMED);
+
+    ASSERT_EQ(run(ExchangeCommand{"FIRST-WING"}).state, SUCCESS);
+    EXPECT_EQ(player().getDiamond(), 350);
     expectMirrorMatchesLogin(*this);
 }
 

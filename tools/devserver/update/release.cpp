@@ -9,7 +9,10 @@ namespace morvask::devserver {
 namespace {
 
 constexpr int kServerId = 1;
+/// A second entry of the list that leads to the same world, so that a server can be chosen.
+constexpr int kSecondServerId = 2;
 constexpr int kStateRecommended = 1;
+constexpr int kStateBusy = 2;
 constexpr std::size_t kDeviceIdentityBytes = 16;
 
 /// Keyed by its place in the release.
@@ -35,6 +38,11 @@ std::string serversInfo(Context world, const HttpListener::Request& request) {
                                       {"ip", "127.0.0.1"},
                                       {"port", addresses.gamePort},
                                       {"state", kStateRecommended}});
+    servers.emplace_back(Json::Object{{"id", kSecondServerId},
+                                      {"name", "Far Skies"},
+                                      {"ip", "127.0.0.1"},
+                                      {"port", addresses.gamePort},
+                                      {"state", kStateBusy}});
     const bool needsSign = request.parameter("needsign") == "1";
     return Json(Json::Object{{"servers", servers},
                              {"ann", release.notice},
