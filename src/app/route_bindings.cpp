@@ -8,6 +8,7 @@
 #include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
 #include "screens/home/home_routes.h"
+#include "screens/profile/profile_routes.h"
 #include "screens/store/store_routes.h"
 #include "screens/world/world_map_top_bar.h"
 #include "screens/world/world_map_view.h"
@@ -35,6 +36,7 @@ void bindRoutes(RouteTable& table) {
     bindBuildingRoutes(table);
     bindCampaignRoutes(table);
     bindHomeRoutes(table, homeViews());
+    bindProfileRoutes(table);
     bindStoreRoutes(table);
     bindWorldRoutes(table);
 }

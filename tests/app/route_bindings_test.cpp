@@ -106,7 +106,6 @@ const std::set<std::string> kNotYetBound = {
     "Arena",
     "PlayerInfo",
     "Settings",
-    "Help",
     "Chat",
     "Mail",
     "MailTo",

@@ -112,6 +112,10 @@ def plates():
     for name, w, h in (("taskTagBack", 626, 43), ("rankTip", 620, 46), ("vipTag", 620, 48)):
         yield public(name, w, h, path(cut_box(1, 1, w - 2, h - 2, 10, (1, 1, 0, 0)), linear("#23628a", "#123650"), EDGE, 1),
                      rect(1, h - 2.5, w - 2, 2, CYAN, opacity=.8))
+    yield public("helpTip", 160, 84, path(cut_box(1, 1, 158, 82, 12, (1, 0, 1, 0)), linear("#2a7aa8", "#123650"), CYAN, 1.5),
+                 rect(1, 1, 5, 82, CYAN, opacity=.9))
+    yield public("taskTitleBack", 320, 40, path(cut_box(1, 1, 318, 38, 10, (1, 1, 1, 1)), linear("#23628a", "#123650"), EDGE, 1),
+                 rect(20, 36, 280, 2, fading(CYAN)))
     yield public("daysBottom", 160, 38, path("M1 1H159L147 37H1Z", linear("#1f7fb8", BLUE.dark), "#70cbf7", 1),
                  rect(1, 1, 4, 36, GOLD.base))
 
