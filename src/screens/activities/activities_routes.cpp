@@ -1,8 +1,8 @@
 #include "screens/activities/activities_routes.h"
 
 #include "screens/activities/hub/activity_main_window.h"
-#include "screens/common/route_table.h"
 #include "screens/common/routes/activities_routes.h"
+#include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
