@@ -115,7 +115,6 @@ const std::set<std::string> kNotYetBound = {
     "ArenaReport",
     "StoreWindow",
     "ResetDoubleRecharge",
-    "Vip",
     "Bag",
     "Lab",
     "Tasks",

@@ -9,6 +9,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
@@ -119,6 +120,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},
+        {"vip", [](ClientRig&) { open(routes::Vip{}); }},
     };
     return windows;
 }

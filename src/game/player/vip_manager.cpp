@@ -28,6 +28,10 @@ int getNextVipPoint() {
     return vipRow(UserInfo::get().vipLevel + 1).point;
 }
 
+std::int64_t pointsStillNeeded() {
+    return std::max<std::int64_t>(0, getNextVipPoint() - getPlayerVipPoint());
+}
+
 void setPlayerVipPoint(std::int64_t points) {
     UserInfo& user = UserInfo::get();
     const LevelProgress reached = stepVipLevel({user.vipLevel, points});

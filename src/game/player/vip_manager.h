@@ -15,6 +15,8 @@ const VipRow& privileges();
 /// The points towards the next level, and how many that takes.
 std::int64_t getPlayerVipPoint();
 int getNextVipPoint();
+/// What the next level still takes; 0 once the points have reached it, as a large award can leave them beyond.
+std::int64_t pointsStillNeeded();
 /// Both raise the level by at most one, and then PlayerInstance's `vipPoint`.
 void setPlayerVipPoint(std::int64_t points);
 void addVipPoint(std::int64_t points);

@@ -4,7 +4,7 @@ namespace morvask {
 
 class RouteTable;
 
-/// Binds the way into the diamond store.
+/// Binds the ways into the store, the VIP window and the bag.
 void bindStoreRoutes(RouteTable& table);
 
 }  // namespace morvask

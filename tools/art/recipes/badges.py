@@ -26,6 +26,7 @@ def marks():
     yield public("prefixIcon", 24, 24, path("M12 4L20 12L12 20L4 12Z", linear("#c8fcff", "#18b5d8"), filter=glow(1.5)))
     yield public("redTip", 26, 26, circle(13, 13, 10, radial("#ff9a86", "#d81e14", cy=.3), "#fff", 2))
     yield public("lockIcon", 52, 56, glyph("lock", 26, 27, 48, metal(SILVER), INK, filter=shadow()))
+    yield public("campaignItemLock", 96, 104, glyph("lock", 48, 52, 90, metal(SILVER), INK, filter=shadow()))
     yield public("faceBookIcon", 72, 72, disc(36, 35, 32, BLUE, "share"))
     yield public("armyAttackIcon", 64, 64, disc(32, 31, 28, RED, "swords"))
     yield public("armyQuarteringIcom", 64, 64, disc(32, 31, 28, GREEN, "shield"))

@@ -2,8 +2,8 @@
 import random
 from functools import partial
 
-from kit.chrome import (BLUE, BRONZE, CYAN, DIM_EDGE, EDGE, GOLD, GREEN, INK, RED, SILVER, YELLOW, bar, frame, panel,
-                        well)
+from kit.chrome import (BLUE, BRONZE, CYAN, DIM_EDGE, EDGE, GOLD, GREEN, INK, PURPLE, RED, SILVER, YELLOW, bar, frame,
+                        panel, well)
 from kit.icons import emblem, tile
 from kit.svg import around, circle, cut_box, glow, group, linear, path, pattern, polygon, radial, rect
 
@@ -104,6 +104,8 @@ def plates():
     yield public("iconFrame", 108, 108, rect(1, 1, 106, 106, radial("#2d6a8f", "#0a1c2b"), "#70cbf7", 2, rx=7))
     yield public("inputBoxBack", 26, 27, well(26, 27, EDGE))
     yield public("editBoxBack", 3, 3, rect(0, 0, 3, 3, EDGE), rect(1, 1, 1, 1, INK))
+    yield public("vipBottomFrame", 632, 148, panel(632, 148, 14, "#2b2150", "#120e29", PURPLE.light, PURPLE.base))
+    yield public("vipBack", 96, 96, panel(96, 96, 12, "#142c40", "#0b1a28"))
     yield public("timeBack", 60, 25, rect(0, 0, 60, 25, INK, rx=7, opacity=.7))
     yield public("lockedBack", 520, 64, rect(0, 2, 520, 60, fading("#2a0b0be8")), rect(0, 1, 520, 2, fading(RED.base)),
                  rect(0, 61, 520, 2, fading(RED.base)))
@@ -123,6 +125,8 @@ def plates():
 def bars():
     yield public("productProgressBack", 284, 26, well(284, 26))
     yield public("productProgressFore", 280, 22, bar(280, 22, GREEN))
+    yield public("vipBottomBack", 300, 26, well(300, 26))
+    yield public("vipBottomBack2", 296, 22, bar(296, 22, PURPLE))
     yield public("sliderBack", 284, 20, well(284, 20, EDGE))
     yield public("sliderFore", 280, 16, bar(280, 16, BLUE))
     for name, tone in (("blue", BLUE), ("yellow", YELLOW), ("red", RED)):

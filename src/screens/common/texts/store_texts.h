@@ -13,5 +13,6 @@ inline constexpr char kNoneLeft[] = "uc152";
 inline constexpr char kItemTitle26Value[] = "uc310";
 inline constexpr char kAmount[] = "uc311";
 inline constexpr char kDontAskAgain[] = "uc353";
+inline constexpr char kVipPointsOfNeed[] = "uc472";
 
 }  // namespace morvask::texts::store

@@ -1,0 +1,32 @@
+#pragma once
+
+/// The keys of the texts that screens/store shows from its code.
+namespace morvask::texts::store {
+
+inline constexpr char kVip[] = "uc481";
+inline constexpr char kMoreToNextVip[] = "uc473";
+inline constexpr char kPointPerDiamond[] = "uc474";
+inline constexpr char kVipPrivileges[] = "uc475";
+inline constexpr char kBuyDiamonds[] = "uc503";
+inline constexpr char kVipLevel[] = "uc483";
+
+inline constexpr char kBuildQueues[] = "uc484";
+inline constexpr char kResearchQueues[] = "uc485";
+inline constexpr char kEnergyPurchases[] = "uc486";
+inline constexpr char kMarchesAtOnce[] = "uc487";
+inline constexpr char kMarchTime[] = "uc488";
+inline constexpr char kProductionSpeed[] = "uc489";
+inline constexpr char kRefitSpeed[] = "uc490";
+inline constexpr char kResearchSpeed[] = "uc491";
+inline constexpr char kCampaignExperience[] = "uc492";
+inline constexpr char kFreeSpeedUp[] = "uc493";
+inline constexpr char kDiamondsForLevel[] = "uc494";
+inline constexpr char kIronOutput[] = "uc529";
+inline constexpr char kOilOutput[] = "uc530";
+inline constexpr char kSiliconOutput[] = "uc531";
+inline constexpr char kSupplyLineResets[] = "uc712";
+inline constexpr char kArenaPurchases[] = "uc713";
+inline constexpr char kFormationsSaved[] = "uc947";
+inline constexpr char kAllianceDonations[] = "uc1077";
+
+}  // namespace morvask::texts::store
