@@ -113,7 +113,6 @@ const std::set<std::string> kNotYetBound = {
     "Rank",
     "PlayerCard",
     "ArenaReport",
-    "StoreWindow",
     "ResetDoubleRecharge",
     "Bag",
     "Lab",

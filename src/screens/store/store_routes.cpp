@@ -2,6 +2,7 @@
 
 #include "game/player/vip_manager.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/store/iap_window.h"
 #include "screens/store/vip_window.h"
 #include "ui/windows/window_manager.h"
 
@@ -9,6 +10,11 @@ namespace morvask {
 
 void bindStoreRoutes(RouteTable& table) {
     table.bind<routes::Store>([] { VipManager::enterIapWindow(); });
+    // The VIP window's way to the store puts the store in its place, as the store's way back does.
+    table.bind<routes::StoreWindow>([](const routes::StoreWindow& route) {
+        const auto window = make<IAPWindow>();
+        route.replacesTop ? WindowManager::switchTo(window) : WindowManager::push(window);
+    });
     table.bind<routes::Vip>([] { WindowManager::open<VIPWindow>(); });
 }
 

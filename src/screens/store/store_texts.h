@@ -10,6 +10,25 @@ inline constexpr char kVipPrivileges[] = "uc475";
 inline constexpr char kBuyDiamonds[] = "uc503";
 inline constexpr char kVipLevel[] = "uc483";
 
+inline constexpr char kStore[] = "uc469";
+inline constexpr char kDiamondsTab[] = "uc470";
+inline constexpr char kGiftPacks[] = "uc471";
+inline constexpr char kMorePayment[] = "ug_morePay";
+inline constexpr char kFirstPurchaseBonus[] = "uc476";
+inline constexpr char kSaleCheap[] = "uc478";
+inline constexpr char kPackPrice[] = "uc479";
+inline constexpr char kTripleBadge[] = "uc559";
+inline constexpr char kNoGiftLeft[] = "uc525";
+inline constexpr char kGreatValue[] = "uc519";
+inline constexpr char kGiftDiamonds[] = "uc534";
+inline constexpr char kEndsIn[] = "uc520";
+inline constexpr char kPackHolds[] = "uc521";
+inline constexpr char kViewAll[] = "uc523";
+inline constexpr char kBuy[] = "uc508";
+inline constexpr char kGiftPrice[] = "uc524";
+inline constexpr char kPackContents[] = "uc526";
+inline constexpr char kTimesCount[] = "uc522";
+
 inline constexpr char kBuildQueues[] = "uc484";
 inline constexpr char kResearchQueues[] = "uc485";
 inline constexpr char kEnergyPurchases[] = "uc486";
