@@ -1,0 +1,7 @@
+#include "screens/alliance/alliance_routes.h"
+
+namespace morvask {
+
+void bindAllianceRoutes(RouteTable& /*table*/) {}
+
+}  // namespace morvask

@@ -1,0 +1,7 @@
+#include "screens/arena/arena_routes.h"
+
+namespace morvask {
+
+void bindArenaRoutes(RouteTable& /*table*/) {}
+
+}  // namespace morvask

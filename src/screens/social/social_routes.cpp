@@ -1,0 +1,7 @@
+#include "screens/social/social_routes.h"
+
+namespace morvask {
+
+void bindSocialRoutes(RouteTable& /*table*/) {}
+
+}  // namespace morvask
