@@ -21,6 +21,9 @@ ICON_BUTTONS = {
     "infoButton_normal": (BLUE, "info"), "scaleOut_normal": (BLUE, "expand"), "scaleIn_normal": (BLUE, "collapse"),
     "addSpeedButton_normal": (YELLOW, "forward"), "speeButton_normal": (GREEN, "forward"),
     "canelButton2_normal": (RED, "undo"), "buttonAim_normal": (RED, "aim"), "upgrade": (GREEN, "up"),
+    # The alliance information tab's four ways on.
+    "iconButton_allianceTech_normal": (BLUE, "flask"), "iconButton_allianceShop_noraml": (GREEN, "cart"),
+    "iconButton_allianceMail_normal": (BLUE, "mail"), "iconButton_allianceSet_normal": (BLUE, "cog"),
 }
 BUTTON_ICONS = {"playIcon": "play", "delete": "bin", "editEMailIcon": "pen", "sendEMailIcon": "send"}
 
