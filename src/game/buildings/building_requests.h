@@ -35,7 +35,7 @@ struct SpeedUpgradeCommand : AbstractC2SCommand<protocol::SpeedUpgrade> {
     explicit SpeedUpgradeCommand(const BuildQueueItem& item) : C2SCommand{{item.id}}, buildingId{item.buildingId} {}
     void apply(const Reply& reply) const;
 
-    std::int64_t buildingId;
+    BuildingId buildingId;
 };
 
 /// Takes the order off the queue. The refund comes by push.
@@ -43,7 +43,7 @@ struct CancleUpgradeCommand : AbstractC2SCommand<protocol::CancelUpgrade> {
     explicit CancleUpgradeCommand(const BuildQueueItem& item) : C2SCommand{{item.id}}, buildingId{item.buildingId} {}
     void apply(const Reply&) const;
 
-    std::int64_t buildingId;
+    BuildingId buildingId;
 };
 
 struct BuyBuildingQueueCommand : AbstractC2SCommand<protocol::BuyBuildingQueue> {

@@ -28,12 +28,12 @@ const BuildingInfo* BuildingsInfoMgr::getBuilding(int location) const {
     return found == infos_.end() ? nullptr : &found->second;
 }
 
-std::optional<int> BuildingsInfoMgr::getLocation(int buildingId) const {
+std::optional<int> BuildingsInfoMgr::getLocation(BuildingId buildingId) const {
     const BuildingInfo* building = findBuildingById(infos_, buildingId);
     return building ? std::optional{building->location} : std::nullopt;
 }
 
-std::string BuildingsInfoMgr::getBuildName(int buildingId) const {
+std::string BuildingsInfoMgr::getBuildName(BuildingId buildingId) const {
     const BuildingInfo* building = findBuildingById(infos_, buildingId);
     return building ? Language::get(buildingNameKey(building->sid, building->location)) : std::string{};
 }
@@ -56,10 +56,10 @@ void BuildingsInfoMgr::addQueueItem(const protocol::BuildOrder& order, int locat
                           item.remainingSec(), NotiCategory::CATEGORY_BUILD, notificationId(item));
     dispatchEvent(EVT_TYPE_START_LEVEL_UP, item);
     dispatchEvent(EVT_TYPE_START_LEVEL_UP_AT.of(location));
-    dispatchEvent(EVT_TYPE_START_LEVEL_UP.of(item.buildingId), item);
+    dispatchEvent(EVT_TYPE_START_LEVEL_UP.of(item.buildingId.number()), item);
 }
 
-void BuildingsInfoMgr::levelUpCompleteItem(int buildingId) {
+void BuildingsInfoMgr::levelUpCompleteItem(BuildingId buildingId) {
     if (!getItem(buildingId)) return;
     if (const auto location = getLocation(buildingId)) {
         PlayerInstance::get().buildingLvlUp(*location);
@@ -79,12 +79,12 @@ void BuildingsInfoMgr::cancelLevelUpItem(int location) {
 void BuildingsInfoMgr::update(const BuildQueueItem& item) {
     if (item.remainingSec() <= 0) return levelUpCompleteItem(item.buildingId);
     dispatchEvent(EVT_TYPE_UPDATE_REMAINING_TIME, item);
-    dispatchEvent(EVT_TYPE_UPDATE_REMAINING_TIME.of(item.buildingId), item);
+    dispatchEvent(EVT_TYPE_UPDATE_REMAINING_TIME.of(item.buildingId.number()), item);
     if (const auto location = getLocation(item.buildingId))
         dispatchEvent(EVT_TYPE_UPDATE_REMAINING_TIME_2.of(*location), item);
 }
 
-void BuildingsInfoMgr::removeQueueItem(int buildingId) {
+void BuildingsInfoMgr::removeQueueItem(BuildingId buildingId) {
     if (const BuildQueueItem* item = getItem(buildingId)) LocalNoti::get().cancel(notificationId(*item));
     erase(buildingId);
     const std::optional<int> location = getLocation(buildingId);

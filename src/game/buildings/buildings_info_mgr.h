@@ -9,7 +9,7 @@ using protocol::BuildingInfo;
 using BuildQueueItem = Timed<protocol::BuildOrder>;
 
 /// The city's buildings, and their running constructions and upgrades by building id.
-class BuildingsInfoMgr final : public TimedQueue<BuildingsInfoMgr, std::int64_t, protocol::BuildOrder> {
+class BuildingsInfoMgr final : public TimedQueue<BuildingsInfoMgr, BuildingId, protocol::BuildOrder> {
 public:
     /// Plain, and `.of(building id)`.
     static constexpr Event<const BuildQueueItem&> EVT_TYPE_START_LEVEL_UP{"evt_type_start_Level_up"};
@@ -30,9 +30,9 @@ public:
     const BuildingInfos& getBuildingInfos() const { return infos_; }
     /// Null for an empty location.
     const BuildingInfo* getBuilding(int location) const;
-    std::optional<int> getLocation(int buildingId) const;
+    std::optional<int> getLocation(BuildingId buildingId) const;
     /// In the player's language; empty for an id that no building has.
-    std::string getBuildName(int buildingId) const;
+    std::string getBuildName(BuildingId buildingId) const;
 
     const Items& getBuildQueue() const { return items(); }
     /// The order, not yet due, of the building at a location; or null.
@@ -43,7 +43,7 @@ public:
     void addQueueItem(const protocol::BuildOrder& order, int location, BuildingKind sid);
     /// Ends a building's order as finished: raises the level, tells the player and the server, and takes it off the
     /// queue. This is the whole of a speed-up and of a construction's free finish. Does nothing without an order.
-    void levelUpCompleteItem(int buildingId);
+    void levelUpCompleteItem(BuildingId buildingId);
     /// Announces a cancel and takes the order off the queue.
     void cancelLevelUpItem(int location);
 
@@ -52,7 +52,7 @@ public:
 
 private:
     void update(const BuildQueueItem& item) override;
-    void removeQueueItem(int buildingId);
+    void removeQueueItem(BuildingId buildingId);
 
     BuildingInfos infos_;
 };

@@ -33,7 +33,7 @@ void AircraftProduceQueueMgr::init(const protocol::AircraftProduceQueue& queue) 
     dispatchEvent(EVT_TYPE_RESET);
 }
 
-AircraftProduceQueueMgr::Items AircraftProduceQueueMgr::getAircraftQueue(int buildingId) const {
+AircraftProduceQueueMgr::Items AircraftProduceQueueMgr::getAircraftQueue(BuildingId buildingId) const {
     Items orders = items();
     std::erase_if(orders, [&](const auto& entry) { return entry.second.bid != buildingId; });
     return orders;

@@ -23,7 +23,7 @@ public:
 
     const Items& getQueueItems() const { return items(); }
     /// The orders of one building.
-    Items getAircraftQueue(int buildingId) const;
+    Items getAircraftQueue(BuildingId buildingId) const;
     /// Whether a finished building stands at the location and has an order.
     bool checkPlaneFactoryProduce(int location) const;
 

@@ -8,19 +8,19 @@ namespace morvask {
 
 /// Production at a hangar.
 struct RecruitCommand : AbstractC2SCommand<protocol::Recruit> {
-    RecruitCommand(int sid, std::int64_t buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
+    RecruitCommand(int sid, BuildingId buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
     void apply(const Reply& reply) const;
 };
 
 /// A refit at the modify factory; `sid` is the aircraft that results.
 struct RefitCommand : AbstractC2SCommand<protocol::Refit> {
-    RefitCommand(int sid, std::int64_t buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
+    RefitCommand(int sid, BuildingId buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
     void apply(const Reply& reply) const;
 };
 
 /// The aircraft at once, without an order or a toast.
 struct GemsRecruitCommand : AbstractC2SCommand<protocol::GemsRecruit> {
-    GemsRecruitCommand(int sid, std::int64_t buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
+    GemsRecruitCommand(int sid, BuildingId buildingId, int count) : C2SCommand{{{sid, buildingId, count}}} {}
     void apply(const Reply& reply) const;
 };
 

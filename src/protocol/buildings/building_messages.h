@@ -9,7 +9,7 @@ namespace morvask::protocol {
 struct Upgrade {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 1};
     using Reply = OrderStarted;
-    std::int64_t buildingId = 0;
+    BuildingId buildingId;
     /// Diamonds pay for the resources that are missing.
     bool useDiamonds = false;
 
@@ -23,7 +23,7 @@ struct Upgrade {
 struct UpgradeImmediately {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 2};
     using Reply = DiamondsLeft;
-    std::int64_t buildingId = 0;
+    BuildingId buildingId;
 
     void fields(Wire& wire) { wire.u32(buildingId); }
 };
@@ -47,7 +47,7 @@ struct CancelUpgrade {
 struct Construct {
     static constexpr Operation kOperation{ChannelIds::UPGRADE, 5};
     struct Reply {
-        std::int64_t buildingId = 0;
+        BuildingId buildingId;
         OrderStarted order;
 
         void fields(Wire& wire) {

@@ -24,7 +24,7 @@ namespace protocol {
 
 struct BuildingInfo {
     BuildingKind sid = BuildingKind::None;
-    std::int64_t id = 0;
+    BuildingId id;
     /// 0 while it is being constructed.
     int level = 0;
     int location = 0;
@@ -41,7 +41,7 @@ struct BuildingInfo {
 struct BuildOrder {
     std::int64_t id = 0;
     Seconds endTimeSec = 0;
-    std::int64_t buildingId = 0;
+    BuildingId buildingId;
 
     void fields(Wire& wire) {
         wire.u32(id);
@@ -54,7 +54,7 @@ struct BuildingsInfo {
     /// By location.
     std::map<int, BuildingInfo> infos;
     /// By building id.
-    std::map<std::int64_t, BuildOrder> buildQueue;
+    std::map<BuildingId, BuildOrder> buildQueue;
 
     void fields(Wire& wire) {
         keyedList(wire, Count::u8, infos, &BuildingInfo::location);

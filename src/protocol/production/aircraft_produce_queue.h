@@ -14,7 +14,7 @@ struct ProductionOrder {
     std::int64_t id = 0;
     Seconds endTimeSec = 0;
     /// The id of the hangar or modify factory.
-    std::int64_t bid = 0;
+    BuildingId bid;
     /// The aircraft's sid.
     int unitType = 0;
     int unitNum = 0;

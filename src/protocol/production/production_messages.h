@@ -8,7 +8,7 @@ namespace morvask::protocol {
 /// So many aircraft of one kind from one building. For a refit the sid is that of the aircraft that results.
 struct AircraftOrder {
     int sid = 0;
-    std::int64_t buildingId = 0;
+    BuildingId buildingId;
     int count = 0;
 
     void fields(Wire& wire) {

@@ -63,7 +63,7 @@ int highestLevelOf(const BuildingInfos& buildings, BuildingKind sid) {
     return highest;
 }
 
-const protocol::BuildingInfo* findBuildingById(const BuildingInfos& buildings, int id) {
+const protocol::BuildingInfo* findBuildingById(const BuildingInfos& buildings, BuildingId id) {
     for (const auto& [location, building] : buildings) {
         if (building.id == id) return &building;
     }

@@ -65,6 +65,6 @@ int levelAt(const BuildingInfos& buildings, int location);
 int highestLevelOf(const BuildingInfos& buildings, BuildingKind sid);
 
 /// Null when no building has that id.
-const protocol::BuildingInfo* findBuildingById(const BuildingInfos& buildings, int id);
+const protocol::BuildingInfo* findBuildingById(const BuildingInfos& buildings, BuildingId id);
 
 }  // namespace morvask

@@ -203,7 +203,7 @@ TEST_F(DynamicActivities, TheArmsRaceCountsTheAircraftThatAreFinished) {
     const protocol::ArmsRaceTier tier = detailOf(race).tiers.at(0);
     EXPECT_EQ(join(race, 0).state, CONDITIONS_NOT_MET);
 
-    const int hangar = 2;
+    const BuildingId hangar{2};
     const auto order = run(RecruitCommand{tier.recruitSid, hangar, tier.needNum}).reply;
     EXPECT_EQ(detailOf(race).tiers.at(0).recruitNum, 0);
     run(SpeedRecruitCommand{order.queueId});

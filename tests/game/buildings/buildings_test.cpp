@@ -158,7 +158,7 @@ TEST_F(BuildingsTest, TheServerKeepsToTheRules) {
 TEST_F(BuildingsTest, ABuildingIdIsNotMistakenForALocation) {
     hear(buildings(), BuildingsInfoMgr::EVT_TYPE_START_LEVEL_UP_AT.of(3), "second hangar");
     hear(buildings(), BuildingsInfoMgr::EVT_TYPE_START_LEVEL_UP_AT.of(101), "plant");
-    ASSERT_EQ(run(ConstructCommand{SteelPlant, 101, false}).reply.buildingId, 3);
+    ASSERT_EQ(run(ConstructCommand{SteelPlant, 101, false}).reply.buildingId, BuildingId{3});
     EXPECT_THAT(heard, ElementsAre("plant"));
 }
 

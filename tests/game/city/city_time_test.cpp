@@ -35,7 +35,7 @@ TEST_F(CityTimeTest, WhileThePlayerIsAwayEachChangeCountsFromItsOwnTime) {
     const Seconds start = clock.now() / 1000;
     given([&](devserver::Player& p) {
         p.city().resources.resourceTime = start;
-        p.city().buildingsInfo.buildQueue[1] = {p.nextQueueId(), start + 630, 1};
+        p.city().buildingsInfo.buildQueue[BuildingId{1}] = {p.nextQueueId(), start + 630, BuildingId{1}};
         p.extendBuff(static_cast<int>(ResourceId::Titanium), 1'230);
     });
     restart();
@@ -82,7 +82,7 @@ protected:
             case 1: run(UpgradeCommand{anyOf(buildings.getBuildingInfos()), true}); break;
             case 2: run(UpgradeImmediatelyCommand{anyOf(buildings.getBuildingInfos())}); break;
             case 3: run(LevelUpTechnologyCommand{pick(0, 1) ? pick(1, 9) : pick(101, 108), true}); break;
-            case 4: run(RecruitCommand{pick(1, 3), 2, pick(1, 10)}); break;
+            case 4: run(RecruitCommand{pick(1, 3), BuildingId{2}, pick(1, 10)}); break;
             case 5: run(UseAndBuyPropCommand{pick(0, 1) ? pick(1, 5) : pick(100, 117)}); break;
             case 6: run(SkillLevelUpCommand{pick(1, 12), true}); break;
             case 7:

@@ -10,8 +10,8 @@ namespace {
 
 using enum ReturnCode;
 
-constexpr int kHangar = 2;
-constexpr int kFactory = 3;
+constexpr BuildingId kHangar{2};
+constexpr BuildingId kFactory{3};
 
 using ProductionTest = CityTest;
 
@@ -74,8 +74,12 @@ TEST_F(ProductionTest, ARefitUsesUpAircraftAndItemsAndACancelReturnsThem) {
 
 TEST_F(ProductionTest, TheServerKeepsToTheRules) {
     const std::pair<RecruitCommand, ReturnCode> cases[] = {
-        {{2, kHangar, 1}, LOCKED},       {{21, kHangar, 1}, NOT_FOUND},         {{1, 9, 1}, NOT_FOUND},
-        {{1, 1, 1}, CONDITIONS_NOT_MET}, {{1, kHangar, 0}, CONDITIONS_NOT_MET}, {{1, kHangar, 101}, CONDITIONS_NOT_MET},
+        {{2, kHangar, 1}, LOCKED},
+        {{21, kHangar, 1}, NOT_FOUND},
+        {{1, BuildingId{9}, 1}, NOT_FOUND},
+        {{1, BuildingId{1}, 1}, CONDITIONS_NOT_MET},
+        {{1, kHangar, 0}, CONDITIONS_NOT_MET},
+        {{1, kHangar, 101}, CONDITIONS_NOT_MET},
     };
     for (const auto& [command, state] : cases) EXPECT_EQ(run(command).state, state);
     given([](devserver::Player& p) { p.resources().titanium = 6; });

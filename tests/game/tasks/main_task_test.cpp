@@ -94,9 +94,9 @@ TEST_F(MainTaskTest, BeginnerClaimsThreeInTurnUnderTheGuide) {
     enterWith([](const Player& player) {
         for (const int battle : {1, 2}) campaign::setBattleFinished(player.record().battlesInfo, battle, 3);
         player.buildings()[fixedBldLocation::center].level = 5;
-        player.buildings()[101] = {BuildingKind::SteelPlant, 3, 1, 101};
-        player.buildings()[102] = {BuildingKind::OilPlant, 4, 1, 102};
-        player.buildings()[103] = {BuildingKind::AluminiumPlant, 5, 1, 103};
+        player.buildings()[101] = {BuildingKind::SteelPlant, BuildingId{3}, 1, 101};
+        player.buildings()[102] = {BuildingKind::OilPlant, BuildingId{4}, 1, 102};
+        player.buildings()[103] = {BuildingKind::AluminiumPlant, BuildingId{5}, 1, 103};
     });
     RunningGuide guide;
     for (int round = 0; round < 3; ++round) {

@@ -65,7 +65,7 @@ TEST(PlayerRecord, ReadsAndWritesBytesWrittenByHand) {
     EXPECT_EQ(city.showType, 101);
     EXPECT_EQ(city.resources.titanium, 0x80000005);
     EXPECT_EQ(city.buildingsInfo.infos.at(105).sid, BuildingKind::SteelPlant);
-    EXPECT_EQ(city.buildingsInfo.buildQueue.at(3).id, 0x11);
+    EXPECT_EQ(city.buildingsInfo.buildQueue.at(BuildingId{3}).id, 0x11);
     EXPECT_EQ(city.skills.levelOf(3), 4);
     EXPECT_EQ(city.technologiesInfo.queue.at(108).id, 0x12);
     EXPECT_EQ(city.aircraftProduceQueue.list.at(0x13).unitNum, 10);

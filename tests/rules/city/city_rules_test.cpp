@@ -16,7 +16,9 @@ class CityRulesTest : public testing::Test {
 protected:
     CityRulesTest() { test::useBuiltTables(); }
 
-    void build(int location, BuildingKind sid, int level) { buildings[location] = {sid, location, level, location}; }
+    void build(int location, BuildingKind sid, int level) {
+        buildings[location] = {sid, BuildingId{location}, level, location};
+    }
     CityRules rules(int vipLevel = 0) const { return {buildings, research, vipLevel}; }
 
     BuildingInfos buildings;

@@ -45,7 +45,7 @@ protected:
         given([](const Player& player) {
             player.buildings()[fixedBldLocation::center].level = 14;
             player.buildings()[fixedBldLocation::planeOne].level = 11;
-            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, 3, 14,
+            player.buildings()[fixedBldLocation::study] = {BuildingKind::ResearchCentre, BuildingId{3}, 14,
                                                            fixedBldLocation::study};
             player.grant(
                 {.gems = 5000, .money = 9'000'000, .steel = 9'000'000, .oil = 9'000'000, .silicon = 9'000'000});
@@ -94,7 +94,7 @@ TEST_F(ActionsTest, EveryPaidActionStopsAtTooFewDiamonds) {
     const std::int64_t order = AircraftProduceQueueMgr::get().checkMinTimeId();
     const std::function<void()> actions[]{
         [&] {
-            constructBuildingHasDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, 1, finish());
+            constructBuildingHasDiamond({.sid = BuildingKind::SteelPlant, .location = kFirstPlantSlot}, 1, finish());
         },
         [&] { UpGradeHasDiamond(building(fixedBldLocation::study), 1, finish()); },
         [&] { SpeedUpGradeLogic(hangar()); },
@@ -170,7 +170,7 @@ TEST_F(ActionsTest, TheThreeBoardsComeInTurnAndOnlyTheLastRefusalIsShown) {
 }
 
 TEST_F(ActionsTest, OrdersStartAndEndAndAnEndedOneSendsNothing) {
-    constructBuildingNoDiamond({BuildingKind::SteelPlant, 0, 0, kFirstPlantSlot}, finish());
+    constructBuildingNoDiamond({.sid = BuildingKind::SteelPlant, .location = kFirstPlantSlot}, finish());
     UpGradeNoDiamond(hangar(), finish());
     ScienceUpGradeNoDiamond(1, finish());
     NomalRecruitCommand(1, hangar().id, 50, RecruitType::Production, finish());
@@ -394,7 +394,7 @@ TEST_F(ActionsTest, AQueueLimitOfTheVipLevelLeadsToItsWindow) {
     routeTable.bind<routes::Vip>([&] { ++vipVisits; });
     NomalRecruitCommand(1, hangar().id, 50, RecruitType::Production);
     sync();
-    EXPECT_TRUE(checkProduceQueue(hangar().id + 1));
+    EXPECT_TRUE(checkProduceQueue(BuildingId{hangar().id.number() + 1}));
     for (const char* answer : {"uiCloseButton", "uiConfirmButton"}) {
         EXPECT_FALSE(checkProduceQueue(hangar().id));
         rest();

@@ -9,11 +9,11 @@ namespace {
 
 using namespace protocol;
 
-std::map<std::int64_t, BuildOrder>& queueOf(const Player& player) {
+std::map<BuildingId, BuildOrder>& queueOf(const Player& player) {
     return player.city().buildingsInfo.buildQueue;
 }
 
-const BuildingInfo& buildingOf(const Player& player, int id) {
+const BuildingInfo& buildingOf(const Player& player, BuildingId id) {
     return require(findBuildingById(player.buildings(), id), ReturnCode::NOT_FOUND);
 }
 
@@ -48,7 +48,8 @@ Construct::Reply construct(Context context, const Construct& request) {
 
     // Buildings are never removed, so counting them gives ids that fit the production queue's byte. A cancelled
     // construction leaves its building at level 0, to be taken up again.
-    const BuildingInfo fresh{request.sid, static_cast<int>(player.buildings().size()) + 1, 0, request.location};
+    const BuildingId freeId{static_cast<std::int64_t>(player.buildings().size()) + 1};
+    const BuildingInfo fresh{request.sid, freeId, 0, request.location};
     const BuildingInfo& building = player.buildings().try_emplace(request.location, fresh).first->second;
     require(building.level == 0 && building.sid == request.sid, ReturnCode::CONDITIONS_NOT_MET);
     return {building.id, startStep(player, building, request.useDiamonds)};

@@ -3,7 +3,7 @@
 namespace morvask::devserver {
 
 void placeBuilding(const Player& player, int location, BuildingKind sid, int level) {
-    const int freeId = static_cast<int>(player.buildings().size()) + 1;
+    const BuildingId freeId{static_cast<std::int64_t>(player.buildings().size()) + 1};
     player.buildings().try_emplace(location, protocol::BuildingInfo{sid, freeId, 0, location}).first->second.level =
         level;
 }

@@ -41,8 +41,10 @@ void createPlayer(Context context) {
                         .reputationLevel = 1,
                         .createTime = context.now(),
                         .photoId = 1};
-    player.buildings()[fixedBldLocation::center] = {BuildingKind::CommandCentre, 1, 1, fixedBldLocation::center};
-    player.buildings()[fixedBldLocation::planeOne] = {BuildingKind::Hangar, 2, 1, fixedBldLocation::planeOne};
+    player.buildings()[fixedBldLocation::center] = {BuildingKind::CommandCentre, BuildingId{1}, 1,
+                                                    fixedBldLocation::center};
+    player.buildings()[fixedBldLocation::planeOne] = {BuildingKind::Hangar, BuildingId{2}, 1,
+                                                      fixedBldLocation::planeOne};
     player.city().resources.resourceTime = context.now();
     player.grant(kStartingStock);
     context.state<PlayerState>().day = context.now() / kSecondsPerDay;

@@ -134,7 +134,7 @@ void AircraftFactoryProduceOpen::showCount() {
 
 void AircraftFactoryProduceOpen::produce() {
     guide::tapped(guide::TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
-    const int buildingId = production_.site.info().id;
+    const BuildingId buildingId = production_.site.info().id;
     if (!checkProduceQueue(buildingId)) return;
 
     // The form may have been folded away by the time of the reply.

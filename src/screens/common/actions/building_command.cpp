@@ -120,7 +120,7 @@ void BuyProp(PropSid sid, Callback<> finish) {
     });
 }
 
-void NomalRecruitCommand(int sid, int buildingId, int count, RecruitType type, Callback<> finish) {
+void NomalRecruitCommand(int sid, BuildingId buildingId, int count, RecruitType type, Callback<> finish) {
     if (count <= 0) return MUIPop::ResourceNotEnough();
     if (type == RecruitType::Refit) return perform(RefitCommand{sid, buildingId, count}, finish);
     perform(RecruitCommand{sid, buildingId, count}, finish);
@@ -134,7 +134,7 @@ void CancleNomalRecruitCommand(std::int64_t orderId, Callback<> finish) {
     if (isProducing(orderId)) perform(CancleRecruitCommand{orderId}, finish);
 }
 
-void GemsNomalRecruitCommand(int sid, int buildingId, int count, std::int64_t price, Callback<> finish,
+void GemsNomalRecruitCommand(int sid, BuildingId buildingId, int count, std::int64_t price, Callback<> finish,
                              Handle<Node> oneClickView) {
     if (price <= PlayerInstance::get().getDiamond()) return perform(GemsRecruitCommand{sid, buildingId, count}, finish);
     // Unowned: the view is held by a handle.

@@ -48,11 +48,11 @@ void BuyProp(PropSid sid, Callback<> finish = {});
 // Production and refit
 
 /// A count of 0 means that the resources do not suffice.
-void NomalRecruitCommand(int sid, int buildingId, int count, RecruitType type, Callback<> finish = {});
+void NomalRecruitCommand(int sid, BuildingId buildingId, int count, RecruitType type, Callback<> finish = {});
 void SpeedNomalRecruitCommand(std::int64_t orderId, std::int64_t price, Callback<> finish = {});
 void CancleNomalRecruitCommand(std::int64_t orderId, Callback<> finish = {});
 /// The aircraft at once. On the way to the store, the pop-up around `oneClickView` is closed.
-void GemsNomalRecruitCommand(int sid, int buildingId, int count, std::int64_t price, Callback<> finish = {},
+void GemsNomalRecruitCommand(int sid, BuildingId buildingId, int count, std::int64_t price, Callback<> finish = {},
                              Handle<Node> oneClickView = {});
 
 }  // namespace morvask::BuildingCommand

@@ -46,7 +46,7 @@ bool checkResearchQueue() {
     return false;
 }
 
-bool checkProduceQueue(int buildingId) {
+bool checkProduceQueue(BuildingId buildingId) {
     const int limit = VipManager::getVipProduceQueueCount();
     if (std::ssize(AircraftProduceQueueMgr::get().getAircraftQueue(buildingId)) < limit) return true;
     VipTipsInfo::show({"uc329", "uc330", "uc331"}, limit);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/callback.h"
+#include "base/id.h"
 
 namespace morvask {
 
@@ -15,7 +16,7 @@ bool checkDiamonds(std::int64_t price);
 bool checkBuildQueue(Callback<> retry);
 bool checkResearchQueue();
 /// Each hangar and the modify factory have their own.
-bool checkProduceQueue(int buildingId);
+bool checkProduceQueue(BuildingId buildingId);
 
 /// Says that the VIP level allows no more build queues, and offers the VIP window.
 void showBuildQueueLimit();

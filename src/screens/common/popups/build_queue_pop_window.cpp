@@ -46,7 +46,7 @@ void BuildQueuePopWindow::init() {
     addSpeedUpOffer();
     popup::addRule(*this, kQueueDivide);
     addQueueOffer();
-    listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME.of(order_.buildingId),
+    listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_UPDATE_REMAINING_TIME.of(order_.buildingId.number()),
            &BuildQueuePopWindow::update);
     update(order_);
 }
