@@ -166,8 +166,9 @@ void noteSocial(Mirror& mirror) {
     mirror.note("alliance level", alliance.getAllianceLv());
     mirror.note("alliance post", alliance.myAlliance().post);
     noteAmounts(mirror, "alliance science", alliance.myAlliance().scienceLevels().levels);
-    for (const int id : alliance.allianceSocial.getFriendList()) mirror.note(fmt::format("friendly {}", id), true);
-    for (const int id : alliance.allianceSocial.getEnemyList()) mirror.note(fmt::format("hostile {}", id), true);
+    for (const AllianceId id : alliance.allianceSocial.getFriendList())
+        mirror.note(fmt::format("friendly {}", id), true);
+    for (const AllianceId id : alliance.allianceSocial.getEnemyList()) mirror.note(fmt::format("hostile {}", id), true);
     noteEach(mirror, "friend", SocialManager::get().getFriendList());
     noteEach(mirror, "blocked", SocialManager::get().getBlackList());
 }

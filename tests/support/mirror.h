@@ -19,6 +19,10 @@ public:
     template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void note(const std::string& name, T amount) { facts_[name] = static_cast<double>(amount); }
+    template <class Tag>
+    void note(const std::string& name, Id<Tag> id) {
+        note(name, id.number());
+    }
     void note(const std::string& name, std::string text) { facts_[name] = std::move(text); }
     template <class Record>
     void noteRecord(const std::string& name, const Record& record) {

@@ -13,14 +13,14 @@ namespace {
 /// The start index travels in one byte.
 constexpr int kLastStartIndex = std::numeric_limits<std::uint8_t>::max();
 
-template <class Row>
-Row* findById(std::vector<Row>& rows, int id) {
+template <class Row, class Key>
+Row* findById(std::vector<Row>& rows, Key id) {
     const auto found = std::ranges::find(rows, id, &Row::id);
     return found == rows.end() ? nullptr : &*found;
 }
 
-template <class Row>
-void eraseById(std::vector<Row>& rows, std::int64_t id) {
+template <class Row, class Key>
+void eraseById(std::vector<Row>& rows, Key id) {
     std::erase_if(rows, [id](const Row& row) { return row.id == id; });
 }
 
@@ -80,7 +80,7 @@ void AllianceRankBox::decode(const protocol::GetAllianceRankList::Reply& page, i
     isReadEnd = !page.hasMore || position > kLastStartIndex;
 }
 
-AllianceRankInfo* AllianceRankBox::find(int allianceId) {
+AllianceRankInfo* AllianceRankBox::find(AllianceId allianceId) {
     for (auto& [position, row] : rList) {
         if (row.id == allianceId) return &row;
     }
@@ -100,11 +100,11 @@ void AllianceBox::decodeShopGoodsList(const std::vector<protocol::AllianceGoods>
     for (const protocol::AllianceGoods& offer : goods) shopGoodesList->push_back({offer});
 }
 
-void AllianceBox::removeFromInviteList(int allianceId) {
+void AllianceBox::removeFromInviteList(AllianceId allianceId) {
     eraseById(receiveInviteList, allianceId);
 }
 
-AllianceInviteInfo* AllianceBox::findInvite(int allianceId) {
+AllianceInviteInfo* AllianceBox::findInvite(AllianceId allianceId) {
     return findById(receiveInviteList, allianceId);
 }
 

@@ -22,7 +22,7 @@ struct MyAllianceInfo : protocol::AllianceSummary, protocol::AllianceDonations {
     static constexpr Millis MEMBER_LIST_UPDATE_INTERVAL_MS = 30'000;
 
     /// 0 without an alliance.
-    int id = 0;
+    AllianceId id;
     /// The declaration; absent until fetched.
     std::optional<std::string> dec;
     /// Absent when it must be fetched again.
@@ -67,7 +67,7 @@ struct AllianceRankBox {
     /// Start index 1 begins a new list.
     void decode(const protocol::GetAllianceRankList::Reply& page, int startIndex);
     /// Null when no row is that alliance's.
-    AllianceRankInfo* find(int allianceId);
+    AllianceRankInfo* find(AllianceId allianceId);
 };
 
 /// The details hold their defaults until they have been asked for.
@@ -82,17 +82,17 @@ struct AllianceShopGoodsInfo : protocol::AllianceGoods {
 struct AllianceBox {
     MyAllianceInfo myAlliance;
     AllianceRankBox allianceRankBox;
-    std::set<int> appliedAllianceIdList;
+    std::set<AllianceId> appliedAllianceIdList;
     std::vector<AllianceInviteInfo> receiveInviteList;
     /// Absent until fetched.
     std::optional<std::vector<AllianceShopGoodsInfo>> shopGoodesList;
 
     void decodeInviteList(const std::vector<protocol::AllianceInvitation>& invitations);
     void decodeShopGoodsList(const std::vector<protocol::AllianceGoods>& goods);
-    void removeFromInviteList(int allianceId);
+    void removeFromInviteList(AllianceId allianceId);
 
     /// Null when there is none.
-    AllianceInviteInfo* findInvite(int allianceId);
+    AllianceInviteInfo* findInvite(AllianceId allianceId);
     AllianceShopGoodsInfo* findGoods(int id);
 };
 

@@ -30,14 +30,14 @@ void AllianceManager::decode(const protocol::AllianceMembership& membership) {
     dispatchEvent(EVT_TYPE_RESET);
 }
 
-void AllianceManager::createAlliance(int id, const std::string& name) {
+void AllianceManager::createAlliance(AllianceId id, const std::string& name) {
     myAlliance().id = id;
     myAlliance().level = 1;
     myAlliance().name = name;
     dispatchEvent(EVT_TYPE_CREATED_ALLIANCE);
 }
 
-void AllianceManager::joined(int id) {
+void AllianceManager::joined(AllianceId id) {
     myAlliance().id = id;
     myAlliance().applyList.clear();
     allianceBox.appliedAllianceIdList.clear();

@@ -42,7 +42,7 @@ public:
 
     MyAllianceInfo& myAlliance() { return allianceBox.myAlliance; }
     const MyAllianceInfo& myAlliance() const { return allianceBox.myAlliance; }
-    bool hasAlliance() const { return myAlliance().id > 0; }
+    bool hasAlliance() const { return myAlliance().id.number() > 0; }
     /// 0 and empty without an alliance.
     int getAllianceLv() const { return myAlliance().level; }
     const std::string& getAllianceName() const { return myAlliance().name; }
@@ -50,8 +50,8 @@ public:
     AircraftBonus getBonus() const { return allianceBonus(myAlliance().scienceLevels()); }
 
     /// After these two the screens fetch the rest of the record.
-    void createAlliance(int id, const std::string& name);
-    void joined(int id);
+    void createAlliance(AllianceId id, const std::string& name);
+    void joined(AllianceId id);
     void exitAlliance();
     /// Tells the player, unless it is the leader, who has dismissed the alliance.
     void byKickOut();

@@ -7,24 +7,24 @@ void AllianceSocial::decode(const protocol::AllianceRelations& relations) {
     enemyList_ = {relations.hostile.begin(), relations.hostile.end()};
 }
 
-void AllianceSocial::addFriend(int allianceId) {
+void AllianceSocial::addFriend(AllianceId allianceId) {
     friendList_.insert(allianceId);
     if (judgeIsAtEnemyList(allianceId)) deleteEnemy(allianceId);
     dispatchEvent(EVT_ADD_FRIEND_REFRESH, allianceId);
 }
 
-void AllianceSocial::addEnemy(int allianceId) {
+void AllianceSocial::addEnemy(AllianceId allianceId) {
     enemyList_.insert(allianceId);
     if (judgeIsAtFrendList(allianceId)) deleteFriend(allianceId);
     dispatchEvent(EVT_ADD_ENEMY_REFRESH, allianceId);
 }
 
-void AllianceSocial::deleteFriend(int allianceId) {
+void AllianceSocial::deleteFriend(AllianceId allianceId) {
     friendList_.erase(allianceId);
     dispatchEvent(EVT_DELETE_FRIEND_REFRESH);
 }
 
-void AllianceSocial::deleteEnemy(int allianceId) {
+void AllianceSocial::deleteEnemy(AllianceId allianceId) {
     enemyList_.erase(allianceId);
     dispatchEvent(EVT_DELETE_ENEMY_REFRESH);
 }

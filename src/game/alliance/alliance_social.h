@@ -13,31 +13,31 @@ public:
     static constexpr int MAX_COUTN = protocol::AllianceRelations::kMost;
 
     /// The additions carry the alliance's id.
-    static constexpr Event<int> EVT_ADD_FRIEND_REFRESH{"evt_add_friend_refresh"};
+    static constexpr Event<AllianceId> EVT_ADD_FRIEND_REFRESH{"evt_add_friend_refresh"};
     static constexpr Event<> EVT_DELETE_FRIEND_REFRESH{"evt_delete_friend_refresh"};
-    static constexpr Event<int> EVT_ADD_ENEMY_REFRESH{"evt_add_enemy_refresh"};
+    static constexpr Event<AllianceId> EVT_ADD_ENEMY_REFRESH{"evt_add_enemy_refresh"};
     static constexpr Event<> EVT_DELETE_ENEMY_REFRESH{"evt_delete_enemy_refresh"};
 
     /// Replaces both lists, without an event.
     void decode(const protocol::AllianceRelations& relations);
 
-    const std::set<int>& getFriendList() const { return friendList_; }
-    const std::set<int>& getEnemyList() const { return enemyList_; }
-    bool judgeIsAtFrendList(int allianceId) const { return friendList_.contains(allianceId); }
-    bool judgeIsAtEnemyList(int allianceId) const { return enemyList_.contains(allianceId); }
+    const std::set<AllianceId>& getFriendList() const { return friendList_; }
+    const std::set<AllianceId>& getEnemyList() const { return enemyList_; }
+    bool judgeIsAtFrendList(AllianceId allianceId) const { return friendList_.contains(allianceId); }
+    bool judgeIsAtEnemyList(AllianceId allianceId) const { return enemyList_.contains(allianceId); }
     /// To be asked before a request is sent: the lists take whatever the server confirms.
     bool judgeFriendReachMax() const { return std::ssize(friendList_) >= MAX_COUTN; }
     bool judgeEnemyReachMax() const { return std::ssize(enemyList_) >= MAX_COUTN; }
 
-    void addFriend(int allianceId);
-    void addEnemy(int allianceId);
+    void addFriend(AllianceId allianceId);
+    void addEnemy(AllianceId allianceId);
     /// These raise their event also for an id that is not on the list.
-    void deleteFriend(int allianceId);
-    void deleteEnemy(int allianceId);
+    void deleteFriend(AllianceId allianceId);
+    void deleteEnemy(AllianceId allianceId);
 
 private:
-    std::set<int> friendList_;
-    std::set<int> enemyList_;
+    std::set<AllianceId> friendList_;
+    std::set<AllianceId> enemyList_;
 };
 
 }  // namespace morvask

@@ -28,7 +28,7 @@ bool refuseOverLimit(int limit) {
 }
 
 bool isAlly(const MarchTargetInfo& target) {
-    return target.allianceId > 0 && target.allianceId == AllianceManager::get().myAlliance().id;
+    return target.allianceId.number() > 0 && target.allianceId == AllianceManager::get().myAlliance().id;
 }
 
 void askAboutAlly(Callback<> onConfirmed) {

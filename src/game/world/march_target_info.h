@@ -11,7 +11,7 @@ struct MarchTargetInfo {
     /// The target player; 0 for a resource point.
     std::int64_t id = 0;
     bool isProtection = false;
-    std::int64_t allianceId = 0;
+    AllianceId allianceId;
 
     static MarchTargetInfo of(const protocol::NodeInfo& node) {
         const protocol::NodeInfoPlayer* city = node.player();

@@ -9,11 +9,11 @@ struct AllianceRelations {
     /// Of each list.
     static constexpr int kMost = 20;
 
-    std::vector<int> friendly;
-    std::vector<int> hostile;
+    std::vector<AllianceId> friendly;
+    std::vector<AllianceId> hostile;
 
     void fields(Wire& wire) {
-        const auto id = [&](int& value) { wire.s32(value); };
+        const auto id = [&](AllianceId& value) { wire.s32(value); };
         wire.list(Count::u8, friendly, id);
         wire.list(Count::u8, hostile, id);
     }
@@ -22,7 +22,7 @@ struct AllianceRelations {
 /// What a login says of the player's own alliance.
 struct AllianceMembership {
     /// 0 for a player without one; nothing else follows then.
-    std::int64_t id = 0;
+    AllianceId id;
     int level = 0;
     std::string name;
     /// An AlliancePost.
@@ -32,7 +32,7 @@ struct AllianceMembership {
 
     void fields(Wire& wire) {
         wire.u32(id);
-        if (id == 0) return;
+        if (id == AllianceId{}) return;
         wire.u8(level);
         wire.str(name);
         wire.u8(post);

@@ -15,9 +15,9 @@ struct AllianceRequest : Empty {
 
 template <int Type, class Reply = Empty>
 struct AboutAlliance : AllianceRequest<Type, Reply> {
-    std::int64_t allianceId = 0;
+    AllianceId allianceId;
 
-    AboutAlliance(std::int64_t id = 0) : allianceId{id} {}
+    AboutAlliance(AllianceId id = {}) : allianceId{id} {}
     void fields(Wire& wire) { wire.s32(allianceId); }
 };
 
@@ -82,7 +82,7 @@ using GetAllianceAward = AllianceRequest<34, AwardData>;
 struct CreateAlliance {
     static constexpr Operation kOperation{ChannelIds::ALLIANCE, 2};
     struct Reply {
-        std::int64_t allianceId = 0;
+        AllianceId allianceId;
 
         void fields(Wire& wire) { wire.u32(allianceId); }
     };
@@ -109,12 +109,12 @@ struct GetAllianceRankList {
         std::vector<AllianceRankRow> rows;
         bool hasMore = false;
         /// The alliances that the player has applied to, if they were asked for.
-        std::vector<std::int64_t> appliedIds;
+        std::vector<AllianceId> appliedIds;
 
         void fields(Wire& wire) {
             wire.list(Count::u8, rows);
             wire.boolean(hasMore);
-            wire.list(Count::u8, appliedIds, [&](std::int64_t& id) { wire.u32(id); });
+            wire.list(Count::u8, appliedIds, [&](AllianceId& id) { wire.u32(id); });
         }
     };
     /// The position of the first row wanted, from 1.
@@ -249,7 +249,7 @@ struct AllianceTechPush {
 
 struct JoinedAlliancePush {
     static constexpr PushKind kKind = PushKind::NOTIFY_JOIN_ALLIANCE;
-    std::int64_t allianceId = 0;
+    AllianceId allianceId;
 
     void fields(Wire& wire) { wire.u32(allianceId); }
 };

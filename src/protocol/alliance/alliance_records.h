@@ -80,7 +80,7 @@ struct AllianceApplyInfo {
 
 /// The id, level and name are the inviting alliance's.
 struct AllianceInvitation {
-    std::int64_t id = 0;
+    AllianceId id;
     Seconds inviteSec = 0;
     int level = 0;
     std::string name;
@@ -96,7 +96,7 @@ struct AllianceInvitation {
 };
 
 struct AllianceRankRow {
-    std::int64_t id = 0;
+    AllianceId id;
     std::int64_t rank = 0;
     int level = 0;
     std::string name;

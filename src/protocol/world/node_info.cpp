@@ -23,7 +23,7 @@ void ownerFields(Wire& wire, NodeInfoPlayer& city) {
     wire.u32(city.fighting);
     wire.str(city.name);
     wire.u32(city.allianceId);
-    if (city.allianceId != 0) wire.str(city.allianceName);
+    if (city.allianceId != AllianceId{}) wire.str(city.allianceName);
 }
 
 }  // namespace

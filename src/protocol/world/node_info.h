@@ -22,7 +22,7 @@ struct NodeInfoPlayer {
     std::int64_t fighting = 0;
     std::string name;
     /// 0 for none; there is no name then.
-    std::int64_t allianceId = 0;
+    AllianceId allianceId;
     std::string allianceName;
     int militaryRank = 0;
     int honor = 0;

@@ -69,8 +69,8 @@ void HomePageWorldCellInfo::onEnter() {
 void HomePageWorldCellInfo::showCity(const protocol::NodeInfoPlayer& city) {
     child<ImageView>("headPic")->showInPlace(PlayerInstance::getPlayerHead(city.headId));
     setText("fighting", UnitConversion::unitTrans(static_cast<double>(city.fighting)));
-    setText("region",
-            city.allianceId == 0 ? Language::get(texts::world::kNone) : XMLDecoder::escape(city.allianceName));
+    setText("region", city.allianceId == AllianceId{} ? Language::get(texts::world::kNone)
+                                                      : XMLDecoder::escape(city.allianceName));
     setText("honorValue", std::to_string(city.honor));
     showMilitaryRank(city.militaryRank);
 
@@ -141,8 +141,8 @@ void HomePageWorldCellInfo::dropButtons(std::initializer_list<const char*> names
 }
 
 void HomePageWorldCellInfo::updateAlliace() {
-    const std::int64_t allianceId = nodeInfo_.player()->allianceId;
-    child("allianceRelation")->setVisible(AllianceManager::get().hasAlliance() && allianceId != 0);
+    const AllianceId allianceId = nodeInfo_.player()->allianceId;
+    child("allianceRelation")->setVisible(AllianceManager::get().hasAlliance() && allianceId != AllianceId{});
     child<ImageView>("relationMark")->showInPlace(world::markOf(world::relationTo(allianceId)));
 }
 
@@ -182,11 +182,11 @@ void HomePageWorldCellInfo::attackLogic() {
 }
 
 void HomePageWorldCellInfo::onEventAllianceRelationClick() {
-    const std::int64_t allianceId = nodeInfo_.player()->allianceId;
+    const AllianceId allianceId = nodeInfo_.player()->allianceId;
     const world::Relation relation = world::relationTo(allianceId);
     if (relation == world::Relation::Own) return;
     if (AllianceManager::get().myAlliance().hasPost(AlliancePost::LEADER)) {
-        AlliancePopSocial::choose(static_cast<int>(allianceId));
+        AlliancePopSocial::choose(allianceId);
     } else {
         MUIPop::toast(Language::get(toastKeyOf(relation)));
     }

@@ -41,13 +41,12 @@ std::string pictureOf(const protocol::NodeInfo& node) {
     return look >= 1 && look <= kCityLooks ? fmt::format("worldAgainst_{}.png", look) : "worldAgainst.png";
 }
 
-Relation relationTo(std::int64_t allianceId) {
+Relation relationTo(AllianceId allianceId) {
     const AllianceManager& alliance = AllianceManager::get();
-    const int id = static_cast<int>(allianceId);
-    if (id == 0) return Relation::Neutral;
-    if (id == alliance.myAlliance().id) return Relation::Own;
-    if (alliance.allianceSocial.judgeIsAtEnemyList(id)) return Relation::Hostile;
-    return alliance.allianceSocial.judgeIsAtFrendList(id) ? Relation::Friendly : Relation::Neutral;
+    if (allianceId == AllianceId{}) return Relation::Neutral;
+    if (allianceId == alliance.myAlliance().id) return Relation::Own;
+    if (alliance.allianceSocial.judgeIsAtEnemyList(allianceId)) return Relation::Hostile;
+    return alliance.allianceSocial.judgeIsAtFrendList(allianceId) ? Relation::Friendly : Relation::Neutral;
 }
 
 std::string markOf(Relation relation) {

@@ -23,7 +23,7 @@ std::string pictureOf(const protocol::NodeInfo& node);
 enum class Relation { Neutral, Own, Hostile, Friendly };
 
 /// Neutral for the id 0, which stands for no alliance.
-Relation relationTo(std::int64_t allianceId);
+Relation relationTo(AllianceId allianceId);
 std::string markOf(Relation relation);
 
 /// Calls a method of `host` whenever the player's alliance declares or drops a relation.

@@ -18,8 +18,8 @@ protected:
     devserver::Id otherId() const { return other.record.profile.id; }
 
     /// Founds an alliance behind the clients' backs, with the player and the other in these posts; logs in again.
-    int ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {
-        int id = 0;
+    AllianceId ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {
+        AllianceId id;
         const bool leads = own == AlliancePost::LEADER;
         server.as(leads ? playerId() : otherId(), [&](devserver::Context leader) {
             const auto alliance = devserver::Alliance::found(leader, name);
@@ -34,8 +34,8 @@ protected:
     }
 
     /// An alliance of the other's alone.
-    int foundOthers() {
-        int id = 0;
+    AllianceId foundOthers() {
+        AllianceId id;
         server.as(otherId(),
                   [&](devserver::Context leader) { id = devserver::Alliance::found(leader, "Rivals").id(); });
         return id;

@@ -47,7 +47,7 @@ TEST_F(AllianceTest, ComputerLeaderAcceptsAnApplicationAndTheSciencesCountAtOnce
     EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(1).id}).state, ALREADY_APPLIED);
     EXPECT_EQ(run(ApplyJoinAllianceCommand{ranking.at(6).id}).state, TOO_MANY_APPLICATIONS);
     run(CancelApplyJoinAllianceCommand{ranking.at(5).id});
-    const std::set<int> applied = box().appliedAllianceIdList;
+    const std::set<AllianceId> applied = box().appliedAllianceIdList;
     run(GetAllianceRankListCommand{});
     EXPECT_EQ(applied.size(), 4U);
     EXPECT_EQ(box().appliedAllianceIdList, applied);
@@ -103,7 +103,7 @@ TEST_F(AllianceTest, LeaderAnswersApplications) {
 }
 
 TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
-    const int id = foundOthers();
+    const AllianceId id = foundOthers();
     byOther(protocol::SendAllianceInvite{playerId()});
     run(GetAllianceInviteListCommand{});
     run(ApplyJoinAllianceCommand{id});
@@ -118,7 +118,7 @@ TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
 }
 
 TEST_F(AllianceTest, InvitationIsRefusedOrAccepted) {
-    const int id = foundOthers();
+    const AllianceId id = foundOthers();
     EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, APPLICATION_EXPIRED);
     byOther(protocol::SendAllianceInvite{playerId()});
     run(GetAllianceInviteListCommand{});
@@ -152,7 +152,7 @@ TEST_F(AllianceTest, EachPostHasItsRights) {
                                       run(SetChairmanCommand{playerId(), ""}).state,
                                       run(SetAllianceDonateNotiCommand{}).state,
                                       run(SendAllianceMailCommand{}).state,
-                                      run(AddEnemyAllianceCommand{1}).state,
+                                      run(AddEnemyAllianceCommand{AllianceId{1}}).state,
                                       run(DismissAllianceCommand{}).state};
     EXPECT_THAT(leadersRequests, testing::Each(NO_RIGHT));
     EXPECT_EQ(other.call(protocol::ExitAlliance{}).state, LEADER_MUST_HAND_OVER);
@@ -160,33 +160,37 @@ TEST_F(AllianceTest, EachPostHasItsRights) {
 }
 
 TEST_F(AllianceTest, AnOutsiderIsRefusedWhatIsForMembersAndWhatIsNotThere) {
-    const std::vector forMembers{
-        run(GetMyAllianceInfoCommand{}).state,      run(GetAlliacneMemberListCommand{}).state,
-        run(GetAllianceScienceInfoCommand{}).state, run(ScienceDonateCommand{{1, 1}}).state,
-        run(GetAllianceShopInfoCommand{}).state,    run(alliance::ExchangeGoodsCommand{{.id = 1}}).state,
-        run(RefuseApplyCommand{otherId()}).state,   run(DeleteFriendAllianceCommand{1}).state,
-        run(DeleteEnemyAllianceCommand{1}).state,   run(ExitAllianceCommand{}).state};
+    const std::vector forMembers{run(GetMyAllianceInfoCommand{}).state,
+                                 run(GetAlliacneMemberListCommand{}).state,
+                                 run(GetAllianceScienceInfoCommand{}).state,
+                                 run(ScienceDonateCommand{{1, 1}}).state,
+                                 run(GetAllianceShopInfoCommand{}).state,
+                                 run(alliance::ExchangeGoodsCommand{{.id = 1}}).state,
+                                 run(RefuseApplyCommand{otherId()}).state,
+                                 run(DeleteFriendAllianceCommand{AllianceId{1}}).state,
+                                 run(DeleteEnemyAllianceCommand{AllianceId{1}}).state,
+                                 run(ExitAllianceCommand{}).state};
     EXPECT_THAT(forMembers, testing::Each(NOT_IN_ALLIANCE));
 
-    constexpr int kNone = 999;
+    constexpr AllianceId kNone{999};
     const std::vector aboutNone{run(GetAllianceDetailCommand{kNone}).state,
                                 run(GetAllianceMoreDetailCommand{kNone}).state,
                                 run(ApplyJoinAllianceCommand{kNone}).state};
     EXPECT_THAT(aboutNone, testing::Each(ALLIANCE_NOT_FOUND));
-    EXPECT_EQ(run(CancelApplyJoinAllianceCommand{1}).state, APPLICATION_EXPIRED);
-    EXPECT_EQ(run(RefuseAllianceInviteCommand{1}).state, APPLICATION_EXPIRED);
+    EXPECT_EQ(run(CancelApplyJoinAllianceCommand{AllianceId{1}}).state, APPLICATION_EXPIRED);
+    EXPECT_EQ(run(RefuseAllianceInviteCommand{AllianceId{1}}).state, APPLICATION_EXPIRED);
     EXPECT_EQ(run(GetAllianceRankListCommand{{0}}).state, UNKNOW_ERROR);
     EXPECT_THAT(box().appliedAllianceIdList, IsEmpty());
     expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
-    const int id = ally(LEADER, VICE_CHAIRMAN);
+    const AllianceId id = ally(LEADER, VICE_CHAIRMAN);
     Peer applicant{*this, server, "applicant"};
     Peer latecomer{*this, server, "latecomer"};
     applicant.call(protocol::ApplyJoinAlliance{id});
     std::vector<devserver::Id> members;
-    std::vector<int> others;
+    std::vector<AllianceId> others;
     onServer([&](devserver::Context leader) {
         for (int i = 2; i < 20; ++i) {
             devserver::Alliance::of(leader).admit(members.emplace_back(leader.createPlayer().playerId()));
@@ -208,7 +212,7 @@ TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
     byOther(protocol::KickOutMember{members.at(2)});
     EXPECT_EQ(run(AcceptApplyCommand{applicant.record.profile.id}).state, SUCCESS);
 
-    for (const int each : others) {
+    for (const AllianceId each : others) {
         const bool isFull = manager().allianceSocial.judgeEnemyReachMax();
         EXPECT_EQ(run(AddEnemyAllianceCommand{each}).state, isFull ? LIST_FULL : SUCCESS);
     }
@@ -218,7 +222,7 @@ TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
 }
 
 TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
-    const int id = ally(MEMBER, LEADER);
+    const AllianceId id = ally(MEMBER, LEADER);
     run(GetAllianceRankListCommand{});
     byOther(protocol::SetViceChairman{playerId(), true});
     byOther(protocol::SetViceChairman{playerId(), false});
@@ -263,12 +267,12 @@ TEST_F(AllianceTest, LeaderExpelsAndDismisses) {
 
 TEST_F(AllianceTest, LoginKeepsWhatWasFetchedOnlyOfTheSameAlliance) {
     ally(MEMBER, LEADER);
-    byOther(protocol::AddEnemyAlliance{1});
+    byOther(protocol::AddEnemyAlliance{AllianceId{1}});
     run(GetMyAllianceInfoCommand{});
     run(GetAllianceShopInfoCommand{});
     login();
     EXPECT_EQ(mine().memberCount, 2);
-    EXPECT_TRUE(manager().allianceSocial.judgeIsAtEnemyList(1));
+    EXPECT_TRUE(manager().allianceSocial.judgeIsAtEnemyList(AllianceId{1}));
 
     onServer([](devserver::Context player) { devserver::Alliance::of(player).release(player.playerId()); });
     login();
@@ -279,29 +283,36 @@ TEST_F(AllianceTest, LoginKeepsWhatWasFetchedOnlyOfTheSameAlliance) {
 }
 
 TEST_F(AllianceTest, RelationIsFriendlyOrHostileAndReachesTheMembers) {
-    const int own = ally(LEADER, MEMBER);
+    const AllianceId own = ally(LEADER, MEMBER);
     AllianceSocial& social = manager().allianceSocial;
     hear(social, social.EVT_ADD_FRIEND_REFRESH, social.EVT_DELETE_FRIEND_REFRESH, social.EVT_ADD_ENEMY_REFRESH,
          social.EVT_DELETE_ENEMY_REFRESH);
     EXPECT_EQ(run(AddFriendAllianceCommand{own}).state, INVALID_TARGET);
-    EXPECT_EQ(run(AddFriendAllianceCommand{999}).state, ALLIANCE_NOT_FOUND);
-    run(AddFriendAllianceCommand{1});
-    run(AddEnemyAllianceCommand{1});
+    EXPECT_EQ(run(AddFriendAllianceCommand{AllianceId{999}}).state, ALLIANCE_NOT_FOUND);
+    run(AddFriendAllianceCommand{AllianceId{1}});
+    run(AddEnemyAllianceCommand{AllianceId{1}});
     EXPECT_THAT(takeHeard(),
                 ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_enemy_refresh"));
-    EXPECT_THAT(other.pushes<protocol::AllianceRelationsPush>().back().hostile, ElementsAre(1));
+    EXPECT_THAT(other.pushes<protocol::AllianceRelationsPush>().back().hostile, ElementsAre(AllianceId{1}));
 
-    run(AddFriendAllianceCommand{2});
-    run(AddFriendAllianceCommand{3});
-    run(DeleteFriendAllianceCommand{2});
-    run(DeleteEnemyAllianceCommand{1});
-    EXPECT_THAT(social.getFriendList(), ElementsAre(3));
+    run(AddFriendAllianceCommand{AllianceId{2}});
+    run(AddFriendAllianceCommand{AllianceId{3}});
+    run(DeleteFriendAllianceCommand{AllianceId{2}});
+    run(DeleteEnemyAllianceCommand{AllianceId{1}});
+    EXPECT_THAT(social.getFriendList(), ElementsAre(AllianceId{3}));
     EXPECT_THAT(social.getEnemyList(), IsEmpty());
     expectMirrorMatchesLogin(*this);
 
-    onServer([](devserver::Context player) { devserver::Alliance::withId(player.as(0), 3).dismiss(); });
+    onServer([](devserver::Context player) { devserver::Alliance::withId(player.as(0), AllianceId{3}).dismiss(); });
     sync();
     EXPECT_THAT(social.getFriendList(), IsEmpty());
+}
+
+TEST_F(AllianceTest, AnAllianceIdAboveTheSignedRangeIsStillAnAlliance) {
+    const AllianceId high{0x8000'0001LL};
+    manager().decode({.id = high, .level = 1, .name = "High"});
+    EXPECT_TRUE(manager().hasAlliance());
+    EXPECT_EQ(mine().id, high);
 }
 
 TEST_F(AllianceTest, MailReachesTheMembersUpToTheDailyLimit) {

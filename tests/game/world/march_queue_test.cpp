@@ -114,9 +114,9 @@ TEST_F(MarchQueueTest, AnAttackIsCheckedAgainstShieldsOwnTroopsAlliesAndTheLimit
     EXPECT_EQ(feedback.vipTipLines.at(1), Language::get("uc321", 0, 3));
     EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77}), true);
 
-    AllianceManager::get().myAlliance().id = 4;
+    AllianceManager::get().myAlliance().id = AllianceId{4};
     int confirmations = 0;
-    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77, .allianceId = 4}, {this, [&] { ++confirmations; }}),
+    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77, .allianceId = AllianceId{4}}, {this, [&] { ++confirmations; }}),
               std::nullopt);
     feedback.alerts.back().onClosed(false);
     EXPECT_EQ(confirmations, 0);

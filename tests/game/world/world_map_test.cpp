@@ -119,8 +119,9 @@ TEST_F(WorldMapTest, TheWorldHasEveryLevelOfPointAndComputerCitiesAndOutlastsARe
     const GetMapNodeBlockData homeland{{270, 270}, {330, 330}};
     const MapNodes seen = Peer{*this, server, "visitor"}.call(homeland).reply;
     const auto citiesWith = [&](auto trait) {
-        return std::ranges::count_if(seen.nodes,
-                                     [&](const NodeInfo& node) { return node.player() && node.player()->*trait; });
+        return std::ranges::count_if(seen.nodes, [&](const NodeInfo& node) {
+            return node.player() && node.player()->*trait != std::remove_cvref_t<decltype(node.player()->*trait)>{};
+        });
     };
     EXPECT_GT(citiesWith(&NodeInfoPlayer::fighting), 100);
     EXPECT_GT(citiesWith(&NodeInfoPlayer::isProtection), 5);

@@ -60,7 +60,7 @@ TEST(PlayerRecord, ReadsAndWritesBytesWrittenByHand) {
     EXPECT_EQ(record.profile.pvePoint, 19);
     EXPECT_EQ(record.profile.guideIndex, -1);
     EXPECT_EQ(record.propsInfo.countOf(200), 3);
-    EXPECT_THAT(record.alliance.relations.friendly, ElementsAre(11));
+    EXPECT_THAT(record.alliance.relations.friendly, ElementsAre(AllianceId{11}));
     EXPECT_EQ(city.worldPositionX, -1);
     EXPECT_EQ(city.showType, 101);
     EXPECT_EQ(city.resources.titanium, 0x80000005);
@@ -87,7 +87,7 @@ TEST(PlayerRecord, IsRefusedWhereverItIsCut) {
 }
 
 TEST(PlayerRecord, OddCountsAndAbsentParts) {
-    EXPECT_EQ(decodePlayerRecords<AllianceMembership>("00000000").id, 0);
+    EXPECT_EQ(decodePlayerRecords<AllianceMembership>("00000000").id, AllianceId{});
     EXPECT_TRUE(decodePlayerRecords<WarningList>("ff").warnings.empty());
     // Three numbers are two pairs, and of two values for one key the later holds.
     EXPECT_THAT(decodePlayerRecords<DailyStateList>(squeezed("0003 0002 00000001 0002 00000005")).values,

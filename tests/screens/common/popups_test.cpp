@@ -186,15 +186,16 @@ TEST_F(SharedPopupsTest, RelocationCoordinatesStayOnTheMap) {
 }
 
 TEST_F(SharedPopupsTest, ARelationIsSentOnlyWhenItChangesAndItsListHasRoom) {
-    constexpr int kEnemy = 1, kStranger = 99;
+    constexpr AllianceId kEnemy{1}, kStranger{99};
     enum Option { Hostile, Neutral, Friendly };
-    for (int id = kEnemy; id <= AllianceSocial::MAX_COUTN; ++id) AllianceManager::get().allianceSocial.addEnemy(id);
+    for (int id = 1; id <= AllianceSocial::MAX_COUTN; ++id)
+        AllianceManager::get().allianceSocial.addEnemy(AllianceId{id});
     int requests = 0;
     server.otherwise = [&](ChannelIds) {
         ++requests;
         return devserver::Fault{.refusal = ReturnCode::NOT_FOUND};
     };
-    const auto answer = [this](int allianceId, std::optional<Option> option) {
+    const auto answer = [this](AllianceId allianceId, std::optional<Option> option) {
         AlliancePopSocial::choose(allianceId);
         rest();
         if (option) tap(findAll("relationOption").at(*option));
@@ -330,7 +331,7 @@ TEST_F(SharedPopupsTest, Pictures) {
         {"level_up", [] { MUIPop::panel(Language::get("uc930"), make<PlayerLvlUpPopWindow>()); }},
         {"tiles", showTiles},
         {"relocate", [] { MUIPop::HighFly(make<HighFlyPop>(), {}); }},
-        {"relation", [] { AlliancePopSocial::choose(1); }},
+        {"relation", [] { AlliancePopSocial::choose(AllianceId{1}); }},
         {"share", FaceBookSharePopWindow::show},
         {"medals", MedalAwardPopWindow::show},
         {"senior", SDlevelPopWindow::show},

@@ -89,13 +89,13 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
     enterWorld();
     const MapCell cell{100, 100};
     look(cell);
-    AllianceManager::get().allianceSocial.addFriend(5);
-    putCity(cell, {.playerId = 9001, .isProtection = true, .name = "<br/>Ace", .allianceId = 5});
+    AllianceManager::get().allianceSocial.addFriend(AllianceId{5});
+    putCity(cell, {.playerId = 9001, .isProtection = true, .name = "<br/>Ace", .allianceId = AllianceId{5}});
     rest();
     EXPECT_TRUE(shows("<br/>Ace"));
     EXPECT_EQ(findAll("protection").size(), 1U);
     EXPECT_EQ(spritesOf("allianceLabel_friendly.png").size(), 1U);
-    AllianceManager::get().allianceSocial.addEnemy(5);
+    AllianceManager::get().allianceSocial.addEnemy(AllianceId{5});
     EXPECT_EQ(spritesOf("allianceLabel_hostile.png").size(), 1U);
 
     for (int kind = 1; kind <= 5; ++kind) {

@@ -36,11 +36,11 @@ protected:
 TEST_F(WorldPopupsTest, ACityShowsItsOwnerAndTheLeaderSetsTheRelation) {
     enterWorld();
     catchAttacks();
-    int ownAlliance = 0;
+    AllianceId ownAlliance;
     onServer([&](devserver::Context leader) { ownAlliance = devserver::Alliance::found(leader, "Wings").id(); });
     relogin();
 
-    showCity({9001, 2, true, 123456, "<b>Red Baron", 1, "<i>Circus", 3, 870});
+    showCity({9001, 2, true, 123456, "<b>Red Baron", AllianceId{1}, "<i>Circus", 3, 870});
     screenshot("world/city");
     EXPECT_EQ(textOf("name"), "<b>Red Baron Lv.42");
     EXPECT_EQ(textOf("region"), "<i>Circus");

@@ -53,7 +53,7 @@ void AllianceCareer::fields(Wire& wire) {
         wire.s32(goodsId);
         wire.u8(count);
     });
-    wireMap(wire, Count::u8, applications, [&](int& allianceId, Seconds& time) {
+    wireMap(wire, Count::u8, applications, [&](AllianceId& allianceId, Seconds& time) {
         wire.s32(allianceId);
         wire.s64(time);
     });
@@ -61,8 +61,8 @@ void AllianceCareer::fields(Wire& wire) {
     wire.s64(lastLogin);
 }
 
-Alliance Alliance::withId(Context context, int id) {
-    return {context, id, require(context.store().find<AllianceState>(id), ReturnCode::ALLIANCE_NOT_FOUND)};
+Alliance Alliance::withId(Context context, AllianceId id) {
+    return {context, id, require(context.store().find<AllianceState>(id.number()), ReturnCode::ALLIANCE_NOT_FOUND)};
 }
 
 Alliance Alliance::of(Context member, AlliancePost lowest) {
@@ -74,13 +74,13 @@ Alliance Alliance::of(Context member, AlliancePost lowest) {
 
 std::optional<Alliance> Alliance::named(Context context, std::string_view name) {
     const std::optional<Id> id = context.store().findName(kAllianceNames, name);
-    return id ? std::optional{withId(context, static_cast<int>(*id))} : std::nullopt;
+    return id ? std::optional{withId(context, AllianceId{*id})} : std::nullopt;
 }
 
 std::vector<AllianceRankRow> Alliance::ranking(Context context) {
     std::vector<AllianceRankRow> rows;
     for (const Id id : context.store().keys<AllianceState>()) {
-        rows.push_back(withId(context, static_cast<int>(id)).unrankedRow());
+        rows.push_back(withId(context, AllianceId{id}).unrankedRow());
     }
     std::ranges::stable_sort(rows, std::greater{}, &AllianceRankRow::fight);
     int rank = 0;
@@ -90,9 +90,9 @@ std::vector<AllianceRankRow> Alliance::ranking(Context context) {
 
 Alliance Alliance::found(Context leader, const std::string& name) {
     require(!named(leader, name), ReturnCode::NAME_TAKEN);
-    const auto id = static_cast<int>(leader.store().nextId(AllianceState::kKind));
-    leader.store().setName(kAllianceNames, name, id);
-    const Alliance alliance{leader, id, leader.store().get<AllianceState>(id)};
+    const AllianceId id{leader.store().nextId(AllianceState::kKind)};
+    leader.store().setName(kAllianceNames, name, id.number());
+    const Alliance alliance{leader, id, leader.store().get<AllianceState>(id.number())};
     alliance.state_.name = name;
     alliance.state_.sciences[allianceScience::kLevel] = {.id = allianceScience::kLevel, .level = 1};
     alliance.enrol(leader.playerId(), AlliancePost::LEADER);
@@ -151,10 +151,10 @@ void Alliance::dismiss() const {
         context_.as(member).pushAfterReply(AllianceChangePush{AllianceChange::Removed});
     }
     context_.store().eraseName(kAllianceNames, state_.name);
-    context_.store().erase<AllianceState>(id_);
+    context_.store().erase<AllianceState>(id_.number());
 
     for (const Id otherId : context_.store().keys<AllianceState>()) {
-        const Alliance other = withId(context_, static_cast<int>(otherId));
+        const Alliance other = withId(context_, AllianceId{otherId});
         AllianceRelations relations = other.state_.relations;
         if (std::erase(relations.friendly, id_) + std::erase(relations.hostile, id_) > 0) other.setRelations(relations);
     }

@@ -43,9 +43,9 @@ struct AllianceCareer {
     int weekContribution = 0;
     Today today;
     /// When each open application was made, by alliance id.
-    std::map<int, Seconds> applications;
+    std::map<AllianceId, Seconds> applications;
     /// By alliance id.
-    std::map<std::int64_t, protocol::AllianceInvitation> invitations;
+    std::map<AllianceId, protocol::AllianceInvitation> invitations;
     /// 0 for a player who has never logged in.
     Seconds lastLogin = 0;
 
@@ -64,7 +64,7 @@ struct AllianceCareer {
 class Alliance {
 public:
     /// These refuse when there is none, and when the player's post is below `lowest`.
-    static Alliance withId(Context context, int id);
+    static Alliance withId(Context context, AllianceId id);
     static Alliance of(Context member, AlliancePost lowest = AlliancePost::MEMBER);
     static std::optional<Alliance> named(Context context, std::string_view name);
     /// The rows of all alliances, the strongest first.
@@ -73,7 +73,7 @@ public:
     /// Refuses a name that is taken. The leader's client learns the id from the reply.
     static Alliance found(Context leader, const std::string& name);
 
-    int id() const { return id_; }
+    AllianceId id() const { return id_; }
     AllianceState& state() const { return state_; }
     int level() const;
     int memberLimit() const;
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    Alliance(Context context, int id, AllianceState& state) : context_{context}, id_{id}, state_{state} {}
+    Alliance(Context context, AllianceId id, AllianceState& state) : context_{context}, id_{id}, state_{state} {}
 
     protocol::AllianceMembership& membershipOf(Id player) const {
         return Player{context_.as(player)}.record().alliance;
@@ -120,12 +120,12 @@ private:
     protocol::AllianceRankRow unrankedRow() const;
 
     Context context_;
-    int id_;
+    AllianceId id_;
     AllianceState& state_;
 };
 
 inline bool hasAlliance(Context player) {
-    return Player{player}.record().alliance.id != 0;
+    return Player{player}.record().alliance.id != AllianceId{};
 }
 
 }  // namespace morvask::devserver

@@ -147,7 +147,7 @@ void dismiss(Context context, const DismissAlliance&) {
     Alliance::of(context, LEADER).dismiss();
 }
 
-using RelationList = std::vector<int> AllianceRelations::*;
+using RelationList = std::vector<AllianceId> AllianceRelations::*;
 
 template <class Request, RelationList list>
 void addRelation(Context context, const Request& request) {

@@ -69,13 +69,14 @@ void invite(Context context, const SendAllianceInvite& request) {
 
 GetAllianceInviteList::Reply listInvitations(Context context, const GetAllianceInviteList&) {
     auto& invitations = context.state<AllianceCareer>().invitations;
-    std::erase_if(invitations, [&](const auto& entry) { return !context.store().find<AllianceState>(entry.first); });
+    std::erase_if(invitations,
+                  [&](const auto& entry) { return !context.store().find<AllianceState>(entry.first.number()); });
     GetAllianceInviteList::Reply reply;
     for (const auto& [id, invitation] : invitations) reply.rows.push_back(invitation);
     return reply;
 }
 
-void takeInvitation(Context context, int allianceId) {
+void takeInvitation(Context context, AllianceId allianceId) {
     require(context.state<AllianceCareer>().invitations.erase(allianceId) > 0, ReturnCode::APPLICATION_EXPIRED);
 }
 

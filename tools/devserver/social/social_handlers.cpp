@@ -18,7 +18,7 @@ OtherPlayerData describeSocial(Context context, const CheckChatInfo& request) {
     return {.playerLevel = player.level(),
             .head = player.profile().photoId,
             .name = player.profile().name,
-            .allianceId = AllianceId{player.record().alliance.id},
+            .allianceId = player.record().alliance.id,
             .allianceName = player.record().alliance.name,
             .combatEffectiveness = player.fightPower(),
             .militaryRank = player.city().militaryRank,

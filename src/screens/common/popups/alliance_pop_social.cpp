@@ -20,13 +20,13 @@ constexpr double kCaptionBottom = 80;
 constexpr double kCaptionHeight = 40;
 constexpr double kBoxY = 48;
 
-AlliancePopSocial::Relation relationTo(int allianceId) {
+AlliancePopSocial::Relation relationTo(AllianceId allianceId) {
     const AllianceSocial& relations = AllianceManager::get().allianceSocial;
     if (relations.judgeIsAtEnemyList(allianceId)) return Hostile;
     return relations.judgeIsAtFrendList(allianceId) ? Friendly : Neutral;
 }
 
-void setRelation(int allianceId, AlliancePopSocial::Relation wanted) {
+void setRelation(AllianceId allianceId, AlliancePopSocial::Relation wanted) {
     const AllianceSocial& relations = AllianceManager::get().allianceSocial;
     if (wanted == relationTo(allianceId)) return;
     switch (wanted) {
@@ -47,13 +47,13 @@ void setRelation(int allianceId, AlliancePopSocial::Relation wanted) {
 
 }  // namespace
 
-void AlliancePopSocial::choose(int allianceId) {
+void AlliancePopSocial::choose(AllianceId allianceId) {
     const auto chooser = make<AlliancePopSocial>(allianceId);
     // Unowned: it runs after the pop-up has gone, and holds the chooser itself.
     MUIPop::AllianceSocialPopInfo(chooser, Callback<>::unowned([=] { setRelation(allianceId, chooser->state()); }));
 }
 
-AlliancePopSocial::AlliancePopSocial(int allianceId) : Layout{kSocialSize} {
+AlliancePopSocial::AlliancePopSocial(AllianceId allianceId) : Layout{kSocialSize} {
     addOption(Hostile, "allianceLabel_hostile.png", "uc463");
     addOption(Neutral, "allicanceCenter.png", "uc466");
     addOption(Friendly, "allianceLabel_friendly.png", "uc462");

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/id.h"
 #include "engine/widgets/layout.h"
 
 namespace morvask {
@@ -12,10 +13,10 @@ public:
     enum class Relation { Hostile = 1, Friendly, Neutral };
 
     /// Asks, and tells the server when the answer changes the relation. A full list is reported instead.
-    static void choose(int allianceId);
+    static void choose(AllianceId allianceId);
 
     /// Starts at the present relation to that alliance.
-    explicit AlliancePopSocial(int allianceId);
+    explicit AlliancePopSocial(AllianceId allianceId);
 
     Relation state() const { return state_; }
 
