@@ -10,7 +10,7 @@
 #include "screens/buildings/factory/production.h"
 #include "screens/buildings/parts/effects.h"
 #include "screens/buildings/parts/page_parts.h"
-#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/production_command.h"
 #include "screens/common/guide/buildings_guide.h"
 #include "screens/common/list_items.h"
 #include "screens/common/popups/diamond_pop_info.h"

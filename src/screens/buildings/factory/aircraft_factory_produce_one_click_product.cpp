@@ -7,7 +7,7 @@
 #include "game/production/production_texts.h"
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/parts/duration_label.h"
-#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/production_command.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"

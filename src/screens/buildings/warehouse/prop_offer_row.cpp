@@ -4,7 +4,7 @@
 #include "game/player/user_info_mgr.h"
 #include "game/props/props_info_mgr.h"
 #include "screens/buildings/buildings_texts.h"
-#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/prop_command.h"
 #include "services/language.h"
 #include "ui/res/icon_manager.h"
 #include "ui/text/css_styles.h"

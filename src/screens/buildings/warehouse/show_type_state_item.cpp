@@ -9,7 +9,7 @@
 #include "screens/buildings/warehouse/buff_watch.h"
 #include "screens/buildings/warehouse/change_show_type_window.h"
 #include "screens/buildings/warehouse/prop_offer_row.h"
-#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/prop_command.h"
 #include "screens/common/texts/buildings_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"

@@ -1,4 +1,7 @@
 #include "screens/common/actions/building_command.h"
+#include "screens/common/actions/production_command.h"
+#include "screens/common/actions/prop_command.h"
+#include "screens/common/actions/research_command.h"
 
 #include "game/buildings/building_requests.h"
 #include "game/buildings/buildings_texts.h"
