@@ -10,6 +10,7 @@
 #include "screens/battle/battle_routes.h"
 #include "screens/buildings/buildings_routes.h"
 #include "screens/campaign/campaign_routes.h"
+#include "screens/common/home_views.h"
 #include "screens/home/home_routes.h"
 #include "screens/profile/profile_routes.h"
 #include "screens/social/social_routes.h"

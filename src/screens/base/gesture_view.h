@@ -5,6 +5,7 @@
 
 #include "screens/base/home_page_base_simulate_scroll.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
 
 namespace morvask {
 

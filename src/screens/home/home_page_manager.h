@@ -3,6 +3,7 @@
 #include "game/world/world_collection_store.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
 
 namespace morvask {
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/edit_box.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask {

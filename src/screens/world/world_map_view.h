@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
 #include "screens/world/map/world_map.h"
 
 namespace morvask {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
 
 namespace morvask {
 
