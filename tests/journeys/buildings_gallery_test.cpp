@@ -1,6 +1,8 @@
 #include "engine/widgets/list_view.h"
 #include "journeys/buildings_journey.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
 
 namespace morvask::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "journeys/buildings_journey.h"
 #include "protocol/research/research_messages.h"
 #include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
 
 namespace morvask::test {
 namespace {

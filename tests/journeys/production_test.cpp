@@ -2,7 +2,7 @@
 #include "journeys/buildings_journey.h"
 #include "protocol/production/production_messages.h"
 #include "rules/aircraft/aircraft_table.h"
-#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 
 namespace morvask::test {
 namespace {

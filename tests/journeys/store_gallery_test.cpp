@@ -1,5 +1,5 @@
 #include "journeys/home_journey.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 
 namespace morvask::test {
 namespace {

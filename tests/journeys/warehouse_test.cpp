@@ -5,7 +5,7 @@
 #include "journeys/buildings_journey.h"
 #include "protocol/player/profile_messages.h"
 #include "protocol/props/prop_messages.h"
-#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
 
 namespace morvask::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/army/army_routes.h"
 
 #include "screens/army/army_window.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "ui/windows/window_manager.h"
 

@@ -8,7 +8,6 @@
 #include "screens/army/repair/aircraft_fix_view.h"
 #include "screens/army/squad/army_team_set_view.h"
 #include "screens/common/actions/army_command.h"
-#include "screens/common/routes/army_routes.h"
 #include "services/language.h"
 #include "ui/res/sound_res.h"
 #include "ui/tabs/switch_button_container.h"

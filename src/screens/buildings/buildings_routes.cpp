@@ -5,7 +5,9 @@
 #include "screens/buildings/factory/aircraft_factory_window.h"
 #include "screens/buildings/plants/resource_window.h"
 #include "screens/buildings/warehouse/warehousestorage_window.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
 

@@ -6,7 +6,7 @@
 #include "screens/campaign/campaign_res.h"
 #include "screens/common/aircraft_model.h"
 #include "screens/common/guide/campaign_guide.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "ui/audio_manager.h"
 #include "ui/res/res_loader.h"
 

@@ -10,6 +10,7 @@
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -26,6 +27,8 @@ constexpr Color kDarkColor{120, 120, 120};
 constexpr double kTintSeconds = 0.25;
 /// Lets the window appear before the home page takes taps again.
 constexpr double kMaskSeconds = 0.1;
+
+static_assert(kWorkTab == routes::Building::kWorkTab && kWorkTab == routes::AircraftFactory::kProductionTab);
 
 constexpr int kArenaInfoTab = 1;
 constexpr int kArenaSquadTab = 2;

@@ -7,6 +7,9 @@
 /// "openWindowErr".
 namespace morvask::HomeOpenWindowManager {
 
+/// The tab of a building's work: research, production...
+constexpr int kWorkTab = 2;
+
 /// Any place of the base, or an outside plot with a plant. `tab` counts for the buildings that have a level; for the
 /// first hangar a running guide has the last word on it.
 void openBuilding(int location, const Handle<Node>& target, int tab = 1);

@@ -5,6 +5,7 @@
 #include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 #include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/communication_waiting_mask.h"

@@ -2,6 +2,7 @@
 
 #include "game/player/vip_manager.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 #include "screens/store/iap_window.h"
 #include "screens/store/vip_window.h"
 #include "ui/windows/window_manager.h"

@@ -13,7 +13,7 @@
 #include "screens/common/home_page_link.h"
 #include "screens/common/popups/alliance_pop_social.h"
 #include "screens/common/popups/world_pops.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/common/texts/world_texts.h"
 #include "screens/world/bookmarks/home_page_world_cell_tips.h"

@@ -10,7 +10,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/world/resource_points.h"
 #include "screens/common/aircraft_model.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/texts/army_texts.h"
 #include "screens/world/world_texts.h"
 #include "services/language.h"

@@ -10,6 +10,7 @@
 
 #include "army_screen_test.h"
 #include "screens/common/guide/army_guide.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/battle_routes.h"
 

@@ -7,8 +7,9 @@
 #include "ui/res/sound_res.h"
 
 #include "army_screen_test.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 
 namespace morvask::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -37,6 +38,10 @@ BaseTest::BaseTest() {
     routeTable.bind<routes::AllianceHasNot>([=] { note("alliance list"); });
     routeTable.bind<routes::LuckyLottery>([=] { note("lottery"); });
     routeTable.bind<routes::Lab>([=] { note("lab"); });
+}
+
+void BaseTest::breakBuildingWindows() {
+    routeTable.bind<routes::Building>([] { throw std::runtime_error{"broken window"}; });
 }
 
 void BaseTest::givenBuilding(int location, BuildingKind sid, int level) {

@@ -49,6 +49,9 @@ protected:
     /// Every place is open and every building of the base stands.
     void givenGrownBase();
 
+    /// Every building's window fails as it opens.
+    void breakBuildingWindows();
+
     /// Plays the entry zoom too.
     void showBase();
     void showOutSide();

@@ -13,7 +13,6 @@
 #include "screens/base/robot.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/popups/aircraft_pop_info.h"
-#include "screens/common/routes/buildings_routes.h"
 
 namespace morvask::test {
 namespace {
@@ -72,7 +71,7 @@ TEST_F(BaseViewTest, ALockedBuildingSaysWhatUnlocksIt) {
 }
 
 TEST_F(BaseViewTest, TheMaskIsUpFromTheTapUntilJustAfterTheWindowEvenIfThatFails) {
-    routeTable.bind<routes::Building>([] { throw std::runtime_error{"broken window"}; });
+    breakBuildingWindows();
     log.expectError("broken window");
     showBase();
     const auto image = lookAt("imgCenter");

@@ -12,6 +12,7 @@
 #include "screens/common/guide/abstract_guide_step.h"
 #include "screens/common/guide/battle_guide.h"
 #include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/battle_routes.h"
 #include "screens/common/routes/buildings_routes.h"

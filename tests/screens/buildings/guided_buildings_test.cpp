@@ -2,6 +2,7 @@
 #include "rules/buildings/locations.h"
 #include "screens/buildings/buildings_routes.h"
 #include "screens/common/guide/buildings_guide.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "support/screen_test.h"
 

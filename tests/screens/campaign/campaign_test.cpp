@@ -7,7 +7,7 @@
 #include "screens/campaign/campaign_routes.h"
 #include "screens/campaign/campaign_star_award_item.h"
 #include "screens/campaign/chapter_buff_item.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/battle_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "support/battle_screen_test.h"

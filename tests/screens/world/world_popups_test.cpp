@@ -4,7 +4,7 @@
 #include "game/world/warn_queue_manager.h"
 #include "game/world/world_collection_store.h"
 #include "game/world/world_requests.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/world/bookmarks/home_page_world_collection_cell_view.h"
 #include "screens/world/home_page_world_cell_info.h"

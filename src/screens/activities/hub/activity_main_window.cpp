@@ -13,7 +13,7 @@
 #include "screens/activities/notices/notice_view.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/held_button.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/bag_routes.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/effect_sprites.h"

@@ -6,7 +6,7 @@
 #include "screens/army/army_texts.h"
 #include "screens/army/squad_display.h"
 #include "screens/common/actions/army_command.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"

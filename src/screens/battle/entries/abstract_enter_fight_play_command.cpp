@@ -14,6 +14,7 @@
 #include "screens/battle/results/victory_cvs.h"
 #include "screens/common/hangar_choice.h"
 #include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"

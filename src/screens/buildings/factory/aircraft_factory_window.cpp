@@ -3,7 +3,7 @@
 #include "screens/buildings/buildings_texts.h"
 #include "screens/buildings/factory/aircraft_factory_is_produce.h"
 #include "screens/buildings/factory/aircraft_factory_produce.h"
-#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/aircraft_factory_routes.h"
 #include "services/language.h"
 
 namespace morvask {

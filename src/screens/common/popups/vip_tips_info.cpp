@@ -1,7 +1,7 @@
 #include "screens/common/popups/vip_tips_info.h"
 
 #include "game/player/player_instance.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/vip_routes.h"
 #include "screens/common/texts/common_texts.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"

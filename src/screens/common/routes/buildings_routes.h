@@ -3,7 +3,8 @@
 #include "protocol/buildings/buildings_info.h"
 #include "ui/windows/route_table.h"
 
-/// The windows of the base's buildings and of the outside area's plots. Tabs count from 1.
+/// The windows of the base's buildings and of the outside area's plots. Tabs count from 1. The hangars and the
+/// warehouse have theirs beside it.
 namespace morvask::routes {
 
 /// The building at a location; while that is empty, the construction of a `sid` there.
@@ -18,29 +19,9 @@ struct Building {
     bool replacesTop = false;
 };
 
-/// A hangar or the modify factory, built or not.
-struct AircraftFactory {
-    static constexpr int kConstructionTab = 1;
-    static constexpr int kProductionTab = 2;
-    /// The running orders.
-    static constexpr int kOrdersTab = 3;
-
-    int location = 0;
-    int tab = kConstructionTab;
-};
-
 /// The plants that may be built on an empty plot.
 struct ResourceChooser {
     int location = 0;
-};
-
-struct Warehouse {
-    static constexpr int kResourcesTab = 1;
-    static constexpr int kBuffsTab = 2;
-    /// The buildings and their queues.
-    static constexpr int kBuildingsTab = 3;
-
-    int tab = kResourcesTab;
 };
 
 }  // namespace morvask::routes

@@ -11,7 +11,7 @@
 #include "game/states/set_states.h"
 #include "screens/common/hangar_choice.h"
 #include "screens/common/home_open_window_manager.h"
-#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
 #include "screens/home/bar/queue_summary.h"
 #include "ui/effect_sprites.h"
 
@@ -25,11 +25,11 @@ constexpr int kMoveTag = 11;
 constexpr double kSmoothPollSeconds = 0.5;
 
 void openResearch() {
-    HomeOpenWindowManager::openBuilding(fixedBldLocation::study, {}, routes::Building::kWorkTab);
+    HomeOpenWindowManager::openBuilding(fixedBldLocation::study, {}, HomeOpenWindowManager::kWorkTab);
 }
 
 void openProduction() {
-    HomeOpenWindowManager::openBuilding(HangarChoice::hangarToOpen(), {}, routes::Building::kWorkTab);
+    HomeOpenWindowManager::openBuilding(HangarChoice::hangarToOpen(), {}, HomeOpenWindowManager::kWorkTab);
 }
 
 }  // namespace
