@@ -5,8 +5,8 @@
 #include "screens/campaign/campaign_item.h"
 #include "screens/campaign/campaign_res.h"
 #include "screens/campaign/chapter_buff_item.h"
-#include "screens/common/abstract_window.h"
 #include "screens/common/window_bottom_border.h"
+#include "screens/common/window_title_bar.h"
 #include "ui/res/res_loader.h"
 
 namespace morvask {
@@ -32,7 +32,7 @@ int newestChapter() {
 void AllCampaignWindow::init() {
     ResLoader::get().syncLoad(campaignResList());
     const auto back = add<ImageView>("windowBack.jpg");
-    REL::relParent(back, 0, 0, AbstractWindow::kTitleHeight, 0);
+    REL::relParent(back, 0, 0, WindowTitleBar::kHeight, 0);
 
     uiChapterList_ = add<ListView>();
     uiChapterList_->setItemsMargin(kTileGap);

@@ -17,7 +17,7 @@ namespace morvask {
 class AbstractWindow : public AbstractFullScreenWindow {
 public:
     /// What the title bar takes from the top of the screen.
-    static constexpr double kTitleHeight = 65;
+    static constexpr double kTitleHeight = WindowTitleBar::kHeight;
 
     explicit AbstractWindow(std::string className, const WindowBack& back = 0);
 

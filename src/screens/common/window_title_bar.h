@@ -9,6 +9,9 @@ namespace morvask {
 /// The bar on top of a standard window: the diamond count, which opens the store, the title and the close button.
 class WindowTitleBar : public Layout {
 public:
+    /// What the bar takes from the top of the screen.
+    static constexpr double kHeight = 65;
+
     WindowTitleBar();
 
     /// The title is markup. A long one displaces the ornaments, and shrinks to fit between the buttons.
