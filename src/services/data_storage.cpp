@@ -28,7 +28,7 @@ std::string keyOf(std::string_view name) {
     return fmt::format("{}_{}", CFG::APP_NAME, name);
 }
 
-std::string keyOf(std::int64_t userId, std::string_view name) {
+std::string keyOf(PlayerId userId, std::string_view name) {
     return fmt::format("{}_{}{}", CFG::APP_NAME, userId, name);
 }
 
@@ -79,7 +79,7 @@ std::optional<LoginData> toLoginData(const SerialValue& value) {
                      .serverId = value["serverId"].integer().value_or(0)};
 }
 
-void putIapReceipts(std::int64_t userId, const std::vector<IapReceipt>& receipts) {
+void putIapReceipts(PlayerId userId, const std::vector<IapReceipt>& receipts) {
     ByteArray record;
     for (const auto& [verifyInfo, id] : receipts) {
         record.writeString(obj2str(SerialValue::table({{"verifyInfo", verifyInfo}, {"id", id}})));
@@ -159,15 +159,15 @@ std::optional<AudioStatus> getAudioStatus() {
     return status && isVolume(status->effectsVolume) && isVolume(status->musicVolume) ? status : std::nullopt;
 }
 
-void putAnnounceSrc(std::int64_t userId, std::int32_t checksum) {
+void putAnnounceSrc(PlayerId userId, std::int32_t checksum) {
     storeInt(keyOf(userId, kAnnounceSrc), checksum);
 }
 
-std::int32_t getAnnounceSrc(std::int64_t userId) {
+std::int32_t getAnnounceSrc(PlayerId userId) {
     return restoreInt(keyOf(userId, kAnnounceSrc)).value_or(0);
 }
 
-std::vector<IapReceipt> getIapReceipts(std::int64_t userId) {
+std::vector<IapReceipt> getIapReceipts(PlayerId userId) {
     // Each receipt is a paid purchase, so those in front of a damaged one are kept.
     std::vector<IapReceipt> receipts;
     restore(keyOf(userId, kIapReceipts), [&](ByteArray& record) {
@@ -182,14 +182,14 @@ std::vector<IapReceipt> getIapReceipts(std::int64_t userId) {
     return receipts;
 }
 
-void addReceipt(std::int64_t userId, const IapReceipt& receipt) {
+void addReceipt(PlayerId userId, const IapReceipt& receipt) {
     auto receipts = getIapReceipts(userId);
     if (std::ranges::find(receipts, receipt) != receipts.end()) return;
     receipts.push_back(receipt);
     putIapReceipts(userId, receipts);
 }
 
-void delReceipt(std::int64_t userId, const IapReceipt& receipt) {
+void delReceipt(PlayerId userId, const IapReceipt& receipt) {
     auto receipts = getIapReceipts(userId);
     std::erase(receipts, receipt);
     putIapReceipts(userId, receipts);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/id.h"
 #include "services/login_data.h"
 
 namespace morvask {
@@ -69,13 +70,13 @@ void putAudioStatus(const AudioStatus& status);
 std::optional<AudioStatus> getAudioStatus();
 
 /// The checksum of the announcements that a player last received; 0 when there is none.
-void putAnnounceSrc(std::int64_t userId, std::int32_t checksum);
-std::int32_t getAnnounceSrc(std::int64_t userId);
+void putAnnounceSrc(PlayerId userId, std::int32_t checksum);
+std::int32_t getAnnounceSrc(PlayerId userId);
 
 /// Receipts are told apart by product and text, so two purchases of one product are both kept.
-std::vector<IapReceipt> getIapReceipts(std::int64_t userId);
-void addReceipt(std::int64_t userId, const IapReceipt& receipt);
-void delReceipt(std::int64_t userId, const IapReceipt& receipt);
+std::vector<IapReceipt> getIapReceipts(PlayerId userId);
+void addReceipt(PlayerId userId, const IapReceipt& receipt);
+void delReceipt(PlayerId userId, const IapReceipt& receipt);
 
 /// Each call hands out the next purchase order number, from 1.
 int getIapOrderId();

@@ -61,7 +61,8 @@ protected:
 
     void warnOfAttack(Seconds seconds) {
         onServer([&](devserver::Context player) {
-            player.push(protocol::AddWarningPush{{.sourceId = 5, .qid = 1, .endTimeSec = player.now() + seconds}});
+            player.push(
+                protocol::AddWarningPush{{.sourceId = PlayerId{5}, .qid = 1, .endTimeSec = player.now() + seconds}});
         });
         sync();
     }
@@ -91,7 +92,7 @@ TEST_F(HomeBarsJourney, TheBarsFitEveryLanguageAndBothScreens) {
         showMarch(MarchStatus::Outbound, 300);
         server.push(playerId(),
                     protocol::WorldChatPush{{{{.id = 900,
-                                               .sourceId = 7,
+                                               .sourceId = PlayerId{7},
                                                .sourceName = "Kestrel",
                                                .content = "Anyone for the oil field at 210, 344? 一起来"}}}});
         runFor(2);
@@ -356,7 +357,8 @@ TEST_F(HomeBarsJourney, TheTickerShowsTheLastLineAsItWasWritten) {
         sync();
         return textOf("uiChatTextContainer");
     };
-    ChatMessage line{.id = 900, .sourceId = 7, .sourceName = "<br/>Ace", .content = "<img src='x.png'/>#1\n&amp;"};
+    ChatMessage line{
+        .id = 900, .sourceId = PlayerId{7}, .sourceName = "<br/>Ace", .content = "<img src='x.png'/>#1\n&amp;"};
     EXPECT_EQ(shownAfter(WorldChatPush{{{line}}}), "<br/>Ace: <img src='x.png'/>#1 &amp;");
     line.sourceName = "Ace";
     line.content = "psst";

@@ -91,7 +91,7 @@ TEST_F(WorldJourney, RelocateForDiamonds) {
 TEST_F(WorldJourney, AnIncomingAttackIsAnnounced) {
     enterWorld();
     Peer raider{*this, server, "raider"};
-    const auto raid = raider.call(protocol::SendArmy{home(), playerId(), true, squadOf(1, 5)}).reply.march;
+    const auto raid = raider.call(protocol::SendArmy{home(), PlayerId{playerId()}, true, squadOf(1, 5)}).reply.march;
     rest();
     screenshot("world/warned");
     tap("warnTag");

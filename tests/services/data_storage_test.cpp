@@ -21,15 +21,15 @@ TEST_F(DataStorageTest, ValuesSurviveARestart) {
     EXPECT_EQ(getAudioStatus(), std::nullopt);
     EXPECT_EQ(getIapOrderId(), 1);
     putAudioStatus(audio);
-    putAnnounceSrc(7, -5);
+    putAnnounceSrc(PlayerId{7}, -5);
     putLoginData(kAccount);
     startServices();
 
     EXPECT_EQ(getAudioStatus(), audio);
     EXPECT_EQ(getIapOrderId(), 2);
     EXPECT_EQ(generateUniqueId(), 1);
-    EXPECT_EQ(getAnnounceSrc(7), -5);
-    EXPECT_EQ(getAnnounceSrc(8), 0);
+    EXPECT_EQ(getAnnounceSrc(PlayerId{7}), -5);
+    EXPECT_EQ(getAnnounceSrc(PlayerId{8}), 0);
     EXPECT_TRUE(fs::exists(dataFolder.path() / "records/morvask_7key_announce_src"));
     EXPECT_EQ(getLoginData(), kAccount);
 
@@ -75,14 +75,14 @@ TEST_F(DataStorageTest, TheGuestOutlastsARunWithALockedKeyRing) {
 
 TEST_F(DataStorageTest, TwoPurchasesOfOneProductKeepTwoReceipts) {
     const IapReceipt first{"one\n\"", "gems"}, second{"two", "gems"};
-    for (const auto& receipt : {first, second, first}) addReceipt(7, receipt);
-    EXPECT_THAT(getIapReceipts(7), ElementsAre(first, second));
-    EXPECT_THAT(getIapReceipts(8), ElementsAre());
+    for (const auto& receipt : {first, second, first}) addReceipt(PlayerId{7}, receipt);
+    EXPECT_THAT(getIapReceipts(PlayerId{7}), ElementsAre(first, second));
+    EXPECT_THAT(getIapReceipts(PlayerId{8}), ElementsAre());
 
     const auto file = dataFolder.path() / "records/morvask_7key_iap_receipts";
     writeFileAtomically(file, readWholeFile(file) + "\x7f cut short");
-    delReceipt(7, second);
-    EXPECT_THAT(getIapReceipts(7), ElementsAre(first));
+    delReceipt(PlayerId{7}, second);
+    EXPECT_THAT(getIapReceipts(PlayerId{7}), ElementsAre(first));
 }
 
 TEST_F(DataStorageTest, DamagedRecordsReadAsMissing) {

@@ -5,7 +5,7 @@
 namespace morvask::test {
 
 devserver::Id ServerRig::playerId() const {
-    return UserInfo::get().id;
+    return UserInfo::get().id.number();
 }
 
 void ServerRig::change(devserver::Id id, const std::function<void(devserver::Player&)>& work) {

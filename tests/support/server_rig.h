@@ -42,6 +42,7 @@ public:
     /// The same, through the server's view of a player: of the one logged in, or of another.
     void change(const std::function<void(devserver::Player&)>& work) { change(playerId(), work); }
     void change(devserver::Id id, const std::function<void(devserver::Player&)>& work);
+    void change(PlayerId id, const std::function<void(devserver::Player&)>& work) { change(id.number(), work); }
 
     TestServer server{clock};
 };

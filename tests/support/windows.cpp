@@ -37,11 +37,11 @@ ScoutReport scoutedCity() {
     seen.targetName2 = "Baron";
     seen.robResources = {{1500, 20, 30, 40, 50}};
     seen.defendAircrafts[0] = {17, 120};
-    return {seen, {20, 30, 9001}};
+    return {seen, {20, 30, PlayerId{9001}}};
 }
 
 protocol::NodeInfoPlayer baronsCity() {
-    return {.playerId = 9001, .headId = 1, .name = "Baron", .militaryRank = 3, .honor = 40};
+    return {.playerId = PlayerId{9001}, .headId = 1, .name = "Baron", .militaryRank = 3, .honor = 40};
 }
 
 /// The squad for the first battle, whose first place, where a tap chooses aircraft, is left empty.
@@ -106,7 +106,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"scout report", [](ClientRig&) { open(routes::Scouted{scoutedCity()}); }},
         {"squad for a march",
          [](ClientRig&) {
-             open(routes::ArmyForMarch{{20, 30, 9001}});
+             open(routes::ArmyForMarch{{20, 30, PlayerId{9001}}});
          }},
         {"world cell",
          [](ClientRig&) {

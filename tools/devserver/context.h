@@ -70,6 +70,7 @@ public:
 
     /// The same transaction, for another player.
     Context as(Id playerId) const { return {transaction_, playerId}; }
+    Context as(PlayerId player) const { return as(player.number()); }
 
     /// Makes a player, human or computer, with every feature's starting state.
     Context createPlayer() const;

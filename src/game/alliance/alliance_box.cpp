@@ -63,13 +63,13 @@ void MyAllianceInfo::decodeDonateInfo(const protocol::AllianceDonateInfo& info) 
     for (const auto& [sid, science] : info.sciences) scienceList[sid] = {science.level, science.sciencePoint};
 }
 
-void MyAllianceInfo::removeMember(std::int64_t userId) {
+void MyAllianceInfo::removeMember(PlayerId userId) {
     if (memberList) eraseById(*memberList, userId);
     --memberCount;
     memberListLastUpdataTimeMs = TimeUtils::getSyncMillis();
 }
 
-void MyAllianceInfo::removeFromApplyList(std::int64_t userId) {
+void MyAllianceInfo::removeFromApplyList(PlayerId userId) {
     eraseById(applyList, userId);
 }
 

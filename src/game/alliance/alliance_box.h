@@ -47,8 +47,8 @@ struct MyAllianceInfo : protocol::AllianceSummary, protocol::AllianceDonations {
     void decodeScienceList(const protocol::LevelList& sciences);
     void decodeDonateInfo(const protocol::AllianceDonateInfo& info);
     /// Lowers the count also when the member's row is not held.
-    void removeMember(std::int64_t userId);
-    void removeFromApplyList(std::int64_t userId);
+    void removeMember(PlayerId userId);
+    void removeFromApplyList(PlayerId userId);
 };
 
 /// The details are empty until they have been asked for.

@@ -54,7 +54,7 @@ void AllianceManager::byKickOut() {
     leave(EVT_TYPE_BY_KICK_OUT);
 }
 
-void AllianceManager::changePost(std::int64_t userId, AlliancePost post, std::optional<std::string> leaderName) {
+void AllianceManager::changePost(PlayerId userId, AlliancePost post, std::optional<std::string> leaderName) {
     MyAllianceInfo& mine = myAlliance();
     if (userId == UserInfo::get().id) {
         takePost(post);
@@ -77,7 +77,7 @@ void AllianceManager::decodeMyAlliaceMemberList(const std::vector<AllianceMember
     dispatchEvent(EVT_TYPE_CHANGE_MEMBER_LIST);
 }
 
-void AllianceManager::rmvMemberFromMyAlliance(std::int64_t userId) {
+void AllianceManager::rmvMemberFromMyAlliance(PlayerId userId) {
     myAlliance().removeMember(userId);
     dispatchEvent(EVT_TYPE_CHANGE_MEMBER_LIST);
 }

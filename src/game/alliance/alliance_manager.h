@@ -58,9 +58,9 @@ public:
     void ApplyListChange() { dispatchEvent(EVT_TYPE_APPLY_LIST_CHANGE); }
 
     /// Tells the player of a post of their own, and drops the member list.
-    void changePost(std::int64_t userId, AlliancePost post, std::optional<std::string> leaderName = std::nullopt);
+    void changePost(PlayerId userId, AlliancePost post, std::optional<std::string> leaderName = std::nullopt);
     void decodeMyAlliaceMemberList(const std::vector<AllianceMemberInfo>& members);
-    void rmvMemberFromMyAlliance(std::int64_t userId);
+    void rmvMemberFromMyAlliance(PlayerId userId);
 
     std::int64_t getContributionPoint() const { return myAlliance().allianceContribution; }
     std::int64_t getTotalContributionPoint() const { return myAlliance().allianceTotalContribution; }

@@ -157,7 +157,7 @@ struct KickOutMemberCommand : AbstractC2SCommand1<protocol::KickOutMember> {
 
 struct SetChairmanCommand : AbstractC2SCommand1<protocol::SetChairman> {
     /// The name is not sent.
-    SetChairmanCommand(std::int64_t targetUserId, std::string name)
+    SetChairmanCommand(PlayerId targetUserId, std::string name)
         : C2SCommand{targetUserId}, newLeaderName{std::move(name)} {}
     void apply(const Reply&) const;
 

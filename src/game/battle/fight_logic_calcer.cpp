@@ -52,7 +52,7 @@ void FightLogicCalcer::fightEnd(Camp failureCamp) {
 
 EndData FightLogicCalcer::endData(Camp winner) const {
     const BattleRecord& record = fightData_.fightInitData;
-    const std::int64_t winnerId = (winner == Camp::CAMP1 ? record.camp1 : record.camp2).id;
+    const PlayerId winnerId = (winner == Camp::CAMP1 ? record.camp1 : record.camp2).id;
     EndData end = fightData_.endData.value_or(EndData{.isWinner = winnerId == UserInfo::get().id});
     end.camps = {record.camp1, record.camp2};
     return end;

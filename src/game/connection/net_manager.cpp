@@ -135,7 +135,7 @@ void NetManager::onLoginReply(const protocol::LoginReply& reply) {
 RoleData NetManager::roleData() const {
     const ServerData& server = ServerListMgr::get().getServerData(data_.serverId);
     const UserInfo& user = UserInfo::get();
-    return {user.id, user.name, user.level, server.id, server.name};
+    return {user.id.number(), user.name, user.level, server.id, server.name};
 }
 
 void NetManager::trackLogin() {

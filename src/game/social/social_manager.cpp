@@ -29,11 +29,11 @@ void SocialManager::addBlack(const SocialInfo& player) {
     dispatchEvent(EVT_ADD_BLACK_REFRESH, player);
 }
 
-void SocialManager::deleteFriend(std::int64_t id) {
+void SocialManager::deleteFriend(PlayerId id) {
     if (friendBox_.erase(id) > 0) dispatchEvent(EVT_DELETE_FRIEND_REFRESH);
 }
 
-void SocialManager::deleteBlack(std::int64_t id) {
+void SocialManager::deleteBlack(PlayerId id) {
     if (blackBox_.erase(id) > 0) dispatchEvent(EVT_DELETE_BLACK_REFRESH);
 }
 

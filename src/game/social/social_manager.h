@@ -15,7 +15,7 @@ public:
     /// After a login has replaced the records, for views to redraw whole.
     static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// By player id.
-    using SocialBox = std::map<std::int64_t, SocialInfo>;
+    using SocialBox = std::map<PlayerId, SocialInfo>;
 
     static constexpr int MAX_FRIEND_COUNT = protocol::ContactList::kMost;
     static constexpr int MAX_BLACK_COUNT = protocol::ContactList::kMost;
@@ -34,8 +34,8 @@ public:
     const SocialBox& getBlackList() const { return blackBox_; }
     int getFriendCount() const { return static_cast<int>(friendBox_.size()); }
     int getBlackCount() const { return static_cast<int>(blackBox_.size()); }
-    bool judgeIsAtFrendList(std::int64_t id) const { return friendBox_.contains(id); }
-    bool judgeIsAtBlackList(std::int64_t id) const { return blackBox_.contains(id); }
+    bool judgeIsAtFrendList(PlayerId id) const { return friendBox_.contains(id); }
+    bool judgeIsAtBlackList(PlayerId id) const { return blackBox_.contains(id); }
     /// To be asked before a request is sent: the lists take whatever the server confirms.
     bool judgeFriendReachMax() const { return getFriendCount() >= MAX_FRIEND_COUNT; }
     bool judgeBlackReachMax() const { return getBlackCount() >= MAX_BLACK_COUNT; }
@@ -43,8 +43,8 @@ public:
     void addFriend(const SocialInfo& player);
     void addBlack(const SocialInfo& player);
     /// These do nothing for a player who is not on the list.
-    void deleteFriend(std::int64_t id);
-    void deleteBlack(std::int64_t id);
+    void deleteFriend(PlayerId id);
+    void deleteBlack(PlayerId id);
 
 private:
     SocialBox friendBox_;

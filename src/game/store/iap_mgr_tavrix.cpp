@@ -53,14 +53,14 @@ void IAPMgr_android_tavrix::pay(const Product& product) {
 
 void IAPMgr_android_tavrix::payOther() {
     startOrder(std::nullopt);
-    SDK_Delegate<SDK_Android_tavrix_Delegate>()->doPay(UserInfo::get().id, buyerAddress());
+    SDK_Delegate<SDK_Android_tavrix_Delegate>()->doPay(UserInfo::get().id.number(), buyerAddress());
 }
 
 void IAPMgr_ios_tavrix::pay(const Product& product) {
     startOrder(product);
     SDK_Delegate<SDK_IOS_tavrix_Delegate>()->doAppstorePay(
         {.productId = product.productId,
-         .uid = UserInfo::get().id,
+         .uid = UserInfo::get().id.number(),
          .goodsId = product.productId,
          .goodsName = Language::get(texts::store::kDiamonds, product.gems),
          .price = product.iapData.value().price,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/id.h"
 #include "game/feedback.h"
 #include "game/store/timed_mask.h"
 #include "protocol/return_code.h"
@@ -19,7 +20,7 @@ private:
     void complete(ReturnCode state, Feedback::StoreView view);
 
     /// The server's id and the player's.
-    std::pair<int, std::int64_t> customer_;
+    std::pair<int, PlayerId> customer_;
     bool isGetAllList_ = false;
     TimedMask mask_;
 };

@@ -9,7 +9,7 @@ struct MarchTargetInfo {
     int x = 0;
     int y = 0;
     /// The target player; 0 for a resource point.
-    std::int64_t id = 0;
+    PlayerId id;
     bool isProtection = false;
     AllianceId allianceId;
 
@@ -20,7 +20,7 @@ struct MarchTargetInfo {
     }
 
     MapCell cell() const { return {x, y}; }
-    bool isPlayer() const { return id > 0; }
+    bool isPlayer() const { return id.number() > 0; }
 };
 
 }  // namespace morvask

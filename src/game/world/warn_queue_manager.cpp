@@ -31,7 +31,7 @@ void WarnBox::addMarch(const protocol::Warning& warning) {
 void WarnBox::removeMarch(Key key) {
     if (warnBox_.erase(key) == 0) return;
     if (warnBox_.empty()) updateId_.stop();
-    dispatchEvent(EVT_REMOVE_SINGLE_QUEUE_REFRESH.of(key.first, key.second));
+    dispatchEvent(EVT_REMOVE_SINGLE_QUEUE_REFRESH.of(key.first.number(), key.second));
     dispatchEvent(EVT_REMOVE_SINGLE_QUEUE_REFRESH);
 }
 
@@ -49,7 +49,7 @@ void WarnBox::tick() {
         if (warning.remainingSec <= 0) {
             removeMarch(key);
         } else {
-            dispatchEvent(EVT_TIME_REFRESH.of(key.first, key.second));
+            dispatchEvent(EVT_TIME_REFRESH.of(key.first.number(), key.second));
         }
     }
 }

@@ -19,7 +19,7 @@ public:
     /// After a login has replaced the records, for views to redraw whole.
     static constexpr Event<> EVT_TYPE_RESET{"evt_type_reset"};
     /// The attacker's id and the march's.
-    using Key = std::pair<std::int64_t, std::int64_t>;
+    using Key = std::pair<PlayerId, std::int64_t>;
 
     static constexpr Event<const WarnInfo&> EVT_ADD_SINGLE_QUEUE_REFRESH{"evt_add_single_queue_refresh"};
     /// A warning has left: raised as `.of(sourceId, qid)`, then plain.

@@ -71,7 +71,7 @@ void WorldMapMgr::updateNodesDataForced(const std::vector<MapCell>& cells) {
     for (const MapCell cell : cells) addWaitUpdateList(cell);
 }
 
-void WorldMapMgr::setNodeProtectionState(MapCell cell, bool isProtection, std::int64_t playerId) {
+void WorldMapMgr::setNodeProtectionState(MapCell cell, bool isProtection, PlayerId playerId) {
     const auto held = info_.find(cell);
     if (held == info_.end()) return;
     protocol::NodeInfoPlayer* city = held->second.player();

@@ -42,7 +42,7 @@ public:
     void updateNodesDataForced(const std::vector<MapCell>& cells);
 
     /// A cell that is held with anything but that player's city is fetched again.
-    void setNodeProtectionState(MapCell cell, bool isProtection, std::int64_t playerId);
+    void setNodeProtectionState(MapCell cell, bool isProtection, PlayerId playerId);
 
 private:
     template <class Request>

@@ -23,9 +23,9 @@ struct AboutAlliance : AllianceRequest<Type, Reply> {
 
 template <int Type>
 struct AboutPlayer : AllianceRequest<Type> {
-    std::int64_t userId = 0;
+    PlayerId userId;
 
-    AboutPlayer(std::int64_t id = 0) : userId{id} {}
+    AboutPlayer(PlayerId id = {}) : userId{id} {}
     void fields(Wire& wire) { wire.s32(userId); }
 };
 
@@ -130,7 +130,7 @@ struct GetAllianceRankList {
 struct SetViceChairman {
     static constexpr Operation kOperation{ChannelIds::ALLIANCE, 12};
     using Reply = Empty;
-    std::int64_t targetUserId = 0;
+    PlayerId targetUserId;
     /// False takes the post away.
     bool isAppointment = false;
 

@@ -42,7 +42,7 @@ struct AllianceSummary {
 };
 
 struct AllianceMemberInfo {
-    std::int64_t id = 0;
+    PlayerId id;
     int level = 0;
     std::string name;
     std::int64_t fight = 0;
@@ -65,7 +65,7 @@ struct AllianceMemberInfo {
 
 /// A player who asks to join.
 struct AllianceApplyInfo {
-    std::int64_t id = 0;
+    PlayerId id;
     std::string name;
     int level = 0;
     std::int64_t fight = 0;

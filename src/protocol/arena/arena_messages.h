@@ -29,7 +29,7 @@ struct SaveArenaTeam {
 struct ArenaChallenge {
     static constexpr Operation kOperation{ChannelIds::ARENA, 4};
     using Reply = ArenaFightReply;
-    std::int64_t desPlayerId = 0;
+    PlayerId desPlayerId;
     void fields(Wire& wire) { wire.s32(desPlayerId); }
 };
 

@@ -11,7 +11,7 @@ namespace morvask::protocol {
 /// One row of the opponent list or of the ranking.
 struct ArenaRankEntry {
     int rank = 0;
-    std::int64_t playerId = 0;
+    PlayerId playerId;
     int playerLv = 0;
     std::string playerName;
 

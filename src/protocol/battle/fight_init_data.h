@@ -45,7 +45,7 @@ struct TotalLimit {
 using FailureConditions = std::variant<std::monostate, PositionLimits, TotalLimit>;
 
 struct BattleCamp {
-    std::int64_t id = 0;  ///< The player; 0 for a computer camp.
+    PlayerId id;  ///< The player; 0 for a computer camp.
     int level = 0;
     std::string name;
     int headPhotoId = 0;

@@ -19,7 +19,7 @@ struct ChatMessage {
     /// Rises within a channel; on the world channel without gaps.
     std::int64_t id = 0;
     /// 0 for the system.
-    std::int64_t sourceId = 0;
+    PlayerId sourceId;
     int vipLevel = 0;
     int head = 0;
     ChatContentType contentType = ChatContentType::Normal;

@@ -18,8 +18,8 @@ struct MailFightReportContent {
     std::string attackerName;
     std::string defenderName;
     std::optional<std::string> thirdName;
-    std::int64_t attackerId = 0;  ///< 0 for a side that is no player.
-    std::int64_t defenderId = 0;
+    PlayerId attackerId;  ///< 0 for a side that is no player.
+    PlayerId defenderId;
     int attackerHead = 0;
     int defenderHead = 0;
     std::string battleField;

@@ -76,7 +76,7 @@ struct GetSysAward {
 
 /// Names a report that a player has shared in chat.
 struct SharedReport {
-    std::int64_t sourceId = 0;
+    PlayerId sourceId;
     std::int64_t battleReportId = 0;
     /// Reports or ArenaReports.
     MailBoxIndex fightReportType = MailBoxIndex::Reports;

@@ -9,7 +9,7 @@ namespace morvask::protocol {
 struct PlayerProfile {
     /// The account's name.
     std::string userName;
-    std::int64_t id = 0;
+    PlayerId id;
     /// The name shown in the game.
     std::string name;
     int level = 0;

@@ -9,7 +9,7 @@ enum class BoardKind { Fight = 1, CheckPoint, Achieve };
 inline constexpr int kBoardPageSize = 20;
 
 struct BoardRow {
-    std::int64_t id = 0;
+    PlayerId id;
     /// On the honour board, the military rank.
     int level = 0;
     std::string name;

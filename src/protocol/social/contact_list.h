@@ -5,7 +5,7 @@
 namespace morvask::protocol {
 
 struct Contact {
-    std::int64_t id = 0;
+    PlayerId id;
     std::string name;
 
     void fields(Wire& wire) {

@@ -44,7 +44,7 @@ struct AddContact {
     static constexpr Operation kOperation{ChannelIds::SOCIAL_CONTACT, Type};
     using Reply = Empty;
     std::string targetName;
-    std::int64_t targetId = 0;
+    PlayerId targetId;
 
     void fields(Wire& wire) {
         wire.str(targetName);
@@ -56,7 +56,7 @@ template <int Type>
 struct DeleteContact {
     static constexpr Operation kOperation{ChannelIds::SOCIAL_CONTACT, Type};
     using Reply = Empty;
-    std::int64_t targetId = 0;
+    PlayerId targetId;
 
     void fields(Wire& wire) { wire.s32(targetId); }
 };

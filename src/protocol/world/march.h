@@ -15,9 +15,9 @@ struct March {
     std::int64_t id = 0;
     /// When it arrives; for a stationed march, when it began to collect.
     Seconds endTimeSec = 0;
-    std::int64_t sourceId = 0;
+    PlayerId sourceId;
     /// The target player; 0 for a resource point.
-    std::int64_t targetId = 0;
+    PlayerId targetId;
     /// For a resource point its name key and level, as in "oil_mine.17".
     std::string targetName;
     MarchStatus status = MarchStatus::Outbound;

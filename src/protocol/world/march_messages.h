@@ -14,7 +14,7 @@ struct SendArmy {
     static constexpr Operation kOperation{ChannelIds::WORLDMAP, 2};
     MapCell cell;
     /// The target player; 0 for a resource point.
-    std::int64_t targetId = 0;
+    PlayerId targetId;
     /// The squad comes home after the fight instead of staying to collect.
     bool isAttackOnly = false;
     AircraftSlotList squad{};
@@ -98,7 +98,7 @@ struct AddWarningPush : Warning {
 
 struct RemoveWarningPush {
     static constexpr PushKind kKind = PushKind::REFRESH_REMOVE_MARCH;
-    std::int64_t sourceId = 0;
+    PlayerId sourceId;
     std::int64_t qid = 0;
 
     void fields(Wire& wire) {

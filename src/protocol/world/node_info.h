@@ -16,7 +16,7 @@ namespace protocol {
 
 /// What the map tells of a player's city.
 struct NodeInfoPlayer {
-    std::int64_t playerId = 0;
+    PlayerId playerId;
     int headId = 0;
     bool isProtection = false;
     std::int64_t fighting = 0;

@@ -9,7 +9,7 @@ namespace morvask::protocol {
 
 /// An attack on its way to the player.
 struct Warning {
-    std::int64_t sourceId = 0;
+    PlayerId sourceId;
     /// The march's id, unique only among the attacker's.
     std::int64_t qid = 0;
     int x = 0;

@@ -77,7 +77,7 @@ struct Revenge {
     static constexpr Operation kOperation{ChannelIds::WORLDMAP, 13};
     using Reply = RevengeTarget;
     MapCell cell;
-    std::int64_t targetId = 0;
+    PlayerId targetId;
 
     void fields(Wire& wire) {
         wire.record(cell);
@@ -88,7 +88,7 @@ struct Revenge {
 /// A city's shield has gone up or down.
 struct CityShieldPush {
     static constexpr PushKind kKind = PushKind::REFRESH_WORLD_CITY_SAFE;
-    std::int64_t playerId = 0;
+    PlayerId playerId;
     MapCell cell;
     bool isProtection = false;
 

@@ -52,7 +52,7 @@ private:
         attacker_ = addLine(0);
         place_ = addLine(1);
         time_ = addLine(2);
-        listen(warnBox(), WarnBox::EVT_TIME_REFRESH.of(key_.first, key_.second), &WarnItem::refresh);
+        listen(warnBox(), WarnBox::EVT_TIME_REFRESH.of(key_.first.number(), key_.second), &WarnItem::refresh);
     }
 
     Handle<XMLLabel> addLine(int index) {

@@ -15,7 +15,7 @@ protected:
     static AllianceManager& manager() { return AllianceManager::get(); }
     static AllianceBox& box() { return manager().allianceBox; }
     static MyAllianceInfo& mine() { return manager().myAlliance(); }
-    devserver::Id otherId() const { return other.record.profile.id; }
+    devserver::Id otherId() const { return other.record.profile.id.number(); }
 
     /// Founds an alliance behind the clients' backs, with the player and the other in these posts; logs in again.
     AllianceId ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {

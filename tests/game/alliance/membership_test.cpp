@@ -85,7 +85,7 @@ TEST_F(AllianceTest, LeaderAnswersApplications) {
     ASSERT_EQ(mine().applyList.size(), 4U);
     EXPECT_FALSE(mine().isMemberListStale());
 
-    EXPECT_EQ(run(AcceptApplyCommand{otherId()}).state, SUCCESS);
+    EXPECT_EQ(run(AcceptApplyCommand{PlayerId{otherId()}}).state, SUCCESS);
     EXPECT_TRUE(mine().isMemberListStale());
     ASSERT_EQ(other.pushes<protocol::JoinedAlliancePush>().size(), 1U);
     EXPECT_EQ(other.pushes<protocol::JoinedAlliancePush>()[0].allianceId, mine().id);
@@ -104,7 +104,7 @@ TEST_F(AllianceTest, LeaderAnswersApplications) {
 
 TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
     const AllianceId id = foundOthers();
-    byOther(protocol::SendAllianceInvite{playerId()});
+    byOther(protocol::SendAllianceInvite{PlayerId{playerId()}});
     run(GetAllianceInviteListCommand{});
     run(ApplyJoinAllianceCommand{id});
     byOther(protocol::DismissAlliance{});
@@ -120,7 +120,7 @@ TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
 TEST_F(AllianceTest, InvitationIsRefusedOrAccepted) {
     const AllianceId id = foundOthers();
     EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, APPLICATION_EXPIRED);
-    byOther(protocol::SendAllianceInvite{playerId()});
+    byOther(protocol::SendAllianceInvite{PlayerId{playerId()}});
     run(GetAllianceInviteListCommand{});
     run(GetAllianceMoreDetailCommand{id});
     ASSERT_EQ(box().receiveInviteList.size(), 1U);
@@ -129,10 +129,10 @@ TEST_F(AllianceTest, InvitationIsRefusedOrAccepted) {
     run(RefuseAllianceInviteCommand{id});
     EXPECT_THAT(box().receiveInviteList, IsEmpty());
 
-    byOther(protocol::SendAllianceInvite{playerId()});
+    byOther(protocol::SendAllianceInvite{PlayerId{playerId()}});
     EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, SUCCESS);
     EXPECT_EQ(mine().id, id);
-    EXPECT_EQ(other.call(protocol::SendAllianceInvite{playerId()}).state, OTHER_IN_ALLIANCE);
+    EXPECT_EQ(other.call(protocol::SendAllianceInvite{PlayerId{playerId()}}).state, OTHER_IN_ALLIANCE);
 }
 
 TEST_F(AllianceTest, EachPostHasItsRights) {
@@ -142,21 +142,21 @@ TEST_F(AllianceTest, EachPostHasItsRights) {
                            run(RefuseAllApplyCommand{}).state};
     };
     EXPECT_THAT(officersRequests(), testing::Each(NO_RIGHT));
-    EXPECT_EQ(run(SendAllianceInviteCommand{otherId()}).state, NO_RIGHT);
-    EXPECT_EQ(run(AcceptApplyCommand{otherId()}).state, NO_RIGHT);
+    EXPECT_EQ(run(SendAllianceInviteCommand{PlayerId{otherId()}}).state, NO_RIGHT);
+    EXPECT_EQ(run(AcceptApplyCommand{PlayerId{otherId()}}).state, NO_RIGHT);
 
-    byOther(protocol::SetViceChairman{playerId(), true});
+    byOther(protocol::SetViceChairman{PlayerId{playerId()}, true});
     EXPECT_THAT(officersRequests(), testing::Each(SUCCESS));
-    const std::vector leadersRequests{run(KickOutMemberCommand{otherId()}).state,
-                                      run(SetViceChairmanCommand{{otherId(), true}}).state,
-                                      run(SetChairmanCommand{playerId(), ""}).state,
+    const std::vector leadersRequests{run(KickOutMemberCommand{PlayerId{otherId()}}).state,
+                                      run(SetViceChairmanCommand{{PlayerId{otherId()}, true}}).state,
+                                      run(SetChairmanCommand{PlayerId{playerId()}, ""}).state,
                                       run(SetAllianceDonateNotiCommand{}).state,
                                       run(SendAllianceMailCommand{}).state,
                                       run(AddEnemyAllianceCommand{AllianceId{1}}).state,
                                       run(DismissAllianceCommand{}).state};
     EXPECT_THAT(leadersRequests, testing::Each(NO_RIGHT));
     EXPECT_EQ(other.call(protocol::ExitAlliance{}).state, LEADER_MUST_HAND_OVER);
-    EXPECT_EQ(other.call(protocol::KickOutMember{1}).state, NOT_A_MEMBER);
+    EXPECT_EQ(other.call(protocol::KickOutMember{PlayerId{1}}).state, NOT_A_MEMBER);
 }
 
 TEST_F(AllianceTest, AnOutsiderIsRefusedWhatIsForMembersAndWhatIsNotThere) {
@@ -166,7 +166,7 @@ TEST_F(AllianceTest, AnOutsiderIsRefusedWhatIsForMembersAndWhatIsNotThere) {
                                  run(ScienceDonateCommand{{1, 1}}).state,
                                  run(GetAllianceShopInfoCommand{}).state,
                                  run(alliance::ExchangeGoodsCommand{{.id = 1}}).state,
-                                 run(RefuseApplyCommand{otherId()}).state,
+                                 run(RefuseApplyCommand{PlayerId{otherId()}}).state,
                                  run(DeleteFriendAllianceCommand{AllianceId{1}}).state,
                                  run(DeleteEnemyAllianceCommand{AllianceId{1}}).state,
                                  run(ExitAllianceCommand{}).state};
@@ -205,11 +205,13 @@ TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
     EXPECT_THAT(applicant.pushes<protocol::JoinedAlliancePush>(), IsEmpty());
     EXPECT_EQ(run(AcceptApplyCommand{latecomer.record.profile.id}).state, APPLICATION_EXPIRED);
 
-    const auto appoint = [&](int place) { return run(SetViceChairmanCommand{{members.at(place), true}}).state; };
+    const auto appoint = [&](int place) {
+        return run(SetViceChairmanCommand{{PlayerId{members.at(place)}, true}}).state;
+    };
     EXPECT_THAT((std::vector{appoint(0), appoint(1), appoint(1), appoint(2)}),
                 ElementsAre(SUCCESS, SUCCESS, SUCCESS, POST_FULL));
-    EXPECT_EQ(other.call(protocol::KickOutMember{members.at(0)}).state, NO_RIGHT);
-    byOther(protocol::KickOutMember{members.at(2)});
+    EXPECT_EQ(other.call(protocol::KickOutMember{PlayerId{members.at(0)}}).state, NO_RIGHT);
+    byOther(protocol::KickOutMember{PlayerId{members.at(2)}});
     EXPECT_EQ(run(AcceptApplyCommand{applicant.record.profile.id}).state, SUCCESS);
 
     for (const AllianceId each : others) {
@@ -224,15 +226,15 @@ TEST_F(AllianceTest, MembersDeputiesAndRelationsHaveTheirLimits) {
 TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
     const AllianceId id = ally(MEMBER, LEADER);
     run(GetAllianceRankListCommand{});
-    byOther(protocol::SetViceChairman{playerId(), true});
-    byOther(protocol::SetViceChairman{playerId(), false});
-    byOther(protocol::SetChairman{playerId()});
+    byOther(protocol::SetViceChairman{PlayerId{playerId()}, true});
+    byOther(protocol::SetViceChairman{PlayerId{playerId()}, false});
+    byOther(protocol::SetChairman{PlayerId{playerId()}});
     EXPECT_EQ(box().allianceRankBox.find(id)->leaderName, UserInfo::get().name);
 
-    run(SetViceChairmanCommand{{otherId(), true}});
+    run(SetViceChairmanCommand{{PlayerId{otherId()}, true}});
     run(GetAlliacneMemberListCommand{});
     EXPECT_EQ(mine().memberList->back().post, static_cast<int>(VICE_CHAIRMAN));
-    run(SetChairmanCommand{otherId(), "an old name"});
+    run(SetChairmanCommand{PlayerId{otherId()}, "an old name"});
     EXPECT_EQ(mine().leaderName, other.record.profile.name);
     EXPECT_TRUE(mine().hasPost(MEMBER));
     EXPECT_FALSE(mine().memberList);
@@ -243,7 +245,7 @@ TEST_F(AllianceTest, NewPostsAreAnnouncedExceptToALeaderWhoStepsDown) {
 TEST_F(AllianceTest, ExpelledMemberIsToldWithTheNameEscaped) {
     ally(MEMBER, LEADER, "<br/>");
     hear(manager(), manager().EVT_TYPE_BY_KICK_OUT, manager().EVT_TYPE_EXIT_ALLIANCE);
-    byOther(protocol::KickOutMember{playerId()});
+    byOther(protocol::KickOutMember{PlayerId{playerId()}});
     EXPECT_THAT(takeHeard(), ElementsAre("evt_type_by_kick_out"));
     EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("ug689", "&#60;br/&#62;")));
     EXPECT_FALSE(manager().hasAlliance());
@@ -253,7 +255,7 @@ TEST_F(AllianceTest, ExpelledMemberIsToldWithTheNameEscaped) {
 TEST_F(AllianceTest, LeaderExpelsAndDismisses) {
     ally(LEADER, MEMBER);
     run(GetAlliacneMemberListCommand{});
-    run(KickOutMemberCommand{otherId()});
+    run(KickOutMemberCommand{PlayerId{otherId()}});
     EXPECT_EQ(mine().memberCount, 1);
     EXPECT_EQ(mine().memberList->size(), 1U);
 

@@ -30,7 +30,7 @@ protected:
     }
 
     /// Challenges, and does to the models what the fight entry and the result panel do.
-    FightData challenge(std::int64_t opponent) {
+    FightData challenge(PlayerId opponent) {
         const auto [state, reply] = run(ChallengeCommand{{opponent}});
         EXPECT_EQ(state, ReturnCode::SUCCESS);
         DailyStates::get().addArenaFightNum(1);

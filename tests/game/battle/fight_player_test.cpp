@@ -34,7 +34,7 @@ protected:
         CommonBroadcast::get().addEventListener(EVENT_FIGHT_SCENE_QUIT, this,
                                                 [this](const std::optional<EndData>& end) { ends.push_back(end); });
         data.fightInitData.winner = 1;
-        data.fightInitData.camp1.id = playerId();
+        data.fightInitData.camp1.id = PlayerId{playerId()};
         data.fightInitData.camp1.aircrafts[0] = {.sid = 1, .count = 1, .singleAttack = 10, .singleHp = 100};
         data.fightInitData.camp2.aircrafts[0] = {.sid = 1, .count = 2, .singleAttack = 1, .singleHp = 10};
     }

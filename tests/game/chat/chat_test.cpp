@@ -87,7 +87,7 @@ TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
     EXPECT_THAT(takeHeard(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
                                          "evt_type_get_world_queue_chat"));
     ASSERT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
-    EXPECT_EQ(lines[1]->sourceId, playerId());
+    EXPECT_EQ(lines[1]->sourceId, PlayerId{playerId()});
     EXPECT_EQ(lines[2]->content, "&#60;img src='x'/&#62;");
     EXPECT_EQ(other.pushes<protocol::WorldChatPush>().front().messages.at(0).content, "hello");
 
@@ -103,7 +103,8 @@ TEST_F(ChatTest, AllianceLinesStayAmongTheMembers) {
     run(GroupChatCommand{{"alone"}});
     EXPECT_TRUE(other.pushes<protocol::GroupChatPush>().empty());
 
-    onServer([&](devserver::Context leader) { devserver::Alliance::of(leader).admit(other.record.profile.id); });
+    onServer(
+        [&](devserver::Context leader) { devserver::Alliance::of(leader).admit(other.record.profile.id.number()); });
     other.call(protocol::GroupChat{"not now"});
     sync();
     ASSERT_EQ(chat().chatGroupInfosQueue.infos.size(), 2U);
@@ -136,7 +137,7 @@ TEST_F(ChatTest, PrivateLineReachesBothUnlessTheSenderIsBlocked) {
     EXPECT_EQ(run(PrivateChatCommand{{"hi", "Nobody"}}).state, PLAYER_NOT_FOUND);
     EXPECT_EQ(run(PrivateChatCommand{{"hi", UserInfo::get().name}}).state, INVALID_TARGET);
     EXPECT_EQ(run(PrivateChatCommand{{"hi", name}}).state, SUCCESS);
-    other.call(protocol::AddBlackList{"", playerId()});
+    other.call(protocol::AddBlackList{"", PlayerId{playerId()}});
     EXPECT_EQ(run(PrivateChatCommand{{"hi again", name}}).state, BLOCKED);
     EXPECT_EQ(chat().chatPrivateInfosQueue.infos.size(), 1U);
     EXPECT_EQ(other.pushes<protocol::PrivateChatPush>().size(), 1U);

@@ -79,7 +79,7 @@ TEST_F(MailTest, AMailIsRefusedForAStrangerAnOverlongTextOrABlackList) {
     EXPECT_EQ(run(SendMailCommand{}).state, ReturnCode::PLAYER_NOT_FOUND);
     EXPECT_EQ(run(SendMailCommand{{name, std::string(33, 'x')}}).state, ReturnCode::CONDITIONS_NOT_MET);
     change(cityOf(pal).id,
-           [&](const devserver::Player& player) { player.record().blackList.contacts = {{playerId()}}; });
+           [&](const devserver::Player& player) { player.record().blackList.contacts = {{PlayerId{playerId()}}}; });
     EXPECT_EQ(run(SendMailCommand{{name}}).state, ReturnCode::BLOCKED);
     EXPECT_TRUE(box(Sent).infos.empty());
     EXPECT_TRUE(pal.pushes<MailPush>().empty());
@@ -188,7 +188,7 @@ TEST_F(MailTest, OthersSeeAReportOnlyWhileItIsSharedAndKept) {
     });
     Peer reader{*this, server, "reader"};
     for (const MailAddress report : {MailAddress{Reports, newestIn(Reports)}, {ArenaReports, 5}}) {
-        const SharedReport shared{playerId(), report.id, report.msgType};
+        const SharedReport shared{PlayerId{playerId()}, report.id, report.msgType};
         EXPECT_EQ(reader.call(ReadOtherReport{shared}).state, ReturnCode::NOT_FOUND);
         onServer([&](Context player) { shareReport(player, report); });
         EXPECT_EQ(run(ReadOtherReportCommand{{shared}}).reply.honor, 7);

@@ -22,7 +22,7 @@ TEST_F(RankTest, EachBoardPagesToItsEndInOrder) {
         EXPECT_GT(rows[40].rankValue, 0);
         EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &RankInfo::rankValue));
         EXPECT_EQ(rows.back().selfRank, std::ssize(rows));
-        EXPECT_EQ(rows.at(box.selfRank - 1).id, playerId());
+        EXPECT_EQ(rows.at(box.selfRank - 1).id, PlayerId{playerId()});
     }
     EXPECT_EQ(run(SendRankCommand{{BoardKind::Fight, 0}}).state, ReturnCode::UNKNOW_ERROR);
 }

@@ -14,7 +14,7 @@ protected:
     /// The computer players, strongest first, come just before the first human.
     protocol::Contact rival(int number) {
         const OtherPlayerData card = run(CheckChatInfoCommand{{PlayerId{playerId() - number}}}).reply;
-        return {card.playerId.number(), card.name};
+        return {card.playerId, card.name};
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(SocialTest, PlayerIsOnOneListAtMost) {
          social().EVT_DELETE_BLACK_REFRESH);
     run(AddFriendCommand{{name, id}});
     EXPECT_EQ(run(AddFriendCommand{{name, id}}).state, ALREADY_LISTED);
-    EXPECT_EQ(run(AddFriendCommand{{"me", playerId()}}).state, INVALID_TARGET);
+    EXPECT_EQ(run(AddFriendCommand{{"me", PlayerId{playerId()}}}).state, INVALID_TARGET);
     run(AddBlackListCommand{{name, id}});
     EXPECT_THAT(takeHeard(),
                 ElementsAre("evt_add_friend_refresh", "evt_delete_friend_refresh", "evt_add_black_refresh"));
@@ -51,14 +51,14 @@ TEST_F(SocialTest, PlayerIsOnOneListAtMost) {
 TEST_F(SocialTest, FriendListHoldsThirty) {
     for (int number = 1; number <= 30; ++number) {
         EXPECT_FALSE(social().judgeFriendReachMax());
-        run(AddFriendCommand{{"", playerId() - number}});
+        run(AddFriendCommand{{"", PlayerId{playerId() - number}}});
     }
     EXPECT_TRUE(social().judgeFriendReachMax());
-    EXPECT_EQ(run(AddFriendCommand{{"", playerId() - 31}}).state, LIST_FULL);
-    run(DeleteFriendCommand{{playerId() - 30}});
+    EXPECT_EQ(run(AddFriendCommand{{"", PlayerId{playerId() - 31}}}).state, LIST_FULL);
+    run(DeleteFriendCommand{{PlayerId{playerId() - 30}}});
     login();
     EXPECT_EQ(social().getFriendCount(), 29);
-    EXPECT_EQ(social().getFriendList().at(playerId() - 1).name, rival(1).name);
+    EXPECT_EQ(social().getFriendList().at(PlayerId{playerId() - 1}).name, rival(1).name);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ protected:
     static bool isBonusUsed(const GoodsInfo& goods) {
         return SetStates::get().threePurchaseState.getTypeValue(goods.threeMarkValue);
     }
-    std::size_t storedReceipts() const { return DataStorage::getIapReceipts(playerId()).size(); }
+    std::size_t storedReceipts() const { return DataStorage::getIapReceipts(PlayerId{playerId()}).size(); }
 
     MaskCount masks;
 

@@ -24,7 +24,8 @@ protected:
 
     /// A stationed one is full after 60 s.
     March march(std::int64_t id, MarchStatus status, Seconds endsIn) const {
-        return {id, serverTimeIn(endsIn), playerId(), 0, "oil_mine.17", status, 5, 6, 130, 100, squadOf(1, 1)};
+        return {id,  serverTimeIn(endsIn), PlayerId{playerId()}, PlayerId{}, "oil_mine.17", status, 5, 6, 130,
+                100, squadOf(1, 1)};
     }
 
     void hearMarch(std::int64_t id) {
@@ -104,7 +105,7 @@ TEST_F(MarchQueueTest, AnAttackIsCheckedAgainstShieldsOwnTroopsAlliesAndTheLimit
     queue().init({{{1, march(1, Stationed, 0)}}});
     EXPECT_EQ(queue().judgeIsAttackInWorld({9, 9}), true);
     EXPECT_EQ(queue().judgeIsAttackInWorld({5, 6}), false);
-    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77, .isProtection = true}), false);
+    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = PlayerId{77}, .isProtection = true}), false);
     EXPECT_EQ(feedback.alerts.at(0).text, Language::get("uc450"));
     EXPECT_EQ(feedback.alerts.at(1).text, Language::get("uc211"));
 
@@ -112,11 +113,12 @@ TEST_F(MarchQueueTest, AnAttackIsCheckedAgainstShieldsOwnTroopsAlliesAndTheLimit
     queue().addItem(march(3, Outbound, 9));
     EXPECT_EQ(queue().judgeIsAttackInWorld({9, 9}), false);
     EXPECT_EQ(feedback.vipTipLines.at(1), Language::get("uc321", 0, 3));
-    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77}), true);
+    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = PlayerId{77}}), true);
 
     AllianceManager::get().myAlliance().id = AllianceId{4};
     int confirmations = 0;
-    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = 77, .allianceId = AllianceId{4}}, {this, [&] { ++confirmations; }}),
+    EXPECT_EQ(queue().judgeIsAttackInWorld({.id = PlayerId{77}, .allianceId = AllianceId{4}},
+                                           {this, [&] { ++confirmations; }}),
               std::nullopt);
     feedback.alerts.back().onClosed(false);
     EXPECT_EQ(confirmations, 0);
@@ -130,16 +132,16 @@ TEST_F(MarchQueueTest, WarningsAreToldApartByBothIdsAndLeaveByPushOrByTime) {
     hear(box, WarnBox::EVT_TIME_REFRESH.of(345, 12), "tick");
     hear(box, WarnBox::EVT_REMOVE_SINGLE_QUEUE_REFRESH.of(345, 12), "mine");
     hear(box, WarnBox::EVT_REMOVE_SINGLE_QUEUE_REFRESH, "any");
-    for (const auto& [sourceId, qid] : {WarnBox::Key{345, 12}, {34, 512}, {345, 12}}) {
+    for (const auto& [sourceId, qid] : {WarnBox::Key{PlayerId{345}, 12}, {PlayerId{34}, 512}, {PlayerId{345}, 12}}) {
         server.push(playerId(), AddWarningPush{{sourceId, qid, 1, 1, "Rook", serverTimeIn(10)}});
     }
     EXPECT_EQ(heardAfter(1), (Names{"added", "added", "added", "tick"}));
     EXPECT_EQ(feedback.warningToasts, Names(3, Language::get("uc943") + Language::get("uc866")));
 
-    server.push(playerId(), RemoveWarningPush{34, 512});
-    server.push(playerId(), RemoveWarningPush{34, 512});
+    server.push(playerId(), RemoveWarningPush{PlayerId{34}, 512});
+    server.push(playerId(), RemoveWarningPush{PlayerId{34}, 512});
     EXPECT_EQ(heardAfter(1), (Names{"any", "tick"}));
-    EXPECT_NEAR(box.warnings().at({345, 12}).remainingSec, 8, 1);
+    EXPECT_NEAR(box.warnings().at({PlayerId{345}, 12}).remainingSec, 8, 1);
     EXPECT_EQ(heardAfter(10), (Names{"mine", "any"}));
     EXPECT_FALSE(box.judgeQueue());
 }

@@ -41,7 +41,7 @@ protected:
 
     void fly(const March& march) { passTime(static_cast<double>(march.movingCost)); }
 
-    void shield(devserver::Id id) {
+    void shield(PlayerId id) {
         change(id, [](const Player& player) { player.extendBuff(buffSid::kShield, 86'400); });
     }
 
@@ -139,7 +139,7 @@ TEST_F(MarchTest, ARefusedMarchChangesNothing) {
         ReturnCode code;
     } cases[]{
         {{empty.x, empty.y}, squadOf(1, 1), ReturnCode::INVALID_TARGET},
-        {{home().x, home().y, playerId()}, squadOf(1, 1), ReturnCode::INVALID_TARGET},
+        {{home().x, home().y, PlayerId{playerId()}}, squadOf(1, 1), ReturnCode::INVALID_TARGET},
         {{point.x, point.y, cityOf(shielded).id}, squadOf(1, 1), ReturnCode::TARGET_MOVED},
         {cityOf(shielded), squadOf(1, 1), ReturnCode::TARGET_SHIELDED},
         {point, {}, ReturnCode::INVALID_SQUAD},
@@ -161,7 +161,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
     });
     login();
     Peer raider{*this, server, "raider"};
-    const March raid = raider.call(SendArmy{home(), playerId(), true, squadOf(4, 5)}).reply.march;
+    const March raid = raider.call(SendArmy{home(), PlayerId{playerId()}, true, squadOf(4, 5)}).reply.march;
     sync();
     EXPECT_EQ(warnings().warnings().at({raid.sourceId, raid.id}).attackerName, raider.record.profile.name);
     expectMirrorMatchesLogin(*this);
@@ -183,7 +183,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
     EXPECT_EQ(back.resources.steel, raider.record.city.resources.steel - body.resources.at(1));
 
     const RevengeCommand revenge{{{body.attackFieldX, body.attackFieldY}, body.attackerId}};
-    shield(playerId());
+    shield(PlayerId{playerId()});
     const March strike = send(MarchTargetInfo::of(run(revenge).reply), true, squadOf(1, 5));
     EXPECT_FALSE(BuffQueueInfoMgr::get().checkActive(buffSid::kShield));
     fly(strike);
@@ -199,7 +199,7 @@ TEST_F(MarchTest, TheDefenderIsWarnedPlunderedAndCanStrikeBack) {
 TEST_F(MarchTest, AComputerCityIsPlunderedAndStandsGuardAgain) {
     MarchTargetInfo city;
     nearest([&](const devserver::WorldMap& map, MapCell cell) {
-        city = {cell.x, cell.y, map.ownerAt(cell)};
+        city = {cell.x, cell.y, PlayerId{map.ownerAt(cell)}};
         return city.isPlayer();
     });
     change(city.id, [](const Player& computer) {
@@ -217,7 +217,7 @@ TEST_F(MarchTest, AComputerCityIsPlunderedAndStandsGuardAgain) {
 
 TEST_F(MarchTest, ARecalledAttackTakesItsWarningAlong) {
     Peer raider{*this, server, "raider"};
-    raider.call(Withdraw{raider.call(SendArmy{home(), playerId(), true, squadOf(1, 1)}).reply.march.id});
+    raider.call(Withdraw{raider.call(SendArmy{home(), PlayerId{playerId()}, true, squadOf(1, 1)}).reply.march.id});
     sync();
     EXPECT_EQ(feedback.warningToasts.size(), 1U);
     EXPECT_FALSE(warnings().judgeQueue());
@@ -294,7 +294,7 @@ TEST_F(MarchTest, AStationedSquadHoldsItsPointUntilAStrongerOneComes) {
     change(cityOf(rival).id, [](const Player& player) { player.city().aircraftBox.idle.of(1) = 31; });
     EXPECT_EQ(rival.call(WorldMapScout{point.cell()}).reply.report.garrisonName, me().getPlayerName());
     const auto attack = [&](const AircraftSlotList& squad) {
-        const March march = rival.call(SendArmy{point.cell(), 0, false, squad}).reply.march;
+        const March march = rival.call(SendArmy{point.cell(), PlayerId{}, false, squad}).reply.march;
         sync();
         EXPECT_TRUE(warnings().judgeQueue());
         fly(march);

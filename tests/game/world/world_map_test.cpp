@@ -95,10 +95,10 @@ TEST_F(WorldMapTest, AShieldShowsOnTheCachedCityWhileItLasts) {
     EXPECT_FALSE(map().getNodeData(cell)->player()->isProtection);
     sync();
 
-    server.push(playerId(), CityShieldPush{playerId(), freeCell(), true});
+    server.push(playerId(), CityShieldPush{PlayerId{playerId()}, freeCell(), true});
     sync();
     EXPECT_EQ(server.count<GetMapNodeListData>(), 2) << "a cell that is not held is left alone";
-    server.push(playerId(), CityShieldPush{playerId(), cell, true});
+    server.push(playerId(), CityShieldPush{PlayerId{playerId()}, cell, true});
     sync();
     EXPECT_EQ(server.count<GetMapNodeListData>(), 3) << "another owner's cell is fetched again";
 }
@@ -150,7 +150,7 @@ TEST_F(WorldMapTest, RelocationMovesTheCityAndItsCostFollowsByPush) {
     EXPECT_EQ(home(), target);
     EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds - GameCfg::COST_FLY_COMMAND);
     EXPECT_EQ(map().getNodeData(old), nullptr);
-    EXPECT_EQ(map().getNodeData(target)->player()->playerId, playerId());
+    EXPECT_EQ(map().getNodeData(target)->player()->playerId, PlayerId{playerId()});
 
     run(SendArmyCommand{pointOfLevel(1), true, squadOf(1, 1)});
     run(WorldMapFlyCommand{old, true});

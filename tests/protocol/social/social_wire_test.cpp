@@ -2,6 +2,7 @@
 #include "protocol/chat/chat_messages.h"
 #include "protocol/rank/rank_messages.h"
 #include "protocol/social/social_messages.h"
+#include "protocol/world/node_info.h"
 
 namespace morvask::test {
 namespace {
@@ -24,6 +25,15 @@ static_assert(!TakesPlayerId<OtherPlayerData, AllianceId>);
 static_assert(TakesAllianceId<AllianceId>);
 static_assert(!TakesAllianceId<PlayerId>);
 
+// So do a city on the map, the alliance requests about a player or an alliance, and the alliance lists.
+static_assert(!std::is_assignable_v<decltype(NodeInfoPlayer::playerId)&, AllianceId>);
+static_assert(!std::is_assignable_v<decltype(NodeInfoPlayer::allianceId)&, PlayerId>);
+static_assert(std::is_constructible_v<AcceptApply, PlayerId> && !std::is_constructible_v<AcceptApply, AllianceId>);
+static_assert(std::is_constructible_v<ApplyJoinAlliance, AllianceId> &&
+              !std::is_constructible_v<ApplyJoinAlliance, PlayerId>);
+static_assert(!std::is_assignable_v<decltype(AllianceMemberInfo::id)&, AllianceId>);
+static_assert(!std::is_assignable_v<decltype(AllianceRankRow::id)&, PlayerId>);
+
 /// Reads all of the bytes.
 template <class Record>
 Record read(std::string_view hex) {
@@ -37,11 +47,11 @@ TEST(SocialWire, RequestsMatchBytesWrittenByHand) {
     const std::pair<ByteArray, std::string_view> cases[] = {
         {encodeRequest(GetMyAllianceInfo{}), "01 00000000"},
         {encodeRequest(GetAllianceRankList{241, true}), "05 f1 01"},
-        {encodeRequest(SetChairman{0x102}), "15 00000102"},
+        {encodeRequest(SetChairman{PlayerId{0x102}}), "15 00000102"},
         {encodeRequest(ScienceDonate{4, 3, DonateType::Diamonds}), "19 0004 03 01"},
         {encodeRequest(PrivateChat{"a", "b"}), "05 00000001 61 00000001 62"},
         {encodeRequest(ShareReport{ShareChannel::Alliance, 9, MailBoxIndex::ArenaReports}), "06 01 00000009 04"},
-        {encodeRequest(AddBlackList{"b", 7}), "04 00000001 62 00000007"},
+        {encodeRequest(AddBlackList{"b", PlayerId{7}}), "04 00000001 62 00000007"},
         {encodeRequest(CheckChatInfo{PlayerId{-2}}), "01 fffffffe"},
         {encodeRequest(SendRank{BoardKind::Achieve, 21}), "03 15"},
     };

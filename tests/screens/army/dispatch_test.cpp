@@ -85,7 +85,7 @@ TEST_F(ArmyDispatch, OnlyAtAResourcePointMayTheSquadStay) {
     EXPECT_TRUE(returnsAfterFight());
     EXPECT_TRUE(says("uc669"));
 
-    show(routes::ArmyForMarch{{5, 6, 77}});
+    show(routes::ArmyForMarch{{5, 6, PlayerId{77}}});
     tap("uiPlayerOrNpc");
     EXPECT_TRUE(returnsAfterFight());
 
@@ -102,7 +102,7 @@ TEST_F(ArmyDispatch, AnOccupiedPointIsRefusedAndTheOwnShieldIsAskedAbout) {
     EXPECT_TRUE(says("uc450"));
     choose("uiConfirmButton");
 
-    show(routes::ArmyForMarch{{5, 7, 77}});
+    show(routes::ArmyForMarch{{5, 7, PlayerId{77}}});
     send();
     EXPECT_TRUE(says("uc214"));
     EXPECT_EQ(server.count<SendArmy>(), 0);

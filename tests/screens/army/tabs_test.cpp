@@ -63,8 +63,8 @@ TEST_F(ArmyTabs, ARowShowsItsPhaseWithSoundFigures) {
         SCOPED_TRACE(&each - cases);
         const protocol::March march{9,
                                     clock.now() / 1000 + each.endsIn,
-                                    playerId(),
-                                    77,
+                                    PlayerId{playerId()},
+                                    PlayerId{77},
                                     name,
                                     each.status,
                                     5,

@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(all<AbstractEnterFightPlayCommand>().empty());
     }
 
-    std::int64_t enterTheArena(const protocol::AircraftSlotList& team) {
+    PlayerId enterTheArena(const protocol::AircraftSlotList& team) {
         run(SaveArenaTeamCommand{{team}});
         const auto rivals = run(GetArenaInfoCommand{}).reply.rankList;
         return std::ranges::min(rivals, {}, &protocol::ArenaRankEntry::rank).playerId;

@@ -23,7 +23,7 @@ constexpr int kSquadSize = 120;
 /// Both camps have the four classes at positions 0 to 3.
 BattleRecord sixAgainstSix() {
     BattleRecord record;
-    record.camp1 = {.id = 7, .level = 31, .name = "Kestrel"};
+    record.camp1 = {.id = PlayerId{7}, .level = 31, .name = "Kestrel"};
     record.camp2 = {.level = 17, .name = "oil_mine.17"};
     const std::array<std::array<int, 2>, kBattlePositions> sids{
         {{9, 17}, {14, 6}, {19, 11}, {8, 16}, {1, 2}, {20, 15}}};
@@ -265,7 +265,7 @@ TEST_F(FightWindowTest, OnlyAComputerOpponentsNameIsTranslatedAndNoNameIsMarkup)
     for (const auto& [id, name, shown] : cases) {
         BattleRecord record;
         record.camp1.name = "Kestrel";
-        record.camp2 = {.id = id, .name = name};
+        record.camp2 = {.id = PlayerId{id}, .name = name};
         show(record);
         EXPECT_THAT(texts(), Contains(shown));
     }

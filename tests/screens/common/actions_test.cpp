@@ -134,7 +134,7 @@ TEST_F(ActionsTest, ARefusalShowsItsTextAndChangesNothing) {
 
 TEST_F(ActionsTest, ARevengeOnACityThatHasMovedHasItsOwnMessage) {
     server.next<protocol::Revenge>({.refusal = ReturnCode::TARGET_MOVED});
-    RevengeLogic({10, 10}, 7, {this, [this] { ++finished; }});
+    RevengeLogic({10, 10}, PlayerId{7}, {this, [this] { ++finished; }});
     rest();
     EXPECT_TRUE(shows("The target has moved away."));
     EXPECT_TRUE(feedback.alerts.empty());

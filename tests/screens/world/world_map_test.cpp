@@ -90,7 +90,7 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
     const MapCell cell{100, 100};
     look(cell);
     AllianceManager::get().allianceSocial.addFriend(AllianceId{5});
-    putCity(cell, {.playerId = 9001, .isProtection = true, .name = "<br/>Ace", .allianceId = AllianceId{5}});
+    putCity(cell, {.playerId = PlayerId{9001}, .isProtection = true, .name = "<br/>Ace", .allianceId = AllianceId{5}});
     rest();
     EXPECT_TRUE(shows("<br/>Ace"));
     EXPECT_EQ(findAll("protection").size(), 1U);
@@ -102,7 +102,7 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
         const int x = cell.x + kind - 3;
         const protocol::NodeInfoResLoc point{static_cast<MapNodeResLocType>(kind)};
         WorldMapMgr::get().setNodeData({x, 99}, protocol::NodeInfo{kind * 12, x, 99, point});
-        putCity({x, 101}, {.playerId = 9001, .name = fmt::format("Look {}", kind), .showType = 100 + kind});
+        putCity({x, 101}, {.playerId = PlayerId{9001}, .name = fmt::format("Look {}", kind), .showType = 100 + kind});
     }
     rest();
     screenshot("world/looks");
@@ -110,7 +110,7 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
 
     const Handle<MapNode> view = map().getMapNode(cell);
     WorldMapMgr::get().setNodeData(cell, protocol::NodeInfo{1, cell.x, cell.y, protocol::NodeInfoResLoc{}});
-    putCity({101, 100}, {.playerId = 9002, .name = "Bo"});
+    putCity({101, 100}, {.playerId = PlayerId{9002}, .name = "Bo"});
     EXPECT_EQ(map().getMapNode({101, 100}), view);
     EXPECT_TRUE(findAll("protection").empty());
     EXPECT_TRUE(spritesOf("allianceLabel_hostile.png").empty());

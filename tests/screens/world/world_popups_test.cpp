@@ -40,7 +40,7 @@ TEST_F(WorldPopupsTest, ACityShowsItsOwnerAndTheLeaderSetsTheRelation) {
     onServer([&](devserver::Context leader) { ownAlliance = devserver::Alliance::found(leader, "Wings").id(); });
     relogin();
 
-    showCity({9001, 2, true, 123456, "<b>Red Baron", AllianceId{1}, "<i>Circus", 3, 870});
+    showCity({PlayerId{9001}, 2, true, 123456, "<b>Red Baron", AllianceId{1}, "<i>Circus", 3, 870});
     screenshot("world/city");
     EXPECT_EQ(textOf("name"), "<b>Red Baron Lv.42");
     EXPECT_EQ(textOf("region"), "<i>Circus");
@@ -53,11 +53,11 @@ TEST_F(WorldPopupsTest, ACityShowsItsOwnerAndTheLeaderSetsTheRelation) {
     tapAndRest("uiConfirmButton");
     tapAndRest("btnClose");
 
-    showCity({.playerId = 9002, .name = "Mate", .allianceId = ownAlliance, .allianceName = "Wings"});
+    showCity({.playerId = PlayerId{9002}, .name = "Mate", .allianceId = ownAlliance, .allianceName = "Wings"});
     tapAndRest("btnAttack");
     EXPECT_TRUE(attacks.empty());
     tapAndRest("uiConfirmButton");
-    EXPECT_EQ(attacks.at(0).target.id, 9002);
+    EXPECT_EQ(attacks.at(0).target.id, PlayerId{9002});
     EXPECT_TRUE(all<HomePageWorldCellInfo>().empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(WorldPopupsTest, ACitysReportListsPlunderAndDefendersAndCanBeDeleted) {
     seen.robResources = {{-1500, 20, 30, 40, 50}};
     const protocol::AircraftSlot defenders[]{{17, 120}, {18, 7}, {99, 1}, {19, 5}, {20, 3000}};
     std::ranges::copy(defenders, seen.defendAircrafts.begin());
-    const ScoutReport report{seen, {20, 30, 9001}};
+    const ScoutReport report{seen, {20, 30, PlayerId{9001}}};
     MailManager::get().addScoutInfo(report);
     open(routes::Scouted{report});
     rest();
@@ -114,7 +114,7 @@ TEST_F(WorldPopupsTest, EachWarningHasOneRowAndTheLastTakesThePopupAlong) {
     enterWorld();
     const auto warn = [&](int marchId, int seconds) {
         const auto arrival = static_cast<Seconds>(TimeUtils::getSyncSeconds()) + seconds;
-        WarnQueueManager::get().warnBox.addMarch({9001, marchId, 3, 4, "<b>Baron", arrival});
+        WarnQueueManager::get().warnBox.addMarch({PlayerId{9001}, marchId, 3, 4, "<b>Baron", arrival});
     };
     warn(1, 30);
     WarnPopWindow::show();
@@ -126,7 +126,7 @@ TEST_F(WorldPopupsTest, EachWarningHasOneRowAndTheLastTakesThePopupAlong) {
 
     skip(31);
     EXPECT_EQ(findAll("<b>Baron").size(), 1U);
-    WarnQueueManager::get().warnBox.removeMarch({9001, 2});
+    WarnQueueManager::get().warnBox.removeMarch({PlayerId{9001}, 2});
     rest();
     EXPECT_TRUE(all<WarnPopWindow>().empty());
 }

@@ -66,7 +66,7 @@ GetAllianceMemberList::Reply listMembers(Context context, const GetAllianceMembe
         const AllianceCareer& career = AllianceCareer::of(member);
         // A computer player never sleeps.
         const Seconds lastSeen = member.isOnline() || !isHuman(member) ? context.now() : career.lastLogin;
-        rows.push_back({id, player.level(), player.profile().name, player.fightPower(), lastSeen,
+        rows.push_back({PlayerId{id}, player.level(), player.profile().name, player.fightPower(), lastSeen,
                         static_cast<int>(alliance.postOf(id)), career.totalContribution, career.weekContribution});
     }
     std::ranges::stable_sort(rows, {}, [](const AllianceMemberInfo& row) { return std::pair{row.post, -row.fight}; });
@@ -115,25 +115,25 @@ AwardData claimJoinAward(Context context, const GetAllianceAward&) {
 
 void setViceChairman(Context context, const SetViceChairman& request) {
     const Alliance alliance = Alliance::of(context, LEADER);
-    const AlliancePost held = alliance.postOf(request.targetUserId);
+    const AlliancePost held = alliance.postOf(request.targetUserId.number());
     require(held != LEADER, ReturnCode::INVALID_TARGET);
     if (request.isAppointment && held != VICE_CHAIRMAN) {
         require(alliance.countOf(VICE_CHAIRMAN) < kMostViceChairmen, ReturnCode::POST_FULL);
     }
-    alliance.setPost(request.targetUserId, request.isAppointment ? VICE_CHAIRMAN : MEMBER);
+    alliance.setPost(request.targetUserId.number(), request.isAppointment ? VICE_CHAIRMAN : MEMBER);
 }
 
 void handOver(Context context, const SetChairman& request) {
     const Alliance alliance = Alliance::of(context, LEADER);
-    require(request.userId != context.playerId(), ReturnCode::INVALID_TARGET);
-    alliance.setPost(request.userId, LEADER);
+    require(request.userId != PlayerId{context.playerId()}, ReturnCode::INVALID_TARGET);
+    alliance.setPost(request.userId.number(), LEADER);
     alliance.setPost(context.playerId(), MEMBER);
 }
 
 void expel(Context context, const KickOutMember& request) {
     const Alliance alliance = Alliance::of(context, VICE_CHAIRMAN);
-    require(alliance.postOf(context.playerId()) < alliance.postOf(request.userId), ReturnCode::NO_RIGHT);
-    alliance.release(request.userId);
+    require(alliance.postOf(context.playerId()) < alliance.postOf(request.userId.number()), ReturnCode::NO_RIGHT);
+    alliance.release(request.userId.number());
     context.as(request.userId).push(AllianceChangePush{AllianceChange::Removed});
 }
 

@@ -36,19 +36,19 @@ GetApplyList::Reply listApplicants(Context context, const GetApplyList&) {
     GetApplyList::Reply reply;
     for (const Id id : recruiting(context).state().applicants) {
         const Player applicant{context.as(id)};
-        reply.rows.push_back({id, applicant.profile().name, applicant.level(), applicant.fightPower()});
+        reply.rows.push_back({PlayerId{id}, applicant.profile().name, applicant.level(), applicant.fightPower()});
     }
     return reply;
 }
 
 void accept(Context context, const AcceptApply& request) {
     const Alliance alliance = recruiting(context);
-    require(alliance.dropApplicant(request.userId), ReturnCode::APPLICATION_EXPIRED);
-    alliance.admit(request.userId);
+    require(alliance.dropApplicant(request.userId.number()), ReturnCode::APPLICATION_EXPIRED);
+    alliance.admit(request.userId.number());
 }
 
 void refuse(Context context, const RefuseApply& request) {
-    require(recruiting(context).dropApplicant(request.userId), ReturnCode::APPLICATION_EXPIRED);
+    require(recruiting(context).dropApplicant(request.userId.number()), ReturnCode::APPLICATION_EXPIRED);
 }
 
 void refuseAll(Context context, const RefuseAllApply&) {

@@ -103,7 +103,7 @@ ArenaFightReply challengeRival(Context context, const ArenaChallenge& request) {
     const Player player{context};
     ArenaLadder& ladder = ArenaLadder::of(context);
     const int rank = ownRank(context);
-    const int targetRank = ladder.rankOf(request.desPlayerId);
+    const int targetRank = ladder.rankOf(request.desPlayerId.number());
     require(std::ranges::count(ladder.opponentRanks(rank), targetRank) > 0, ReturnCode::RANKS_CHANGED);
     require(cooldownLeft(context) <= 0, ReturnCode::COOLING_DOWN);
     player.countDaily(DailyKey::ARENA_FIGHT_NUM, GameCfg::ARENA_CHALLENGE_POINT_LIMIT);

@@ -25,7 +25,7 @@ Id nextLineId(Context context, std::string_view channel) {
 
 ChatMessage messageFrom(Context context, std::string content) {
     const Player player{context};
-    return {.sourceId = context.playerId(),
+    return {.sourceId = PlayerId{context.playerId()},
             .vipLevel = player.profile().vipLevel,
             .head = player.profile().photoId,
             .sourceName = player.profile().name,

@@ -117,5 +117,8 @@ inline Context requirePlayer(Context context, Id playerId) {
     require(context.store().find<PlayerState>(playerId) != nullptr, ReturnCode::PLAYER_NOT_FOUND);
     return context.as(playerId);
 }
+inline Context requirePlayer(Context context, PlayerId player) {
+    return requirePlayer(context, player.number());
+}
 
 }  // namespace morvask::devserver

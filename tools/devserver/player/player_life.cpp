@@ -34,7 +34,7 @@ std::string takeFreeName(Context context) {
 
 void createPlayer(Context context) {
     const Player player{context};
-    player.profile() = {.id = context.playerId(),
+    player.profile() = {.id = PlayerId{context.playerId()},
                         .name = takeFreeName(context),
                         .level = 1,
                         .pveRecoverSec = context.now(),

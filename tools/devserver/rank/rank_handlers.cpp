@@ -33,7 +33,7 @@ BoardPage page(Context context, const SendRank& request) {
 
     const auto first = std::min<std::ptrdiff_t>(request.startPos - 1, std::ssize(board));
     const auto end = std::min(first + kBoardPageSize, std::ssize(board));
-    return {.selfRank = std::ranges::find(board, context.playerId(), &BoardRow::id) - board.begin() + 1,
+    return {.selfRank = std::ranges::find(board, PlayerId{context.playerId()}, &BoardRow::id) - board.begin() + 1,
             .rows = {board.begin() + first, board.begin() + end},
             .more = end < std::ssize(board)};
 }

@@ -13,7 +13,7 @@ inline Context requireAddressee(Context sender, std::string_view name) {
     require(id.has_value(), ReturnCode::PLAYER_NOT_FOUND);
     const Context addressee = sender.as(*id);
     const auto& blocked = Player{addressee}.record().blackList.contacts;
-    require(std::ranges::count(blocked, sender.playerId(), &protocol::Contact::id) == 0, ReturnCode::BLOCKED);
+    require(std::ranges::count(blocked, PlayerId{sender.playerId()}, &protocol::Contact::id) == 0, ReturnCode::BLOCKED);
     return addressee;
 }
 

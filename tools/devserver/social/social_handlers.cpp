@@ -9,7 +9,7 @@ using namespace protocol;
 
 using List = ContactList PlayerRecord::*;
 
-bool takeOff(ContactList& list, Id id) {
+bool takeOff(ContactList& list, PlayerId id) {
     return std::erase_if(list.contacts, [id](const Contact& contact) { return contact.id == id; }) > 0;
 }
 
@@ -29,7 +29,7 @@ OtherPlayerData describeSocial(Context context, const CheckChatInfo& request) {
 template <class Request, List list, List otherList>
 void addContact(Context context, const Request& request) {
     const Player target{requirePlayer(context, request.targetId)};
-    require(request.targetId != context.playerId(), ReturnCode::INVALID_TARGET);
+    require(request.targetId != PlayerId{context.playerId()}, ReturnCode::INVALID_TARGET);
     PlayerRecord& record = Player{context}.record();
     require(!takeOff(record.*list, request.targetId), ReturnCode::ALREADY_LISTED);
     require(std::ssize((record.*list).contacts) < ContactList::kMost, ReturnCode::LIST_FULL);

@@ -55,7 +55,7 @@ public:
         : expedition_{expedition}, context_{expedition.owner()}, march_{expedition.march()}, time_{time} {}
 
     void carryOut() {
-        if (march_.targetId != 0) return attackCity();
+        if (march_.targetId != PlayerId{}) return attackCity();
         const auto garrison = Expedition::stationedAt(context_, target());
         if (!garrison) return attackPoint();
         if (garrison->owner().playerId() == context_.playerId()) return callOff(InvalidAttack::HeldByOwnTroops);
@@ -64,10 +64,11 @@ public:
 
 private:
     MapCell target() const { return expedition_.mission().target; }
-    bool wouldStay() const { return march_.targetId == 0 && !expedition_.mission().isAttackOnly; }
+    bool wouldStay() const { return march_.targetId == PlayerId{} && !expedition_.mission().isAttackOnly; }
 
     void attackCity() {
-        if (WorldMap::of(context_).ownerAt(target()) != march_.targetId) return callOff(InvalidAttack::TargetMoved);
+        if (WorldMap::of(context_).ownerAt(target()) != march_.targetId.number())
+            return callOff(InvalidAttack::TargetMoved);
         const Context defender = context_.as(march_.targetId);
         defender.advance();
         const Player victim{defender};
@@ -120,10 +121,10 @@ private:
     void callOff(InvalidAttack reason) {
         MailFightReportContent report = placed({.attackerName = Player{context_}.profile().name,
                                                 .defenderName = march_.targetName,
-                                                .attackerId = context_.playerId(),
+                                                .attackerId = PlayerId{context_.playerId()},
                                                 .defenderId = march_.targetId,
                                                 .invalidType = reason});
-        const int pointBit = march_.targetId == 0 ? FightMailInfo::kResourcePoint : 0;
+        const int pointBit = march_.targetId == PlayerId{} ? FightMailInfo::kResourcePoint : 0;
         sendReport(context_, headerOf(FightMailInfo::kAttackInvalid | pointBit, march_.targetName), report, {});
         expedition_.turnHome(time_ + march_.movingCost);
         expedition_.pushState();

@@ -59,10 +59,10 @@ Expedition::Expedition(Context owner, Id marchId)
 Expedition Expedition::launch(Context owner, March march, bool isAttackOnly, Id threatenedId) {
     const Player player{owner};
     march.id = player.nextQueueId();
-    march.sourceId = owner.playerId();
+    march.sourceId = PlayerId{owner.playerId()};
     march.endTimeSec = owner.now() + march.movingCost;
     marchesOf(owner)[march.id] = march;
-    missions(owner)[{march.sourceId, march.id}] = {
+    missions(owner)[{march.sourceId.number(), march.id}] = {
         {march.posX, march.posY}, isAttackOnly, march.endTimeSec, threatenedId};
     if (threatenedId != 0) {
         const Warning warning{march.sourceId,        march.id,        march.posX, march.posY,
@@ -130,7 +130,7 @@ void Expedition::comeHome() const {
     const Player player{owner_};
     returnSquad(player, march_.armyExpeditionAircrafts);
     player.addResources(mission_.cargo);
-    if (march_.targetId == 0 && !mission_.isAttackOnly) countCollected(owner_, mission_.cargo);
+    if (march_.targetId == PlayerId{} && !mission_.isAttackOnly) countCollected(owner_, mission_.cargo);
     owner_.push(BackForcePush{march_.id, player.city().aircraftBox.idle, player.resourceState()});
     erase();
 }

@@ -36,7 +36,7 @@ MapNodes listBlock(Context context, const GetMapNodeBlockData& request) {
 
 RevengeTarget locate(Context context, const Revenge& request) {
     const Id owner = WorldMap::of(context).ownerAt(request.cell);
-    require(owner != 0 && owner == request.targetId, ReturnCode::TARGET_MOVED);
+    require(owner != 0 && owner == request.targetId.number(), ReturnCode::TARGET_MOVED);
     return {nodeAt(context, request.cell).value()};
 }
 

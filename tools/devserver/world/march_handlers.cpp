@@ -12,13 +12,13 @@ using namespace protocol;
 
 /// Fills in the march's target; gives the player whom it threatens, or 0.
 Id aimAtCity(Context context, const SendArmy& request, March& march) {
-    require(request.targetId != context.playerId(), ReturnCode::INVALID_TARGET);
-    require(WorldMap::of(context).ownerAt(request.cell) == request.targetId, ReturnCode::TARGET_MOVED);
+    require(request.targetId != PlayerId{context.playerId()}, ReturnCode::INVALID_TARGET);
+    require(WorldMap::of(context).ownerAt(request.cell) == request.targetId.number(), ReturnCode::TARGET_MOVED);
     const NodeInfo node = nodeAt(context, request.cell).value();
     require(!node.player()->isProtection, ReturnCode::TARGET_SHIELDED);
     march.targetId = request.targetId;
     march.targetName = node.player()->name;
-    return request.targetId;
+    return request.targetId.number();
 }
 
 Id aimAtPoint(Context context, const SendArmy& request, March& march) {
@@ -43,7 +43,7 @@ SendArmy::Reply sendMarch(Context context, const SendArmy& request) {
     const Player player{context};
     March march{.posX = request.cell.x, .posY = request.cell.y, .armyExpeditionAircrafts = request.squad};
     const Id threatenedId =
-        request.targetId != 0 ? aimAtCity(context, request, march) : aimAtPoint(context, request, march);
+        request.targetId != PlayerId{} ? aimAtCity(context, request, march) : aimAtPoint(context, request, march);
     require(std::ssize(player.city().armyTask.marches) < player.vip().battleQueueCount, ReturnCode::MARCH_LIMIT);
     require(!request.squad.isEmpty(), ReturnCode::INVALID_SQUAD);
     takeSquad(player, request.squad);

@@ -35,7 +35,7 @@ NodeInfo cityNode(Context context) {
     const Player owner{context};
     const CityRecord& city = owner.city();
     return {owner.level(), city.worldPositionX, city.worldPositionY,
-            NodeInfoPlayer{.playerId = context.playerId(),
+            NodeInfoPlayer{.playerId = PlayerId{context.playerId()},
                            .headId = owner.profile().photoId,
                            .isProtection = owner.hasBuff(buffSid::kShield),
                            .fighting = owner.fightPower(),
@@ -120,7 +120,7 @@ void announceShield(Context context) {
     const Player player{context};
     const bool isUp = player.hasBuff(buffSid::kShield);
     if (std::exchange(context.state<AnnouncedShield>().isUp, isUp) == isUp) return;
-    context.pushToEveryone(CityShieldPush{context.playerId(), homeOf(player), isUp});
+    context.pushToEveryone(CityShieldPush{PlayerId{context.playerId()}, homeOf(player), isUp});
 }
 
 void furnishComputerCities(Context world) {

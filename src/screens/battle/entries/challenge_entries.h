@@ -53,7 +53,7 @@ public:
 private:
     void getFightData() override;
 
-    std::int64_t desPlayerId_;
+    PlayerId desPlayerId_;
 };
 
 }  // namespace morvask

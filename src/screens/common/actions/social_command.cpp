@@ -42,7 +42,7 @@ void GetSysAward(std::int64_t id, Callback<const protocol::AwardData&> finish) {
     perform(GetSysAwardCommand{id}, finish);
 }
 
-void RevengeLogic(MapCell cell, std::int64_t targetId, Callback<const protocol::NodeInfo&> finish) {
+void RevengeLogic(MapCell cell, PlayerId targetId, Callback<const protocol::NodeInfo&> finish) {
     const auto answered = [finish](ReturnCode state, const protocol::RevengeTarget& target) {
         if (state == ReturnCode::SUCCESS) return finish(target);
         state == ReturnCode::TARGET_MOVED ? MUIPop::TargetNotAuto() : ErrorCode::popErrorCodeTip(state);
@@ -79,19 +79,19 @@ void CheckChatInfo(PlayerId playerId, Callback<const protocol::OtherPlayerData&>
     perform(CheckChatInfoCommand{{playerId}}, finish);
 }
 
-void AddFriend(const std::string& name, std::int64_t playerId, Callback<> finish) {
+void AddFriend(const std::string& name, PlayerId playerId, Callback<> finish) {
     perform(AddFriendCommand{{name, playerId}}, finish);
 }
 
-void DeleteFriend(std::int64_t playerId, Callback<> finish) {
+void DeleteFriend(PlayerId playerId, Callback<> finish) {
     perform(DeleteFriendCommand{{playerId}}, finish);
 }
 
-void AddBlackList(const std::string& name, std::int64_t playerId, Callback<> finish) {
+void AddBlackList(const std::string& name, PlayerId playerId, Callback<> finish) {
     perform(AddBlackListCommand{{name, playerId}}, finish);
 }
 
-void DeleteBlackList(std::int64_t playerId, Callback<> finish) {
+void DeleteBlackList(PlayerId playerId, Callback<> finish) {
     perform(DeleteBlackListCommand{{playerId}}, finish);
 }
 

@@ -22,7 +22,7 @@ void SendMail(const std::string& receiver, const std::string& title, const std::
 void SendAllianceMail(const std::string& title, const std::string& content, Callback<> finish = {});
 void GetSysAward(std::int64_t id, Callback<const protocol::AwardData&> finish = {});
 /// Looks for an attacker's city where a report places it.
-void RevengeLogic(MapCell cell, std::int64_t targetId, Callback<const protocol::NodeInfo&> finish);
+void RevengeLogic(MapCell cell, PlayerId targetId, Callback<const protocol::NodeInfo&> finish);
 
 // Chat
 
@@ -36,9 +36,9 @@ void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish = {});
 // Other players
 
 void CheckChatInfo(PlayerId playerId, Callback<const protocol::OtherPlayerData&> finish);
-void AddFriend(const std::string& name, std::int64_t playerId, Callback<> finish = {});
-void DeleteFriend(std::int64_t playerId, Callback<> finish = {});
-void AddBlackList(const std::string& name, std::int64_t playerId, Callback<> finish = {});
-void DeleteBlackList(std::int64_t playerId, Callback<> finish = {});
+void AddFriend(const std::string& name, PlayerId playerId, Callback<> finish = {});
+void DeleteFriend(PlayerId playerId, Callback<> finish = {});
+void AddBlackList(const std::string& name, PlayerId playerId, Callback<> finish = {});
+void DeleteBlackList(PlayerId playerId, Callback<> finish = {});
 
 }  // namespace morvask::BuildingCommand

@@ -27,7 +27,7 @@ struct TransportLineFight {
 };
 
 struct ArenaChallengeFight {
-    std::int64_t desPlayerId = 0;
+    PlayerId desPlayerId;
 };
 
 /// The battle of an arena record.

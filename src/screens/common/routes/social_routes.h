@@ -40,7 +40,7 @@ struct Rank {
 
 /// The card of a player. Following it fetches the card, then shows it; a failed fetch shows nothing.
 struct PlayerCard {
-    std::int64_t playerId = 0;
+    PlayerId playerId;
     /// As the opener knows it.
     std::string name;
 };

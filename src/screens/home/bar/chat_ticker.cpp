@@ -71,7 +71,8 @@ void ChatTicker::init() {
 void ChatTicker::updateWorldChatContent() {
     if (const ChatInfo* message = newestOf(ChatManager::get().chatWorldInfosQueue))
         setString(lineOf(texts::home::kChatLine,
-                         message->sourceId > 0 ? message->sourceName : Language::get(texts::home::kSystem), *message));
+                         message->sourceId.number() > 0 ? message->sourceName : Language::get(texts::home::kSystem),
+                         *message));
 }
 
 void ChatTicker::updateAllianceChatContent() {
