@@ -71,6 +71,12 @@ void marchesWithOneUnderWay(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The hub on its events.
+void hub(ClientRig& rig) {
+    open(routes::Activities{});
+    rig.runFor(kSettleSeconds);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -120,6 +126,7 @@ const std::vector<WindowOpening>& everyWindow() {
              rig.all<ActivityMainWindow>().back()->selectTab(ActivityMainWindow::kNoticesTab);
          }},
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
+        {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},

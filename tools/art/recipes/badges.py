@@ -19,6 +19,8 @@ RELATIONS = {"allianceLabel_my": (BLUE, "star"), "allianceLabel_friendly": (GREE
 
 def marks():
     yield public("needEnoughIcon", 40, 40, glyph("tick", 20, 20, 36, "#52f08f", "#06301a"))
+    yield public("tomorrowGet", 150, 44, path(cut_box(1, 1, 148, 42, 10, (1, 0, 1, 0)), linear("#12452b", INK), GREEN.base, 1.5),
+                 rect(1, 40, 148, 2, GREEN.light, opacity=.6))
     yield public("needNotEnoughIcon", 40, 40, glyph("close", 20, 20, 36, "#ff6650", "#3a0a06"))
     yield public("A", 40, 40, circle(20, 20, 12, "none", GRAY.base, 2.5, stroke_dasharray="5 4.4"))
     yield public("diamond", 40, 40, gem(20, 19, 40))

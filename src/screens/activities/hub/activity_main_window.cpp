@@ -11,6 +11,7 @@
 #include "rules/activities/activity_tables.h"
 #include "screens/activities/activities_texts.h"
 #include "screens/activities/notices/notice_view.h"
+#include "screens/activities/sign/sign_window.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/routes/bag_routes.h"
@@ -20,6 +21,7 @@
 #include "ui/res/icon_manager.h"
 #include "ui/text/xml_label.h"
 #include "ui/windows/common_cfg.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 namespace {
@@ -89,6 +91,7 @@ void ActivityListItem::refeshTime() {
 
 void ActivityListItem::opened() {
     switch (info_.kind()) {
+        case ActivityKind::Sign: WindowManager::open<SignWindow>(); return;
         case ActivityKind::TimeLimitBuy: {
             auto& sale = static_cast<TimeLimitBuyInfo&>(info_);
             const int sid = sale.getSid();
