@@ -16,4 +16,35 @@ inline constexpr char kNoticeTime[] = "uc871";
 inline constexpr char kReaderTitle[] = "uc872";
 inline constexpr char kReaderHeading[] = "uc945";
 
+inline constexpr char kSignTitle[] = "uc421";
+inline constexpr char kDailySignTab[] = "uc419";
+inline constexpr char kContinueSignTab[] = "uc420";
+/// #1: the day of the cycle.
+inline constexpr char kSignDay[] = "uc423";
+/// #1: the sign-ins that open the tier.
+inline constexpr char kTierDays[] = "uc427";
+inline constexpr char kTomorrow[] = "uc424";
+inline constexpr char kSignCollect[] = "uc425";
+/// #1: the sign-ins counted towards the tiers.
+inline constexpr char kSignCount[] = "uc426";
+inline constexpr char kVipPrivileges[] = "uc475";
+
+inline constexpr char kLotteryTitle[] = "uc535";
+inline constexpr char kLotteryPick[] = "uc536";
+inline constexpr char kLotteryCaps[] = "uc537";
+/// #1: the bottle caps held.
+inline constexpr char kLotteryCapCount[] = "uc697";
+inline constexpr char kLotteryBuySpeech[] = "uc538";
+/// #1: the diamonds that a cap costs.
+inline constexpr char kLotteryBuyCap[] = "uc539";
+/// #1: the prize's name, #2: its amount, #3: its description.
+inline constexpr char kLotteryWon[] = "uc540";
+inline constexpr char kLotteryConfirm[] = "uc541";
+inline constexpr char kLotteryWonSpeech[] = "uc542";
+inline constexpr char kLotteryFreeSpeech[] = "uc543";
+/// #1: the bottle caps held.
+inline constexpr char kLotteryCapsHeld[] = "uc544";
+inline constexpr char kLotteryFreeButton[] = "uc545";
+inline constexpr char kDrawConnectionLost[] = "uc1901";
+
 }  // namespace morvask::texts::activities
