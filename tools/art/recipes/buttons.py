@@ -57,6 +57,8 @@ def icon_buttons():
                  glyph("bolt", 22, 34, 26, GOLD.light, filter=shadow()))
     yield public("buttonRed_normal", 60, 60, icon_button(60, BLUE, "minus"))
     yield public("buttonInc_normal", 60, 60, icon_button(60, BLUE, "plus"))
+    # Buys an arena challenge: it costs diamonds.
+    yield public("addPlayerEnergy", 52, 52, icon_button(52, YELLOW, "plus"))
     yield public("closeWindowButton_normal", 84, 64, placed(4, 5, button(74, 56, RED)),
                  glyph("close", 41, 31.5, 40, filter=shadow()))
     yield public("alterCoseButton_normal", 60, 60, disc(30, 29, 22, RED, "close"))

@@ -109,6 +109,11 @@ def plates():
     yield public("timeBack", 60, 25, rect(0, 0, 60, 25, INK, rx=7, opacity=.7))
     yield public("lockedBack", 520, 64, rect(0, 2, 520, 60, fading("#2a0b0be8")), rect(0, 1, 520, 2, fading(RED.base)),
                  rect(0, 61, 520, 2, fading(RED.base)))
+    # Edges a list from above; turned over, from below.
+    yield public("border_1_top", 600, 14, rect(0, 0, 600, 12, linear("#33f1fd30", "#33f1fd00")),
+                 rect(0, 0, 600, 2.5, fading(CYAN)), rect(40, 2.5, 520, 2, fading("#0c2640e0")))
+    yield public("captionBack", 360, 64, path(cut_box(1, 1, 358, 62, 16, (1, 1, 1, 1)), linear("#23628a", "#0e2436"), EDGE, 1.5),
+                 rect(30, 58, 300, 2, fading(CYAN)))
     yield public("seqLine1", 500, 2, rect(0, 0, 500, 2, fading("#2f7f9ec0")))
     yield public("seqLineVertical", 2, 120, rect(0, 0, 2, 120, linear("#2f7f9e00", (.1, EDGE), (.9, EDGE), "#2f7f9e00")))
     for name, w, h in (("taskTagBack", 626, 43), ("rankTip", 620, 46), ("vipTag", 620, 48)):
