@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/callback.h"
 #include "engine/widgets/list_view.h"
 
 namespace morvask {
@@ -17,6 +18,10 @@ void clearList(ListView& list);
 /// Clears the list, then adds a row every tenth of a second and fades it in, so that no frame builds them all. The
 /// fill ends with the list.
 void fillStaggered(ListView& list, std::vector<RowAdder> rows);
+
+/// As `fillStaggered`, but after the rows already there, which it leaves alone; `finished` runs after the last row.
+/// `clearList` stops it as well. Only one fill runs on a list at a time: a new one drops the rows of the last.
+void appendStaggered(ListView& list, std::vector<RowAdder> rows, Callback<> finished = {});
 
 /// The same with one row for each key.
 ///
