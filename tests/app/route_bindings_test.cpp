@@ -108,7 +108,6 @@ const std::set<std::string> kNotYetBound = {
     "Alliance",
     "AllianceHasNot",
     "JoinAllianceOffer",
-    "Arena",
     "PlayerInfo",
     "Settings",
     "Chat",

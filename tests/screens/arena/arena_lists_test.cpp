@@ -1,0 +1,180 @@
+#include "game/props/props_info_mgr.h"
+#include "screens/arena/arena_texts.h"
+#include "screens/arena/fight_record/fight_record_list_window.h"
+#include "screens/arena/integral_shop/integral_shop_window.h"
+#include "screens/arena/rank/arena_rank_view.h"
+#include "ui/windows/window_manager.h"
+
+#include "arena_screen_test.h"
+#include "support/peer.h"
+
+namespace morvask::test {
+namespace {
+
+namespace keys = texts::arena;
+using protocol::ArenaFightMailInfo;
+using protocol::FightMailInfo;
+
+constexpr double kAllRowsIn = 2;
+
+class ArenaListsTest : public ArenaScreenTest {
+protected:
+    static ArenaFightMailInfo record(std::int64_t id, std::int64_t time, int result, std::string title = "Rook") {
+        ArenaFightMailInfo record;
+        record.id = id;
+        record.time = time;
+        record.result = result;
+        record.title = std::move(title);
+        record.attackOldRank = 40;
+        record.defenceOldRank = 33;
+        return record;
+    }
+    std::vector<std::int64_t> shownRecords() const {
+        std::vector<std::int64_t> ids;
+        for (const auto& row : all<FightRecordItem>()) ids.push_back(row->getRecordId());
+        return ids;
+    }
+    int placesShown() const { return static_cast<int>(all<ArenaRankItem>().size()); }
+};
+
+TEST_F(ArenaListsTest, RecordsSayWhoFoughtWhomAndHowTheRankMovedNewestFirst) {
+    arena().decodeFightRecordList(
+        {record(1, 100, FightMailInfo::kAttackWon), record(2, 400, FightMailInfo::kAttackLost, "<b>Rook</b>"),
+         record(3, 300, FightMailInfo::kDefenceWon), record(4, 200, FightMailInfo::kDefenceLost), record(5, 500, 0),
+         record(6, 600, FightMailInfo::kAttackInvalid)});
+    WindowManager::open<FightRecordListWindow>();
+    settle();
+    screenshot("arena/records");
+    EXPECT_EQ(shownRecords(), (std::vector<std::int64_t>{6, 5, 2, 3, 4, 1}));
+
+    const std::vector<std::tuple<std::int64_t, std::string, std::string>> rows{{1, "You beat Rook", "↑7"},
+                                                                               {2, "You lost to <b>Rook</b>", "—"},
+                                                                               {3, "You held off Rook", "—"},
+                                                                               {4, "Rook beat you", "↓7"},
+                                                                               {5, "", ""},
+                                                                               {6, "", ""}};
+    for (const auto& [id, title, rank] : rows) {
+        const auto row = find("record" + std::to_string(id));
+        EXPECT_EQ(textOf(row->child("title")), title) << id;
+        EXPECT_EQ(textOf(row->child("rankChange")), rank) << id;
+        EXPECT_FALSE(textOf(row->child("date")).empty()) << id;
+    }
+    EXPECT_TRUE(says(keys::kSeeReport));
+}
+
+TEST_F(ArenaListsTest, AReportIsFetchedOnceAndReadAfterAFightWithAnotherPlayer) {
+    Peer other{*this, server, "other"};
+    other.call(protocol::SaveArenaTeam{fullSquad(1, 3)});
+    givenOnLadder();
+    run(ChallengeCommand{{other.record.profile.id}});
+    run(GetChallengeRecordListCommand{});
+    WindowManager::open<FightRecordListWindow>();
+    settle();
+    ASSERT_EQ(shownRecords().size(), 1U);
+    EXPECT_EQ(textOf(find<FightRecordItem>("record" + std::to_string(shownRecords()[0]))->child("title")),
+              "You beat " + other.record.profile.name);
+
+    // The report window is the social feature's; until it binds its route the tap only logs.
+    log.expectError("nothing is bound to the route morvask::routes::ArenaReport");
+    choose(all<FightRecordItem>().at(0));
+    EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1);
+    EXPECT_TRUE(arena().getFightRecordList()->begin()->second.isRead);
+    choose(all<FightRecordItem>().at(0));
+    EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1) << "the report is held";
+}
+
+TEST_F(ArenaListsTest, TheShopLocksWhatTheRankDoesNotReachAndExchangesWhatThePointsPay) {
+    givenOnLadder([](devserver::Player& player) { player.city().arenaIntegral = 250; });
+    openArena();
+    choose("exchange");
+    ASSERT_EQ(topWindow(), "IntegralShopWindow");
+    EXPECT_LT(findAll("exchange").size(), 11U) << "the rows come one by one";
+    runFor(kAllRowsIn);
+    screenshot("arena/shop");
+    EXPECT_EQ(textOf("points"), "Arena Points: 250");
+    // Ranked 121st: every limited offer is locked.
+    for (int id = 1; id <= 11; ++id) {
+        const auto row = find("goods" + std::to_string(id));
+        EXPECT_EQ(row->findChild("locked") != nullptr, id >= 6) << id;
+    }
+    EXPECT_TRUE(says(keys::kRankLocked) || shows("Reach the top 100 to unlock"));
+
+    choose(find("goods5")->child("exchange"));
+    EXPECT_EQ(feedback.toasts.size(), 0U);
+    EXPECT_TRUE(says(keys::kExchanged));
+    EXPECT_EQ(textOf("points"), "Arena Points: 0");
+    EXPECT_TRUE(find("goods1")->child("exchange")->getIsGray());
+    runFor(1);
+    choose(find("goods1")->child("exchange"));
+    EXPECT_TRUE(says(keys::kTooFewPoints));
+    EXPECT_EQ(server.count<protocol::ExchangeArenaGoods>(), 1);
+}
+
+TEST_F(ArenaListsTest, TheRankingLoadsPageByPageUpToAHundredWithMedalsOnTop) {
+    givenOnLadder();
+    openArena(routes::Arena::kRankingTab);
+    runFor(kAllRowsIn + 1);
+    screenshot("arena/ranking");
+    EXPECT_EQ(placesShown(), 21);
+    EXPECT_FALSE(find("place1")->child("rank")->isVisible());
+    EXPECT_EQ(textOf(find("place4")->child("rank")), "4");
+    EXPECT_TRUE(find("loadMore"));
+
+    for (int page = 2; page <= 5; ++page) {
+        choose("loadMore");
+        tap("loadMore");  // while the page's rows are still coming: nothing
+        runFor(kAllRowsIn + 1);
+    }
+    EXPECT_EQ(server.count<protocol::GetArenaRankList>(), 5);
+    EXPECT_EQ(placesShown(), 100) << "the fifth page asks up to 100";
+    EXPECT_TRUE(findAll("loadMore").empty());
+    const auto& ranks = arena().getRankInfo()->rankList;
+    EXPECT_EQ(ranks.back().rank, 100);
+}
+
+TEST_F(ArenaListsTest, ARankingPageThatCameWhileAwayIsAddedOnTheNextShow) {
+    givenOnLadder();
+    openArena(routes::Arena::kRankingTab);
+    runFor(kAllRowsIn + 1);
+    choose("loadMore");
+    tap("Squad");
+    runFor(kAllRowsIn + 1);
+    choose("Ranking");
+    runFor(kAllRowsIn + 1);
+    EXPECT_EQ(placesShown(), 42);
+    EXPECT_EQ(all<ArenaRankItem>().back()->getData().rank, 42) << "in place order";
+}
+
+TEST_F(ArenaListsTest, ALoginStartsTheRankingAgainFromTheTopAndAsksForTheOpponents) {
+    givenOnLadder();
+    openArena(routes::Arena::kRankingTab);
+    runFor(kAllRowsIn + 1);
+    choose("loadMore");
+    runFor(kAllRowsIn + 1);
+    ASSERT_EQ(placesShown(), 42);
+    const int asked = server.count<protocol::GetArenaInfo>();
+
+    login();
+    runFor(kAllRowsIn + 1);
+    EXPECT_EQ(placesShown(), 21);
+    EXPECT_EQ(all<ArenaRankItem>().front()->getData().rank, 1);
+    EXPECT_EQ(server.count<protocol::GetArenaInfo>(), asked + 1);
+    EXPECT_TRUE(arena().getBaseInfo().has_value());
+}
+
+TEST_F(ArenaListsTest, ARefusedPageLetsTheNextTapAskAgain) {
+    givenOnLadder();
+    openArena(routes::Arena::kRankingTab);
+    runFor(kAllRowsIn + 1);
+    server.next<protocol::GetArenaRankList>({.refusal = ReturnCode::UNKNOW_ERROR});
+    choose("loadMore");
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(ReturnCode::UNKNOW_ERROR)));
+    EXPECT_EQ(placesShown(), 21);
+    runFor(1);
+    choose("loadMore");
+    runFor(kAllRowsIn + 1);
+    EXPECT_EQ(placesShown(), 42);
+}
+
+}  // namespace
+}  // namespace morvask::test
