@@ -1,11 +1,14 @@
 #include "support/windows.h"
 
+#include "game/arena/arena_requests.h"
+#include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
+#include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/buildings_routes.h"
@@ -71,6 +74,27 @@ void marchesWithOneUnderWay(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The arena window on a tab, asked for as the arena building asks, with the player on the ladder.
+void arenaOn(ClientRig& rig, int tab) {
+    if (!ArenaInfoMgr::get().getTeam()) rig.run(SaveArenaTeamCommand{{PlayerInstance::get().getMaxFightTeam()}});
+    rig.run(GetArenaInfoCommand{});
+    open(routes::Arena{.tab = tab});
+}
+
+void arenaChallenges(ClientRig& rig) {
+    arenaOn(rig, routes::Arena::kChallengeTab);
+    rig.runFor(kSettleSeconds);
+}
+
+/// The arena's squad with its first place left empty.
+void arenaSquadWithAnEmptyFirstPlace(ClientRig& rig) {
+    arenaOn(rig, routes::Arena::kSquadTab);
+    rig.runFor(kSettleSeconds);
+    if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
+    rig.tap("formLoc1");
+    rig.runFor(kSettleSeconds);
+}
+
 /// The hub on its events.
 void hub(ClientRig& rig) {
     open(routes::Activities{});
@@ -131,6 +155,12 @@ const std::vector<WindowOpening>& everyWindow() {
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},
         {"vip", [](ClientRig&) { open(routes::Vip{}); }},
+        {"arena challenges", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kChallengeTab); }},
+        {"arena squad", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kSquadTab); }},
+        {"arena ranking", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kRankingTab); }},
+        {"arena records", [](ClientRig& rig) { rig.tap("records"); }, arenaChallenges},
+        {"arena shop", [](ClientRig& rig) { rig.tap("exchange"); }, arenaChallenges},
+        {"arena aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, arenaSquadWithAnEmptyFirstPlace},
     };
     return windows;
 }
