@@ -104,7 +104,6 @@ std::vector<DeclaredRoute> declaredRoutes() {
 const std::set<std::string> kNotYetBound = {
     "AccessoryDraw",
     "AccessorySystem",
-    "LuckyLottery",
     "Alliance",
     "AllianceHasNot",
     "JoinAllianceOffer",

@@ -151,6 +151,7 @@ const std::vector<WindowOpening>& everyWindow() {
          }},
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},
+        {"lucky lottery", [](ClientRig&) { open(routes::LuckyLottery{}); }},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},
