@@ -4,9 +4,9 @@ from functools import partial
 from kit import icons
 from kit.chrome import CYAN, EDGE, GOLD, INK, PURPLE, frame, metal, panel
 from kit.jobs import Pov
-from kit.svg import cut_box, linear, path, radial, rect
+from kit.svg import circle, cut_box, glow, linear, path, radial, rect
 
-public = partial(frame, "public")
+public = partial(frame, "activity")
 CHEST = (110, 110)
 
 
@@ -22,9 +22,27 @@ def lottery():
     # A speech box whose tail points at the adviser on its left.
     yield public("chatBack2", 380, 150, path("M24 1H373L379 7V143L373 149H24L18 143V60L1 44L18 40V7Z",
                                               linear("#173a52f0", "#0a1b2af0"), CYAN, 1.5))
-    yield Pov("sheets/public/chest.png", icons.scene(["goods"], "Chest(<.7,.12,.15>, Gilt, 0)"), CHEST,
+    yield Pov("sheets/activity/chest.png", icons.scene(["goods"], "Chest(<.7,.12,.15>, Gilt, 0)"), CHEST,
               oversample=icons.OVERSAMPLE, finish=icons.compose, arguments=("", "", False))
+
+
+
+
+def draws():
+    yield public("normalProp", 118, 118, path(cut_box(1, 1, 116, 116, 10, (1, 1, 1, 1)), linear("#1d4563", "#0d1b28"),
+                                              EDGE, 1.5))
+    yield public("activeProp", 126, 126, path(cut_box(3, 3, 120, 120, 11, (1, 1, 1, 1)), "none", GOLD.light, 5,
+                                              filter=glow(3)),
+                 path(cut_box(3, 3, 120, 120, 11, (1, 1, 1, 1)), "none", "#fff", 1.5))
+    yield public("centerProp", 236, 236, panel(236, 236, 20, "#2b2150", "#120e29", PURPLE.light, GOLD.base),
+                 circle(118, 118, 84, radial("#ffd86a40", "#ffd86a00")))
+    yield public("digitalBack", 112, 206, rect(3, 3, 106, 200, linear("#020609", (.5, "#10283a"), "#020609"),
+                                               EDGE, 1.5, rx=8),
+                 rect(6, 100, 100, 2, CYAN, opacity=.25))
+    yield public("diamondBack", 96, 96, panel(96, 96, 12, "#2b2150", "#0a1624", PURPLE.base, GOLD.base),
+                 circle(48, 48, 40, radial("#b38cff30", "#b38cff00")))
 
 
 def jobs():
     yield from lottery()
+    yield from draws()
