@@ -47,4 +47,43 @@ inline constexpr char kLotteryCapsHeld[] = "uc544";
 inline constexpr char kLotteryFreeButton[] = "uc545";
 inline constexpr char kDrawConnectionLost[] = "uc1901";
 
+inline constexpr char kBigWheelTitle[] = "uc504";
+inline constexpr char kBigWheelSpeech[] = "uc549";
+inline constexpr char kBigWheelRule[] = "uc696";
+inline constexpr char kBigWheelFree[] = "uc553";
+/// #1: the spins made today.
+inline constexpr char kBigWheelDraws[] = "uc695";
+inline constexpr char kBigWheelLevel[] = "uc554";
+inline constexpr char kBigWheelNoMore[] = "uc555";
+
+inline constexpr char kDrawDiamondTitle[] = "uc506";
+inline constexpr char kDrawDiamondHint[] = "uc507";
+inline constexpr char kDrawDiamondDraw[] = "uc508";
+/// #1: the price of the next draw.
+inline constexpr char kDrawDiamondPrice[] = "uc509";
+inline constexpr char kDrawDiamondNoMore[] = "uc510";
+
+inline constexpr char kClaim[] = "uc438";
+inline constexpr char kCumulativeRechargeTitle[] = "uc805";
+inline constexpr char kCumulativeRechargeLine1[] = "uc807";
+inline constexpr char kCumulativeRechargeLine2[] = "uc808";
+/// #1: the diamonds to recharge.
+inline constexpr char kRechargeHeading[] = "uc809";
+/// #1: the diamonds recharged, #2: those to recharge.
+inline constexpr char kRechargeProgress[] = "uc810";
+inline constexpr char kDailyRechargeTitle[] = "uc967";
+inline constexpr char kDailyRechargeLine1[] = "uc971";
+inline constexpr char kDailyRechargeLine2[] = "uc968";
+inline constexpr char kGameOfWarTitle[] = "uc979";
+inline constexpr char kGameOfWarLine[] = "uc980";
+/// #1: the attacks made, #2: those needed.
+inline constexpr char kGameOfWarHeading[] = "uc981";
+
+inline constexpr char kRapidTitle[] = "uc812";
+inline constexpr char kRapidNote[] = "uc836";
+inline constexpr char kRapidBuild[] = "uc837";
+inline constexpr char kRapidProduce[] = "uc838";
+inline constexpr char kRapidResearch[] = "uc839";
+inline constexpr char kRapidGo[] = "uc840";
+
 }  // namespace morvask::texts::activities

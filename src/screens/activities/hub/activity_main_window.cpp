@@ -10,8 +10,12 @@
 #include "game/player/user_info_mgr.h"
 #include "rules/activities/activity_tables.h"
 #include "screens/activities/activities_texts.h"
+#include "screens/activities/draws/big_wheel_window.h"
+#include "screens/activities/draws/draw_diamond_window.h"
 #include "screens/activities/notices/notice_view.h"
+#include "screens/activities/rapid/rapid_development_window.h"
 #include "screens/activities/sign/sign_window.h"
+#include "screens/activities/tiers/tier_reward_window.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/routes/bag_routes.h"
@@ -103,6 +107,39 @@ void ActivityListItem::opened() {
                                               }});
             return;
         }
+        case ActivityKind::BigWheel: {
+            auto& wheel = static_cast<BigWheelInfo&>(info_);
+            Command::getDynamicActData(wheel, {this, [&wheel](const BigWheelInfo::Detail& detail) {
+                                                   WindowManager::open<BigWheelWindow>(wheel, detail);
+                                               }});
+            return;
+        }
+        case ActivityKind::DrawDiamond: {
+            auto& draw = static_cast<DrawDiamondInfo&>(info_);
+            Command::getDynamicActData(draw, {this, [&draw](const DrawDiamondInfo::Detail& detail) {
+                                                  WindowManager::open<DrawDiamondWindow>(draw, detail);
+                                              }});
+            return;
+        }
+        case ActivityKind::CumulativeRecharge:
+        case ActivityKind::DailyRecharge: {
+            auto& recharge = static_cast<RechargeInfo&>(info_);
+            const bool daily = info_.kind() == ActivityKind::DailyRecharge;
+            Command::getDynamicActData(recharge, {this, [&recharge, daily](const RechargeInfo::Detail& detail) {
+                                                      WindowManager::push(makeRechargeWindow(recharge, detail, daily));
+                                                  }});
+            return;
+        }
+        case ActivityKind::GameOfWar: {
+            auto& war = static_cast<GameOfWarInfo&>(info_);
+            Command::getDynamicActData(war, {this, [&war](const GameOfWarInfo::Detail& detail) {
+                                                 WindowManager::push(makeGameOfWarWindow(war, detail));
+                                             }});
+            return;
+        }
+        case ActivityKind::RapidDevelopment:
+            WindowManager::open<RapidDevelopmentWindow>(static_cast<RapidDevelopmentInfo&>(info_));
+            return;
         default:
             // Its window is not in this client yet.
             return;
