@@ -119,7 +119,6 @@ const std::set<std::string> kNotYetBound = {
     "ResetDoubleRecharge",
     "Bag",
     "Lab",
-    "Tasks",
 };
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {

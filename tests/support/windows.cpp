@@ -14,6 +14,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/tasks_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
@@ -162,6 +163,8 @@ const std::vector<WindowOpening>& everyWindow() {
         {"arena records", [](ClientRig& rig) { rig.tap("records"); }, arenaChallenges},
         {"arena shop", [](ClientRig& rig) { rig.tap("exchange"); }, arenaChallenges},
         {"arena aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, arenaSquadWithAnEmptyFirstPlace},
+        {"main tasks", [](ClientRig&) { open(routes::Tasks{}); }},
+        {"daily tasks", [](ClientRig&) { open(routes::Tasks{.tab = routes::Tasks::kDailyTab}); }},
     };
     return windows;
 }

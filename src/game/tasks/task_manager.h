@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/geometry.h"
 #include "game/tasks/daily_task_box.h"
 
 namespace morvask {
@@ -58,6 +59,21 @@ public:
 
     /// The home page's badge: whether a main task can be claimed or a daily list needs attention.
     bool hasTip() const;
+
+    // How the task window words and pictures a task. An unknown sid gets an empty name.
+
+    static std::string getTaskNameBySid(int sid);
+    static std::string getDailyNameBySid(int sid);
+    /// The key of a daily task's grade numeral.
+    static const char* getRome(int sid);
+    /// What a main task measures now, or that it is done; empty for a task that measures nothing.
+    static std::string getCurrentTaskInfo(int sid, bool finish);
+    struct HeadRes {
+        std::string path;
+        Vec2 scale;
+    };
+    /// Building icons are drawn larger than the others, and shown smaller.
+    static HeadRes getTaskHeadRes(int sid);
 
 private:
     void init();

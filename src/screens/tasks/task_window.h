@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/common/tabbed_window.h"
+
+namespace morvask {
+
+/// The main tasks on tab 1 and the daily tasks on tab 2, whose tab carries a mark while a daily list wants attention.
+class TaskWindow : public TabbedWindow {
+public:
+    explicit TaskWindow(int tab = 1) : TabbedWindow{"TaskWindow"}, menuTag_{tab} {}
+
+private:
+    void init() override;
+    void updateDailyTip();
+
+    int menuTag_;
+};
+
+}  // namespace morvask

@@ -1,0 +1,230 @@
+#include "screens/tasks/task_window.h"
+#include "game/player/player_instance.h"
+#include "game/states/set_states.h"
+#include "game/tasks/task_manager.h"
+#include "protocol/tasks/task_messages.h"
+#include "rules/tasks/task_tables.h"
+#include "screens/common/routes/tasks_routes.h"
+#include "screens/tasks/task_daily_item.h"
+#include "screens/tasks/task_daily_node.h"
+#include "screens/tasks/task_main_node.h"
+#include "screens/tasks/tasks_routes.h"
+#include "services/language.h"
+#include "support/screen_test.h"
+
+namespace morvask::test {
+namespace {
+
+using protocol::DailyList;
+using protocol::DailyTaskEntry;
+
+constexpr double kRowsIn = 1.5;
+
+class TaskWindowTest : public ScreenTest {
+protected:
+    TaskWindowTest() { bindTaskRoutes(routeTable); }
+
+    /// The main tasks that the player holds, with none claimed.
+    void holding(std::vector<int> sids) {
+        given([&](devserver::Player& player) { player.record().task.held = sids; });
+    }
+    /// The personal list only, each entry with its end time from now (0: not started, 1: sped up).
+    void offering(std::vector<std::pair<int, Seconds>> entries, Seconds freshIn = 3600) {
+        given([&](devserver::Player& player) {
+            auto& daily = player.record().dailyTask;
+            daily.entries.clear();
+            const Seconds now = player.context().now();
+            for (const auto& [sid, end] : entries) daily.entries[sid] = {sid, end > 1 ? now + end : end};
+            daily.normalTime = now + freshIn;
+            daily.allianceTime = now + freshIn;
+            player.profile().gems = 500;
+        });
+    }
+    Handle<TaskWindow> openTasks(int tab = routes::Tasks::kMainTab) {
+        const auto window = openWindow<TaskWindow>(tab);
+        runFor(kRowsIn);
+        return window;
+    }
+    Handle<TaskDailyItem> row(int sid) { return find<TaskDailyItem>("dailyTask" + std::to_string(sid)); }
+    void tapAction(int sid) {
+        tap(row(sid)->child<Node>("btnSpeed"));
+        sync();
+        runFor(0.5);  // a question opens
+    }
+    void answer(const char* key) {
+        tap(Language::get(key));
+        sync();
+        runFor(0.5);
+    }
+};
+
+TEST_F(TaskWindowTest, NamesFollowTheSidRanges) {
+    struct Case {
+        int sid;
+        const char* key;
+        std::vector<std::string> arguments;
+    };
+    const auto nameArgument = [](int sid) { return std::to_string(TaskData.at(sid).nameTable.at(0)); };
+    for (const Case& each : std::vector<Case>{{250, "uc889", {}},
+                                              {251, "uc890", {nameArgument(251)}},
+                                              {350, "uc893", {nameArgument(350)}},
+                                              {653, "uc903", {nameArgument(653)}},
+                                              {654, "uc904", {nameArgument(654)}},
+                                              {713, "uc918", {nameArgument(713)}}}) {
+        std::string expected = Language::get(each.key);
+        if (!each.arguments.empty()) expected = Language::get(each.key, each.arguments[0]);
+        EXPECT_EQ(TaskManager::getTaskNameBySid(each.sid), expected) << each.sid;
+    }
+    EXPECT_EQ(TaskManager::getTaskNameBySid(999), "");
+    EXPECT_EQ(TaskManager::getDailyNameBySid(1203), Language::get("uc875", Language::get("uc885")));
+    EXPECT_EQ(TaskManager::getDailyNameBySid(5), Language::get("uc877", Language::get("uc878")));
+    EXPECT_EQ(TaskManager::getCurrentTaskInfo(150, true), Language::get("uy64"));
+}
+
+TEST(TaskMainNodeRules, TheRecommendedTaskIsTheFirstMetThenTheFirstRecommendedThenTheFirstHeld) {
+    const auto recommended = [](std::vector<std::pair<int, bool>> held) {
+        std::map<int, HeldTask> tasks;
+        for (const auto& [sid, finish] : held) tasks[sid] = {.finish = finish};
+        return TaskMainNode::chooseRecommended(tasks);
+    };
+    int plain = 0;
+    int tipped = 0;
+    for (const TaskRow& row : TaskData) {
+        if (row.extraTipSids > 0 && tipped == 0 && row.sid > 100) tipped = row.sid;
+        if (row.extraTipSids == 0 && plain == 0) plain = row.sid;
+    }
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(tipped, 0);
+    EXPECT_EQ(recommended({}), std::nullopt);
+    EXPECT_EQ(recommended({{plain, false}}), plain);
+    EXPECT_EQ(recommended({{std::min(plain, tipped) - 0, false}, {std::max(plain, tipped), false}}), tipped)
+        << "a recommended task before a lower plain one";
+    EXPECT_EQ(recommended({{plain, false}, {tipped, false}, {809, true}}), 809) << "a met task before all";
+    EXPECT_EQ(recommended({{700, true}, {809, true}}), 700);
+}
+
+TEST_F(TaskWindowTest, TheMainPageGroupsTheHeldTasksUnderTheRecommendedOne) {
+    holding({150, 600, 650});
+    TaskManager::get().flushData();
+    sync();
+    openTasks();
+    screenshot("tasks/main");
+    const auto page = all<TaskMainNode>().at(0);
+    ASSERT_TRUE(page->recommendedRow());
+    EXPECT_TRUE(shows("Base"));
+    EXPECT_TRUE(shows("Resources and Fleet"));
+    EXPECT_EQ(textOf(page->recommendedRow()->child<Node>("finishInfo")), "Claim") << "the met hangar task";
+    EXPECT_TRUE(findAll("dailyTask1").empty()) << "the daily page is made on its first visit";
+    EXPECT_TRUE(all<TaskDailyNode>().empty());
+}
+
+TEST_F(TaskWindowTest, AMetTaskIsClaimedAndTheNextOneTakesTheRecommendedRow) {
+    holding({600});
+    TaskManager::get().flushData();
+    sync();
+    openTasks();
+    const auto page = all<TaskMainNode>().at(0);
+    ASSERT_TRUE(page->recommendedRow());
+    const bool met = TaskManager::get().getPlayerMainTask().at(600).finish;
+    if (!met) GTEST_SKIP() << "the first hangar task is not met by a new player";
+    tap(page->recommendedRow()->getFinishBtnObject());
+    sync();
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 1);
+    EXPECT_FALSE(TaskManager::get().isTaskHave(600));
+}
+
+TEST_F(TaskWindowTest, StartingOneDailyTaskGreysTheOthersOfItsListOnly) {
+    offering({{1, 0}, {101, 0}});
+    openTasks(routes::Tasks::kDailyTab);
+    screenshot("tasks/daily_not_begun");
+    tapAction(1);
+    EXPECT_EQ(row(1)->state(), TaskDailyItem::State::Begin);
+    EXPECT_TRUE(row(101)->child<Node>("btnSpeed")->getIsGray());
+    EXPECT_FALSE(row(1)->child<Node>("btnSpeed")->getIsGray());
+    screenshot("tasks/daily_running");
+
+    tapAction(101);
+    EXPECT_TRUE(shows(Language::get("uy165")));
+    EXPECT_EQ(server.count<protocol::StartDailyTask>(), 1);
+}
+
+TEST_F(TaskWindowTest, ASpeedUpAsksThePriceUnlessSwitchedOffAndTheClaimRemovesTheRow) {
+    offering({{1, 0}, {101, 0}});
+    openTasks(routes::Tasks::kDailyTab);
+    tapAction(1);
+    const std::int64_t before = PlayerInstance::get().getDiamond();
+    tapAction(1);
+    screenshot("tasks/daily_speed_question");
+    ASSERT_TRUE(shows("Don't ask again")) << testing::PrintToString(texts());
+    tap("Don't ask again");
+    answer("ug101");
+    EXPECT_TRUE(SetStates::get().setPayState.getClosedValue(SetPayState::CLOSE_SPEEDUP_DAILYTASK));
+    EXPECT_EQ(row(1)->state(), TaskDailyItem::State::End);
+    EXPECT_LT(PlayerInstance::get().getDiamond(), before);
+    screenshot("tasks/daily_claimable");
+
+    tapAction(1);
+    runFor(1);
+    EXPECT_TRUE(findAll("dailyTask1").empty());
+    EXPECT_FALSE(row(101)->child<Node>("btnSpeed")->getIsGray());
+}
+
+TEST_F(TaskWindowTest, ASpeedUpShortOfDiamondsOffersTheStoreAndSendsNothing) {
+    offering({{1, 0}});
+    given([](devserver::Player& player) { player.profile().gems = 0; });
+    openTasks(routes::Tasks::kDailyTab);
+    tapAction(1);
+    tapAction(1);
+    EXPECT_EQ(server.count<protocol::SpeedDailyTask>(), 0);
+    EXPECT_TRUE(shows("Buy some in the store?"));
+}
+
+TEST_F(TaskWindowTest, RefreshPricesGrowByTheMinute) {
+    for (const auto& [seconds, price] :
+         std::vector<std::pair<double, std::int64_t>>{{0, 1}, {119, 1}, {120, 2}, {179, 2}, {180, 3}, {3600, 60}}) {
+        EXPECT_EQ(TaskDailyNode::refreshPrice(seconds), price) << seconds;
+        EXPECT_EQ(TaskDailyItem::speedUpPrice(seconds), price) << seconds;
+    }
+}
+
+TEST_F(TaskWindowTest, ARefreshWithAStartedTaskAsksFirstAndAPaidOneAlwaysAsksThePrice) {
+    offering({{1, 0}, {101, 0}});
+    openTasks(routes::Tasks::kDailyTab);
+    tapAction(1);
+    tap("freshBtn");
+    runFor(0.5);
+    EXPECT_TRUE(shows(Language::get("uy162")));
+    answer("ug102");
+    EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 0);
+
+    tap("freshBtn");
+    runFor(0.5);
+    answer("ug101");
+    EXPECT_FALSE(shows("Don't ask again")) << "no switch turns the price question off";
+    answer("ug101");
+    EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 1);
+    runFor(kRowsIn);
+    EXPECT_EQ(all<TaskDailyItem>().size(), TaskManager::get().dailyTask.getTasks(DailyList::Normal).size());
+}
+
+TEST_F(TaskWindowTest, AFreeRefreshIsOfferedOnceTheTimeHasCome) {
+    offering({{1, 0}}, 2);
+    openTasks(routes::Tasks::kDailyTab);
+    EXPECT_TRUE(find("needDiamondPlate")->isVisible());
+    skip(3);
+    runFor(1.1);
+    EXPECT_FALSE(find("taskTimeFresh")->child<Node>("needDiamondPlate")->isVisible());
+    tap("freshBtn");
+    sync();
+    EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 1);
+}
+
+TEST_F(TaskWindowTest, TheDailyTabIsMarkedWhileAListWantsAttention) {
+    offering({{1, 0}});
+    openTasks();
+    runFor(0.6);
+    EXPECT_FALSE(findAll("tabMark2").empty());
+}
+
+}  // namespace
+}  // namespace morvask::test
