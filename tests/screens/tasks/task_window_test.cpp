@@ -81,7 +81,7 @@ TEST_F(TaskWindowTest, NamesFollowTheSidRanges) {
     EXPECT_EQ(TaskManager::getCurrentTaskInfo(150, true), Language::get("uy64"));
 }
 
-TEST(TaskMainNodeRules, TheRecommendedTaskIsTheFirstMetThenTheFirstRecommendedThenTheFirstHeld) {
+TEST_F(TaskWindowTest, TheRecommendedTaskIsTheFirstMetThenTheFirstRecommendedThenTheFirstHeld) {
     const auto recommended = [](std::vector<std::pair<int, bool>> held) {
         std::map<int, HeldTask> tasks;
         for (const auto& [sid, finish] : held) tasks[sid] = {.finish = finish};
