@@ -121,5 +121,13 @@ TEST_F(ArenaChallengeTest, YesterdaysPlaceIsClaimedOnceADay) {
     screenshot("arena/challenge_claimed");
 }
 
+TEST_F(ArenaChallengeTest, AnOpponentsCardFollowsTheSocialRoute) {
+    givenOnLadder();
+    openArena();
+    // The card is the social feature's; until it binds its route the tap only logs.
+    log.expectError("nothing is bound to the route morvask::routes::PlayerCard");
+    choose(firstOpponent()->child("card"));
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -176,5 +176,40 @@ TEST_F(ArenaListsTest, ARefusedPageLetsTheNextTapAskAgain) {
     EXPECT_EQ(placesShown(), 42);
 }
 
+TEST_F(ArenaListsTest, OtherPlayersTextsAndMissingFactsShowSafely) {
+    // A place without rank, and a name that looks like markup.
+    const auto place = scene().addChild(make<ArenaRankItem>(protocol::ArenaRankEntry{0, PlayerId{7}, 3, "<i>Ace</i>"}));
+    EXPECT_EQ(textOf(place->child("rank")), "-");
+    EXPECT_EQ(textOf(place->child("name")), "<i>Ace</i>");
+    place->removeFromParent();
+
+    // An offer of an item that the tables do not know: its back and button only.
+    givenOnLadder([](devserver::Player& player) { player.city().arenaIntegral = 500; });
+    openArena();
+    choose("exchange");
+    arena().decodeIntegralExchangeList({{.id = 90, .propSid = 9999, .propCount = 1, .needPoint = 10}});
+    WindowManager::close(WindowManager::getCurrentWindow());
+    settle();
+    WindowManager::open<IntegralShopWindow>();
+    settle();
+    runFor(kAllRowsIn);
+    const auto offer = find("goods90");
+    EXPECT_EQ(offer->findChild("title"), nullptr);
+    EXPECT_FALSE(offer->child("exchange")->getIsGray());
+}
+
+TEST_F(ArenaListsTest, PullingTheRankingPastItsEndLoadsTheNextPage) {
+    givenOnLadder();
+    openArena(routes::Arena::kRankingTab);
+    runFor(kAllRowsIn + 1);
+    const auto list = find("places");
+    drag(list, {0, 600});
+    drag(list, {0, 600});
+    // Pulled up past the foot.
+    drag(list, {0, 200});
+    runFor(kAllRowsIn + 1);
+    EXPECT_EQ(placesShown(), 42);
+}
+
 }  // namespace
 }  // namespace morvask::test
