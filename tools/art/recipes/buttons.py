@@ -24,6 +24,7 @@ ICON_BUTTONS = {
     # The alliance information tab's four ways on.
     "iconButton_allianceTech_normal": (BLUE, "flask"), "iconButton_allianceShop_noraml": (GREEN, "cart"),
     "iconButton_allianceMail_normal": (BLUE, "mail"), "iconButton_allianceSet_normal": (BLUE, "cog"),
+    "playerInfoUpgrade": (GREEN, "up"), "honorShop": (YELLOW, "cart"), "honorRank": (BLUE, "crown"),
 }
 BUTTON_ICONS = {"playIcon": "play", "delete": "bin", "editEMailIcon": "pen", "sendEMailIcon": "send"}
 
@@ -41,6 +42,8 @@ def stock_buttons():
         yield public(f"bigButton_{suffix}", *BIG, button(*BIG, tone, 12))
     for name, symbol in BUTTON_ICONS.items():
         yield public(name, 60, NORMAL[1], glyph(symbol, 30, (NORMAL[1] - REFLECTION) / 2, 36, filter=shadow()))
+    # The settings hub's tiles: one frame for both states, the caption on it.
+    yield public("button_set", 240, 92, button(240, 92, BLUE, 14))
     yield public("levelUpIcon", 36, 40, glyph("up", 18, 18, 32, filter=shadow()))
     yield public("addSpeedIcon", 36, 40, glyph("forward", 18, 18, 32, filter=shadow()))
 

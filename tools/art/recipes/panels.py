@@ -91,6 +91,8 @@ def rows():
     for name, tone, top in (("rankFirst", GOLD, "#5c4715"), ("rankSecond", SILVER, "#3d4f61"),
                             ("rankThree", BRONZE, "#54331f")):
         yield public(name, ROW_WIDTH, 72, panel(ROW_WIDTH, 72, 10, top, "#131f2b", tone.dark, tone.base))
+    # Marks the chosen portrait of the head picker.
+    yield public("headChooseTag", 124, 124, rect(3, 3, 118, 118, "none", CYAN, 4, rx=10, filter=glow(3)))
     yield public("itemBack", 96, 96, panel(96, 96, 10, "#176055c0", "#0d3535c0", "#2fae94", "#03e6b9"))
 
 
@@ -116,7 +118,7 @@ def plates():
                  rect(30, 58, 300, 2, fading(CYAN)))
     yield public("seqLine1", 500, 2, rect(0, 0, 500, 2, fading("#2f7f9ec0")))
     yield public("seqLineVertical", 2, 120, rect(0, 0, 2, 120, linear("#2f7f9e00", (.1, EDGE), (.9, EDGE), "#2f7f9e00")))
-    for name, w, h in (("taskTagBack", 626, 43), ("rankTip", 620, 46), ("vipTag", 620, 48)):
+    for name, w, h in (("taskTagBack", 626, 43), ("rankTip", 620, 46), ("vipTag", 620, 48), ("honorNameBottom", 620, 56)):
         yield public(name, w, h, path(cut_box(1, 1, w - 2, h - 2, 10, (1, 1, 0, 0)), linear("#23628a", "#123650"), EDGE, 1),
                      rect(1, h - 2.5, w - 2, 2, CYAN, opacity=.8))
     yield public("helpTip", 160, 84, path(cut_box(1, 1, 158, 82, 12, (1, 0, 1, 0)), linear("#2a7aa8", "#123650"), CYAN, 1.5),
