@@ -22,13 +22,16 @@ std::vector<std::string> VipTipsInfo::linesOf(const Keys& keys, int limit) {
     return lines;
 }
 
-void VipTipsInfo::show(const Keys& keys, int limit) {
+void VipTipsInfo::show(const Keys& keys, int limit, LeadsToVip leads) {
     // Unowned: it captures nothing.
+    const auto toVip = Callback<>::unowned([] { open(routes::Vip{}); });
     MUIAlter::show({.info = make<VipTipsInfo>(linesOf(keys, limit)),
                     .confirmText = Language::get(texts::common::kViewVip),
                     .isShowCloseButton = true,
                     .triggerCloseMethod = CloseMethod::Buttons,
-                    .callback = MUIPop::whenConfirmed(Callback<>::unowned([] { open(routes::Vip{}); }))});
+                    .callback = leads == LeadsToVip::OnConfirm
+                                    ? MUIPop::whenConfirmed(toVip)
+                                    : Callback<AlterFlag>::unowned([toVip](AlterFlag) { toVip(); })});
 }
 
 VipTipsInfo::VipTipsInfo(const std::vector<std::string>& lines) : Layout{kTipsSize} {

@@ -14,8 +14,11 @@ public:
 
     /// Fills in the VIP level and its `limit`.
     static std::vector<std::string> linesOf(const Keys& keys, int limit);
+    /// When the hint leads to the VIP window: on its button, or however it closes.
+    enum class LeadsToVip { OnConfirm, HoweverClosed };
+
     /// Shows the hint with a button that leads to the VIP window.
-    static void show(const Keys& keys, int limit);
+    static void show(const Keys& keys, int limit, LeadsToVip leads = LeadsToVip::OnConfirm);
 
     explicit VipTipsInfo(const std::vector<std::string>& lines);
 };
