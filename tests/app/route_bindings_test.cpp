@@ -107,8 +107,6 @@ const std::set<std::string> kNotYetBound = {
     "Alliance",
     "AllianceHasNot",
     "JoinAllianceOffer",
-    "PlayerInfo",
-    "Settings",
     "Chat",
     "Mail",
     "MailTo",

@@ -4,7 +4,7 @@ namespace morvask {
 
 class RouteTable;
 
-/// Binds the commander's own windows that are built so far: the help.
+/// Binds the commander's window, the settings and the help.
 void bindProfileRoutes(RouteTable& table);
 
 }  // namespace morvask
