@@ -11,6 +11,7 @@
 #include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
+#include "game/states/settings_requests.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/tasks/task_manager.h"
@@ -35,6 +36,7 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     SocialManager::get().decode(record.friends, record.blackList);
     DailyStates::get().decode(record.dailyStates);
     SetStates::get().decode(record.states);
+    resendUnsentSwitches();
     SetStates::get().setNoticeState.applyCategories();
     ActivityManager::get().init(record.dynamicActivities);
     ArenaInfoMgr::get().setFirstName(record.arenaFirstName);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "game/activities/sign_manager.h"
 #include "game/states/countdown_states.h"
 #include "game/states/mark_states.h"
@@ -11,6 +14,7 @@ namespace morvask {
 /// countdowns. The list comes with a login only; its members are views of single keys.
 class SetStates : public Manager<SetStates> {
     protocol::PermanentStateList list_;
+    std::map<StateKey, std::uint32_t> unsentWords_;
 
 public:
     /// After a login has replaced the records, for views to redraw whole.
@@ -18,8 +22,16 @@ public:
     static constexpr Event<> EVT_TYPE_UPDATE_STATES{"evt_type_update_states"};
     static constexpr Event<> EVT_TYPE_UPDATE_ARENA_AWARD_GET_Y_DAY{"evt_type_update_arena_award_get_y_day"};
 
-    /// Takes the login's list, without an event, and starts the countdowns.
+    /// Takes the login's list, without an event, and starts the countdowns. A word of switches that was sent but not
+    /// answered stands over the server's.
     void decode(const protocol::PermanentStateList& list);
+    /// A word of switches on its way to the server, and its answer; a later word of the same key replaces it.
+    void keepUnsent(StateKey key, std::uint32_t word) { unsentWords_[key] = word; }
+    void answered(StateKey key, std::uint32_t word) {
+        if (const auto unsent = unsentWords_.find(key); unsent != unsentWords_.end() && unsent->second == word)
+            unsentWords_.erase(unsent);
+    }
+    std::vector<StateKey> unsentKeys() const;
     /// The server's day has turned: no once-a-day offer has been taken today, as the server now sends it.
     void clearDayMarks() {
         for (const StateKey key : protocol::kDayMarks) list_.set(key, 0);

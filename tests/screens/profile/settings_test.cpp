@@ -206,6 +206,28 @@ TEST_F(SettingsScreens, MusicGoesOffAtOnceAndTheWordGoesOnceOnClose) {
         << "the server keeps it";
 }
 
+TEST_F(SettingsScreens, AWordThatWasNotAnsweredOutlivesTheNextLogin) {
+    // The login would bring the server's old word back, and with it the music.
+    for (const bool isCut : {false, true}) {
+        given([](devserver::Player& player) { player.states().set(StateKey::CommonSwitches, 0); });
+        openHub();
+        choose("set3");
+        runFor(1);
+        server.next<protocol::SetCommon>(isCut ? devserver::Fault{.cut = true} : devserver::Fault{.drop = true});
+        if (isCut) log.expectError("NetErr");
+        tap("switch32");
+        closeTop();
+        sync();
+        login();
+        EXPECT_TRUE(SetStates::get().setCommonState.getClosedValue(SetCommonState::CLOSE_BACKGROUND_MUSIC)) << isCut;
+        sync();
+        EXPECT_EQ(wordOnServer(StateKey::CommonSwitches), 32U) << isCut;
+        const int sent = server.count<protocol::SetCommon>();
+        login();
+        EXPECT_EQ(server.count<protocol::SetCommon>(), sent) << "sent once more, and no more";
+    }
+}
+
 TEST_F(SettingsScreens, ACoveredPageSendsNothing) {
     openHub();
     choose("set6");
