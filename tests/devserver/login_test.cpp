@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/stand_in_contract.h"
+#include "protocol/player/player_record.h"
 #include "support/game_test.h"
 
 namespace morvask {
@@ -32,13 +33,30 @@ TEST_F(ServerLogin, AnAccountKeepsItsPasswordAcrossARestartAndNeverStoresIt) {
 TEST_F(ServerLogin, ADeviceBindsAtMostThreeAccountsUnderFreeNames) {
     const auto bind = [&](const std::string& name) {
         peer.call(LoginWithTourist{"phone"});
-        return peer.call(BindingAccount{name, "secret"}).reply;
+        const auto reply = peer.call(BindingAccount{name, "secret"}).reply;
+        // The account's first login lets the device make a new guest.
+        if (reply.state == ReturnCode::SUCCESS) peer.call(Login{name, "secret"});
+        return reply;
     };
     EXPECT_EQ(bind("a").state, ReturnCode::SUCCESS);
     EXPECT_EQ(bind("a").failure, BindingAccount::Failure::USER_NAME_EXIST);
     bind("b");
     bind("c");
     EXPECT_THAT(bind("d").boundAccounts, testing::ElementsAre("a", "b", "c"));
+}
+
+TEST_F(ServerLogin, ABindingWhoseReplyWasLostStillReachesItsPlayerAsAGuest) {
+    const auto guestName = [&] {
+        const LoginReply reply = peer.call(LoginWithTourist{"phone"}).reply;
+        ByteArray bytes = reply.record.player;
+        bytes.setPosition(0);
+        return decode<PlayerRecord>(bytes).profile.userName;
+    };
+    EXPECT_EQ(guestName(), "");
+    ASSERT_EQ(peer.call(BindingAccount{"ann", "secret"}).reply.state, ReturnCode::SUCCESS);
+    EXPECT_EQ(guestName(), "ann") << "the device still reaches the bound player";
+    ASSERT_TRUE(peer.call(Login{"ann", "secret"}).reply.isSuccess);
+    EXPECT_EQ(guestName(), "") << "after the account's first login the device makes a new guest";
 }
 
 TEST_F(ServerLogin, AStoreTokenProvesItsOwnUserOnly) {

@@ -79,6 +79,11 @@ LoginReply loginWithPassword(Context context, const Login& request) {
     } else if (!player.state<Account>().password.matches(request.pwd)) {
         return refuseLogin(request.languageId);
     }
+    // The first login with the account lets the device's guest identity go; from now on it makes a new guest.
+    const std::string& device = player.state<Account>().device;
+    if (const auto guest = context.store().findName(kCredentials, device); guest && *guest == player.playerId()) {
+        context.store().eraseName(kCredentials, device);
+    }
     return admit(player, request.languageId);
 }
 
@@ -117,8 +122,9 @@ BindingAccount::Reply bindAccount(Context player, const BindingAccount& request)
     const auto bound = accountsBoundFrom(player.store(), account.device);
     if (bound.size() >= kMaxAccountsPerDevice) return {ReturnCode::REGISTER_FAIL, REGISTER_COUNT_FULL, bound};
 
+    // The device's guest identity still reaches this player until the account first logs in, so that a binding
+    // whose reply was lost strands nobody.
     setCredentials(player, request.uid, request.pwd);
-    player.store().eraseName(kCredentials, account.device);
     return {};
 }
 
