@@ -102,6 +102,17 @@ void hub(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The commander's window on its profile, or the settings.
+void profileOpen(ClientRig& rig) {
+    open(routes::PlayerInfo{});
+    rig.runFor(kSettleSeconds);
+}
+
+void settingsOpen(ClientRig& rig) {
+    open(routes::Settings{});
+    rig.runFor(kSettleSeconds);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -156,6 +167,18 @@ const std::vector<WindowOpening>& everyWindow() {
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},
+        {"commander", [](ClientRig&) { open(routes::PlayerInfo{}); }},
+        {"skills", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSkillsTab}); }},
+        {"command level-up", [](ClientRig& rig) { rig.tap("dominanceAdd"); }, profileOpen},
+        {"head picker", [](ClientRig& rig) { rig.tap("changeHead"); }, profileOpen},
+        {"reputation", [](ClientRig& rig) { rig.tap("reputationAdd"); }, profileOpen},
+        {"honour shop", [](ClientRig& rig) { rig.tap("honourShop"); }, profileOpen},
+        {"military ranks", [](ClientRig& rig) { rig.tap("militaryRanks"); }, profileOpen},
+        {"settings", [](ClientRig&) { open(routes::Settings{}); }},
+        {"game settings", [](ClientRig& rig) { rig.tap("set3"); }, settingsOpen},
+        {"price prompts", [](ClientRig& rig) { rig.tap("set5"); }, settingsOpen},
+        {"notification switches", [](ClientRig& rig) { rig.tap("set6"); }, settingsOpen},
+        {"gift code", [](ClientRig& rig) { rig.tap("set9"); }, settingsOpen},
         {"vip", [](ClientRig&) { open(routes::Vip{}); }},
         {"arena challenges", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kChallengeTab); }},
         {"arena squad", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kSquadTab); }},
