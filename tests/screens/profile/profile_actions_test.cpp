@@ -8,6 +8,7 @@
 #include "protocol/states/settings_messages.h"
 #include "rules/game_cfg.h"
 #include "screens/common/popups/diamond_pop_info.h"
+#include "screens/common/routes/vip_routes.h"
 #include "screens/profile/player_info/change_head_window.h"
 #include "screens/profile/player_info/player_info_window.h"
 #include "screens/profile/player_info/promote_command_window.h"

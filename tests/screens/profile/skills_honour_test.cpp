@@ -10,6 +10,7 @@
 #include "rules/game_cfg.h"
 #include "rules/honour/honour_tables.h"
 #include "screens/common/popups/diamond_pop_info.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/profile/honor/honor_shop_window.h"
 #include "screens/profile/honor/military_rank_window.h"

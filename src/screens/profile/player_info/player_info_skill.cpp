@@ -16,7 +16,7 @@
 #include "rules/player/player_tables.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/store_pops.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/profile/profile_texts.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
