@@ -16,6 +16,10 @@ void setSocialPage(PageMaker maker) {
     socialPage() = std::move(maker);
 }
 
+bool hasSocialPage() {
+    return static_cast<bool>(socialPage());
+}
+
 NodePtr makeSocialPage(Size size) {
     if (socialPage()) return socialPage()(size);
     logError("UiErr", "no feature makes the social page of the commander's window");

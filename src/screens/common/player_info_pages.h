@@ -15,6 +15,9 @@ using PageMaker = std::function<NodePtr(Size)>;
 /// Replaces an earlier one; an empty `maker` takes it back.
 void setSocialPage(PageMaker maker);
 
+/// Whether a feature has registered the page.
+bool hasSocialPage();
+
 /// Null, with an error in the log, while no feature has registered the page.
 NodePtr makeSocialPage(Size size);
 

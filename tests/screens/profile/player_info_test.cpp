@@ -71,6 +71,11 @@ TEST_F(PlayerInfoScreens, TheSkillsTabOpensAloneAndAnyOtherTabOpensTheFriends) {
     EXPECT_TRUE(find("playerInfoSkill"));
     EXPECT_TRUE(findAll("playerInfoIntroduce").empty()) << "the profile waits for its tab";
 
+    // Before the friends' feature gives its page the tab is empty, and says nothing of it.
+    startStage();
+    openInfo(routes::PlayerInfo::kSocialTab);
+    EXPECT_TRUE(findAll("playerInfoIntroduce").empty());
+
     int made = 0;
     player_info_pages::setSocialPage([&](Size size) {
         ++made;

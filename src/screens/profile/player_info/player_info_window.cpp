@@ -15,8 +15,9 @@ void PlayerInfoWindow::init() {
     using routes::PlayerInfo;
     const int start =
         menuTag_ == PlayerInfo::kProfileTab || menuTag_ == PlayerInfo::kSkillsTab ? menuTag_ : PlayerInfo::kSocialTab;
+    // Until the friends' feature gives its page, the tab shows an empty one.
     const auto socialPage = [](Size size) {
-        NodePtr page = player_info_pages::makeSocialPage(size);
+        NodePtr page = player_info_pages::hasSocialPage() ? player_info_pages::makeSocialPage(size) : nullptr;
         return page ? page : make<Layout>(size);
     };
     // The start tab's page is made here, before the window reports that it is open: the guide looks for the profile's
