@@ -86,4 +86,14 @@ inline constexpr char kRapidProduce[] = "uc838";
 inline constexpr char kRapidResearch[] = "uc839";
 inline constexpr char kRapidGo[] = "uc840";
 
+inline constexpr char kArmsTitle[] = "uc1081";
+inline constexpr char kArmsLine[] = "uc1082";
+/// #1: the received aircraft's name, #2: their number.
+inline constexpr char kArmsReceive[] = "ug936_1";
+/// #1: the aircraft to produce, #2: their name.
+inline constexpr char kArmsNeed[] = "uc1083";
+/// #1: produced, #2: needed.
+inline constexpr char kArmsCount[] = "uc1084";
+inline constexpr char kArmsProduce[] = "uc1085";
+
 }  // namespace morvask::texts::activities

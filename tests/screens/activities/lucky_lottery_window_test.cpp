@@ -17,7 +17,7 @@ namespace morvask::test {
 namespace {
 
 using protocol::StateKey;
-using State = LuckyLotteryWindow::State;
+using LotteryShown = LuckyLotteryWindow::State;
 
 /// From the tap to the prize at rest, with its text and button.
 constexpr double kRevealSeconds = 2;
@@ -52,7 +52,7 @@ TEST_F(LuckyLotteryTest, TheFreeDrawComesFirstTakesNoCapAndShowsTheServersPrize)
     const auto window = openLottery();
     screenshot("activities/lottery_free");
     expectTextsFit("the lottery's free draw");
-    EXPECT_EQ(window->state(), State::Free);
+    EXPECT_EQ(window->state(), LotteryShown::Free);
     EXPECT_TRUE(window->board()->masked());
 
     tap("freeDraw");
@@ -78,7 +78,7 @@ TEST_F(LuckyLotteryTest, TheFreeDrawComesFirstTakesNoCapAndShowsTheServersPrize)
 
     tap("lotteryConfirm");
     runFor(0.2);
-    EXPECT_EQ(window->state(), State::Caps);
+    EXPECT_EQ(window->state(), LotteryShown::Caps);
     EXPECT_FALSE(window->board()->masked());
     EXPECT_EQ(frameOf(window->board()->icon(5)), "chest.png");
     EXPECT_EQ(textOf(window->capCount()), "2");
@@ -114,7 +114,7 @@ TEST_F(LuckyLotteryTest, TheFillersAreEightOtherPrizesInSlotOrder) {
 TEST_F(LuckyLotteryTest, ACapIsBoughtAtThePricesReplyAndTheLastCapLeadsBackToTheShop) {
     givenCaps(0);
     const auto window = openLottery();
-    EXPECT_EQ(window->state(), State::Buy);
+    EXPECT_EQ(window->state(), LotteryShown::Buy);
     ASSERT_TRUE(window->buyPanel());
     screenshot("activities/lottery_buy");
     expectTextsFit("the lottery's cap shop");
@@ -124,7 +124,7 @@ TEST_F(LuckyLotteryTest, ACapIsBoughtAtThePricesReplyAndTheLastCapLeadsBackToThe
     rest();
     EXPECT_EQ(caps(), 1);
     EXPECT_EQ(PlayerInstance::get().getDiamond(), gems - LuckyLotteryState::getBuyGems());
-    EXPECT_EQ(window->state(), State::Caps);
+    EXPECT_EQ(window->state(), LotteryShown::Caps);
     EXPECT_FALSE(window->buyPanel()->isVisible());
     EXPECT_EQ(textOf(window->capCount()), "1");
 
@@ -135,7 +135,7 @@ TEST_F(LuckyLotteryTest, ACapIsBoughtAtThePricesReplyAndTheLastCapLeadsBackToThe
     EXPECT_FALSE(window->capWidgets()->isVisible());
     tap("lotteryConfirm");
     runFor(0.2);
-    EXPECT_EQ(window->state(), State::Buy);
+    EXPECT_EQ(window->state(), LotteryShown::Buy);
     EXPECT_TRUE(window->board()->masked());
 }
 
@@ -156,11 +156,11 @@ TEST_F(LuckyLotteryTest, ARefusedDrawOrPurchaseChangesNothing) {
     tap("lotteryConfirm");
     runFor(0.2);
 
-    ASSERT_EQ(window->state(), State::Buy);
+    ASSERT_EQ(window->state(), LotteryShown::Buy);
     server.next<protocol::BuyBottleCap>({.refusal = ReturnCode::LACK_OF_DIAMONDS});
     tap("buyCap");
     rest();
-    EXPECT_EQ(window->state(), State::Buy);
+    EXPECT_EQ(window->state(), LotteryShown::Buy);
     EXPECT_EQ(caps(), 0);
 }
 
@@ -176,12 +176,12 @@ TEST_F(LuckyLotteryTest, AClosedConnectionOpensTheBoardSendsNothingAgainAndTheLo
     closePopups();
     runFor(3);
     EXPECT_EQ(server.count<protocol::Lottery>(), 1);
-    EXPECT_EQ(window->state(), State::Caps);
+    EXPECT_EQ(window->state(), LotteryShown::Caps);
     // The silent login shows that the server drew: the cap is gone, and the window goes to the shop.
     login();
     runFor(0.5);
     EXPECT_EQ(caps(), 0);
-    EXPECT_EQ(window->state(), State::Buy);
+    EXPECT_EQ(window->state(), LotteryShown::Buy);
 }
 
 }  // namespace

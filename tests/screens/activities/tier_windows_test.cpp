@@ -16,7 +16,7 @@
 namespace morvask::test {
 namespace {
 
-using State = TierRewardItem::State;
+using TierState = TierRewardItem::State;
 
 class TierWindowsTest : public PopupTest {
 protected:
@@ -34,8 +34,8 @@ protected:
         return windows.empty() ? Handle<Window>{} : windows.back();
     }
 
-    std::vector<State> states() const {
-        std::vector<State> shown;
+    std::vector<TierState> states() const {
+        std::vector<TierState> shown;
         for (const auto& row : all<TierRewardItem>()) shown.push_back(row->state());
         return shown;
     }
@@ -46,7 +46,8 @@ TEST_F(TierWindowsTest, ARechargeTierIsClaimedOnceItsGoalIsReachedAndOnlyItsRowC
     const auto window = openFromHub<TierRewardWindow>(103);
     screenshot("activities/cumulative_recharge");
     expectTextsFit("the cumulative recharge");
-    EXPECT_EQ(states(), (std::vector{State::Claimable, State::Claimable, State::Locked, State::Locked, State::Locked}));
+    EXPECT_EQ(states(), (std::vector{TierState::Claimable, TierState::Claimable, TierState::Locked, TierState::Locked,
+                                     TierState::Locked}));
     EXPECT_TRUE(find<TierRewardItem>("tier1")->shining());
     EXPECT_FALSE(find<TierRewardItem>("tier3")->button()->isEnabled());
     EXPECT_EQ(textOf(find<TierRewardItem>("tier3")->child("tierProgress")), "600/2000") << "plain numbers";
@@ -56,7 +57,8 @@ TEST_F(TierWindowsTest, ARechargeTierIsClaimedOnceItsGoalIsReachedAndOnlyItsRowC
     EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::TierClaim>>(), 1);
     EXPECT_EQ(all<MUIAlter_noTitle>().size(), 1u);
     closePopups();
-    EXPECT_EQ(states(), (std::vector{State::Claimable, State::Claimed, State::Locked, State::Locked, State::Locked}));
+    EXPECT_EQ(states(), (std::vector{TierState::Claimable, TierState::Claimed, TierState::Locked, TierState::Locked,
+                                     TierState::Locked}));
     EXPECT_FALSE(find<TierRewardItem>("tier2")->shining());
     EXPECT_TRUE(find<TierRewardItem>("tier2")->checkMark()->isVisible());
 
@@ -64,7 +66,7 @@ TEST_F(TierWindowsTest, ARechargeTierIsClaimedOnceItsGoalIsReachedAndOnlyItsRowC
     tap(find<TierRewardItem>("tier1")->button());
     rest();
     EXPECT_TRUE(all<MUIAlter_noTitle>().empty());
-    EXPECT_EQ(find<TierRewardItem>("tier1")->state(), State::Claimable) << "a refusal changes nothing";
+    EXPECT_EQ(find<TierRewardItem>("tier1")->state(), TierState::Claimable) << "a refusal changes nothing";
     closePopups();
 }
 
@@ -75,8 +77,8 @@ TEST_F(TierWindowsTest, TheGameOfWarCountsAttacksAndEachWindowClosesWithItsOwnRo
     screenshot("activities/game_of_war");
     expectTextsFit("the game of war");
     ASSERT_FALSE(states().empty());
-    EXPECT_EQ(states().front(), State::Claimable);
-    EXPECT_EQ(states().at(1), State::Locked);
+    EXPECT_EQ(states().front(), TierState::Claimable);
+    EXPECT_EQ(states().at(1), TierState::Locked);
     EXPECT_EQ(textOf(find<TierRewardItem>("tier1")->child("tierHeading")), "Attacks: 3/3");
 
     onServer([](devserver::Context world) { devserver::closeActivity(world, 107); });

@@ -10,6 +10,7 @@
 #include "game/player/user_info_mgr.h"
 #include "rules/activities/activity_tables.h"
 #include "screens/activities/activities_texts.h"
+#include "screens/activities/arms/arms_race_window.h"
 #include "screens/activities/draws/big_wheel_window.h"
 #include "screens/activities/draws/draw_diamond_window.h"
 #include "screens/activities/notices/notice_view.h"
@@ -135,6 +136,12 @@ void ActivityListItem::opened() {
             Command::getDynamicActData(war, {this, [&war](const GameOfWarInfo::Detail& detail) {
                                                  WindowManager::push(makeGameOfWarWindow(war, detail));
                                              }});
+            return;
+        }
+        case ActivityKind::ArmsRace: {
+            auto& arms = static_cast<ArmsRaceInfo&>(info_);
+            Command::getDynamicActData(
+                arms, {this, [&arms](const ArmsRaceInfo::Detail&) { WindowManager::open<ArmsRaceWindow>(arms); }});
             return;
         }
         case ActivityKind::RapidDevelopment:
