@@ -7,6 +7,8 @@ inline constexpr int TOP_ORDER = 1000;
 inline constexpr int kPopUpOrder = TOP_ORDER + 100;
 inline constexpr int kWaitingTextOrder = TOP_ORDER + 200;
 inline constexpr int kGuideMaskOrder = TOP_ORDER + 200;
+/// The question whether to skip the guide, above its veil.
+inline constexpr int kGuideSkipOrder = TOP_ORDER + 300;
 inline constexpr int kWaitingMaskOrder = 99'999;
 /// Under the keyboard's text field; a touch on it closes the keyboard.
 inline constexpr int kKeyboardMaskOrder = 99'999;

@@ -184,7 +184,7 @@ TEST_F(GuideTest, TheMaskLetsTouchesThroughOnlyOverTheControlWhereverItGoes) {
 
     guideMgr->hollowTriggerUI(button);
     button->removeFromParent();
-    log.expectError("GuideErr");
+    log.expectError("callNativeErr");
     runFor(0.1);
 }
 

@@ -19,6 +19,9 @@ public:
     /// Stops waiting and hides the mask. A step that overrides it undoes its own changes, then calls this.
     virtual void skip();
 
+    /// Whether it waits for the report.
+    bool handles(int eventId) const { return evtHandlers_.contains(eventId); }
+
     /// The empty answer when the step does not wait for that report.
     template <class... Args>
     guide::Answer evtHandler(guide::Milestone<Args...> event, std::type_identity_t<Args>... args) {

@@ -37,6 +37,8 @@ void BeginnersGuideMgr::init(int guideIndex) {
 
 void BeginnersGuideMgr::reset() {
     guideIndex_.reset();
+    // With their listeners: a step left behind would save over the one that resumes.
+    guideStepIns_.clear();
     lastSaveGuideIndex_ = 0;
     guideTriggers_.clear();
     isSkiping_ = false;
@@ -68,7 +70,10 @@ void BeginnersGuideMgr::next() {
 void BeginnersGuideMgr::stop() {
     guideIndex_ = 0;
     complete(true);
-    if (const auto mask = std::exchange(hollowMask_, nullptr)) mask->removeFromParent();
+    if (const auto mask = std::exchange(hollowMask_, nullptr)) {
+        mask->removeFromParent();
+        mask->releaseAll();
+    }
     if (GuideScenery* scenery = GuideScenery::find()) scenery->setHomeBaseMoveEable(true);
     dispatchEvent(EVT_TYPE_GUIDE_COMPLETE);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/nodes/sprite.h"
+#include "screens/common/guide/guide_float_tip_box.h"
 #include "ui/hollow_mask.h"
 
 namespace morvask {
@@ -15,7 +18,8 @@ struct GuidePointer {
 
     /// The opening; without points it is the control's box.
     HollowMask::Polygon offsetPts;
-    /// Without them the arrow points at the control's top or bottom edge.
+    /// Only its height counts: how far the arrow stands off the centre. Without it the arrow points at the control's
+    /// top or bottom edge.
     std::optional<Vec2> arrowOffset;
     std::optional<Vec2> arrowCenterOffset;
     /// Shown beside the arrow, unless it is blank.
@@ -23,20 +27,50 @@ struct GuidePointer {
     std::optional<Circle> circleInfo;
 };
 
-/// The guide's veil. Its opening can follow a control.
+/// The guide's veil, with an arrow, a turning circle and a small tip that point at the one control to tap. The opening
+/// follows the control every frame; a control that keeps still costs one box a frame.
 class GuideHollowMask : public HollowMask {
 public:
-    /// Stops following, and shows these openings.
+    static constexpr const char* kArrowImage = "res/images/guide/guideArrow.png";
+    static constexpr const char* kCircleImage = "res/images/guide/guideCircle.png";
+
+    /// Stops following, and shows these openings; without any, it hides the arrow, the circle and the tip too.
     void showAreas(std::vector<Polygon> areas);
-    /// Keeps the opening on the control, from the next frame on. When the control goes, the opening stays as it is.
+    /// Keeps the opening on the control, from the next frame on. When the control goes, all stays as it is.
     void hollowTriggerObj(Handle<Node> control, GuidePointer pointer);
 
+    /// Rotation 0 stands the arrow above the point, pointing down; 180 below it, pointing up.
+    void showGuideArrow(Vec2 point, double rotation, const std::string& tipText);
+    /// Also hides the circle.
+    void hideGuideArrow();
+    void showGuideCircle(Vec2 centre, double scale);
+    void hideGuideCircle();
+    void showFloatTipBox(const std::string& text, Vec2 point, double rotation);
+    void hideFloatTipBox();
+    /// Lets go of the arrow, the tip and the circle, when the guide ends.
+    void releaseAll();
+
+    Handle<Sprite> arrow() const { return uiGuideArrow_; }
+    Handle<Sprite> circle() const { return uiGuideCircle_; }
+    /// Empty while it is not shown.
+    Handle<GuideFloatTipBox> floatTip() const;
+
 private:
+    void onExit() override;
     void follow();
+    void forgetDrawn();
+    Sprite& arrowSprite();
 
     Handle<Node> control_;
     GuidePointer pointer_;
-    ActionId hollowAct_{};
+    std::optional<ActionId> hollowAct_;
+    std::shared_ptr<Sprite> arrowKeep_;
+    Handle<Sprite> uiGuideArrow_;
+    Handle<Sprite> uiGuideCircle_;
+    std::shared_ptr<GuideFloatTipBox> uiFloatTipBox_;
+    /// What the last frame drew: the control's box and the tip.
+    std::optional<Rect> drawnBox_;
+    std::string drawnTip_;
 };
 
 }  // namespace morvask

@@ -30,10 +30,11 @@ Answer report(Milestone<Args...> event, std::type_identity_t<Args>... args) {
     return step ? step->evtHandler(event, args...) : Answer{};
 }
 
-/// Leaves it to the guide when `next` runs. Without a guide it runs at once.
+/// Leaves it to the guide when `next` runs. Without a guide, or a step that waits for the report, it runs at once.
 inline void handOver(Milestone<const Callback<>&> event, const Callback<>& next) {
-    if (!isRunning()) return next();
-    report(event, next);
+    const auto step = runningStep();
+    if (!step || !step->handles(event.id)) return next();
+    step->evtHandler(event, next);
 }
 
 /// Reports a tap, ahead of the control's own action.

@@ -4,5 +4,6 @@
 namespace morvask::texts::guide {
 
 inline constexpr char kOpenCampaign[] = "ugG_tip_1";
+inline constexpr char kSkipGuide[] = "ug1222";
 
 }  // namespace morvask::texts::guide

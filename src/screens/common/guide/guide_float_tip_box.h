@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/image_view.h"
+#include "ui/buttons/button.h"
+#include "ui/text/xml_label.h"
+
+namespace morvask {
+
+/// The small bubble beside the guide's arrow, with a button that offers to skip the guide.
+class GuideFloatTipBox : public Layout {
+public:
+    GuideFloatTipBox();
+
+    /// Rotation 0 lays the bubble above the point, 180 below it. The bubble stays within the screen's width, and its
+    /// skip button keeps to the side away from the nearer edge.
+    void setCoordinate(const std::string& text, Vec2 point, double rotation);
+
+    Handle<Button> skipButton() const { return uiSkipButton_; }
+
+private:
+    void skipButtonHandler();
+
+    Handle<ImageView> uiBack_;
+    Handle<XMLLabel> uiText_;
+    Handle<Button> uiSkipButton_;
+};
+
+/// Asks whether to skip the rest of the guide, above the guide's veil; `confirmed` runs on a yes.
+void askToSkipGuide(Callback<> confirmed);
+
+}  // namespace morvask

@@ -1,0 +1,163 @@
+#include "engine/scene/director.h"
+#include "screens/common/guide/battle_guide.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/guide_tip_box.h"
+#include "screens/common/guide/home_guide.h"
+#include "services/language.h"
+#include "support/screen_test.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/z_order.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace guide;
+
+class QuietStep : public AbstractGuideStep {
+public:
+    void start() override {}
+};
+
+class GuideWidgetsTest : public ScreenTest {
+protected:
+    GuideWidgetsTest() {
+        guideMgr.emplace(std::vector<BGMgr::Step>{{[] { return std::make_shared<QuietStep>(); }},
+                                                  {[] { return std::make_shared<QuietStep>(); }}});
+        guideMgr->init(1);
+        guideMgr->start();
+        target = scene().add<Button>("Target", ButtonType::Blue);
+    }
+
+    void pointAt(Vec2 place, std::string tip = "Tap here") {
+        target->setPosition(place);
+        guideMgr->hollowTriggerUI(target, {.floatTipText = std::move(tip)});
+        runFor(1);
+    }
+    Handle<GuideHollowMask> mask() const { return guideMgr->getHollowMask(); }
+
+    Handle<Button> target;
+};
+
+TEST_F(GuideWidgetsTest, TheArrowStandsOnTheRoomierSideWithItsTipBeyondIt) {
+    struct Case {
+        Vec2 place;
+        double rotation;
+        bool tipAbove;
+    };
+    for (const Case& each : {Case{{320, 200}, 0, true}, Case{{320, 880}, 180, false}}) {
+        pointAt(each.place);
+        const auto arrow = mask()->arrow();
+        ASSERT_TRUE(arrow && arrow->isVisible());
+        EXPECT_EQ(arrow->getRotation(), each.rotation);
+        const auto tip = mask()->floatTip();
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->getPosition().y > each.place.y, each.tipAbove) << each.place.y;
+        const Rect box = tip->getWorldBox();
+        EXPECT_EQ(tip->skipButton()->getWorldBox().centre().y > box.centre().y, each.tipAbove)
+            << "the skip button sits on the edge away from the arrow";
+    }
+    screenshot("guide/arrow_below");
+}
+
+TEST_F(GuideWidgetsTest, AFloatingTipStaysOnScreenWithItsSkipAwayFromTheNearerEdge) {
+    const double width = visibleSize().width;
+    for (const double x : {20.0, width - 20}) {
+        pointAt({x, 300}, "A longer hint that needs room to be read");
+        const Rect box = mask()->floatTip()->getWorldBox();
+        EXPECT_GE(box.x, -0.5) << x;
+        EXPECT_LE(box.right(), width + 0.5) << x;
+        const double skipX = mask()->floatTip()->skipButton()->getWorldBox().centre().x;
+        EXPECT_EQ(skipX > box.centre().x, x < width / 2) << x;
+        screenshot(x < width / 2 ? "guide/tip_left_edge" : "guide/tip_right_edge");
+    }
+}
+
+TEST_F(GuideWidgetsTest, ABlankTipShowsTheArrowAlone) {
+    pointAt({320, 300}, "   ");
+    EXPECT_TRUE(mask()->arrow()->isVisible());
+    EXPECT_FALSE(mask()->floatTip());
+}
+
+TEST_F(GuideWidgetsTest, TheCircleTurnsAroundTheTargetAndAVeilWithoutOpeningsHidesThePointers) {
+    target->setPosition({320, 400});
+    guideMgr->hollowTriggerUI(target, {.circleInfo = GuidePointer::Circle{{0, 10}, 0.5}});
+    runFor(0.5);
+    const auto circle = mask()->circle();
+    ASSERT_TRUE(circle && circle->isVisible());
+    EXPECT_NEAR(circle->getPosition().y, target->getWorldBox().centre().y + 10, 1);
+    const double turned = circle->getRotation();
+    runFor(0.2);
+    EXPECT_NE(circle->getRotation(), turned);
+
+    guideMgr->showHollowMask();
+    runFor(0.5);
+    EXPECT_FALSE(mask()->arrow()->isVisible());
+    EXPECT_FALSE(circle->isVisible());
+    EXPECT_FALSE(mask()->floatTip());
+}
+
+TEST_F(GuideWidgetsTest, AVanishedTargetStopsTheFollowingAndIsLoggedOnce) {
+    pointAt({320, 300});
+    target->removeFromParent();
+    log.expectError("callNativeErr");
+    runFor(0.5);
+    EXPECT_TRUE(mask()->arrow()->isVisible()) << "all stays as last drawn";
+}
+
+TEST_F(GuideWidgetsTest, TheSkipQuestionLiesAboveTheVeilAndItsYesSkipsTheGuide) {
+    pointAt({320, 300});
+    tap(mask()->floatTip()->skipButton());
+    runFor(0.5);
+    screenshot("guide/skip_question");
+    ASSERT_TRUE(shows(Language::get("ug1222")));
+    tap(Language::get("ug102"));
+    runFor(0.5);
+    EXPECT_TRUE(isRunning()) << "cancelled";
+
+    tap(mask()->floatTip()->skipButton());
+    runFor(0.5);
+    tap(Language::get("ug101"));
+    runFor(0.5);
+    EXPECT_FALSE(isRunning());
+}
+
+TEST_F(GuideWidgetsTest, ATipBoxWithItsSkipOffOnlyCloses) {
+    bool closed = false;
+    const auto box = GuideTipBox::show(Language::get("ug_guide_2_world"), {this, [&] { closed = true; }});
+    runFor(0.5);
+    screenshot("guide/tip_box");
+    box->setSkipButtonState(false);
+    EXPECT_TRUE(box->skipButton()->getIsGray());
+    tap(box->skipButton());
+    runFor(0.5);
+    EXPECT_FALSE(shows(Language::get("ug1222")));
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(GuideWidgetsTest, ATipBoxSkipClosesTheTipAndSkips) {
+    const auto box = GuideTipBox::show(Language::get("ug_guide_2_world"));
+    runFor(0.5);
+    tap(box->skipButton());
+    runFor(0.5);
+    tap(Language::get("ug101"));
+    runFor(1);
+    EXPECT_FALSE(isRunning());
+    EXPECT_TRUE(all<GuideTipBox>().empty());
+}
+
+TEST_F(GuideWidgetsTest, AHandedOverEndIsPassedOnWhenTheStepDoesNotWaitForIt) {
+    bool ran = false;
+    handOver(EVT_CHAPTER_FIGHT_COMPLETE, {this, [&] { ran = true; }});
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(GuideWidgetsTest, AResetLetsGoOfTheStepsItStarted) {
+    const std::weak_ptr<AbstractGuideStep> started = guideMgr->runningStep();
+    ASSERT_FALSE(started.expired());
+    guideMgr->reset();
+    EXPECT_TRUE(started.expired());
+}
+
+}  // namespace
+}  // namespace morvask::test
