@@ -95,15 +95,24 @@ TEST_F(ArenaChallengeTest, ALostChallengeCoolsDownUntilItIsBoughtOff) {
     EXPECT_EQ(textOf("challengePoints"), "Challenges left: 5/5 ");
 }
 
-TEST_F(ArenaChallengeTest, AChallengeIsFoughtInTheBattleWindowAndCounted) {
+TEST_F(ArenaChallengeTest, AWonChallengeTakesTheOpponentsPlaceAndTheListFollows) {
     givenOnLadder();
     openArena();
+    const int opponent = firstOpponent()->getData().rank;
     tapChallenge();
     waitForCoverToLift();
     EXPECT_EQ(topWindow(), "fightWindow");
     skipToResult();
+    leaveBy(kOutside);
+    settle();
+    EXPECT_EQ(topWindow(), "ArenaWindow");
     EXPECT_EQ(DailyStates::get().getArenaFightNum(), 1);
-    EXPECT_TRUE(arena().getFightRecordList().has_value());
+    EXPECT_EQ(textOf("challengePoints"), "Challenges left: 4/5 ");
+    EXPECT_EQ(arena().getRank(), opponent);
+    EXPECT_EQ(listedRanks().back(), opponent) << "new opponents, all ahead of the player's new place";
+    EXPECT_EQ(all<ArenaChallengeItem>().back()->getData().playerId, UserInfo::get().id);
+    ASSERT_TRUE(arena().getFightRecordList().has_value());
+    EXPECT_EQ(arena().getFightRecordList()->size(), 1U);
 }
 
 TEST_F(ArenaChallengeTest, YesterdaysPlaceIsClaimedOnceADay) {
