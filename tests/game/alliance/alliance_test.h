@@ -12,6 +12,11 @@ namespace morvask::test {
 /// The client, and one other human.
 class AllianceTest : public GameTest {
 protected:
+    /// Without the computer alliances' invitations that a new player finds.
+    AllianceTest() {
+        onServer([](devserver::Context player) { devserver::AllianceCareer::of(player).invitations.clear(); });
+    }
+
     static AllianceManager& manager() { return AllianceManager::get(); }
     static AllianceBox& box() { return manager().allianceBox; }
     static MyAllianceInfo& mine() { return manager().myAlliance(); }

@@ -117,6 +117,16 @@ TEST_F(AllianceTest, ListsThatComeBackEmptyClearWhatWasHeld) {
     EXPECT_THAT(box().receiveInviteList, IsEmpty());
 }
 
+TEST_F(AllianceTest, ANewcomerFindsTwoComputerAlliancesInvitingThem) {
+    Peer newcomer{*this, server, "newcomer"};
+    const auto invitations = newcomer.call(protocol::GetAllianceInviteList{});
+    ASSERT_EQ(invitations.reply.rows.size(), 2U);
+    for (const auto& invitation : invitations.reply.rows) EXPECT_FALSE(invitation.inviterName.empty());
+    newcomer.call(protocol::RefuseAllianceInvite{invitations.reply.rows[0].id});
+    Peer again{*this, server, "newcomer"};
+    EXPECT_EQ(again.call(protocol::GetAllianceInviteList{}).reply.rows.size(), 1U) << "only the first login";
+}
+
 TEST_F(AllianceTest, InvitationIsRefusedOrAccepted) {
     const AllianceId id = foundOthers();
     EXPECT_EQ(run(AcceptAllianceInviteCommand{id}).state, APPLICATION_EXPIRED);
@@ -327,15 +337,15 @@ TEST_F(AllianceTest, MailReachesTheMembersUpToTheDailyLimit) {
 }
 
 TEST_F(AllianceTest, RankingComesInPages) {
-    server.as(0, [](devserver::Context world) {
-        for (int i = 0; i < 19; ++i) devserver::Alliance::found(world.createPlayer(), fmt::format("Wing {}", i));
-    });
+    // The world's computer alliances fill three pages of 20.
     AllianceRankBox& ranking = box().allianceRankBox;
     run(GetAllianceRankListCommand{{1}});
     EXPECT_FALSE(ranking.isReadEnd);
     run(GetAllianceRankListCommand{{21}});
+    EXPECT_FALSE(ranking.isReadEnd);
+    run(GetAllianceRankListCommand{{41}});
     EXPECT_TRUE(ranking.isReadEnd);
-    ASSERT_EQ(ranking.rList.size(), 25U);
+    ASSERT_EQ(ranking.rList.size(), 60U);
     for (const auto& [position, row] : ranking.rList) EXPECT_EQ(row.rank, position);
     EXPECT_EQ(run(SearchAllianceCommand{{ranking.rList[23].name}}).reply.value.value().rank, 23);
     run(GetAllianceDetailCommand{ranking.rList[1].id});

@@ -14,7 +14,10 @@ constexpr int kOil = 3;
 class AllianceScienceTest : public AllianceTest {
 protected:
     AllianceScienceTest() {
-        onServer([](devserver::Context player) { devserver::Player{player}.profile().vipLevel = 3; });
+        onServer([](devserver::Context player) {
+            devserver::Player{player}.profile().vipLevel = 3;
+            devserver::Player{player}.profile().level = 12;
+        });
         ally(AlliancePost::LEADER, AlliancePost::MEMBER);
         run(GetAllianceScienceInfoCommand{});
     }
@@ -23,6 +26,13 @@ protected:
         return run(ScienceDonateCommand{{science, resource, type}}).state;
     }
 };
+
+TEST_F(AllianceScienceTest, ACommanderBelowLevelTwelveCannotDonate) {
+    give({.money = 50'000});
+    onServer([](devserver::Context player) { devserver::Player{player}.profile().level = 11; });
+    EXPECT_EQ(donate(2, kGold, DonateType::Resources), PLAYER_LEVEL_TOO_LOW);
+    EXPECT_EQ(mine().donateCountOf(ResourceId::Money), 0);
+}
 
 TEST_F(AllianceScienceTest, DonationsCostAndGiveByTheirOrdinal) {
     EXPECT_EQ(donate(2, kGold, DonateType::Resources), LACK_OF_RESOURCES);

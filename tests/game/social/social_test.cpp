@@ -1,3 +1,4 @@
+#include "devserver/alliance/alliance.h"
 #include "game/social/social_requests.h"
 #include "support/mirror.h"
 
@@ -11,7 +12,7 @@ class SocialTest : public GameTest {
 protected:
     static SocialManager& social() { return SocialManager::get(); }
 
-    /// The computer players, strongest first, come just before the first human.
+    /// The computer players come just before the first human.
     protocol::Contact rival(int number) {
         const OtherPlayerData card = run(CheckChatInfoCommand{{PlayerId{playerId() - number}}}).reply;
         return {card.playerId, card.name};
@@ -19,7 +20,10 @@ protected:
 };
 
 TEST_F(SocialTest, CardDescribesAnotherPlayer) {
-    const PlayerId leaderId{playerId() - 120};
+    PlayerId leaderId;
+    server.as(0, [&](devserver::Context world) {
+        leaderId = PlayerId{devserver::Alliance::named(world, "Sky Wardens")->leader()};
+    });
     const OtherPlayerData card = run(CheckChatInfoCommand{{leaderId}}).reply;
     EXPECT_EQ(card.playerId, leaderId);
     EXPECT_EQ(card.allianceName, "Sky Wardens");

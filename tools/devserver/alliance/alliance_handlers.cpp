@@ -199,7 +199,9 @@ AllianceMoreDetail moreDetail(Context context, const GetAllianceMoreDetail& requ
 }
 
 void noteLogin(Context context, PlayerRecord&) {
-    context.state<AllianceCareer>().lastLogin = context.now();
+    AllianceCareer& career = context.state<AllianceCareer>();
+    if (career.lastLogin == 0 && isHuman(context)) inviteNewcomer(context);
+    career.lastLogin = context.now();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Seconds kAnswerDelay = 10;
 constexpr int kApplicantsOfNewAlliance = 3;
+constexpr int kInvitationsOfNewcomer = 2;
 
 /// From the strongest to the weakest.
 struct AllianceRow {
@@ -47,18 +48,20 @@ void contribute(Context member) {
 
 void createComputerAlliances(Context world) {
     // Ids rise as strength falls. Every other player stays without an alliance.
-    const std::vector<Id> players = world.store().keys<PlayerState>();
+    std::vector<Id> players = world.store().keys<PlayerState>();
     std::size_t next = 0;
     for (const AllianceRow& row : kAlliances) {
         const std::size_t end = next + 2 * static_cast<std::size_t>(row.members);
-        if (end > players.size()) return;
+        // The ranking runs to several pages, so the small alliances at its end bring players of their own.
+        while (players.size() < end) players.push_back(world.createPlayer().playerId());
         const Alliance alliance = Alliance::found(world.as(players[next]), row.name);
         alliance.state().dec = row.dec;
         alliance.state().notice = row.notice;
         developTo(alliance, row.level);
         for (std::size_t place = next + 2; place < end; place += 2) alliance.admit(players[place]);
         for (const Id member : alliance.state().members) contribute(world.as(member));
-        alliance.setPost(alliance.state().members.at(1), AlliancePost::VICE_CHAIRMAN);
+        if (alliance.state().members.size() > 1)
+            alliance.setPost(alliance.state().members.at(1), AlliancePost::VICE_CHAIRMAN);
         for (int i = 0; i < row.applicants; ++i) alliance.addApplicant(players.at(next + 1 + 2 * i));
         next = end;
     }
@@ -71,6 +74,21 @@ void answerApplications(Context player) {
         const Alliance alliance = Alliance::withId(player, id);
         if (player.now() < time + kAnswerDelay || isHuman(player.as(alliance.leader()))) continue;
         if (std::ssize(alliance.state().members) < alliance.memberLimit()) return alliance.admit(player.playerId());
+    }
+}
+
+void inviteNewcomer(Context player) {
+    if (hasAlliance(player)) return;
+    auto& invitations = player.state<AllianceCareer>().invitations;
+    // The smallest alliances, at the end of the ranking, look hardest for pilots.
+    const std::vector<protocol::AllianceRankRow> ranking = Alliance::ranking(player);
+    for (auto row = ranking.rbegin(); row != ranking.rend(); ++row) {
+        if (std::ssize(invitations) >= kInvitationsOfNewcomer) return;
+        const Alliance alliance = Alliance::withId(player, row->id);
+        const Context leader = player.as(alliance.leader());
+        if (isHuman(leader) || std::ssize(alliance.state().members) >= alliance.memberLimit()) continue;
+        invitations[alliance.id()] = {alliance.id(), player.now(), alliance.level(), alliance.state().name,
+                                      Player{leader}.profile().name};
     }
 }
 

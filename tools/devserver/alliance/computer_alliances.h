@@ -11,6 +11,9 @@ void createComputerAlliances(Context world);
 /// A computer leader takes the player's application after a moment, if there is room.
 void answerApplications(Context player);
 
+/// Two computer alliances invite a human who has just logged in for the first time.
+void inviteNewcomer(Context player);
+
 /// A few computer players without an alliance apply to this one.
 void attractApplicants(Context context, const Alliance& alliance);
 

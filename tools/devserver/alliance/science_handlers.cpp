@@ -25,6 +25,9 @@ AllianceDonateInfo describeSciences(Context context, const GetAllianceScienceInf
     return {AllianceCareer::of(context).today.donations, Alliance::of(context).state().sciences};
 }
 
+/// The commander level from which a member donates, as the client also tells.
+constexpr int kDonationLevel = 12;
+
 /// Counts one more donation of a resource for today, within both limits, and gives its row.
 const AllianceDonateRow& countDonation(Context context, ResourceId resource) {
     auto& counts = AllianceCareer::of(context).today.donations.donateCounts;
@@ -38,6 +41,7 @@ const AllianceDonateRow& countDonation(Context context, ResourceId resource) {
 ScienceDonate::Reply donate(Context context, const ScienceDonate& request) {
     const Player player{context};
     const Alliance alliance = Alliance::of(context);
+    require(player.level() >= kDonationLevel, ReturnCode::PLAYER_LEVEL_TOO_LOW);
     const AllianceScienceRow& science = require(AllianceScience_temp.find(request.scienceSid), ReturnCode::NOT_FOUND);
     const ResourceId resource =
         require(Resource_temp.find(static_cast<ResourceId>(request.resourceType)), ReturnCode::NOT_FOUND).id;
