@@ -72,6 +72,11 @@ void AllianceManager::changePost(PlayerId userId, AlliancePost post, std::option
     dispatchEvent(EVT_TYPE_POST_CHANGE);
 }
 
+void AllianceManager::membersChanged() {
+    myAlliance().memberList.reset();
+    dispatchEvent(EVT_TYPE_MEMBERS_CHANGE);
+}
+
 void AllianceManager::decodeMyAlliaceMemberList(const std::vector<AllianceMemberInfo>& members) {
     myAlliance().decodeMemberList(members);
     dispatchEvent(EVT_TYPE_CHANGE_MEMBER_LIST);

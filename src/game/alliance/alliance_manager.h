@@ -29,6 +29,8 @@ public:
     static constexpr Event<int> EVT_TYPE_CHANGE_TECH_INFO{"evt_type_change_tech_info"};
     static constexpr Event<> EVT_TYPE_CHANGE_LEVEL{"evt_type_change_level"};
     static constexpr Event<> EVT_TYPE_CHANGE_MEMBER_LIST{"evt_type_change_member_list"};
+    /// The server says that members came or went; the held list has been dropped.
+    static constexpr Event<> EVT_TYPE_MEMBERS_CHANGE{"evt_type_members_change"};
 
     /// The return to login empties it.
     AllianceBox allianceBox;
@@ -56,6 +58,7 @@ public:
     /// Tells the player, unless it is the leader, who has dismissed the alliance.
     void byKickOut();
     void ApplyListChange() { dispatchEvent(EVT_TYPE_APPLY_LIST_CHANGE); }
+    void membersChanged();
 
     /// Tells the player of a post of their own, and drops the member list.
     void changePost(PlayerId userId, AlliancePost post, std::optional<std::string> leaderName = std::nullopt);

@@ -27,6 +27,7 @@ MyAllianceInfo& mine() {
 
 void onChange(const AllianceChangePush& push) {
     if (push.change == AllianceChange::Applications) manager().ApplyListChange();
+    if (push.change == AllianceChange::Members) manager().membersChanged();
     if (push.change == AllianceChange::Removed) manager().byKickOut();
 }
 
