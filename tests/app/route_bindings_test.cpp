@@ -102,21 +102,8 @@ std::vector<DeclaredRoute> declaredRoutes() {
 
 /// The routes that wait for their feature's windows. A feature that binds one takes it off.
 const std::set<std::string> kNotYetBound = {
-    "AccessoryDraw",
-    "AccessorySystem",
-    "Alliance",
-    "AllianceHasNot",
-    "JoinAllianceOffer",
-    "Chat",
-    "Mail",
-    "MailTo",
-    "AllianceMail",
-    "Rank",
-    "PlayerCard",
-    "ArenaReport",
-    "ResetDoubleRecharge",
-    "Bag",
-    "Lab",
+    "AccessoryDraw", "AccessorySystem",     "Chat", "Mail", "MailTo", "AllianceMail", "Rank", "PlayerCard",
+    "ArenaReport",   "ResetDoubleRecharge", "Bag",  "Lab",
 };
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {

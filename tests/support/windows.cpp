@@ -6,8 +6,10 @@
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/activities/hub/activity_main_window.h"
+#include "screens/alliance/alliance_windows.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
+#include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
@@ -113,6 +115,16 @@ void settingsOpen(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The built-up player's alliance window, on its first tab.
+void allianceWindow(ClientRig& rig) {
+    open(routes::Alliance{});
+    rig.runFor(kSettleSeconds);
+}
+
+void allianceTab(ClientRig& rig, int tab) {
+    rig.all<AllianceWindow>().back()->selectTab(tab);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -188,6 +200,17 @@ const std::vector<WindowOpening>& everyWindow() {
         {"arena aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, arenaSquadWithAnEmptyFirstPlace},
         {"main tasks", [](ClientRig&) { open(routes::Tasks{}); }},
         {"daily tasks", [](ClientRig&) { open(routes::Tasks{.tab = routes::Tasks::kDailyTab}); }},
+        {"alliance", [](ClientRig&) { open(routes::Alliance{}); }},
+        {"alliance members", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kMembersTab); }, allianceWindow},
+        {"alliance other", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kOtherTab); }, allianceWindow},
+        {"alliance science", [](ClientRig& rig) { rig.tap("allianceScienceButton"); }, allianceWindow},
+        {"alliance shop", [](ClientRig& rig) { rig.tap("allianceShopButton"); }, allianceWindow},
+        {"alliance settings", [](ClientRig& rig) { rig.tap("allianceSettingsButton"); }, allianceWindow},
+        {"alliances", [](ClientRig&) { open(routes::AllianceHasNot{}); }},
+        {"alliance invitations",
+         [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kInvitationsTab}); }},
+        {"founding", [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab}); }},
+        {"join alliance offer", [](ClientRig&) { open(routes::JoinAllianceOffer{}); }},
     };
     return windows;
 }

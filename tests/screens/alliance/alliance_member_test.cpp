@@ -1,0 +1,295 @@
+#include "alliance_screen_test.h"
+#include "game/player/user_info.h"
+#include "protocol/alliance/alliance_messages.h"
+#include "screens/alliance/info/alliance_info_view.h"
+#include "screens/alliance/info/alliance_set_cvs.h"
+#include "screens/alliance/member/alliance_member_view.h"
+#include "screens/alliance/member/member_opt_cvs.h"
+#include "screens/alliance/other/alliance_other_view.h"
+#include "screens/alliance/science/alliance_science_window.h"
+#include "screens/common/routes/social_routes.h"
+
+namespace morvask::test {
+namespace {
+
+using enum AlliancePost;
+using enum ReturnCode;
+namespace keys = texts::alliance;
+
+constexpr double kRowsAdded = 2;
+
+class AllianceMemberTest : public AllianceScreenTest {
+protected:
+    Handle<AllianceWindow> openOn(int tab) {
+        const auto window = openMemberWindow();
+        if (window && tab != AllianceWindow::kInformationTab) {
+            window->selectTab(tab);
+            sync();
+            runFor(kRowsAdded);
+        }
+        return window;
+    }
+    bool isShown(const char* name) const {
+        const auto found = findAll(name);
+        return !found.empty() && found[0]->isShown();
+    }
+};
+
+TEST_F(AllianceMemberTest, TheInformationTabShowsItsButtonsByPostInFixedSlots) {
+    const struct {
+        AlliancePost post;
+        bool mail;
+        bool settings;
+    } cases[] = {{MEMBER, false, false}, {VICE_CHAIRMAN, false, true}, {LEADER, true, true}};
+    for (const auto& [post, mail, settings] : cases) {
+        if (post == LEADER) {
+            ally(LEADER, MEMBER, "Heads");
+        } else {
+            ally(post, LEADER, post == MEMBER ? "Tails" : "Sides");
+        }
+        openOn(AllianceWindow::kInformationTab);
+        EXPECT_TRUE(isShown("allianceScienceButton"));
+        EXPECT_TRUE(isShown("allianceShopButton"));
+        EXPECT_EQ(isShown("allianceMailButton"), mail) << static_cast<int>(post);
+        EXPECT_EQ(isShown("allianceSettingsButton"), settings) << static_cast<int>(post);
+        if (post == LEADER) {
+            screenshot("alliance/information");
+            expectTextsFit("the information tab");
+            const double shopX = find("allianceShopButton")->getPosition().x;
+            EXPECT_LT(shopX, find("allianceMailButton")->getPosition().x);
+        }
+        WindowManager::popAll();
+        runFor(1);
+        server.as(post == LEADER ? playerId() : otherId(),
+                  [](devserver::Context leader) { devserver::Alliance::of(leader).dismiss(); });
+        login();
+    }
+}
+
+TEST_F(AllianceMemberTest, APostPushedWhileTheTabIsShownHidesTheSettingsButtonWithoutRebuildingIt) {
+    ally(VICE_CHAIRMAN, LEADER);
+    openOn(AllianceWindow::kInformationTab);
+    const auto settings = find("allianceSettingsButton");
+    ASSERT_TRUE(settings->isShown());
+    byOther(protocol::SetViceChairman{me(), false});
+    runFor(0.5);
+    ASSERT_TRUE(settings) << "hidden, not rebuilt";
+    EXPECT_FALSE(settings->isShown());
+}
+
+TEST_F(AllianceMemberTest, AMarkupNoticeSavedByOneShowsAsTypedForTheOther) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kInformationTab);
+    tap("allianceSettingsButton");
+    rest();
+    ASSERT_EQ(all<AllianceSetCvs>().size(), 1u);
+    screenshot("alliance/settings");
+    const std::string notice = "<span class='red24'>50%</span> | all";
+    tap(Handle<Node>{find("setNotice")->getParent()});
+    type(notice);
+    pressKey(EditKey::Return);
+    runFor(0.1);
+    EXPECT_EQ(all<AllianceSetCvs>()[0]->getEditedNotice(), notice);
+    tap("setSave");
+    rest();
+    EXPECT_EQ(mine().notice, notice) << "sent as typed";
+    EXPECT_TRUE(all<AllianceSetCvs>().empty());
+    runFor(0.5);
+    EXPECT_EQ(textOf("infoNotice"), notice);
+
+    const auto reply = other.call(protocol::GetMyAllianceInfo{});
+    ASSERT_TRUE(reply.reply.value);
+    EXPECT_EQ(reply.reply.value->notice, notice);
+}
+
+TEST_F(AllianceMemberTest, AFailedSaveKeepsTheCanvasAndTheNoticeShownBefore) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kInformationTab);
+    const std::string before = textOf("infoNotice");
+    tap("allianceSettingsButton");
+    rest();
+    tap(Handle<Node>{find("setNotice")->getParent()});
+    type("changed");
+    pressKey(EditKey::Return);
+    server.next<protocol::SetAllianceInfo>({.refusal = OTHER});
+    tap("setSave");
+    rest();
+    EXPECT_EQ(all<AllianceSetCvs>().size(), 1u);
+    closePopups();
+    EXPECT_EQ(textOf("infoNotice"), before);
+}
+
+TEST_F(AllianceMemberTest, TheMemberPagesShareOneCopyUnderTheThirtySecondRule) {
+    ally(LEADER, MEMBER);
+    const auto window = openOn(AllianceWindow::kMembersTab);
+    const auto view = all<AllianceMemberView>().at(0);
+    EXPECT_EQ(server.count<protocol::GetAllianceMemberList>(), 1);
+    ASSERT_EQ(all<MemberItem>().size(), 2u);
+    EXPECT_EQ(all<MemberItem>()[0]->getData().post, static_cast<int>(LEADER)) << "the leader comes first";
+    screenshot("alliance/members");
+    expectTextsFit("the member list");
+
+    view->switchContributionListView();
+    runFor(kRowsAdded);
+    EXPECT_EQ(server.count<protocol::GetAllianceMemberList>(), 1) << "the copy serves the second page";
+    screenshot("alliance/contribution");
+    view->switch2MembverListView();
+    runFor(0.5);
+    EXPECT_EQ(server.count<protocol::GetAllianceMemberList>(), 1);
+
+    passTime(31);
+    view->switchContributionListView();
+    sync();
+    EXPECT_EQ(server.count<protocol::GetAllianceMemberList>(), 2) << "an old copy is fetched again";
+
+    byOther(protocol::ExitAlliance{});
+    server.push(playerId(), protocol::AllianceChangePush{protocol::AllianceChange::Members});
+    sync();
+    runFor(kRowsAdded);
+    EXPECT_EQ(all<MemberItem>().size(), 1u) << "a member who left goes from the shown page";
+    EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 1, mine().memberLimit));
+    (void)window;
+}
+
+TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnce) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    const auto rows = all<MemberItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    tap(rows[0]->child("memberInfo"));
+    rest();
+    ASSERT_EQ(all<MemberOptCvs>().size(), 1u);
+    EXPECT_EQ(textOf("optQuit"), text(keys::kDismiss)) << "the leader's own row";
+    EXPECT_FALSE(find<Button>("optMail")->isEnabled());
+    closePopups();
+
+    tap(rows[1]->child("memberInfo"));
+    rest();
+    screenshot("alliance/member_panel");
+    EXPECT_TRUE(find<Button>("optLeader")->isEnabled());
+    EXPECT_TRUE(find<Button>("optViceLeader")->isEnabled());
+    EXPECT_FALSE(find<Button>("optMember")->isEnabled());
+    std::string mailedTo;
+    routeTable.bind<routes::MailTo>([&](const routes::MailTo& route) { mailedTo = route.playerName; });
+    tap("optMail");
+    EXPECT_EQ(mailedTo, other.record.profile.name);
+    tap("optQuit");
+    rest();
+    EXPECT_TRUE(all<MemberOptCvs>().empty());
+    runFor(0.1);
+    EXPECT_EQ(all<MemberItem>().size(), 1u) << "gone before any new fetch";
+}
+
+TEST_F(AllianceMemberTest, TheApplicationsPageAcceptsAPeersApplication) {
+    ally(LEADER, MEMBER);
+    server.as(otherId(), [](devserver::Context member) { devserver::Alliance::of(member).release(member.playerId()); });
+    openOn(AllianceWindow::kMembersTab);
+    const auto view = all<AllianceMemberView>().at(0);
+    view->tabs()->switchButtonByIndex(AllianceMemberView::kApplicationsPage);
+    sync();
+    runFor(0.5);
+    const int already = static_cast<int>(mine().applyList.size());
+    byOther(protocol::ApplyJoinAlliance{mine().id});
+    runFor(0.5);
+    ASSERT_EQ(static_cast<int>(mine().applyList.size()), already + 1) << "the change notice refetches";
+    screenshot("alliance/applications");
+    expectTextsFit("the applications");
+    tap(find("applicant" + std::to_string(otherId()))->child("applyAccept"));
+    rest();
+    EXPECT_TRUE(findAll("applicant" + std::to_string(otherId())).empty());
+    EXPECT_FALSE(mine().memberList) << "the members are fetched when next shown";
+    view->switch2MembverListView();
+    sync();
+    runFor(kRowsAdded);
+    EXPECT_TRUE(find("member" + std::to_string(otherId())));
+}
+
+TEST_F(AllianceMemberTest, RefusingAllWithNoneExplainsAndSendsNothing) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    const auto view = all<AllianceMemberView>().at(0);
+    run(RefuseAllApplyCommand{});
+    view->switch2ApplyListView();
+    sync();
+    runFor(0.5);
+    EXPECT_EQ(findAll("noApplyTip").size(), 1u);
+    manager().ApplyListChange();
+    manager().ApplyListChange();
+    sync();
+    EXPECT_EQ(findAll("noApplyTip").size(), 1u);
+    const int before = server.count<protocol::RefuseAllApply>();
+    tap("refuseAll");
+    rest();
+    EXPECT_TRUE(shows(text(keys::kNoApplications)));
+    EXPECT_EQ(server.count<protocol::RefuseAllApply>(), before);
+}
+
+TEST_F(AllianceMemberTest, OnlyTheExactWordLeavesAndTheWindowCloses) {
+    ally(MEMBER, LEADER);
+    openOn(AllianceWindow::kOtherTab);
+    runFor(1);
+    const auto otherView = all<AllianceOtherView>().at(0);
+    ASSERT_TRUE(otherView->listView());
+    EXPECT_TRUE(otherView->listView()->isShown()) << otherView->listView()->getContentSize().width;
+    EXPECT_EQ(all<AllianceListView>().size(), 1u);
+    tap(text(keys::kLeaveTab));
+    rest();
+    ASSERT_EQ(all<ExitConfirmCvs>().size(), 1u);
+    screenshot("alliance/leave");
+    for (const char* wrong : {"OK", "Ok", " ok", "ok "}) {
+        fillIn("confirmWord", wrong);
+        tap("confirmTyped");
+        rest();
+        EXPECT_TRUE(manager().hasAlliance()) << wrong;
+    }
+    EXPECT_EQ(server.count<protocol::ExitAlliance>(), 0);
+    fillIn("confirmWord", "ok");
+    tap("confirmTyped");
+    sync();
+    runFor(1);
+    EXPECT_FALSE(manager().hasAlliance());
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_TRUE(all<ExitConfirmCvs>().empty());
+}
+
+TEST_F(AllianceMemberTest, AFailedRankingKeepsTheListTabAskingUntilItSucceeds) {
+    ally(MEMBER, LEADER);
+    const auto window = openOn(AllianceWindow::kInformationTab);
+    server.next<protocol::GetAllianceRankList>({.refusal = OTHER});
+    window->selectTab(AllianceWindow::kOtherTab);
+    sync();
+    runFor(1);
+    EXPECT_TRUE(all<AllianceListView>().empty());
+    tap(text(keys::kAllianceListTab));
+    sync();
+    runFor(1);
+    EXPECT_EQ(all<AllianceListView>().size(), 1u);
+}
+
+TEST_F(AllianceMemberTest, AnExpulsionClosesTheScienceWindowAndTheAllianceWindowBeneath) {
+    ally(MEMBER, LEADER);
+    openOn(AllianceWindow::kInformationTab);
+    tap("allianceScienceButton");
+    sync();
+    runFor(1);
+    ASSERT_EQ(all<AllianceScienceWindow>().size(), 1u);
+    byOther(protocol::KickOutMember{me()});
+    runFor(1);
+    EXPECT_TRUE(all<AllianceScienceWindow>().empty());
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
+TEST_F(AllianceMemberTest, AnExpulsionUnderAnotherFeaturesWindowLeavesThatWindow) {
+    ally(MEMBER, LEADER);
+    openOn(AllianceWindow::kInformationTab);
+    WindowManager::open<AllianceDonationWindow>();
+    runFor(1);
+    byOther(protocol::KickOutMember{me()});
+    runFor(1);
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_EQ(all<AllianceDonationWindow>().size(), 1u) << "what lies above stays";
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,165 @@
+#include "alliance_screen_test.h"
+#include "game/player/player_instance.h"
+#include "protocol/alliance/alliance_messages.h"
+#include "screens/alliance/science/alliance_science_window.h"
+#include "screens/alliance/shop/alliance_shop_window.h"
+#include "screens/common/popups/vip_tips_info.h"
+
+namespace morvask::test {
+namespace {
+
+using enum AlliancePost;
+using enum ReturnCode;
+namespace keys = texts::alliance;
+
+constexpr double kAllRows = 1.5;
+
+class AllianceScienceShopTest : public AllianceScreenTest {
+protected:
+    void becomeDonor(int level = 12) {
+        change([level](devserver::Player& player) {
+            player.profile().level = level;
+            player.resources().money = 1'000'000;
+        });
+        ally(LEADER, MEMBER);
+    }
+    Handle<AllianceScienceWindow> openScience() {
+        openMemberWindow();
+        tap("allianceScienceButton");
+        sync();
+        runFor(kAllRows);
+        const auto windows = all<AllianceScienceWindow>();
+        return windows.empty() ? Handle<AllianceScienceWindow>{} : windows.back();
+    }
+    void expand(int sid) {
+        tap(find("science" + std::to_string(sid))->child("scienceToggle"));
+        runFor(0.6);
+    }
+    void donateGold() {
+        tap(find("need1")->child("needDonate"));
+        rest();
+    }
+};
+
+TEST_F(AllianceScienceShopTest, TheRowsComeInTableOrderAndALowAllianceLocksTheLaterSciences) {
+    becomeDonor();
+    openMemberWindow();
+    tap("allianceScienceButton");
+    sync();
+    runFor(0.25);
+    EXPECT_LT(all<AllianceScienceItem>().size(), AllianceScience_temp.size()) << "one row at a time";
+    runFor(kAllRows);
+    ASSERT_EQ(all<AllianceScienceItem>().size(), AllianceScience_temp.size());
+    screenshot("alliance/science");
+    expectTextsFit("the sciences");
+    EXPECT_EQ(textOf(find("science1")->child("scienceProgress")), "0/80");
+    EXPECT_TRUE(find("editDonationCall")) << "the leader edits the call";
+    const auto locked = all<AllianceScienceItem>()[2];
+    EXPECT_TRUE(locked->isLocked());
+    EXPECT_EQ(textOf(locked->child("lockCover")), Language::get(keys::kOpensAtLevel, 2));
+    EXPECT_FALSE(all<AllianceScienceItem>()[1]->isLocked());
+}
+
+TEST_F(AllianceScienceShopTest, BelowLevelTwelveEveryDonationIsRefusedBeforeAnythingIsSent) {
+    becomeDonor(11);
+    openScience();
+    expand(2);
+    ASSERT_EQ(all<NeedItem>().size(), 5u);
+    screenshot("alliance/science_open");
+    EXPECT_TRUE(find("need1")->child("needDonate")->getIsGray());
+    donateGold();
+    EXPECT_TRUE(shows(text(keys::kDonationLevel)));
+    EXPECT_TRUE(all<DonateCvs>().empty());
+    EXPECT_EQ(server.count<protocol::ScienceDonate>(), 0);
+}
+
+TEST_F(AllianceScienceShopTest, AGoldDonationPaysTheFirstStepAndThenTheDaysDonationsAreUsed) {
+    becomeDonor();
+    openScience();
+    expand(2);
+    donateGold();
+    ASSERT_EQ(all<DonateCvs>().size(), 1u);
+    screenshot("alliance/donate");
+    expectTextsFit("the donation");
+    EXPECT_TRUE(shows(Language::get(keys::kSciencePoints, 3))) << "diamonds give three times the points";
+    const double gold = PlayerInstance::get().getGold();
+    const int today = mine().todayContributionPoint;
+    tap("donateResource");
+    sync();
+    runFor(0.5);
+    EXPECT_NEAR(PlayerInstance::get().getGold(), gold - 50'000, 1);
+    EXPECT_EQ(mine().donateCountOf(ResourceId::Money), 1);
+    EXPECT_EQ(mine().todayContributionPoint, today + 1);
+    EXPECT_EQ(textOf("contributedToday"), Language::get(keys::kContributedToday, today + 1));
+    EXPECT_TRUE(find<Button>("donateResource")->getIsGray()) << "VIP 0 donates once a day";
+
+    tap("donateDiamonds");
+    rest();
+    EXPECT_EQ(all<VipTipsInfo>().size(), 1u);
+    EXPECT_EQ(server.count<protocol::ScienceDonate>(), 1);
+}
+
+TEST_F(AllianceScienceShopTest, AFailedDonationChangesNothing) {
+    becomeDonor();
+    openScience();
+    expand(2);
+    donateGold();
+    const double gold = PlayerInstance::get().getGold();
+    server.next<protocol::ScienceDonate>({.refusal = OTHER});
+    tap("donateResource");
+    rest();
+    EXPECT_EQ(all<DonateCvs>().size(), 1u);
+    EXPECT_NEAR(PlayerInstance::get().getGold(), gold, 1);
+    EXPECT_EQ(mine().donateCountOf(ResourceId::Money), 0);
+}
+
+TEST_F(AllianceScienceShopTest, TheLeaderEditsTheDonationCallAndAMemberSeesItAsTyped) {
+    becomeDonor();
+    openScience();
+    tap("editDonationCall");
+    rest();
+    ASSERT_EQ(all<DonateNotiSetCvs>().size(), 1u);
+    screenshot("alliance/donation_call");
+    const std::string call = "<b>Give</b> 100% today | thanks";
+    tap("donationCallArea");
+    type(call);
+    pressKey(EditKey::Return);
+    tap("donationCallSave");
+    rest();
+    EXPECT_EQ(mine().donateNotice, call);
+    EXPECT_TRUE(all<DonateNotiSetCvs>().empty());
+    runFor(0.5);
+    EXPECT_EQ(textOf("donationCall"), call);
+}
+
+TEST_F(AllianceScienceShopTest, AnExchangeNeedsThePointsAndLowersThemInTheHead) {
+    becomeDonor();
+    openMemberWindow();
+    tap("allianceShopButton");
+    sync();
+    runFor(3);
+    const auto rows = all<AllianceGoodsItem>();
+    ASSERT_FALSE(rows.empty());
+    screenshot("alliance/shop");
+    expectTextsFit("the shop");
+    const auto first = rows[0];
+    tap(first->child("goodsExchange"));
+    rest();
+    EXPECT_TRUE(shows(text(keys::kPointsShort)));
+    EXPECT_EQ(server.count<protocol::ExchangeAllianceGoods>(), 0);
+
+    onServer([](devserver::Context player) { devserver::AllianceCareer::of(player).contribution = 50; });
+    server.push(playerId(), protocol::ContributionPush{{50}});
+    sync();
+    EXPECT_EQ(textOf("shopPoints"), Language::get(keys::kPointsToSpend, 50));
+    EXPECT_FALSE(first->child("goodsExchange")->getIsGray());
+    tap(first->child("goodsExchange"));
+    sync();
+    runFor(0.5);
+    EXPECT_EQ(server.count<protocol::ExchangeAllianceGoods>(), 1);
+    EXPECT_EQ(textOf("shopPoints"), Language::get(keys::kPointsToSpend, 50 - first->getData().needContributionPoint));
+    EXPECT_EQ(first->getData().todayBuiedCount, 1);
+}
+
+}  // namespace
+}  // namespace morvask::test
