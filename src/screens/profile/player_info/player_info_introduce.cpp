@@ -148,6 +148,8 @@ void PlayerInfoIntroduce::updateDoninanceLvl() {
         ->setString(Language::get(texts::profile::kNameLevel, Language::get(texts::profile::kCommand),
                                   player.getDominanceLevel()));
     const auto army = view_->child<XMLLabel>("dominanceArmy");
+    // One line as long as its text, so that the extra follows it.
+    army->setAutoSizeLabel(AutoSize::Width);
     army->setString(Language::get(texts::profile::kAircraftPerPosition) + std::to_string(player.getPlayerOwnPlane()));
     army->updateView();
     const auto extra = view_->child<XMLLabel>("extra");
