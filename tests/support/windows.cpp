@@ -1,5 +1,6 @@
 #include "support/windows.h"
 
+#include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
 #include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
@@ -125,6 +126,14 @@ void allianceTab(ClientRig& rig, int tab) {
     rig.all<AllianceWindow>().back()->selectTab(tab);
 }
 
+/// Opens an event's window from its tile, wherever the tile lies in the hub's list.
+void eventTile(ClientRig& rig, int sid) {
+    const std::string tile = "activity" + std::to_string(sid);
+    rig.find<ScrollView>("activityList")->reveal(*rig.find(tile));
+    rig.runFor(kSettleSeconds / 2);
+    rig.tap(tile);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -176,6 +185,11 @@ const std::vector<WindowOpening>& everyWindow() {
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},
         {"lucky lottery", [](ClientRig&) { open(routes::LuckyLottery{}); }},
+        {"lucky wheel", [](ClientRig& rig) { eventTile(rig, 100); }, hub},
+        {"diamond draw", [](ClientRig& rig) { eventTile(rig, 101); }, hub},
+        {"top-up rewards", [](ClientRig& rig) { eventTile(rig, 103); }, hub},
+        {"war games", [](ClientRig& rig) { eventTile(rig, 107); }, hub},
+        {"arms race", [](ClientRig& rig) { eventTile(rig, 108); }, hub},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},
