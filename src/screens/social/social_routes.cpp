@@ -1,7 +1,54 @@
 #include "screens/social/social_routes.h"
 
-namespace morvask {
+#include "game/arena/arena_info_mgr.h"
+#include "game/arena/arena_requests.h"
+#include "screens/common/actions/perform.h"
+#include "screens/common/player_info_pages.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/social/chat/chat_window.h"
+#include "screens/social/friends/player_card.h"
+#include "screens/social/friends/player_info_social.h"
+#include "screens/social/mail/mail_window.h"
+#include "screens/social/mail/send_mail_window.h"
+#include "screens/social/rank/rank_window.h"
+#include "screens/social/report/fight_report_window.h"
+#include "ui/windows/route_table.h"
+#include "ui/windows/window_manager.h"
 
-void bindSocialRoutes(RouteTable& /*table*/) {}
+namespace morvask {
+namespace {
+
+void openArenaReport(std::int64_t recordId) {
+    ArenaInfoMgr& arena = ArenaInfoMgr::get();
+    const auto& records = arena.getFightRecordList();
+    if (!records || !records->contains(recordId)) return;
+    const MailFightReport* report = arena.getFightReport(recordId);
+    if (!report) return;
+    WindowManager::open<FightReportWindow>(FightReportSource::fromArena(records->at(recordId), *report));
+}
+
+}  // namespace
+
+void bindSocialRoutes(RouteTable& table) {
+    table.bind<routes::Chat>([](const routes::Chat& chat) {
+        const ChatTab tab = chat.tab == routes::Chat::kPrivateTab ? ChatTab::Private : ChatTab::World;
+        WindowManager::open<ChatWindow>(tab, chat.privateTarget);
+    });
+    table.bind<routes::Mail>([](const routes::Mail&) { WindowManager::open<MailWindow>(); });
+    table.bind<routes::MailTo>([](const routes::MailTo& mail) {
+        WindowManager::open<SendMailWindow>(SendMailWindow::Mode::ToPlayer, mail.playerName);
+    });
+    table.bind<routes::AllianceMail>(
+        [](const routes::AllianceMail&) { WindowManager::open<SendMailWindow>(SendMailWindow::Mode::Alliance); });
+    table.bind<routes::Rank>([](const routes::Rank& rank) { WindowManager::open<RankWindow>(rank.tab); });
+    table.bind<routes::PlayerCard>(
+        [](const routes::PlayerCard& card) { ChatInfoPopView::open(PlayerId{card.playerId}, card.name); });
+    table.bind<routes::ArenaReport>([](const routes::ArenaReport& report) {
+        const std::int64_t id = report.recordId;
+        if (ArenaInfoMgr::get().getFightReport(id)) return openArenaReport(id);
+        perform(GetChallengeFightReportCommand{{id}}, [id] { openArenaReport(id); });
+    });
+    player_info_pages::setSocialPage([](Size size) -> NodePtr { return make<PlayerInfoSocial>(size); });
+}
 
 }  // namespace morvask

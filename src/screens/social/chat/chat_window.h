@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/widgets/layout.h"
+#include "game/chat/chat_info.h"
+#include "screens/common/abstract_window.h"
+
+namespace morvask {
+
+class ChatManager;
+struct ChatQueue;
+class EditBox;
+class InputBox;
+class ListView;
+class MUIAlter;
+class SwitchButtonContainer;
+class XMLLabel;
+
+/// Which list a chat row lies in.
+enum class ChatTab { World = 1, Alliance, Private };
+
+/// One chat message: the sender's head and name, the text in a bubble, the player's own on the right. A tap opens the
+/// sender's card; the bubble of a shared report opens the report.
+class ChatInfoItem : public Layout {
+public:
+    static constexpr double kWidth = 628;
+
+    ChatInfoItem(ChatTab tab, ChatInfoPtr message) : tab_{tab}, chatInfo_{std::move(message)} {}
+
+    const ChatInfoPtr& chatInfo() const { return chatInfo_; }
+
+private:
+    void init() override;
+    /// Sizes the bubble and the row to the text.
+    void refresh();
+    std::string headerText();
+    std::string contentText() const;
+    bool isOwn() const;
+    void openCard();
+    void openReport();
+
+    ChatTab tab_;
+    ChatInfoPtr chatInfo_;
+    Handle<Node> head_;
+    Handle<XMLLabel> header_;
+    Handle<Node> rankIcon_;
+    Handle<Widget> bubble_;
+    Handle<XMLLabel> content_;
+};
+
+/// The rows of one channel, oldest at the top. A push adds and drops single rows; only a merged world fetch rebuilds.
+/// Hidden, or under another window, it goes on following its channel.
+class ChatList : public Layout {
+public:
+    ChatList(Size size, ChatTab tab) : Layout{size}, tab_{tab} {}
+
+    Handle<ListView> list() const { return list_; }
+
+private:
+    void init() override;
+    ChatQueue& queue() const;
+    void rebuild();
+    void follow();
+    void addRow(const ChatInfoPtr& message);
+
+    ChatTab tab_;
+    Handle<ListView> list_;
+};
+
+/// The chat: a list for each channel, an input line, and on the private tab the recipient.
+class ChatWindow : public AbstractWindow {
+public:
+    explicit ChatWindow(ChatTab tab = ChatTab::World, std::string privateTarget = {})
+        : AbstractWindow{"ChatWindow", 1}, btnTag_{tab}, startTarget_{std::move(privateTarget)} {}
+
+    /// Sets the recipient as it is, without cutting or masking it.
+    void setPrivateText(const std::string& name);
+    /// Selects a tab as a tap on it does.
+    void switchToTab(ChatTab tab);
+    ChatTab currentTab() const { return btnTag_; }
+    const std::string& chatUserName() const { return chatUserName_; }
+
+private:
+    void init() override;
+    void initInputBar();
+    void initPrivateRow();
+    void showTab(int tab);
+    void showList(ChatTab tab);
+    void typed(EditBox& field);
+    void targetTyped(EditBox& field);
+    void pickFriend();
+    void send();
+    void sent();
+
+    ChatTab btnTag_;
+    std::string startTarget_;
+    std::optional<std::string> pendingLine_;
+    /// On the synchronised clock, in milliseconds.
+    std::int64_t chatTime_ = 0;
+    std::string chatUserName_;
+    Handle<SwitchButtonContainer> switchButtonContainer_;
+    Handle<ChatList> lists_[3];
+    Handle<Node> privateRow_;
+    Handle<InputBox> field_;
+    Handle<InputBox> target_;
+};
+
+/// Tells a player without an alliance where to find one.
+class AboutAlliancePopWindow : public Layout {
+public:
+    void setMUIAlter2(Handle<MUIAlter> popup) { popup_ = std::move(popup); }
+
+private:
+    void init() override;
+    void go(int tab);
+
+    Handle<MUIAlter> popup_;
+};
+
+}  // namespace morvask

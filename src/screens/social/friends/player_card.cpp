@@ -1,0 +1,263 @@
+#include "screens/social/friends/player_card.h"
+
+#include "base/unit_conversion.h"
+#include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
+#include "engine/widgets/image_view.h"
+#include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
+#include "game/error_code.h"
+#include "game/honour/honor_manager.h"
+#include "game/player/player_instance.h"
+#include "game/player/user_info.h"
+#include "game/social/social_manager.h"
+#include "rules/game_cfg.h"
+#include "rules/honour/honour_tables.h"
+#include "screens/common/actions/social_command.h"
+#include "screens/common/popups/alliance_pop_social.h"
+#include "screens/social/chat/chat_window.h"
+#include "screens/social/mail/send_mail_window.h"
+#include "screens/social/social_texts.h"
+#include "services/language.h"
+#include "ui/buttons/base_button.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/popups/mui_pop.h"
+#include "ui/res/icon_manager.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_decoder.h"
+#include "ui/text/xml_label.h"
+
+namespace morvask {
+namespace {
+
+namespace txt = texts::social;
+
+constexpr double kHeadX = 90;
+constexpr double kHeadY = 330;
+constexpr double kLinesLeft = 190;
+constexpr double kLinesTop = 30;
+constexpr double kLineSpacing = 44;
+constexpr Size kLineSize{330, 40};
+constexpr double kRankIconScale = 0.5;
+constexpr double kInviteToastSeconds = 1.5;
+
+const MyAllianceInfo& mine() {
+    return AllianceManager::get().myAlliance();
+}
+
+bool canInvite() {
+    return mine().id > 0 && (mine().hasPost(AlliancePost::LEADER) || mine().hasPost(AlliancePost::VICE_CHAIRMAN));
+}
+
+}  // namespace
+
+void ChatInfoPopView::open(PlayerId playerId, const std::string& name, Handle<ChatWindow> chat) {
+    // Unowned: the card opens even when its opener's row is gone by the reply.
+    BuildingCommand::CheckChatInfo(
+        playerId,
+        Callback<const protocol::OtherPlayerData&>::unowned([name, chat](const protocol::OtherPlayerData& data) {
+            const auto card = make<ChatInfoPopView>(data, chat, name);
+            card->setMUIAlter2(
+                MUIAlter::show({.info = card, .title = XMLDecoder::escape(data.name), .flag = AlterButtons::None}));
+        }));
+}
+
+void ChatInfoPopView::init() {
+    setName("playerCard");
+    setTouchEnabled(true);
+    const auto head = add<Sprite>(PlayerInstance::getPlayerHead(record_.head));
+    head->setPosition({kHeadX, kHeadY});
+    addLines();
+    addRelation();
+    addButtons();
+    update();
+    SocialManager& social = SocialManager::get();
+    listen(social, SocialManager::EVT_ADD_FRIEND_REFRESH, [this](const SocialInfo&) { update(); });
+    listen(social, SocialManager::EVT_DELETE_FRIEND_REFRESH, &ChatInfoPopView::update);
+    listen(social, SocialManager::EVT_ADD_BLACK_REFRESH, [this](const SocialInfo&) { update(); });
+    listen(social, SocialManager::EVT_DELETE_BLACK_REFRESH, &ChatInfoPopView::update);
+    // The alliance's relation events share two texts with the friend events above, on a dispatcher of their own.
+    AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    listen(relations, AllianceSocial::EVT_ADD_FRIEND_REFRESH, [this](int) { updateAlliace(); });
+    listen(relations, AllianceSocial::EVT_DELETE_FRIEND_REFRESH, &ChatInfoPopView::updateAlliace);
+    listen(relations, AllianceSocial::EVT_ADD_ENEMY_REFRESH, [this](int) { updateAlliace(); });
+    listen(relations, AllianceSocial::EVT_DELETE_ENEMY_REFRESH, &ChatInfoPopView::updateAlliace);
+}
+
+void ChatInfoPopView::addLines() {
+    const auto line = [this](int index, const std::string& text, const std::string& name) {
+        const auto label = add<XMLLabel>(text, CssStyles::default24, kLineSize, H::Left, V::Middle);
+        label->setName(name);
+        label->setPosition({kLinesLeft, getHeight() - kLinesTop - kLineSpacing * (index + 1)});
+        return label;
+    };
+    const MilitaryRankRow* rank = record_.militaryRank > 0 ? MilitaryRank_temp.find(record_.militaryRank) : nullptr;
+    if (rank) {
+        const auto label = line(0, Language::get(txt::kRankLabel), "cardRankLabel");
+        label->updateView();
+        const auto icon = add<Sprite>(IconManager::pathOf(rank->icon));
+        icon->setScale(kRankIconScale);
+        const double iconX = kLinesLeft + label->getTextWidth() + 30;
+        icon->setPosition({iconX, label->getPosition().y + kLineSize.height / 2});
+        const auto name = line(0, Language::get(txt::kRankName, Language::get(rank->name)), "cardRank");
+        name->setPositionX(iconX + 30);
+    } else {
+        // A rank that the table does not hold reads as none.
+        line(0, Language::get(txt::kRankLabel) + Language::get(txt::kNoRank), "cardRank");
+    }
+    line(1, Language::get(txt::kLevel, record_.playerLevel), "cardLevel");
+    // The short form has no text for a negative power.
+    line(2, Language::get(txt::kPower, UnitConversion::unitTrans(std::max<double>(0, record_.combatEffectiveness))),
+         "cardPower");
+    line(3, Language::get(txt::kHonour, record_.honor), "cardHonour");
+    const bool hasAlliance = record_.allianceId.number() > 0;
+    line(4,
+         hasAlliance ? Language::get(txt::kAllianceName, XMLDecoder::escape(record_.allianceName))
+                     : Language::get(txt::kNoAlliance),
+         "cardAlliance");
+}
+
+void ChatInfoPopView::addRelation() {
+    const double y = getHeight() - kLinesTop - kLineSpacing * 5 + kLineSize.height / 2;
+    if (record_.allianceId.number() > 0) {
+        badge_ = add<ImageView>("allicanceCenter.png");
+        badge_->setName("cardRelation");
+        badge_->setPosition({getWidth() - 40, y});
+        updateAlliace();
+        if (record_.allianceId.number() != mine().id) {
+            choosesRelation_ = mine().hasPost(AlliancePost::LEADER);
+            BaseButton::extend(badge_);
+            badge_->onClick(this, &ChatInfoPopView::relationTapped);
+        }
+    } else if (canInvite()) {
+        const auto invite = add<ImageView>("allianceInvite.png");
+        invite->setName("cardInvite");
+        invite->setPosition({getWidth() - 40, y});
+        BaseButton::extend(invite);
+        invite->onClick(this, &ChatInfoPopView::invite);
+    }
+}
+
+void ChatInfoPopView::addButtons() {
+    const bool own = name_ == UserInfo::get().name;
+    const auto button = [this, own](const char* key, ButtonType type, const std::string& name, double x, double y,
+                                    void (ChatInfoPopView::*tapped)()) {
+        const auto made = add<Button>(Language::get(key), type);
+        made->setName(name);
+        made->setPosition({x, y});
+        made->onClick(this, tapped);
+        if (own) {
+            made->setIsGray(true);
+            made->setEnabled(false);
+        }
+        return made;
+    };
+    const double left = getWidth() / 2 - 130;
+    const double right = getWidth() / 2 + 130;
+    button(txt::kPrivateChat, ButtonType::LongBlue, "cardChat", left, 110, &ChatInfoPopView::privateChat);
+    button(txt::kWriteMail, ButtonType::LongBlue, "cardMail", right, 110, &ChatInfoPopView::writeMail);
+    friendButton_ =
+        button(txt::kAddFriend, ButtonType::LongGreen, "cardFriend", left, 30, &ChatInfoPopView::friendTapped);
+    blackButton_ = button(txt::kBlock, ButtonType::LongRed, "cardBlack", right, 30, &ChatInfoPopView::blackTapped);
+}
+
+void ChatInfoPopView::update() {
+    const SocialManager& social = SocialManager::get();
+    isFriend_ = social.judgeIsAtFrendList(record_.playerId.number());
+    isBlack_ = social.judgeIsAtBlackList(record_.playerId.number());
+    friendButton_->setString(Language::get(isFriend_ ? txt::kUnfriend : txt::kAddFriend));
+    blackButton_->setString(Language::get(isBlack_ ? txt::kUnblock : txt::kBlock));
+}
+
+void ChatInfoPopView::updateAlliace() {
+    if (!badge_) return;
+    const AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    const int id = static_cast<int>(record_.allianceId.number());
+    if (id == mine().id) return badge_->showInPlace("allianceLabel_my.png");
+    if (relations.judgeIsAtEnemyList(id)) return badge_->showInPlace("allianceLabel_hostile.png");
+    if (relations.judgeIsAtFrendList(id)) return badge_->showInPlace("allianceLabel_friendly.png");
+    badge_->showInPlace("allicanceCenter.png");
+}
+
+void ChatInfoPopView::hide() {
+    if (popup_) popup_->hide();
+}
+
+void ChatInfoPopView::privateChat() {
+    hide();
+    if (const auto chat = chat_) {
+        if (chat->currentTab() != ChatTab::Private) chat->switchToTab(ChatTab::Private);
+        chat->setPrivateText(name_);
+        return;
+    }
+    WindowManager::open<ChatWindow>(ChatTab::Private, name_);
+}
+
+void ChatInfoPopView::writeMail() {
+    hide();
+    WindowManager::open<SendMailWindow>(SendMailWindow::Mode::ToPlayer, record_.name);
+}
+
+void ChatInfoPopView::friendTapped() {
+    const std::string name = record_.name;
+    const std::int64_t id = record_.playerId.number();
+    // Unowned: the answer is carried out also when the card has closed meanwhile.
+    if (isFriend_) {
+        MUIPop::MUIImmediate(Language::get(txt::kAskUnfriend, XMLDecoder::escape(name)), Callback<>::unowned([id] {
+                                 BuildingCommand::DeleteFriend(id, Callback<>::unowned([] {
+                                                                   MUIPop::toast(Language::get(txt::kFriendRemoved));
+                                                               }));
+                             }));
+        return;
+    }
+    MUIPop::MUIImmediate(Language::get(txt::kAskAddFriend, XMLDecoder::escape(name)), Callback<>::unowned([name, id] {
+                             // The list may have filled while the question stood.
+                             if (SocialManager::get().judgeFriendReachMax())
+                                 return MUIPop::toast(Language::get(txt::kFriendListFull));
+                             BuildingCommand::AddFriend(name, id, Callback<>::unowned([] {
+                                                            MUIPop::toast(Language::get(txt::kFriendAdded));
+                                                        }));
+                         }));
+}
+
+void ChatInfoPopView::blackTapped() {
+    const std::string name = record_.name;
+    const std::int64_t id = record_.playerId.number();
+    if (isBlack_) {
+        MUIPop::MUIImmediate(Language::get(txt::kAskUnblock, XMLDecoder::escape(name)), Callback<>::unowned([id] {
+                                 BuildingCommand::DeleteBlackList(
+                                     id, Callback<>::unowned([] { MUIPop::toast(Language::get(txt::kUnblocked)); }));
+                             }));
+        return;
+    }
+    MUIPop::MUIImmediate(Language::get(txt::kAskBlock, XMLDecoder::escape(name)), Callback<>::unowned([name, id] {
+                             if (SocialManager::get().judgeBlackReachMax())
+                                 return MUIPop::toast(Language::get(txt::kBlackListFull));
+                             BuildingCommand::AddBlackList(
+                                 name, id, Callback<>::unowned([] { MUIPop::toast(Language::get(txt::kBlocked)); }));
+                         }));
+}
+
+void ChatInfoPopView::invite() {
+    if (!canInvite()) return;
+    exec(SendAllianceInviteCommand{{record_.playerId.number()}},
+         {this, [this](ReturnCode state) {
+              if (state != ReturnCode::SUCCESS) return MUIPop::toast(ErrorCode::getErrInfo(state));
+              MUIAlter_singleLine::show(
+                  {.info = Language::get(txt::kInvitationSent), .showSecond = kInviteToastSeconds});
+              hide();
+          }});
+}
+
+void ChatInfoPopView::relationTapped() {
+    const int id = static_cast<int>(record_.allianceId.number());
+    if (choosesRelation_) return AlliancePopSocial::choose(id);
+    const AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    const char* key = relations.judgeIsAtEnemyList(id)   ? txt::kHostileToast
+                      : relations.judgeIsAtFrendList(id) ? txt::kFriendlyToast
+                                                         : txt::kNeutralToast;
+    MUIPop::toast(Language::get(key));
+}
+
+}  // namespace morvask

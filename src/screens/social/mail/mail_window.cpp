@@ -1,0 +1,477 @@
+#include "screens/social/mail/mail_window.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/calendar.h"
+#include "base/unit_conversion.h"
+#include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/list_view.h"
+#include "game/award/award_data_decoder.h"
+#include "game/mail/report_names.h"
+#include "screens/common/actions/social_command.h"
+#include "screens/common/popups/award_item.h"
+#include "screens/common/popups/award_views.h"
+#include "screens/common/routes/world_routes.h"
+#include "screens/social/mail/send_mail_window.h"
+#include "screens/social/report/fight_report_window.h"
+#include "screens/social/social_texts.h"
+#include "services/language.h"
+#include "ui/buttons/base_button.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/mui_pop.h"
+#include "ui/res/icon_manager.h"
+#include "ui/tabs/switch_button_container.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_decoder.h"
+#include "ui/text/xml_label.h"
+#include "ui/text/xml_text_area.h"
+
+namespace morvask {
+namespace {
+
+namespace txt = texts::social;
+using protocol::CommonAndSendMailInfo;
+using protocol::FightMailInfo;
+using protocol::FightResultType;
+
+/// The newest page of a box starts below this id.
+constexpr std::int64_t kFromTheTop = std::numeric_limits<std::uint32_t>::max();
+constexpr double kPullBand = 10;
+constexpr double kTickSize = 60;
+constexpr double kGiftSize = 50;
+constexpr double kLoadMoreHeight = 60;
+constexpr double kCountersHeight = 100;
+constexpr double kPanelHeight = 120;
+constexpr double kTileGap = 100;
+constexpr int kTilesPerRow = 5;
+
+const MailBox& boxOf(MailBoxIndex box) {
+    return MailManager::get().getMailBoxByIndex(box);
+}
+
+std::string timeText(std::int64_t time) {
+    const CalendarTime at = toCalendar(time);
+    return Language::get(txt::kRowTime, UnitConversion::date(at.month), UnitConversion::date(at.day),
+                         UnitConversion::date(at.hour), UnitConversion::date(at.minute));
+}
+
+struct RowTexts {
+    std::string title;
+    std::string description;
+};
+
+RowTexts textsOf(MailBoxIndex box, const MailInfo& info) {
+    const bool system = protocol::baseOf(info).type == protocol::MailType::System;
+    if (const auto* letter = std::get_if<CommonAndSendMailInfo>(&info)) {
+        const std::string other = XMLDecoder::escape(letter->sourceName);
+        const bool sent = box == MailBoxIndex::Sent;
+        return {Language::get(txt::kSubject, XMLDecoder::escape(letter->title)),
+                system ? Language::get(sent ? txt::kToSystem : txt::kFromSystem)
+                       : Language::get(sent ? txt::kTo : txt::kFrom, other)};
+    }
+    const std::string description = system ? Language::get(txt::kFromSystem) : std::string{};
+    if (const auto* scout = std::get_if<ScoutReport>(&info))
+        return {Language::get(txt::kScoutOf, XMLDecoder::escape(scout->targetName2)), description};
+    const auto& header = std::get<FightMailInfo>(info);
+    const auto title1 = realTitle1(header);
+    const std::string title2 = XMLDecoder::escape(realTitle2(header).value_or(""));
+    const std::string title = XMLDecoder::escape(header.title);
+    switch (header.resultType().value_or(FightResultType::AttackInvalid)) {
+        case FightResultType::AttackWon:
+        case FightResultType::AttackLost: return {Language::get(txt::kAttackOn, title1 ? title2 : title), description};
+        case FightResultType::DefenceWon:
+        case FightResultType::DefenceLost:
+            return {title1 ? Language::get(txt::kDefenceOf, title2) : Language::get(txt::kAttackedBy, title),
+                    description};
+        default: return {Language::get(txt::kAttackInvalid), description};
+    }
+}
+
+}  // namespace
+
+// A row
+
+void MailItem::init() {
+    setName("mail" + std::to_string(id_));
+    back_ = add<ImageView>("mailNotRead.png", Stretch::Nine);
+    back_->setContentSize(kSize);
+    REL::toParent(H::Center, V::Middle, back_);
+    BaseButton::extend(back_);
+    back_->onClick(this, [this] { open_(id_); });
+    const auto tickBox = add<ImageView>("checkBottom.png");
+    tickBox->setName("mailTick");
+    tickBox->setContentSize({kTickSize, kTickSize});
+    tickBox->setTouchEnabled(true);
+    REL::toParent(H::Right, V::Middle, tickBox, 16);
+    tickBox->onClick(this, [this] { tick_(id_); });
+    tickMark_ = tickBox->add<Sprite>("needEnoughIcon.png");
+    tickMark_->setPosition({kTickSize / 2, kTickSize / 2});
+    fill(boxOf(box_).infos.at(id_));
+}
+
+void MailItem::fill(const MailInfo& info) {
+    const RowTexts texts = textsOf(box_, info);
+    const auto title = add<XMLLabel>(texts.title, CssStyles::default24, Size{420, 34}, H::Left, V::Middle);
+    title->setName("mailTitle");
+    title->setPosition({24, 62});
+    const auto description = add<XMLLabel>(texts.description, CssStyles::gray20, Size{300, 30}, H::Left, V::Middle);
+    description->setName("mailFrom");
+    description->setPosition({24, 18});
+    const auto time =
+        add<XMLLabel>(timeText(protocol::baseOf(info).time), CssStyles::gray20, Size{160, 30}, H::Right, V::Middle);
+    time->setPosition({kSize.width - 100 - 160, 18});
+    if (const auto* letter = std::get_if<CommonAndSendMailInfo>(&info); letter && letter->isHasAward) {
+        const auto gift = add<ImageView>("barOfGift.png");
+        gift->setName("mailGift");
+        gift->setContentSize({kGiftSize, kGiftSize});
+        gift->setPosition({kSize.width - 130, 76});
+    }
+}
+
+void MailItem::judgeIsRead(const MailInfo& info, bool ticked) {
+    back_->showInPlace(protocol::baseOf(info).isRead ? "mailHasRead.png" : "mailNotRead.png");
+    tickMark_->setVisible(ticked);
+}
+
+// A box's list
+
+void MailView::init() {
+    setName("mailList" + std::to_string(static_cast<int>(tag_)));
+    list_ = add<ListView>(getContentSize());
+    list_->setItemsMargin(6);
+    list_->setGravity(ListGravity::Center);
+    list_->addScrollListener({this, &MailView::scrolled});
+    refresh();
+    MailManager& mail = MailManager::get();
+    listen(mail, MailManager::receivedIn(tag_), [this](const MailInfo&) { refresh(); });
+    for (const Event<> event : {MailManager::EVT_TYPE_DELETE_ALL_MAIL, MailManager::EVT_TYPE_GET_TEN_MAIL})
+        listen(mail, MailManager::about(event, tag_), [this] {
+            isPaging_ = false;
+            refresh();
+        });
+    for (const Event<> event : {MailManager::EVT_TYPE_READ_MAIL, MailManager::EVT_TYPE_DELETE_ONE_MAIL,
+                                MailManager::EVT_TYPE_FIRST_GET_MAIL_LIST})
+        listen(mail, event, &MailView::refresh);
+}
+
+void MailView::refresh() {
+    const MailBox& box = boxOf(tag_);
+    std::erase_if(ticked_, [&box](std::int64_t id) { return !box.infos.contains(id); });
+    for (auto row = rows_.begin(); row != rows_.end();) {
+        if (box.infos.contains(row->first)) {
+            ++row;
+            continue;
+        }
+        if (row->second) row->second->removeFromParent();
+        row = rows_.erase(row);
+    }
+    // Newest first: the map holds them oldest first.
+    int index = 0;
+    for (auto held = box.infos.rbegin(); held != box.infos.rend(); ++held, ++index) {
+        auto& row = rows_[held->first];
+        if (!row) {
+            auto made = make<MailItem>(tag_, held->first, Callback<std::int64_t>{this, &MailView::openMail},
+                                       Callback<std::int64_t>{this, &MailView::tick});
+            row = made;
+            list_->insertCustomItem(made, index);
+        }
+        row->judgeIsRead(held->second, ticked_.contains(held->first));
+    }
+    const bool more = box.hasMore.value_or(false);
+    if (more && !loadMore_) {
+        const auto bar = make<ImageView>("taskTagBack.png", Stretch::Nine);
+        bar->setName("mailLoadMore");
+        bar->setContentSize({MailItem::kSize.width, kLoadMoreHeight});
+        bar->add<XMLLabel>(Language::get(txt::kLoadMoreMail), CssStyles::default24,
+                           Size{MailItem::kSize.width, kLoadMoreHeight}, H::Center, V::Middle);
+        BaseButton::extend(bar);
+        bar->onClick(this, &MailView::loadMore);
+        loadMore_ = bar;
+        list_->pushBackCustomItem(bar);
+    } else if (!more && loadMore_) {
+        loadMore_->removeFromParent();
+        loadMore_ = {};
+    } else if (loadMore_ && list_->getIndex(loadMore_) != list_->getItemCount() - 1) {
+        // Rows that came after it go before it.
+        const auto bar = loadMore_->detach();
+        list_->pushBackCustomItem(bar);
+    }
+    list_->refreshView();
+}
+
+void MailView::loadMore() {
+    // One page at a time: a repeated page would only be merged again.
+    if (isPaging_ || !loadMore_) return;
+    isPaging_ = true;
+    const MailBox& box = boxOf(tag_);
+    const std::int64_t endId = box.infos.empty() ? kFromTheTop : box.infos.begin()->first;
+    BuildingCommand::GetTenMail(tag_, endId);
+    // A refusal leaves the row, to be tried again.
+    timeout({this, [this] { isPaging_ = false; }}, 0);
+}
+
+void MailView::scrolled() {
+    if (!loadMore_ || list_->getInnerContainerSize().height < list_->getHeight()) return;
+    const double y = list_->getInnerContainerPosition().y;
+    const double band = list_->getHeight() / 5;
+    if (y > band - kPullBand && y < band + kPullBand) loadMore();
+}
+
+void MailView::openMail(std::int64_t id) {
+    const MailContentBox& bodies = MailManager::get().mailContentBox;
+    const MailBox& box = boxOf(tag_);
+    const auto held = box.infos.find(id);
+    if (held == box.infos.end()) return;
+    const bool stored = tag_ == MailBoxIndex::Common ? bodies.commonMailContents.contains(id)
+                        : tag_ == MailBoxIndex::Sent ? bodies.sendMailContents.contains(id)
+                                                     : bodies.mailFightReportContents.contains(id);
+    // The body store decides, not the read mark.
+    if (stored || std::holds_alternative<ScoutReport>(held->second)) return ReadMailLogic(id);
+    BuildingCommand::ReadMail(tag_, id, {this, [this, id] { ReadMailLogic(id); }});
+}
+
+void MailView::ReadMailLogic(std::int64_t id) {
+    const MailBox& box = boxOf(tag_);
+    const auto held = box.infos.find(id);
+    if (held == box.infos.end()) return;
+    if (const auto* scout = std::get_if<ScoutReport>(&held->second)) return open(routes::Scouted{*scout});
+    if (const auto* letter = std::get_if<CommonAndSendMailInfo>(&held->second)) {
+        WindowManager::open<ReadMailWindow>(tag_, *letter);
+        return;
+    }
+    const auto& reports = MailManager::get().mailContentBox.mailFightReportContents;
+    if (const auto report = reports.find(id); report != reports.end())
+        WindowManager::open<FightReportWindow>(
+            FightReportSource::fromMail(std::get<FightMailInfo>(held->second), report->second));
+}
+
+void MailView::tick(std::int64_t id) {
+    if (!ticked_.erase(id)) ticked_.insert(id);
+    if (const auto row = rows_[id]) row->judgeIsRead(boxOf(tag_).infos.at(id), ticked_.contains(id));
+}
+
+std::vector<std::int64_t> MailView::getChooseIds() const {
+    // Newest first, as the rows stand.
+    return {ticked_.rbegin(), ticked_.rend()};
+}
+
+std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> MailView::getChooseReportIds() const {
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> chosen;
+    const MailBox& box = boxOf(tag_);
+    for (auto id = ticked_.rbegin(); id != ticked_.rend(); ++id) {
+        const auto held = box.infos.find(*id);
+        if (held == box.infos.end()) continue;
+        (std::holds_alternative<ScoutReport>(held->second) ? chosen.first : chosen.second).push_back(*id);
+    }
+    return chosen;
+}
+
+// The mailbox
+
+void MailWindow::init() {
+    setWindowTitle(Language::get(txt::kMailTitle));
+    tabs_ = add<SwitchButtonContainer>();
+    REL::relParent(tabs_);
+    tabs_->initButtons({{Language::get(txt::kCommonTab), {this, &MailWindow::showBox}},
+                        {Language::get(txt::kReportsTab), {this, &MailWindow::showBox}},
+                        {Language::get(txt::kSentTab), {this, &MailWindow::showBox}}},
+                       1);
+    const Size area = uiContainer()->getContentSize();
+    unread_ = add<XMLLabel>("", CssStyles::default22, Size{260, 36}, H::Left, V::Middle);
+    unread_->setName("mailUnread");
+    unread_->setPosition({20, 54});
+    total_ = add<XMLLabel>("", CssStyles::default22, Size{260, 36}, H::Left, V::Middle);
+    total_->setName("mailTotal");
+    total_->setPosition({20, 14});
+    const auto write = add<Button>("", ButtonType::Green, "editEMailIcon.png");
+    write->setName("mailWrite");
+    write->setPosition({area.width - 240, kCountersHeight / 2});
+    write->onClick(this, &MailWindow::SendMailLogic);
+    const auto remove = add<Button>("", ButtonType::Gray, "delete.png");
+    remove->setTextures("button_red_normal.png", "button_general_down.png");
+    remove->setName("mailDelete");
+    remove->setPosition({area.width - 90, kCountersHeight / 2});
+    remove->onClick(this, &MailWindow::DeleteMailLogic);
+    showBox(1);
+    MailManager& mail = MailManager::get();
+    for (const Event<> event : {MailManager::EVT_TYPE_DELETE_ALL_MAIL, MailManager::EVT_TYPE_DELETE_ONE_MAIL,
+                                MailManager::EVT_TYPE_READ_MAIL, MailManager::EVT_TYPE_RECEIVE_MAIL,
+                                MailManager::EVT_TYPE_GET_TEN_MAIL, MailManager::EVT_TYPE_FIRST_GET_MAIL_LIST})
+        listen(mail, event, &MailWindow::refreshData);
+}
+
+void MailWindow::showBox(int box) {
+    tag_ = static_cast<MailBoxIndex>(box);
+    Handle<MailView>& view = views_[box - 1];
+    if (!view) {
+        const Handle<Node> area = tabs_->viewLayer();
+        const double height = area->getHeight() - SwitchButtonContainer::kPageTop - kCountersHeight - 4;
+        view = area->add<MailView>(Size{area->getWidth(), height}, tag_);
+        view->setPosition({0, kCountersHeight});
+    }
+    for (const auto& other : views_)
+        if (other) other->setVisible(other == view);
+    refreshData();
+}
+
+void MailWindow::refreshData() {
+    const MailBox& box = boxOf(tag_);
+    unread_->setVisible(tag_ != MailBoxIndex::Sent);
+    unread_->setString(Language::get(txt::kUnread, std::max(0, box.notReadCount)));
+    total_->setString(Language::get(txt::kTotal, std::max(0, box.allCount)));
+    tabs_->updateButtonTag(1, MailManager::get().judgeNormalIsRead());
+    tabs_->updateButtonTag(2, MailManager::get().judgeFightMailIsRead());
+}
+
+void MailWindow::DeleteMailLogic() {
+    const MailBoxIndex box = tag_;
+    if (boxOf(box).allCount <= 0) return MUIPop::toast(Language::get(txt::kNothingToDelete));
+    const MailView& view = *views_[static_cast<int>(box) - 1];
+    // Unowned: the toast tells of a deletion that the server has made, whatever is open.
+    const auto deleted = Callback<>::unowned([] { MUIPop::toast(Language::get(txt::kDeleted)); });
+    const auto deleteAll = Callback<>::unowned([box, deleted] { BuildingCommand::DeleteAllMail(box, deleted); });
+    if (box != MailBoxIndex::Reports) {
+        const std::vector<std::int64_t> ids = view.getChooseIds();
+        if (ids.empty()) return void(MUIPop::MUIImmediate(Language::get(txt::kAskDeleteBox), deleteAll));
+        MUIPop::MUIImmediate(Language::get(txt::kAskDeleteTicked), Callback<>::unowned([box, ids, deleted] {
+                                 BuildingCommand::batchDeleteMail(box, ids, deleted);
+                             }));
+        return;
+    }
+    const auto [scouts, battles] = view.getChooseReportIds();
+    if (scouts.empty() && battles.empty())
+        return void(MUIPop::MUIImmediate(Language::get(txt::kAskDeleteBox), deleteAll));
+    MUIPop::MUIImmediate(Language::get(txt::kAskDeleteTicked), Callback<>::unowned([scouts, battles, deleted] {
+                             if (!battles.empty())
+                                 BuildingCommand::batchDeleteMail(MailBoxIndex::Reports, battles, deleted);
+                             // Scout reports are held here alone.
+                             if (!scouts.empty()) MailManager::get().batchDeleteScoutMail(scouts);
+                             if (battles.empty()) deleted();
+                         }));
+}
+
+void MailWindow::SendMailLogic() {
+    WindowManager::open<SendMailWindow>(SendMailWindow::Mode::New);
+}
+
+// The reader
+
+void ReadMailWindow::init() {
+    setWindowTitle(Language::get(txt::kReadTitle));
+    const Size area = uiContainer()->getContentSize();
+    const double top = area.height - 10;
+    const auto line = [this](const std::string& text, double x, double y, double width, const std::string& name) {
+        const auto label = add<XMLLabel>(text, CssStyles::default24, Size{width, 40}, H::Left, V::Middle);
+        label->setName(name);
+        label->setPosition({x, y});
+        return label;
+    };
+    line(Language::get(tag_ == MailBoxIndex::Sent ? txt::kToLabel : txt::kFromLabel), 20, top - 50, 130, "");
+    line(XMLDecoder::escape(mailItem_.sourceName), 150, top - 50, 300, "readName");
+    line(Language::get(txt::kSubjectLabel), 20, top - 100, 130, "");
+    line(XMLDecoder::escape(mailItem_.title), 150, top - 100, 300, "readTitle");
+    const CalendarTime at = toCalendar(mailItem_.time);
+    line(Language::get(txt::kReadTime, UnitConversion::date(at.month), UnitConversion::date(at.day),
+                       UnitConversion::date(at.hour), UnitConversion::date(at.minute)),
+         area.width - 190, top - 75, 180, "readTime");
+
+    const double buttonsTop = 110;
+    double bottom = buttonsTop;
+    if (tag_ == MailBoxIndex::Common) bottom = addAward(buttonsTop);
+    const auto& bodies = tag_ == MailBoxIndex::Common ? MailManager::get().mailContentBox.commonMailContents
+                                                      : MailManager::get().mailContentBox.sendMailContents;
+    const auto body = bodies.find(mailItem_.id);
+    const std::string content = body != bodies.end() ? body->second.content : std::string{};
+    // The system writes its mail with markup; players' mail is shown as written.
+    const std::string shown = mailItem_.type == protocol::MailType::System ? content : XMLDecoder::escape(content);
+    const auto text = add<XMLTextArea>(shown, CssStyles::default24, Size{area.width - 40, top - 130 - bottom});
+    text->setName("readBody");
+    text->setPosition({20, bottom});
+
+    if (tag_ == MailBoxIndex::Common) {
+        const auto reply = add<Button>("", ButtonType::Yellow, "editEMailIcon.png");
+        reply->setName("readReply");
+        reply->setPosition({area.width / 2 - 110, buttonsTop / 2});
+        if (mailItem_.type == protocol::MailType::System) {
+            reply->setIsGray(true);
+            reply->setEnabled(false);
+        }
+        reply->onClick(this, &ReadMailWindow::reply);
+    }
+    const auto remove = add<Button>("", ButtonType::Gray, "delete.png");
+    remove->setTextures("button_red_normal.png", "button_general_down.png");
+    remove->setName("readDelete");
+    remove->setPosition({tag_ == MailBoxIndex::Common ? area.width / 2 + 110 : area.width / 2, buttonsTop / 2});
+    remove->onClick(this, &ReadMailWindow::remove);
+    refresh();
+}
+
+double ReadMailWindow::addAward(double bottom) {
+    const auto& bodies = MailManager::get().mailContentBox.commonMailContents;
+    const auto body = bodies.find(mailItem_.id);
+    if (body == bodies.end() || !body->second.awardData) return bottom;
+    const std::vector<AwardItemData> items = AwardDataDecoder::awardResolve2(*body->second.awardData);
+    if (items.empty()) return bottom;
+    const int rows = (static_cast<int>(items.size()) + kTilesPerRow - 1) / kTilesPerRow;
+    const double height = 50 + kTileGap * rows + 100;
+    const double width = uiContainer()->getWidth();
+    const auto panel = add<ImageView>("needListBack.png", Stretch::Nine);
+    panel->setName("readAward");
+    panel->setContentSize({width - 20, height});
+    panel->setPosition({width / 2, bottom + height / 2});
+    const auto title = panel->add<XMLLabel>(Language::get(txt::kAttachment), CssStyles::default24, Size{width - 20, 44},
+                                            H::Center, V::Middle);
+    title->setPosition({0, height - 46});
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const int row = static_cast<int>(k) / kTilesPerRow;
+        const int inRow = std::min<int>(kTilesPerRow, static_cast<int>(items.size()) - row * kTilesPerRow);
+        const int column = static_cast<int>(k) % kTilesPerRow;
+        const auto tile =
+            panel->add<AwardItem>(AwardItem::Options{.awardData = items[k], .sizeScale = IconManager::baseScale});
+        const double x = (width - 20) / 2 + (column - (inRow - 1) / 2.0) * kTileGap;
+        tile->setPosition({x - tile->getWidth() / 2, height - 50 - kTileGap * (row + 1) + 10});
+    }
+    const auto claim = panel->add<Button>(Language::get(txt::kClaim), ButtonType::BigYellow);
+    claim->setName("readClaim");
+    claim->setPosition({(width - 20) / 2, 50});
+    claim->onClick(this, &ReadMailWindow::claim);
+    claim_ = claim;
+    return bottom + height + 10;
+}
+
+void ReadMailWindow::refresh() {
+    if (!claim_) return;
+    const auto& bodies = MailManager::get().mailContentBox.commonMailContents;
+    const auto body = bodies.find(mailItem_.id);
+    const bool claimed = body != bodies.end() && body->second.isReward;
+    claim_->setIsGray(claimed);
+    claim_->setEnabled(!claimed);
+}
+
+void ReadMailWindow::reply() {
+    replaceWith(make<SendMailWindow>(SendMailWindow::Mode::Reply, mailItem_.sourceName, mailItem_.title));
+}
+
+void ReadMailWindow::remove() {
+    const MailBoxIndex box = tag_;
+    const std::int64_t id = mailItem_.id;
+    const Handle<ReadMailWindow> self{this};
+    MUIPop::MUIImmediate(Language::get(txt::kAskDeleteMail), Callback<>::unowned([box, id, self] {
+                             // Unowned: a late success still closes the reader, wherever it stands.
+                             BuildingCommand::DeleteMail(box, id, Callback<>::unowned([self] {
+                                                             if (self) self->close();
+                                                         }));
+                         }));
+}
+
+void ReadMailWindow::claim() {
+    BuildingCommand::GetSysAward(mailItem_.id, {this, [this](const protocol::AwardData& award) {
+                                                    AwardDataDecoder::showSuccessWindow(award);
+                                                    refresh();
+                                                }});
+}
+
+}  // namespace morvask

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/widgets/layout.h"
+#include "game/mail/mail_manager.h"
+#include "screens/common/abstract_window.h"
+
+namespace morvask {
+
+class ListView;
+class SwitchButtonContainer;
+class XMLLabel;
+
+/// One mail of a box. It shows what its list tells it; the list keeps the ticks.
+class MailItem : public Layout {
+public:
+    static constexpr Size kSize{616, 110};
+
+    MailItem(MailBoxIndex box, std::int64_t id, Callback<std::int64_t> open, Callback<std::int64_t> tick)
+        : Layout{kSize}, box_{box}, id_{id}, open_{std::move(open)}, tick_{std::move(tick)} {}
+
+    std::int64_t id() const { return id_; }
+    /// Draws the header's read look and the tick.
+    void judgeIsRead(const MailInfo& info, bool ticked);
+
+private:
+    void init() override;
+    void fill(const MailInfo& info);
+
+    MailBoxIndex box_;
+    std::int64_t id_;
+    Callback<std::int64_t> open_;
+    Callback<std::int64_t> tick_;
+    Handle<ImageView> back_;
+    Handle<Node> tickMark_;
+};
+
+/// The mails of one box, newest first, with a row to load older ones while the server holds more. It shows the box's
+/// headers in id order, so a pushed mail, a page or a login's list can each arrive at any time.
+class MailView : public Layout {
+public:
+    MailView(Size size, MailBoxIndex box) : Layout{size}, tag_{box} {}
+
+    /// Of a received or sent box: the ticked mails.
+    std::vector<std::int64_t> getChooseIds() const;
+    /// Of the reports: the ticked scout reports, then the ticked battle reports.
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> getChooseReportIds() const;
+
+private:
+    void init() override;
+    /// Brings the rows in line with the box.
+    void refresh();
+    void loadMore();
+    void scrolled();
+    void openMail(std::int64_t id);
+    void ReadMailLogic(std::int64_t id);
+    void tick(std::int64_t id);
+
+    MailBoxIndex tag_;
+    Handle<ListView> list_;
+    Handle<Node> loadMore_;
+    /// The rows on show, by mail id.
+    std::map<std::int64_t, Handle<MailItem>> rows_;
+    std::set<std::int64_t> ticked_;
+    bool isPaging_ = false;
+};
+
+/// The mailbox: received mail, reports and sent mail, each with its counts.
+class MailWindow : public AbstractWindow {
+public:
+    MailWindow() : AbstractWindow{"MailWindow", "windowBack2.jpg"} {}
+
+private:
+    void init() override;
+    void showBox(int box);
+    void refreshData();
+    void DeleteMailLogic();
+    void SendMailLogic();
+
+    MailBoxIndex tag_ = MailBoxIndex::Common;
+    Handle<SwitchButtonContainer> tabs_;
+    Handle<MailView> views_[3];
+    Handle<XMLLabel> unread_;
+    Handle<XMLLabel> total_;
+};
+
+/// A received or a sent mail, with its attachment.
+class ReadMailWindow : public AbstractWindow {
+public:
+    ReadMailWindow(MailBoxIndex box, protocol::CommonAndSendMailInfo header)
+        : AbstractWindow{"ReadMailWindow"}, tag_{box}, mailItem_{std::move(header)} {}
+
+private:
+    void init() override;
+    double addAward(double bottom);
+    void refresh();
+    void reply();
+    void remove();
+    void claim();
+
+    MailBoxIndex tag_;
+    protocol::CommonAndSendMailInfo mailItem_;
+    Handle<Widget> claim_;
+};
+
+}  // namespace morvask

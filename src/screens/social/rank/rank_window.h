@@ -1,0 +1,90 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "engine/widgets/layout.h"
+#include "game/rank/rank_manager.h"
+#include "screens/common/abstract_window.h"
+
+namespace morvask {
+
+class ListView;
+class SwitchButtonContainer;
+class XMLLabel;
+
+/// One line of a leaderboard: a place, a name, a level and a value, or the row that loads more.
+class RankItem : public Layout {
+public:
+    static constexpr Size kSize{616, 72};
+    /// What a row shows.
+    struct Entry {
+        BoardKind kind = BoardKind::Fight;
+        std::int64_t place = 0;
+        std::string name;
+        int level = 0;
+        std::int64_t value = 0;
+        /// The player's own line, which heads the list.
+        bool isOwn = false;
+    };
+
+    /// A board row.
+    explicit RankItem(Entry entry) : Layout{kSize}, entry_{std::move(entry)} {}
+    /// The row that loads more.
+    explicit RankItem(Callback<> loadMore) : Layout{kSize}, loadMore_{std::move(loadMore)} {}
+
+private:
+    void init() override;
+
+    std::optional<Entry> entry_;
+    Callback<> loadMore_;
+};
+
+/// One board: the player's own line, then the board's rows a page at a time, added one by one, and while the server
+/// holds more a row that loads the next page, as does a pull past the end.
+class RankBoardView : public Layout {
+public:
+    RankBoardView(Size size, BoardKind kind) : Layout{size}, kind_{kind} {}
+
+private:
+    void init() override;
+    void onExit() override;
+    RankBox& box() const { return RankManager::get().boxOf(kind_); }
+    void update();
+    /// Takes the rows that wait in the box.
+    void take();
+    void tick();
+    void scrolled();
+    void loadMore();
+
+    BoardKind kind_;
+    Handle<ListView> list_;
+    Handle<Node> loadMoreRow_;
+    std::deque<RankItem::Entry> queue_;
+    /// The places on show: a page that repeats one does not show it twice.
+    std::set<std::int64_t> shown_;
+    ActionId ticker_{};
+    bool isTicking_ = false;
+    bool _isLoading = false;
+};
+
+/// The leaderboards of fight power, campaign stars and honour. Its opener has fetched the first page of power.
+class RankWindow : public AbstractWindow {
+public:
+    explicit RankWindow(int tab = 1) : AbstractWindow{"RankWindow", 1}, tag_{tab < 1 || tab > 3 ? 1 : tab} {}
+
+private:
+    void init() override;
+    void onExit() override;
+    void showTab(int tab);
+    void showList(int tab);
+
+    int tag_;
+    Handle<SwitchButtonContainer> tabs_;
+    Handle<XMLLabel> levelLabel_;
+    Handle<XMLLabel> valueLabel_;
+    Handle<RankBoardView> views_[3];
+    bool asking_[3]{};
+};
+
+}  // namespace morvask

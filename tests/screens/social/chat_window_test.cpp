@@ -1,0 +1,203 @@
+#include "screens/social/chat/chat_window.h"
+#include "devserver/player/player.h"
+#include "engine/widgets/list_view.h"
+#include "game/chat/chat_manager.h"
+#include "game/error_code.h"
+#include "game/player/user_info.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_requests.h"
+#include "protocol/chat/chat_messages.h"
+#include "protocol/social/social_messages.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/social/chat/chat_line.h"
+#include "screens/social/social_routes.h"
+#include "support/screen_test.h"
+
+namespace morvask::test {
+namespace {
+
+using protocol::ChatMessage;
+
+class ChatLine : public StageTest {};
+
+TEST_F(ChatLine, TheLimitCountsTheEscapedFormAndDropsWhatWouldCrossIt) {
+    const std::string ninetyNine(249, 'a');
+    const struct {
+        std::string typed;
+        std::string shown;
+        std::size_t pendingSize;
+    } cases[] = {
+        {"<b>", "<b>", 11},
+        {ninetyNine + "中", ninetyNine, 249},
+        {ninetyNine + "a", ninetyNine + "a", 250},
+        // Four left: an escape of five does not fit, and is not cut in two.
+        {std::string(246, 'a') + "<", std::string(246, 'a'), 246},
+        {std::string(245, 'a') + "<", std::string(245, 'a') + "<", 250},
+    };
+    for (const auto& [typed, shown, size] : cases) {
+        const chat::TypedLine line = chat::prepareLine(typed);
+        EXPECT_EQ(line.shown, shown) << typed.size();
+        EXPECT_EQ(line.pending.size(), size) << typed.size();
+    }
+    EXPECT_EQ(chat::prepareLine("a<b").pending, "a&#60;b");
+    EXPECT_EQ(chat::prepareTarget("abcdefghijklmnop"), "abcdefghijkl");
+    EXPECT_EQ(chat::prepareTarget("飞行员飞行员飞行员"), "飞行员飞行员");
+}
+
+class ChatWindowTest : public ScreenTest {
+protected:
+    ChatWindowTest() { bindSocialRoutes(routeTable); }
+
+    Handle<ChatWindow> openChat(ChatTab tab = ChatTab::World, std::string target = {}) {
+        const auto window = openWindow<ChatWindow>(tab, std::move(target));
+        runFor(0.1);
+        return window;
+    }
+
+    /// Types, closes the keyboard, then sends.
+    void say(const std::string& text) {
+        fillIn("chatField", text);
+        pressKey(EditKey::Return);
+        runFor(0.1);
+        tap("chatSend");
+        sync();
+    }
+
+    void setTarget(const std::string& name) {
+        fillIn("chatTarget", name);
+        pressKey(EditKey::Return);
+        runFor(0.1);
+    }
+
+    std::size_t shownRows(ChatTab tab) {
+        const auto list = find("chatList" + std::to_string(static_cast<int>(tab)));
+        return list ? static_cast<std::size_t>(dynamic_cast<ChatList&>(*list).list()->getItemCount()) : 0;
+    }
+};
+
+TEST_F(ChatWindowTest, AWorldLineArrivesAsTypedAndTheGapHoldsTheNext) {
+    openChat();
+    screenshot("social/chat_world");
+    EXPECT_TRUE(shows("System"));
+    const std::size_t before = shownRows(ChatTab::World);
+
+    say("<b>bold</b> & 'quoted' 中文");
+    EXPECT_EQ(textOf("chatField"), "") << "a line that went empties the field";
+    ASSERT_EQ(shownRows(ChatTab::World), before + 1) << "the line came back as a push";
+    const auto own = all<ChatInfoItem>().back();
+    EXPECT_EQ(textOf(own->child<Node>("chatContent")), "<b>bold</b> & 'quoted' 中文");
+    const Rect bubble = own->child<Node>("chatBubble")->getWorldBox();
+    EXPECT_GT(bubble.x + bubble.width, 500) << "the player's own line is on the right";
+
+    runFor(1.5);
+    say("again");
+    EXPECT_TRUE(shows("You can send again in 2s."));
+    EXPECT_EQ(textOf("chatField"), "again") << "a held line stays";
+    runFor(0.4);
+    tap("chatSend");
+    sync();
+    EXPECT_TRUE(shows("You can send again in 1s."));
+    runFor(1);
+    tap("chatSend");
+    sync();
+    EXPECT_EQ(shownRows(ChatTab::World), before + 2);
+}
+
+TEST_F(ChatWindowTest, ARefusedLineStaysAndNothingIsResent) {
+    openChat();
+    server.next<protocol::WorldChat>({.refusal = ReturnCode::UNKNOW_ERROR});
+    say("kept");
+    EXPECT_EQ(textOf("chatField"), "kept");
+    EXPECT_EQ(server.count<protocol::WorldChat>(), 1);
+    ASSERT_EQ(feedback.alerts.size(), 1U);
+    EXPECT_EQ(feedback.alerts[0].text, ErrorCode::getErrInfo(ReturnCode::UNKNOW_ERROR));
+    runFor(4);
+    EXPECT_EQ(server.count<protocol::WorldChat>(), 1);
+}
+
+TEST_F(ChatWindowTest, APrivateLineNeedsSomeoneElseAsItsRecipient) {
+    Peer friendly{*this, server, "friendly"};
+    openChat(ChatTab::Private);
+    EXPECT_TRUE(find("privateRow")->isShown());
+    say("hello");
+    EXPECT_TRUE(shows("Enter the name of the commander to write to."));
+    tap("uiConfirmButton");
+    runFor(3);
+
+    setTarget(UserInfo::get().name);
+    tap("chatSend");
+    sync();
+    EXPECT_TRUE(shows("You can't write to yourself."));
+    tap("uiConfirmButton");
+    runFor(3);
+
+    setTarget(friendly.record.profile.name);
+    tap("chatSend");
+    sync();
+    ASSERT_EQ(shownRows(ChatTab::Private), 1U);
+    EXPECT_EQ(textOf(all<ChatInfoItem>().back()->child<Node>("chatHeader")), "To " + friendly.record.profile.name);
+    EXPECT_EQ(friendly.pushes<protocol::PrivateChatPush>().size(), 1U);
+    screenshot("social/chat_private");
+}
+
+TEST_F(ChatWindowTest, WithoutAnAllianceTheAllianceTabLeadsToOne) {
+    openChat(ChatTab::Private);
+    tap("Alliance");
+    runFor(0.2);
+    EXPECT_TRUE(shows("You are not in an alliance yet."));
+    screenshot("social/chat_no_alliance");
+    tap("joinAlliance");
+    EXPECT_TRUE(shows("Your command centre must reach level 5 first."));
+    EXPECT_TRUE(find("privateRow")->isVisible()) << "the private tab stays";
+}
+
+TEST_F(ChatWindowTest, APushOntoAFullQueueDropsAsManyRowsAsItAdds) {
+    std::vector<ChatMessage> lines;
+    for (int id = 1000; id < 1050; ++id)
+        lines.push_back({.id = id, .sourceId = 7, .sourceName = "Wren", .content = "x"});
+    server.push(playerId(), protocol::WorldChatPush{{lines}});
+    sync();
+    openChat();
+    ASSERT_EQ(shownRows(ChatTab::World), 50U);
+    lines = {{.id = 1050, .sourceId = 7, .sourceName = "Wren", .content = "a"},
+             {.id = 1051, .sourceId = 7, .sourceName = "Wren", .content = "b"},
+             {.id = 1052, .sourceId = 7, .sourceName = "Wren", .content = std::string(250, 'w')}};
+    server.push(playerId(), protocol::WorldChatPush{{lines}});
+    sync();
+    EXPECT_EQ(shownRows(ChatTab::World), 50U);
+    EXPECT_TRUE(findAll("chatRow1000").empty());
+    const auto longest = find("chatRow1052");
+    ASSERT_TRUE(longest);
+    EXPECT_LE(longest->child<Node>("chatBubble")->getContentSize().width, ChatInfoItem::kWidth)
+        << "a word of 250 letters wraps in its bubble";
+    runFor(0.3);
+    screenshot("social/chat_long_word");
+}
+
+TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {
+    Peer first{*this, server, "first"};
+    const auto window = openChat(ChatTab::Private, first.record.profile.name);
+    say("one");
+    window->setPrivateText("someone else");
+    // A world fetch rebuilds the world list; the private rows keep what they stored.
+    server.push(playerId(),
+                protocol::PrivateChatPush{{.id = 999, .sourceId = 3, .sourceName = "Wren", .content = "hi"}});
+    sync();
+    EXPECT_EQ(textOf(find("chatRow1")->child<Node>("chatHeader")), "To " + first.record.profile.name);
+    EXPECT_EQ(textOf(find("chatRow999")->child<Node>("chatHeader")), "From Wren");
+}
+
+TEST_F(ChatWindowTest, ThePickedFriendBecomesTheRecipient) {
+    Peer pal{*this, server, "pal"};
+    run(AddFriendCommand{{pal.record.profile.name, pal.record.profile.id}});
+    openChat(ChatTab::Private);
+    tap("chatFriends");
+    runFor(0.5);
+    screenshot("social/friend_picker");
+    tap("Pick");
+    runFor(0.5);
+    EXPECT_EQ(textOf("chatTarget"), pal.record.profile.name);
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,180 @@
+#include "screens/social/mail/mail_window.h"
+#include "devserver/mail/mailbox.h"
+#include "devserver/player/player.h"
+#include "game/error_code.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
+#include "game/player/user_info.h"
+#include "protocol/mail/mail_messages.h"
+#include "screens/social/mail/send_mail_window.h"
+#include "screens/social/report/fight_report_window.h"
+#include "screens/social/social_routes.h"
+#include "support/screen_test.h"
+#include "ui/popups/mui_alter.h"
+
+namespace morvask::test {
+namespace {
+
+using protocol::MailType;
+
+class MailWindowTest : public ScreenTest {
+protected:
+    MailWindowTest() { bindSocialRoutes(routeTable); }
+
+    static const MailBox& box(MailBoxIndex index) { return MailManager::get().getMailBoxByIndex(index); }
+
+    /// Letters to the player, filed without a push; the next login lists them.
+    void given(int count, MailType type = MailType::Player) {
+        onServer([&](devserver::Context player) {
+            for (int index = 0; index < count; ++index)
+                devserver::fileLetter(
+                    player, MailBoxIndex::Common,
+                    {type, "Wren<b>", "Letter " + std::to_string(index), "Body <i>" + std::to_string(index)});
+        });
+        // As after a return to the login.
+        MailManager::get().clearAllMailData();
+        login();
+    }
+
+    std::int64_t newest(MailBoxIndex index) { return box(index).infos.rbegin()->first; }
+
+    /// The question's answer runs once its pop-up has gone.
+    void confirm() {
+        tap("uiConfirmButton");
+        runFor(0.5);
+        sync();
+    }
+
+    void closeKeyboard() {
+        pressKey(EditKey::Return);
+        runFor(0.1);
+    }
+};
+
+TEST_F(MailWindowTest, TheWelcomeLetterOpensAndItsGiftIsClaimedOnce) {
+    openWindow<MailWindow>();
+    screenshot("social/mailbox");
+    EXPECT_EQ(textOf("mailUnread"), "Unread: 1");
+    EXPECT_EQ(textOf("mailTotal"), "Total: 1");
+    const std::int64_t id = newest(MailBoxIndex::Common);
+    tap("mail" + std::to_string(id));
+    sync();
+    runFor(0.5);
+    screenshot("social/reader_gift");
+    EXPECT_TRUE(find("readReply")->getIsGray()) << "the system takes no replies";
+    tap("readClaim");
+    sync();
+    runFor(0.5);
+    screenshot("social/reader_claimed");
+    tap(all<MUIAlter_noTitle>().at(0));
+    runFor(0.5);
+    EXPECT_TRUE(find("readClaim")->getIsGray());
+    EXPECT_TRUE(MailManager::get().mailContentBox.commonMailContents.at(id).isReward);
+
+    WindowManager::getCurrentWindow()->close();
+    runFor(0.5);
+    EXPECT_EQ(textOf("mailUnread"), "Unread: 0");
+    tap("mail" + std::to_string(id));
+    sync();
+    EXPECT_EQ(server.count<protocol::ReadMail>(), 1) << "a body held is not fetched again";
+}
+
+TEST_F(MailWindowTest, ALetterFromAnotherPlayerArrivesOnTopAndIsAnsweredInTheReadersPlace) {
+    Peer wren{*this, server, "wren"};
+    openWindow<MailWindow>();
+    wren.call(protocol::SendMail{UserInfo::get().name, "Hi <there>", "Come & see"});
+    sync();
+    const std::int64_t id = newest(MailBoxIndex::Common);
+    EXPECT_EQ(textOf("mailUnread"), "Unread: 2");
+    EXPECT_EQ(textOf(find("mail" + std::to_string(id))->child<Node>("mailTitle")), "Hi <there>");
+    tap("mail" + std::to_string(id));
+    sync();
+    runFor(0.5);
+    EXPECT_EQ(textOf("readBody"), "Come & see");
+    tap("readReply");
+    runFor(0.5);
+    EXPECT_EQ(textOf("mailName"), wren.record.profile.name);
+    EXPECT_EQ(textOf("mailTheme"), "Hi <there>");
+    tap("mailBodyArea");
+    type("Thanks!");
+    closeKeyboard();
+    EXPECT_EQ(textOf("mailBody"), "Thanks!");
+    screenshot("social/editor_reply");
+    tap("mailSend");
+    confirm();
+    runFor(0.5);
+    EXPECT_EQ(WindowManager::getCurrentWindow()->getName(), "MailWindow") << "the editor took the reader's place";
+    EXPECT_EQ(box(MailBoxIndex::Sent).allCount, 1) << "the sent letter came back as a push";
+    EXPECT_EQ(wren.pushes<protocol::MailPush>().size(), 2U) << "the letter wren sent, and the answer";
+}
+
+TEST_F(MailWindowTest, PagesFollowTheIdsAndTheLoadMoreRowGoesAtTheEnd) {
+    given(24);
+    openWindow<MailWindow>();
+    EXPECT_EQ(all<MailItem>().size(), 10U);
+    ASSERT_TRUE(find("mailLoadMore"));
+    tap("mailLoadMore");
+    sync();
+    // A page that comes twice adds nothing.
+    run(GetTenMailCommand{MailBoxIndex::Common, box(MailBoxIndex::Common).infos.begin()->first + 10});
+    EXPECT_EQ(all<MailItem>().size(), 20U);
+    tap("mailLoadMore");
+    sync();
+    EXPECT_EQ(all<MailItem>().size(), 25U);
+    EXPECT_TRUE(findAll("mailLoadMore").empty());
+    std::vector<std::int64_t> shown;
+    for (const auto& row : all<MailItem>()) shown.push_back(row->id());
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
+}
+
+TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {
+    given(3);
+    openWindow<MailWindow>();
+    const auto rows = all<MailItem>();
+    tap(rows[0]->child<Node>("mailTick"));
+    tap("mailDelete");
+    EXPECT_TRUE(shows("Delete the ticked mail?"));
+    confirm();
+    EXPECT_EQ(all<MailItem>().size(), 3U);
+    EXPECT_EQ(textOf("mailTotal"), "Total: 3");
+
+    tap("mailDelete");
+    EXPECT_TRUE(shows("Delete for good? This can't be undone."));
+    confirm();
+    EXPECT_TRUE(all<MailItem>().empty());
+    tap("mailDelete");
+    EXPECT_TRUE(shows("There is no mail to delete."));
+}
+
+TEST_F(MailWindowTest, TheSentTabHidesTheUnreadCount) {
+    openWindow<MailWindow>();
+    tap("Sent");
+    runFor(0.2);
+    EXPECT_TRUE(findAll("mailUnread").empty());
+    EXPECT_EQ(textOf("mailTotal"), "Total: 0");
+    screenshot("social/mailbox_sent");
+}
+
+TEST_F(MailWindowTest, AnAllianceMailHasNoRecipientToChoose) {
+    openWindow<SendMailWindow>(SendMailWindow::Mode::Alliance);
+    screenshot("social/editor_alliance");
+    EXPECT_EQ(textOf("mailName"), "All alliance members");
+    tap("mailRecipient");
+    runFor(0.3);
+    EXPECT_TRUE(findAll("friendPicker").empty());
+}
+
+TEST_F(MailWindowTest, ARefusedLetterKeepsItsText) {
+    openWindow<SendMailWindow>(SendMailWindow::Mode::ToPlayer, "Nobody Here");
+    fillIn("mailTheme", std::string(40, 's'));
+    closeKeyboard();
+    EXPECT_EQ(textOf("mailTheme"), std::string(32, 's')) << "the subject stops at the server's limit";
+    tap("mailSend");
+    confirm();
+    EXPECT_EQ(feedback.alerts.size(), 1U);
+    EXPECT_EQ(textOf("mailName"), "Nobody Here");
+    EXPECT_EQ(WindowManager::getCurrentWindow()->getName(), "SendMailWindow");
+}
+
+}  // namespace
+}  // namespace morvask::test
