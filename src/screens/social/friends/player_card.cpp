@@ -104,7 +104,7 @@ void ChatInfoPopView::addLines() {
         name->setPositionX(iconX + 30);
     } else {
         // A rank that the table does not hold reads as none.
-        line(0, Language::get(txt::kRankLabel) + Language::get(txt::kNoRank), "cardRank");
+        line(0, Language::get(txt::kRankLabel) + " " + Language::get(txt::kNoRank), "cardRank");
     }
     line(1, Language::get(txt::kLevel, record_.playerLevel), "cardLevel");
     // The short form has no text for a negative power.

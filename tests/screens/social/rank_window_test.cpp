@@ -1,0 +1,70 @@
+#include "screens/social/rank/rank_window.h"
+#include "game/rank/rank_manager.h"
+#include "screens/social/social_routes.h"
+#include "support/screen_test.h"
+
+namespace morvask::test {
+namespace {
+
+class RankWindowTest : public ScreenTest {
+protected:
+    RankWindowTest() { bindSocialRoutes(routeTable); }
+
+    /// As the bottom bar does: the first page of power, then the window.
+    void openOn(int tab) {
+        run(SendRankCommand{{BoardKind::Fight, 1}});
+        openWindow<RankWindow>(tab);
+        runFor(3);
+    }
+
+    std::size_t rows() const { return all<RankItem>().size(); }
+};
+
+TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
+    openOn(1);
+    screenshot("social/rank_power");
+    // The own line, places 1 to 20, and the row that loads more.
+    ASSERT_EQ(rows(), 22U);
+    EXPECT_TRUE(find("rank1")->child<Node>("rankMedal"));
+    EXPECT_TRUE(findAll("rank21").empty());
+    tap("rankLoadMore");
+    sync();
+    runFor(3);
+    EXPECT_EQ(rows(), 42U);
+    EXPECT_TRUE(find("rank21"));
+    EXPECT_EQ(findAll("rankLoadMore").size(), 1U) << "one row loads more, at the end";
+    // A page that comes again shows no place twice.
+    run(SendRankCommand{{BoardKind::Fight, 21}});
+    runFor(3);
+    EXPECT_EQ(rows(), 42U);
+}
+
+TEST_F(RankWindowTest, TheHonourTabAsksItsFirstPageAgainAfterARefusal) {
+    openOn(1);
+    server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});
+    tap("Honour");
+    sync();
+    EXPECT_TRUE(findAll("rankList3").empty());
+    tap("Power");
+    runFor(0.2);
+    tap("Honour");
+    sync();
+    runFor(3);
+    screenshot("social/rank_honour");
+    EXPECT_TRUE(find("rankList3"));
+    EXPECT_EQ(textOf("rankLevelHeader"), "Military rank");
+    EXPECT_EQ(server.count<protocol::SendRank>(), 3);
+}
+
+TEST_F(RankWindowTest, ClosingStartsEveryBoardAtItsFirstPageAgain) {
+    openOn(3);
+    WindowManager::getCurrentWindow()->close();
+    runFor(0.5);
+    for (const BoardKind kind : {BoardKind::Fight, BoardKind::CheckPoint, BoardKind::Achieve}) {
+        EXPECT_EQ(RankManager::get().boxOf(kind).startPos, 1);
+        EXPECT_TRUE(RankManager::get().boxOf(kind).infosQueue.empty());
+    }
+}
+
+}  // namespace
+}  // namespace morvask::test
