@@ -28,7 +28,7 @@ constexpr double kFade = 0.5;
 constexpr double kPull = 15;
 constexpr double kHeaderHeight = 46;
 constexpr std::array kColumns{-250.0, -80.0, 100.0, 250.0};
-constexpr double kColumnWidth = 160;
+constexpr std::array kColumnWidths{120.0, 220.0, 140.0, 140.0};
 
 struct Style {
     const char* back;
@@ -65,9 +65,9 @@ void RankItem::init() {
     back->showInPlace(style.back);
     const auto column = [this](int index, const std::string& text, const std::string& name) {
         const auto label =
-            add<XMLLabel>(text, CssStyles::default24, Size{kColumnWidth, kSize.height}, H::Center, V::Middle);
+            add<XMLLabel>(text, CssStyles::default24, Size{kColumnWidths[index], kSize.height}, H::Center, V::Middle);
         label->setName(name);
-        label->setPosition({kSize.width / 2 + kColumns[index] - kColumnWidth / 2, 0});
+        label->setPosition({kSize.width / 2 + kColumns[index] - kColumnWidths[index] / 2, 0});
     };
     if (style.medal) {
         const auto medal = add<ImageView>(style.medal);
@@ -189,9 +189,10 @@ void RankWindow::init() {
     header->setPosition(
         {area->getWidth() / 2, area->getHeight() - SwitchButtonContainer::kPageTop - kHeaderHeight / 2});
     const auto label = [&header](int index, const char* key) {
-        const auto made = header->add<XMLLabel>(Language::get(key), CssStyles::default22,
-                                                Size{kColumnWidth, kHeaderHeight}, H::Center, V::Middle);
-        made->setPosition({RankItem::kSize.width / 2 + kColumns[index] - kColumnWidth / 2, 0});
+        const double width = kColumnWidths[index];
+        const auto made = header->add<XMLLabel>(Language::get(key), CssStyles::default22, Size{width, kHeaderHeight},
+                                                H::Center, V::Middle);
+        made->setPosition({RankItem::kSize.width / 2 + kColumns[index] - width / 2, 0});
         return made;
     };
     label(0, txt::kPlaceColumn);
