@@ -43,8 +43,16 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
              WindowManager::open<RankWindow>(1);
          },
          3},
-        {"card", [&wren] { open(routes::PlayerCard{wren.record.profile.id, wren.record.profile.name}); }, 0.8},
-        {"friends", [this] { scene().add<PlayerInfoSocial>(Size{640, 780}); }, 0.5},
+        {"card",
+         [&wren] {
+             open(routes::PlayerCard{wren.record.profile.id, wren.record.profile.name});
+         },
+         0.8},
+        {"friends",
+         [this] {
+             scene().add<PlayerInfoSocial>(Size{640, 780});
+         },
+         0.5},
     };
     for (const LanguageRow& language : openLanguages()) {
         LanguageUtils::get().init(language);

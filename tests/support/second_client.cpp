@@ -1,0 +1,367 @@
+#include "support/second_client.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/route_bindings.h"
+#include "game/connection/connection.h"
+#include "game/connection/net_manager.h"
+#include "game/data_requires.h"
+#include "game/login/server_list_mgr.h"
+#include "game/player/user_info.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/routes/social_routes.h"
+#include "support/game_test.h"
+#include "support/stage.h"
+#include "ui/windows/route_table.h"
+#include "ui/windows/window_effect.h"
+#include "ui/windows/window_manager.h"
+
+extern char** environ;
+
+namespace morvask::test {
+namespace {
+
+constexpr const char* kRoleVariable = "MORVASK_SECOND_CLIENT";
+/// The other side reads its commands here and writes its answers there.
+constexpr int kCommandFd = 3;
+constexpr int kAnswerFd = 4;
+constexpr auto kPatience = std::chrono::seconds{60};
+constexpr auto kIdleFrame = std::chrono::milliseconds{4};
+constexpr double kWaitForSeconds = 15;
+
+/// Answers and texts travel on one line each.
+std::string flatten(std::string text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> split(const std::string& line, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in{line};
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+}  // namespace
+
+SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::string& device)
+    : rig_{rig}, server_{server} {
+    const auto certificate = folder_.path() / "trust.pem";
+    std::ofstream{certificate} << server->identity().certificatePem;
+    int commands[2];
+    int answers[2];
+    if (pipe(commands) != 0 || pipe(answers) != 0) throw std::runtime_error{"no pipes for the second client"};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, commands[0], kCommandFd);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], kAnswerFd);
+    const std::string log = (folder_.path() / "second_client.log").string();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string role = fmt::format("{}={}\t{}\t{}\t{}", kRoleVariable, server->gamePort(), server->httpAddress(),
+                                         certificate.string(), device);
+    std::vector<std::string> environment{role};
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe";
+    std::string filter = "--gtest_filter=SecondClientProcess.Serves";
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+    const int spawned = posix_spawn(&pid_, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(commands[0]);
+    close(answers[1]);
+    toChild_ = commands[1];
+    fromChild_ = answers[0];
+    if (spawned != 0) throw std::runtime_error{"the second client did not start"};
+    fcntl(fromChild_, F_SETFL, O_NONBLOCK);
+
+    const auto identity = split(ask("hello"), '\t');
+    playerId_ = std::stoll(identity.at(0));
+    name_ = identity.size() > 1 ? identity[1] : "";
+}
+
+SecondClient::~SecondClient() {
+    if (toChild_ >= 0) {
+        const std::string quit = "quit\n";
+        (void)!write(toChild_, quit.data(), quit.size());
+        close(toChild_);
+    }
+    if (pid_ > 0) {
+        // It has a moment to leave by itself; the server goes on meanwhile.
+        const auto start = std::chrono::steady_clock::now();
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds{5}) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                break;
+            }
+            server_.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    }
+    if (fromChild_ >= 0) close(fromChild_);
+}
+
+std::string SecondClient::ask(const std::string& command) {
+    const std::string line = command + "\n";
+    if (write(toChild_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        throw std::runtime_error{"the second client has gone"};
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string answer = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            if (answer.starts_with("ok\t")) return answer.substr(3);
+            if (answer == "ok") return {};
+            throw std::runtime_error{fmt::format("the second client, asked \"{}\": {}", command, answer)};
+        }
+        char buffer[4096];
+        const ssize_t got = read(fromChild_, buffer, sizeof buffer);
+        if (got > 0) {
+            pending_.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got == 0) {
+            std::ifstream in{folder_.path() / "second_client.log"};
+            const std::string said{std::istreambuf_iterator<char>{in}, {}};
+            throw std::runtime_error{fmt::format("the second client ended, asked \"{}\"; it said:\n{}", command,
+                                                 said.substr(said.size() > 3000 ? said.size() - 3000 : 0))};
+        }
+        if (std::chrono::steady_clock::now() - start > kPatience)
+            throw std::runtime_error{fmt::format("the second client did not answer \"{}\"", command)};
+        // The other client's requests reach this server, which only works while it is polled.
+        server_.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+}
+
+void SecondClient::open(const std::string& route) {
+    ask("open\t" + route);
+}
+
+void SecondClient::tap(const std::string& nameOrText) {
+    ask("tap\t" + nameOrText);
+}
+
+void SecondClient::fillIn(const std::string& field, const std::string& text) {
+    ask("fill\t" + field + "\t" + text);
+}
+
+void SecondClient::runFor(double seconds) {
+    ask(fmt::format("run\t{}", seconds));
+}
+
+void SecondClient::waitFor(const std::string& words) {
+    ask("wait\t" + words);
+}
+
+bool SecondClient::shows(const std::string& words) {
+    return ask("shows\t" + words) == "yes";
+}
+
+std::string SecondClient::textOf(const std::string& nameOrText) {
+    return ask("text\t" + nameOrText);
+}
+
+std::vector<std::string> SecondClient::texts() {
+    return split(ask("texts"), '\x1f');
+}
+
+void SecondClient::screenshot(const std::string& name) {
+    ask("screenshot\t" + name);
+}
+
+// The other side: this same program, started with the role variable set.
+
+class SecondClientProcess : public testing::Test, public GameRig, public Stage {
+protected:
+    SecondClientProcess() : Stage{static_cast<ServicesRig&>(*this)} {}
+
+    void step() override {
+        server.poll();
+        stepFrame();
+    }
+
+    /// Steps until the requests sent have had time to come back.
+    void settle() {
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+    }
+
+    void loginTo(int port, const std::string& device) {
+        ServerListMgr::get().serverListHandler(
+            {.serverList = {{.id = 1, .name = "Test", .ip = "127.0.0.1", .port = port}}});
+        NetManager& net = NetManager::get();
+        net.init({.uid = device, .isTourist = true, .serverId = 1});
+        bool ready = false;
+        Owner waiting;
+        net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, &waiting, [&ready] { ready = true; });
+        net.connect();
+        waitRealTime([&] { return ready; });
+        DataRequires::get().load();
+        bool loggedIn = false;
+        net.addEventListener(NET_LOGIN_SUCC, &waiting, [&loggedIn] { loggedIn = true; });
+        net.loginServer();
+        waitRealTime([&] { return loggedIn; });
+        settle();
+    }
+
+    void waitRealTime(const std::function<bool()>& isDone) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!isDone()) {
+            if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{"no answer in time"};
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    }
+
+    std::string perform(const std::vector<std::string>& parts) {
+        const std::string& verb = parts.at(0);
+        const auto argument = [&parts](std::size_t index) { return index < parts.size() ? parts[index] : ""; };
+        if (verb == "hello") return fmt::format("{}\t{}", UserInfo::get().id, UserInfo::get().name);
+        if (verb == "open") return openRoute(split(argument(1), ' '));
+        if (verb == "tap") {
+            tap(argument(1));
+            settle();
+            return {};
+        }
+        if (verb == "fill") {
+            fillIn(argument(1), argument(2));
+            pressKey(EditKey::Return);
+            settle();
+            return {};
+        }
+        if (verb == "run") {
+            runFor(std::stod(argument(1)));
+            settle();
+            return {};
+        }
+        if (verb == "wait") {
+            const auto start = std::chrono::steady_clock::now();
+            while (!shows(argument(1))) {
+                if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kWaitForSeconds))
+                    throw std::runtime_error{fmt::format("\"{}\" did not show", argument(1))};
+                step();
+                std::this_thread::sleep_for(std::chrono::milliseconds{2});
+            }
+            return {};
+        }
+        if (verb == "shows") return shows(argument(1)) ? "yes" : "no";
+        if (verb == "text") return flatten(textOf(argument(1)));
+        if (verb == "texts") {
+            std::string all;
+            for (const std::string& text : texts()) all += flatten(text) + '\x1f';
+            return all;
+        }
+        if (verb == "screenshot") {
+            screenshot(argument(1));
+            return {};
+        }
+        throw std::runtime_error{"no such command: " + verb};
+    }
+
+    std::string openRoute(const std::vector<std::string>& words);
+
+    RouteTable routeTable;
+    std::optional<BGMgr> guideMgr{std::in_place};
+};
+
+std::string SecondClientProcess::openRoute(const std::vector<std::string>& words) {
+    const std::string& route = words.at(0);
+    const auto rest = [&words](std::size_t from) {
+        std::string joined;
+        for (std::size_t index = from; index < words.size(); ++index)
+            joined += (joined.empty() ? "" : " ") + words[index];
+        return joined;
+    };
+    if (route == "chat") {
+        morvask::open(routes::Chat{.tab = words.size() > 1 ? std::stoi(words[1]) : routes::Chat::kWorldTab,
+                                   .privateTarget = rest(2)});
+    } else if (route == "mail") {
+        morvask::open(routes::Mail{});
+    } else if (route == "mailto") {
+        morvask::open(routes::MailTo{rest(1)});
+    } else if (route == "rank") {
+        morvask::open(routes::Rank{.tab = std::stoi(words.at(1))});
+    } else if (route == "card") {
+        morvask::open(routes::PlayerCard{std::stoll(words.at(1)), rest(2)});
+    } else {
+        throw std::runtime_error{"no such route: " + route};
+    }
+    settle();
+    runFor(WindowEffTemplate::kSeconds);
+    return {};
+}
+
+TEST_F(SecondClientProcess, Serves) {
+    const char* role = std::getenv(kRoleVariable);
+    if (!role) GTEST_SKIP() << "runs only as the second client of another test";
+    const auto parts = split(role, '\t');
+    settings.serverListHost = parts.at(1);
+    settings.trustRootPem = [&] {
+        std::ifstream in{parts.at(2)};
+        return std::string{std::istreambuf_iterator<char>{in}, {}};
+    }();
+    // The client takes the settings when it starts.
+    restart();
+    bindRoutes(routeTable);
+    startStage();
+    loginTo(std::stoi(parts.at(0)), parts.at(3));
+
+    std::string buffer;
+    fcntl(kCommandFd, F_SETFL, O_NONBLOCK);
+    for (;;) {
+        char chunk[4096];
+        const ssize_t got = read(kCommandFd, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got > 0) buffer.append(chunk, static_cast<std::size_t>(got));
+        for (auto end = buffer.find('\n'); end != std::string::npos; end = buffer.find('\n')) {
+            const std::string line = buffer.substr(0, end);
+            buffer.erase(0, end + 1);
+            if (line == "quit") {
+                stopStage();
+                return;
+            }
+            std::string answer;
+            try {
+                const std::string result = perform(split(line, '\t'));
+                answer = result.empty() ? "ok\n" : "ok\t" + result + "\n";
+            } catch (const std::exception& error) {
+                answer = "error " + flatten(error.what()) + "\n";
+            }
+            (void)!write(kAnswerFd, answer.data(), answer.size());
+        }
+        // Between commands the client lives on: pushes arrive and timers run.
+        step();
+        std::this_thread::sleep_for(kIdleFrame);
+    }
+    stopStage();
+}
+
+}  // namespace morvask::test

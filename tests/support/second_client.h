@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/folders.h"
+#include "support/test_server.h"
+
+namespace morvask::test {
+
+class ServicesRig;
+
+/// Another player's whole client, in a process of its own with its own windows, logged in to this test's server as
+/// the guest of `device`. The test drives it a line at a time; while it waits for an answer it keeps the server going,
+/// so the other client's requests are answered and its pushes sent. Nothing here waits on the wall clock but the
+/// answers themselves.
+///
+///     SecondClient other{*this, server, "other"};
+///     other.open("chat 3 " + UserInfo::get().name);
+///     other.fillIn("chatField", "hello");
+///     other.tap("chatSend");
+///     other.waitFor("hello");
+class SecondClient {
+public:
+    SecondClient(ServicesRig& rig, TestServer& server, const std::string& device);
+    SecondClient(const SecondClient&) = delete;
+    SecondClient& operator=(const SecondClient&) = delete;
+    ~SecondClient();
+
+    std::int64_t playerId() const { return playerId_; }
+    const std::string& name() const { return name_; }
+
+    /// Follows a route there: "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME".
+    void open(const std::string& route);
+    void tap(const std::string& nameOrText);
+    /// Types into a field and closes the keyboard.
+    void fillIn(const std::string& field, const std::string& text);
+    void runFor(double seconds);
+    /// Steps until the text shows; fails after some seconds.
+    void waitFor(const std::string& words);
+    bool shows(const std::string& words);
+    std::string textOf(const std::string& nameOrText);
+    std::vector<std::string> texts();
+    void screenshot(const std::string& name);
+
+    /// One line to the other side and its answer; throws what the other side reports.
+    std::string ask(const std::string& command);
+
+private:
+    ServicesRig& rig_;
+    TestServer& server_;
+    TempFolder folder_;
+    int pid_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::string pending_;
+    std::int64_t playerId_ = 0;
+    std::string name_;
+};
+
+}  // namespace morvask::test
