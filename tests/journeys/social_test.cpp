@@ -1,3 +1,4 @@
+#include "devserver/alliance/alliance.h"
 #include "game/chat/chat_manager.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/user_info.h"
@@ -57,6 +58,22 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     runUntil("the private line", [] { return !ChatManager::get().chatPrivateInfosQueue.infos.empty(); });
     EXPECT_EQ(ChatManager::get().chatPrivateInfosQueue.infos.back()->content, XMLDecoder::escape("psst <i>"));
     other.waitFor("psst <i>");
+
+    // In their alliance.
+    onServer([&other](devserver::Context me) { devserver::Alliance::found(me, "Wings").admit(other.playerId()); });
+    login();
+    openWindow<ChatWindow>();
+    tap("Alliance");
+    runFor(0.2);
+    other.open("chat 1");
+    other.tap("Alliance");
+    say("rally at 12:00 <now>");
+    runUntil("our alliance line", [] { return !ChatManager::get().chatGroupInfosQueue.infos.empty(); });
+    other.waitFor("rally at 12:00 <now>");
+    other.fillIn("chatField", "on my way 马上");
+    other.tap("chatSend");
+    runUntil("the alliance answer", [] { return ChatManager::get().chatGroupInfosQueue.infos.size() == 2; });
+    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, "on my way 马上");
 
     // A mail each way.
     other.open("mailto " + UserInfo::get().name);
