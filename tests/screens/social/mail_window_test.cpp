@@ -127,6 +127,22 @@ TEST_F(MailWindowTest, PagesFollowTheIdsAndTheLoadMoreRowGoesAtTheEnd) {
     EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
 }
 
+TEST_F(MailWindowTest, AGiftClaimedElsewhereGreysTheClaim) {
+    openWindow<MailWindow>();
+    const std::int64_t id = newest(MailBoxIndex::Common);
+    tap("mail" + std::to_string(id));
+    sync();
+    runFor(0.5);
+    onServer([id](devserver::Context player) {
+        auto& body = player.store().get<devserver::MailBody>(id);
+        body.letter.isReward = true;
+    });
+    tap("readClaim");
+    sync();
+    EXPECT_EQ(feedback.alerts.at(0).text, ErrorCode::getErrInfo(ReturnCode::ALREADY_CLAIMED));
+    EXPECT_TRUE(find("readClaim")->getIsGray());
+}
+
 TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {
     given(3);
     openWindow<MailWindow>();

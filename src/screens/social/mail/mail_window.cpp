@@ -10,6 +10,8 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
 #include "game/award/award_data_decoder.h"
+#include "game/error_code.h"
+#include "game/mail/mail_requests.h"
 #include "game/mail/report_names.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/popups/award_item.h"
@@ -468,10 +470,19 @@ void ReadMailWindow::remove() {
 }
 
 void ReadMailWindow::claim() {
-    BuildingCommand::GetSysAward(mailItem_.id, {this, [this](const protocol::AwardData& award) {
-                                                    AwardDataDecoder::showSuccessWindow(award);
-                                                    refresh();
-                                                }});
+    exec(GetSysAwardCommand{mailItem_.id},
+         {this, [this](ReturnCode state, const protocol::AwardData& award) {
+              if (state == ReturnCode::SUCCESS) {
+                  AwardDataDecoder::showSuccessWindow(award);
+                  return refresh();
+              }
+              ErrorCode::popErrorCodeTip(state);
+              // Claimed elsewhere: there is nothing left to claim here.
+              if (state == ReturnCode::ALREADY_CLAIMED && claim_) {
+                  claim_->setIsGray(true);
+                  claim_->setEnabled(false);
+              }
+          }});
 }
 
 }  // namespace morvask
