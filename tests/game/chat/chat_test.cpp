@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "devserver/alliance/alliance.h"
 #include "devserver/mail/mailbox.h"
 #include "game/chat/chat_manager.h"
@@ -76,6 +78,10 @@ TEST_F(ChatTest, SystemMessageFallsBackThroughTheLanguages) {
 
 TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
     const auto& lines = chat().chatWorldInfosQueue.infos;
+    // The world's own lines come first.
+    const std::size_t seeded = lines.size();
+    Ids expected(seeded + 2);
+    std::iota(expected.begin(), expected.end(), 1);
     hear(chat(), chat().EVT_TYPE_UPDATE_WORLD_CHAT, chat().EVT_TYPE_GET_WORLD_QUEUE_CHAT);
     run(WorldChatCommand{{"hello"}});
     other.call(protocol::WorldChat{"<img src='x'/>"});
@@ -86,15 +92,15 @@ TEST_F(ChatTest, WorldLinesReachEveryoneWithConsecutiveIds) {
 
     EXPECT_THAT(takeHeard(), ElementsAre("evt_type_update_world_chat", "evt_type_update_world_chat",
                                          "evt_type_get_world_queue_chat"));
-    ASSERT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
-    EXPECT_EQ(lines[1]->sourceId, PlayerId{playerId()});
-    EXPECT_EQ(lines[2]->content, "&#60;img src='x'/&#62;");
+    ASSERT_EQ(idsOf(lines), expected);
+    EXPECT_EQ(lines[seeded]->sourceId, PlayerId{playerId()});
+    EXPECT_EQ(lines[seeded + 1]->content, "&#60;img src='x'/&#62;");
     EXPECT_EQ(other.pushes<protocol::WorldChatPush>().front().messages.at(0).content, "hello");
 
     UserInfoMgr::get().clearChatAndMailData();
     EXPECT_TRUE(lines.empty());
     login();
-    EXPECT_THAT(idsOf(lines), ElementsAre(1, 2, 3));
+    EXPECT_EQ(idsOf(lines), expected);
 }
 
 TEST_F(ChatTest, AllianceLinesStayAmongTheMembers) {

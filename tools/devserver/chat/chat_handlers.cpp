@@ -1,6 +1,8 @@
 #include "base/markup_escape.h"
 #include "base/string_utils.h"
 #include "devserver/alliance/alliance.h"
+#include "devserver/arena/arena_state.h"
+#include "devserver/battle/combat.h"
 #include "devserver/mail/mailbox.h"
 #include "devserver/router.h"
 #include "devserver/social/addressee.h"
@@ -99,10 +101,37 @@ void welcome(Context world) {
                         .languageList = texts});
 }
 
+/// A few computer players talk in the world channel, in the three languages; one line holds markup characters as a
+/// player would type them, and one shares a battle between two of them that can be replayed.
+void talkAmongComputers(Context world) {
+    const std::vector<Id> players = ArenaLadder::of(world).order;
+    if (players.size() < 4) return;
+    const std::vector<std::string> lines{
+        "Anyone up for a raid on the oil fields tonight?", "新来的指挥官，欢迎加入我们联盟！", "有人要一起打關卡嗎？",
+        "Tip: <shield> your base | 100% before logging off", "GG to whoever hit my silicon mine"};
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Context speaker = world.as(players[index % players.size()]);
+        postToWorld(speaker, messageFrom(speaker, XMLDecoder::escape(lines[index])));
+    }
+
+    const Context attacker = world.as(players[0]);
+    const Context defender = world.as(players[1]);
+    const Battle battle = fight(world.random(), playerCamp(Player{attacker}, attacker.state<ArenaState>().team),
+                                playerCamp(Player{defender}, defender.state<ArenaState>().team));
+    MailFightReportContent report = battle.report();
+    report.battleField = Player{defender}.profile().name;
+    const int result = battle.attackerWon ? FightMailInfo::kAttackWon : FightMailInfo::kAttackLost;
+    sendReport(attacker, FightMailInfo{{.type = MailType::Player}, result, Player{defender}.profile().name}, report,
+               battle.record);
+    const Id reportId = attacker.state<Mailbox>().of(MailBoxIndex::Reports).rbegin()->first;
+    share(attacker, ShareReport{.channel = ShareChannel::World, .reportId = reportId, .type = MailBoxIndex::Reports});
+}
+
 }  // namespace
 
 void registerChat(Router& router) {
     router.onCreateWorld.push_back(welcome);
+    router.onCreateWorld.push_back(talkAmongComputers);
     router.on(fetchWorld);
     router.on(sayToWorld);
     router.on(sayToAlliance);

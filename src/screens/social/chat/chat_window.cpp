@@ -315,8 +315,9 @@ void ChatWindow::showList(ChatTab tab) {
     if (!list) {
         const Handle<Node> area = switchButtonContainer_->viewLayer();
         const double top = SwitchButtonContainer::kPageTop + (tab == ChatTab::Private ? kPrivateRowHeight : 0);
-        list = area->add<ChatList>(Size{area->getWidth(), area->getHeight() - top - 6}, tab);
-        list->setPosition({0, 4});
+        // Above the input bar, which lies over the bottom of the page.
+        list = area->add<ChatList>(Size{area->getWidth(), area->getHeight() - top - kInputBarHeight - 6}, tab);
+        list->setPosition({0, kInputBarHeight});
     }
     for (const auto& other : lists_)
         if (other) other->setVisible(other == list);

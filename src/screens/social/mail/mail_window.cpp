@@ -470,19 +470,18 @@ void ReadMailWindow::remove() {
 }
 
 void ReadMailWindow::claim() {
-    exec(GetSysAwardCommand{mailItem_.id},
-         {this, [this](ReturnCode state, const protocol::AwardData& award) {
-              if (state == ReturnCode::SUCCESS) {
-                  AwardDataDecoder::showSuccessWindow(award);
-                  return refresh();
-              }
-              ErrorCode::popErrorCodeTip(state);
-              // Claimed elsewhere: there is nothing left to claim here.
-              if (state == ReturnCode::ALREADY_CLAIMED && claim_) {
-                  claim_->setIsGray(true);
-                  claim_->setEnabled(false);
-              }
-          }});
+    exec(GetSysAwardCommand{mailItem_.id}, {this, [this](ReturnCode state, const protocol::AwardData& award) {
+                                                if (state == ReturnCode::SUCCESS) {
+                                                    AwardDataDecoder::showSuccessWindow(award);
+                                                    return refresh();
+                                                }
+                                                ErrorCode::popErrorCodeTip(state);
+                                                // Claimed elsewhere: there is nothing left to claim here.
+                                                if (state == ReturnCode::ALREADY_CLAIMED && claim_) {
+                                                    claim_->setIsGray(true);
+                                                    claim_->setEnabled(false);
+                                                }
+                                            }});
 }
 
 }  // namespace morvask
