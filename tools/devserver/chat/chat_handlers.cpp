@@ -121,8 +121,9 @@ void talkAmongComputers(Context world) {
     MailFightReportContent report = battle.report();
     report.battleField = Player{defender}.profile().name;
     const int result = battle.attackerWon ? FightMailInfo::kAttackWon : FightMailInfo::kAttackLost;
-    sendReport(attacker, FightMailInfo{{.type = MailType::Player}, result, Player{defender}.profile().name}, report,
-               battle.record);
+    sendReport(attacker,
+               FightMailInfo{{.type = MailType::Player, .time = world.now()}, result, Player{defender}.profile().name},
+               report, battle.record);
     const Id reportId = attacker.state<Mailbox>().of(MailBoxIndex::Reports).rbegin()->first;
     share(attacker, ShareReport{.channel = ShareChannel::World, .reportId = reportId, .type = MailBoxIndex::Reports});
 }

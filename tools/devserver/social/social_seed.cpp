@@ -1,8 +1,86 @@
+#include "devserver/arena/arena_state.h"
+#include "devserver/battle/combat.h"
+#include "devserver/mail/mailbox.h"
 #include "devserver/seeds.h"
 
 namespace morvask::devserver::seed {
+namespace {
 
-/// The built-up player's mail, friends and chat: none yet.
-void social(const Player&) {}
+using namespace protocol;
+
+constexpr int kLetters = 26;
+constexpr int kReports = 24;
+
+/// A battle against a rival, as the mailbox would hold its report.
+MailFightReportContent battleWith(const Player& player, const Player& rival, bool rivalAttacks, Battle& battle) {
+    const Player& attacker = rivalAttacks ? rival : player;
+    const Player& defender = rivalAttacks ? player : rival;
+    battle = fight(player.context().random(), playerCamp(attacker, attacker.context().state<ArenaState>().team),
+                   playerCamp(defender, defender.context().state<ArenaState>().team));
+    MailFightReportContent report = battle.report();
+    report.attackerName = attacker.profile().name;
+    report.defenderName = defender.profile().name;
+    report.battleField = defender.profile().name;
+    report.honor = rivalAttacks ? -12 : 15;
+    report.revenge = rivalAttacks ? 4 : 0;
+    report.resources = {rivalAttacks ? -2400 : 5200, rivalAttacks ? -800 : 1900, 0, 350, 0};
+    if (!rivalAttacks) report.awardData = AwardData{.money = 5200, .steel = 1900, .props = {{1001, 1}}};
+    return report;
+}
+
+}  // namespace
+
+/// The built-up player's mail: two pages and more of each box, letters from players and the system, attachments,
+/// reports of every outcome, some that replay, from a rival whose city stands; and a friend and a blocked player.
+void social(const Player& player) {
+    const Context context = player.context();
+    for (int index = 0; index < kLetters; ++index) {
+        const bool system = index % 4 == 0;
+        fileLetter(context, MailBoxIndex::Common,
+                   {system ? MailType::System : MailType::Player, system ? "Headquarters" : "FrostWing",
+                    fmt::format("Orders <{}>", index), "Hold the line & \"keep\" the oil flowing.",
+                    index % 3 == 0 ? std::optional<AwardData>{AwardData{.gems = 10, .money = 500}} : std::nullopt});
+        fileLetter(context, MailBoxIndex::Sent,
+                   {MailType::Player, "NightComet", fmt::format("Re: plan {}", index), "On my way."});
+    }
+
+    const std::vector<Id>& rivals = ArenaLadder::of(context).order;
+    if (rivals.empty()) return;
+    const Player rival{context.as(rivals.front())};
+    for (int index = 0; index < kReports; ++index) {
+        const int kind = index % 5;
+        const bool rivalAttacks = kind == 2 || kind == 3;
+        Battle battle;
+        MailFightReportContent report = battleWith(player, rival, rivalAttacks, battle);
+        int result = 0;
+        std::string title = rival.profile().name;
+        switch (kind) {
+            case 0: result = FightMailInfo::kAttackWon; break;
+            case 1:
+                // A computer-held point.
+                result = FightMailInfo::kAttackLost | FightMailInfo::kResourcePoint;
+                title = "oil_mine.17";
+                report.defenderName = title;
+                report.battleField = title;
+                break;
+            case 2: result = FightMailInfo::kDefenceWon; break;
+            case 3: result = FightMailInfo::kDefenceLost; break;
+            default:
+                result = FightMailInfo::kAttackInvalid;
+                report.invalidType = InvalidAttack::TargetProtected;
+                break;
+        }
+        report.isplayBack = report.isplayBack && index % 2 == 0;
+        sendReport(context,
+                   FightMailInfo{{.type = MailType::Player, .time = context.now() - index * 600}, result, title},
+                   report, battle.record);
+    }
+
+    player.record().friends.contacts.push_back({rival.profile().id, rival.profile().name});
+    if (rivals.size() > 1) {
+        const Player blocked{context.as(rivals[1])};
+        player.record().blackList.contacts.push_back({blocked.profile().id, blocked.profile().name});
+    }
+}
 
 }  // namespace morvask::devserver::seed
