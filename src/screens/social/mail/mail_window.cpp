@@ -13,6 +13,7 @@
 #include "game/error_code.h"
 #include "game/mail/mail_requests.h"
 #include "game/mail/report_names.h"
+#include "net/ending_watch.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
@@ -210,9 +211,8 @@ void MailView::loadMore() {
     isPaging_ = true;
     const MailBox& box = boxOf(tag_);
     const std::int64_t endId = box.infos.empty() ? kFromTheTop : box.infos.begin()->first;
-    BuildingCommand::GetTenMail(tag_, endId);
     // A refusal leaves the row, to be tried again.
-    timeout({this, [this] { isPaging_ = false; }}, 0);
+    whenEnded({this, [this](Ending) { isPaging_ = false; }}, [&] { BuildingCommand::GetTenMail(tag_, endId); });
 }
 
 void MailView::scrolled() {
