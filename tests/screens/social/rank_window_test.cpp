@@ -39,6 +39,22 @@ TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
     EXPECT_EQ(rows(), 42U);
 }
 
+TEST_F(RankWindowTest, APullPastTheEndAsksAgainAfterARefusedPage) {
+    openOn(1);
+    server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});
+    const auto pull = [this] {
+        drag("rankList1", {0, 4000});
+        sync();
+        runFor(3);
+    };
+    pull();
+    EXPECT_EQ(server.count<protocol::SendRank>(), 2);
+    EXPECT_EQ(rows(), 22U);
+    pull();
+    EXPECT_EQ(server.count<protocol::SendRank>(), 3) << "the refusal ended the wait";
+    EXPECT_EQ(rows(), 42U);
+}
+
 TEST_F(RankWindowTest, TheHonourTabAsksItsFirstPageAgainAfterARefusal) {
     openOn(1);
     server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});

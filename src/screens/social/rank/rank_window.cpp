@@ -161,7 +161,13 @@ void RankBoardView::tick() {
 
 void RankBoardView::scrolled() {
     if (isTicking_ || list_->getInnerContainerSize().height < list_->getHeight()) return;
-    if (list_->getInnerContainerPosition().y >= kPull) loadMore();
+    // One pull asks once: the list must come back before it asks again.
+    if (list_->getInnerContainerPosition().y < kPull) {
+        isPulled_ = false;
+    } else if (!isPulled_) {
+        isPulled_ = true;
+        loadMore();
+    }
 }
 
 void RankBoardView::loadMore() {

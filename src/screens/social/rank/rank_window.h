@@ -66,6 +66,7 @@ private:
     ActionId ticker_{};
     bool isTicking_ = false;
     bool _isLoading = false;
+    bool isPulled_ = false;
 };
 
 /// The leaderboards of fight power, campaign stars and honour. Its opener has fetched the first page of power.
