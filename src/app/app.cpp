@@ -10,8 +10,10 @@
 #include "platform/files.h"
 #include "rules/table.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/player_info_pages.h"
 #include "screens/common/screen_feedback.h"
 #include "screens/login/loading_scene.h"
+#include "screens/social/social_routes.h"
 #include "services/data_storage.h"
 #include "services/language_utils.h"
 #include "services/local_noti.h"
@@ -62,11 +64,13 @@ App::App(Engine::Options display) {
     singletons_.make<ScreenFeedback>();
     singletons_.make<BGMgr>();
     bindRoutes(singletons_.make<RouteTable>());
+    player_info_pages::setSocialPage(socialPageMaker());
     singletons_.make<Connection>();
     startup();
 }
 
 App::~App() {
+    player_info_pages::setSocialPage({});
     Director::get().clearScenes();
 }
 

@@ -102,8 +102,7 @@ std::vector<DeclaredRoute> declaredRoutes() {
 
 /// The routes that wait for their feature's windows. A feature that binds one takes it off.
 const std::set<std::string> kNotYetBound = {
-    "AccessoryDraw", "AccessorySystem",     "Chat", "Mail", "MailTo", "AllianceMail", "Rank", "PlayerCard",
-    "ArenaReport",   "ResetDoubleRecharge", "Bag",  "Lab",
+    "AccessoryDraw", "AccessorySystem", "ResetDoubleRecharge", "Bag", "Lab",
 };
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {

@@ -310,7 +310,7 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
     } else if (route == "rank") {
         morvask::open(routes::Rank{.tab = std::stoi(words.at(1))});
     } else if (route == "card") {
-        morvask::open(routes::PlayerCard{std::stoll(words.at(1)), rest(2)});
+        morvask::open(routes::PlayerCard{PlayerId{std::stoll(words.at(1))}, rest(2)});
     } else {
         throw std::runtime_error{"no such route: " + route};
     }

@@ -17,6 +17,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/social_routes.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
@@ -225,6 +226,22 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kInvitationsTab}); }},
         {"founding", [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab}); }},
         {"join alliance offer", [](ClientRig&) { open(routes::JoinAllianceOffer{}); }},
+        {"chat", [](ClientRig&) { open(routes::Chat{}); }},
+        {"private chat",
+         [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"}); }},
+        {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
+        {"reports", [](ClientRig& rig) { rig.tap("Reports"); },
+         [](ClientRig& rig) {
+             open(routes::Mail{});
+             rig.runFor(kSettleSeconds);
+         }},
+        {"mail editor", [](ClientRig&) { open(routes::MailTo{"Baron"}); }},
+        {"leaderboards", [](ClientRig&) { open(routes::Rank{}); }},
+        {"honour board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kHonourTab}); }},
+        {"player card",
+         [](ClientRig&) {
+             open(routes::PlayerCard{PlayerId{1}, "Baron"});
+         }},
     };
     return windows;
 }

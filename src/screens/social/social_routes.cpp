@@ -42,13 +42,16 @@ void bindSocialRoutes(RouteTable& table) {
         [](const routes::AllianceMail&) { WindowManager::open<SendMailWindow>(SendMailWindow::Mode::Alliance); });
     table.bind<routes::Rank>([](const routes::Rank& rank) { WindowManager::open<RankWindow>(rank.tab); });
     table.bind<routes::PlayerCard>(
-        [](const routes::PlayerCard& card) { ChatInfoPopView::open(PlayerId{card.playerId}, card.name); });
+        [](const routes::PlayerCard& card) { ChatInfoPopView::open(card.playerId, card.name); });
     table.bind<routes::ArenaReport>([](const routes::ArenaReport& report) {
         const std::int64_t id = report.recordId;
         if (ArenaInfoMgr::get().getFightReport(id)) return openArenaReport(id);
         perform(GetChallengeFightReportCommand{{id}}, [id] { openArenaReport(id); });
     });
-    player_info_pages::setSocialPage([](Size size) -> NodePtr { return make<PlayerInfoSocial>(size); });
+}
+
+player_info_pages::PageMaker socialPageMaker() {
+    return [](Size size) -> NodePtr { return make<PlayerInfoSocial>(size); };
 }
 
 }  // namespace morvask

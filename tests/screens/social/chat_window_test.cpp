@@ -147,21 +147,21 @@ TEST_F(ChatWindowTest, WithoutAnAllianceTheAllianceTabLeadsToOne) {
     EXPECT_TRUE(shows("You are not in an alliance yet."));
     screenshot("social/chat_no_alliance");
     tap("joinAlliance");
-    EXPECT_TRUE(shows("Your command centre must reach level 5 first."));
+    EXPECT_TRUE(shows("Alliances open at command centre level 5."));
     EXPECT_TRUE(find("privateRow")->isVisible()) << "the private tab stays";
 }
 
 TEST_F(ChatWindowTest, APushOntoAFullQueueDropsAsManyRowsAsItAdds) {
     std::vector<ChatMessage> lines;
     for (int id = 1000; id < 1050; ++id)
-        lines.push_back({.id = id, .sourceId = 7, .sourceName = "Wren", .content = "x"});
+        lines.push_back({.id = id, .sourceId = PlayerId{7}, .sourceName = "Wren", .content = "x"});
     server.push(playerId(), protocol::WorldChatPush{{lines}});
     sync();
     openChat();
     ASSERT_EQ(shownRows(ChatTab::World), 50U);
-    lines = {{.id = 1050, .sourceId = 7, .sourceName = "Wren", .content = "a"},
-             {.id = 1051, .sourceId = 7, .sourceName = "Wren", .content = "b"},
-             {.id = 1052, .sourceId = 7, .sourceName = "Wren", .content = std::string(250, 'w')}};
+    lines = {{.id = 1050, .sourceId = PlayerId{7}, .sourceName = "Wren", .content = "a"},
+             {.id = 1051, .sourceId = PlayerId{7}, .sourceName = "Wren", .content = "b"},
+             {.id = 1052, .sourceId = PlayerId{7}, .sourceName = "Wren", .content = std::string(250, 'w')}};
     server.push(playerId(), protocol::WorldChatPush{{lines}});
     sync();
     EXPECT_EQ(shownRows(ChatTab::World), 50U);
@@ -181,7 +181,7 @@ TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {
     window->setPrivateText("someone else");
     // A world fetch rebuilds the world list; the private rows keep what they stored.
     server.push(playerId(),
-                protocol::PrivateChatPush{{.id = 999, .sourceId = 3, .sourceName = "Wren", .content = "hi"}});
+                protocol::PrivateChatPush{{.id = 999, .sourceId = PlayerId{3}, .sourceName = "Wren", .content = "hi"}});
     sync();
     EXPECT_EQ(textOf(find("chatRow1")->child<Node>("chatHeader")), "To " + first.record.profile.name);
     EXPECT_EQ(textOf(find("chatRow999")->child<Node>("chatHeader")), "From Wren");

@@ -51,14 +51,15 @@ TEST_F(PlayerCardTest, AFullFriendListIsToldAfterTheQuestion) {
     openCard(wren);
     // The list fills while the question stands.
     tap("cardFriend");
-    for (int id = 1; id <= SocialManager::MAX_FRIEND_COUNT; ++id) SocialManager::get().addFriend({id + 100000, "x"});
+    for (int id = 1; id <= SocialManager::MAX_FRIEND_COUNT; ++id)
+        SocialManager::get().addFriend({PlayerId{id + 100000}, "x"});
     confirm();
     EXPECT_EQ(server.count<protocol::AddFriend>(), 0);
     EXPECT_TRUE(shows("Your friend list is full."));
 }
 
 TEST_F(PlayerCardTest, TheOwnCardOffersNothing) {
-    open(routes::PlayerCard{playerId(), UserInfo::get().name});
+    open(routes::PlayerCard{PlayerId{playerId()}, UserInfo::get().name});
     sync();
     runFor(0.5);
     for (const char* button : {"cardChat", "cardMail", "cardFriend", "cardBlack"}) {

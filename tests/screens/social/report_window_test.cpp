@@ -18,7 +18,7 @@ using protocol::MailFightReportContent;
 MailFightReportContent defence() {
     return {.attackerName = "Raider<x>",
             .defenderName = "Me",
-            .attackerId = 77,
+            .attackerId = PlayerId{77},
             .battleField = "Home",
             .battleFieldX = 10,
             .battleFieldY = 20,

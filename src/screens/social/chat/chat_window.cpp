@@ -164,11 +164,11 @@ void ChatInfoItem::refresh() {
 }
 
 bool ChatInfoItem::isOwn() const {
-    return chatInfo_->sourceId != 0 && chatInfo_->sourceId == UserInfo::get().id;
+    return chatInfo_->sourceId.number() != 0 && chatInfo_->sourceId == UserInfo::get().id;
 }
 
 std::string ChatInfoItem::headerText() {
-    if (chatInfo_->sourceId == 0) return Language::get(txt::kWorldSender, Language::get(txt::kSystemName));
+    if (chatInfo_->sourceId.number() == 0) return Language::get(txt::kWorldSender, Language::get(txt::kSystemName));
     const std::string sender = XMLDecoder::escape(chatInfo_->sourceName);
     switch (tab_) {
         case ChatTab::Private:
@@ -206,7 +206,7 @@ std::string ChatInfoItem::contentText() const {
 
 void ChatInfoItem::openCard() {
     const auto window = WindowManager::getCurrentWindow();
-    ChatInfoPopView::open(PlayerId{chatInfo_->sourceId}, chatInfo_->sourceName,
+    ChatInfoPopView::open(chatInfo_->sourceId, chatInfo_->sourceName,
                           Handle<ChatWindow>{dynamic_cast<ChatWindow*>(window.get())});
 }
 

@@ -39,7 +39,7 @@ void FriendLsitView::init() {
     list->setItemsMargin(4);
     for (const auto& [id, entry] : social.getFriendList()) {
         const auto row = make<Layout>(kRowSize);
-        row->setName("pick" + std::to_string(id));
+        row->setName("pick" + std::to_string(id.number()));
         const auto name = row->add<XMLLabel>(XMLDecoder::escape(entry.name), CssStyles::default24,
                                              Size{300, kRowSize.height}, H::Left, V::Middle);
         name->setPosition({16, 0});

@@ -47,7 +47,8 @@ const MyAllianceInfo& mine() {
 }
 
 bool canInvite() {
-    return mine().id > 0 && (mine().hasPost(AlliancePost::LEADER) || mine().hasPost(AlliancePost::VICE_CHAIRMAN));
+    return mine().id.number() > 0 &&
+           (mine().hasPost(AlliancePost::LEADER) || mine().hasPost(AlliancePost::VICE_CHAIRMAN));
 }
 
 }  // namespace
@@ -79,9 +80,9 @@ void ChatInfoPopView::init() {
     listen(social, SocialManager::EVT_DELETE_BLACK_REFRESH, &ChatInfoPopView::update);
     // The alliance's relation events share two texts with the friend events above, on a dispatcher of their own.
     AllianceSocial& relations = AllianceManager::get().allianceSocial;
-    listen(relations, AllianceSocial::EVT_ADD_FRIEND_REFRESH, [this](int) { updateAlliace(); });
+    listen(relations, AllianceSocial::EVT_ADD_FRIEND_REFRESH, [this](AllianceId) { updateAlliace(); });
     listen(relations, AllianceSocial::EVT_DELETE_FRIEND_REFRESH, &ChatInfoPopView::updateAlliace);
-    listen(relations, AllianceSocial::EVT_ADD_ENEMY_REFRESH, [this](int) { updateAlliace(); });
+    listen(relations, AllianceSocial::EVT_ADD_ENEMY_REFRESH, [this](AllianceId) { updateAlliace(); });
     listen(relations, AllianceSocial::EVT_DELETE_ENEMY_REFRESH, &ChatInfoPopView::updateAlliace);
 }
 
@@ -125,7 +126,7 @@ void ChatInfoPopView::addRelation() {
         badge_->setName("cardRelation");
         badge_->setPosition({getWidth() - 40, y});
         updateAlliace();
-        if (record_.allianceId.number() != mine().id) {
+        if (record_.allianceId != mine().id) {
             choosesRelation_ = mine().hasPost(AlliancePost::LEADER);
             BaseButton::extend(badge_);
             badge_->onClick(this, &ChatInfoPopView::relationTapped);
@@ -164,8 +165,8 @@ void ChatInfoPopView::addButtons() {
 
 void ChatInfoPopView::update() {
     const SocialManager& social = SocialManager::get();
-    isFriend_ = social.judgeIsAtFrendList(record_.playerId.number());
-    isBlack_ = social.judgeIsAtBlackList(record_.playerId.number());
+    isFriend_ = social.judgeIsAtFrendList(record_.playerId);
+    isBlack_ = social.judgeIsAtBlackList(record_.playerId);
     friendButton_->setString(Language::get(isFriend_ ? txt::kUnfriend : txt::kAddFriend));
     blackButton_->setString(Language::get(isBlack_ ? txt::kUnblock : txt::kBlock));
 }
@@ -173,7 +174,7 @@ void ChatInfoPopView::update() {
 void ChatInfoPopView::updateAlliace() {
     if (!badge_) return;
     const AllianceSocial& relations = AllianceManager::get().allianceSocial;
-    const int id = static_cast<int>(record_.allianceId.number());
+    const AllianceId id = record_.allianceId;
     if (id == mine().id) return badge_->showInPlace("allianceLabel_my.png");
     if (relations.judgeIsAtEnemyList(id)) return badge_->showInPlace("allianceLabel_hostile.png");
     if (relations.judgeIsAtFrendList(id)) return badge_->showInPlace("allianceLabel_friendly.png");
@@ -201,7 +202,7 @@ void ChatInfoPopView::writeMail() {
 
 void ChatInfoPopView::friendTapped() {
     const std::string name = record_.name;
-    const std::int64_t id = record_.playerId.number();
+    const PlayerId id = record_.playerId;
     // Unowned: the answer is carried out also when the card has closed meanwhile.
     if (isFriend_) {
         MUIPop::MUIImmediate(Language::get(txt::kAskUnfriend, XMLDecoder::escape(name)), Callback<>::unowned([id] {
@@ -223,7 +224,7 @@ void ChatInfoPopView::friendTapped() {
 
 void ChatInfoPopView::blackTapped() {
     const std::string name = record_.name;
-    const std::int64_t id = record_.playerId.number();
+    const PlayerId id = record_.playerId;
     if (isBlack_) {
         MUIPop::MUIImmediate(Language::get(txt::kAskUnblock, XMLDecoder::escape(name)), Callback<>::unowned([id] {
                                  BuildingCommand::DeleteBlackList(
@@ -241,7 +242,7 @@ void ChatInfoPopView::blackTapped() {
 
 void ChatInfoPopView::invite() {
     if (!canInvite()) return;
-    exec(SendAllianceInviteCommand{{record_.playerId.number()}},
+    exec(SendAllianceInviteCommand{{record_.playerId}},
          {this, [this](ReturnCode state) {
               if (state != ReturnCode::SUCCESS) return MUIPop::toast(ErrorCode::getErrInfo(state));
               MUIAlter_singleLine::show(
@@ -251,7 +252,7 @@ void ChatInfoPopView::invite() {
 }
 
 void ChatInfoPopView::relationTapped() {
-    const int id = static_cast<int>(record_.allianceId.number());
+    const AllianceId id = record_.allianceId;
     if (choosesRelation_) return AlliancePopSocial::choose(id);
     const AllianceSocial& relations = AllianceManager::get().allianceSocial;
     const char* key = relations.judgeIsAtEnemyList(id)   ? txt::kHostileToast

@@ -57,20 +57,20 @@ const SocialManager::SocialBox& PlayerInfoSocialPage::entries() const {
 void PlayerInfoSocialPage::addRow(const SocialInfo& entry) {
     const bool friends = kind_ == Kind::Friends;
     const auto row = make<Layout>(kRowSize);
-    row->setName("socialRow" + std::to_string(entry.id));
+    row->setName("socialRow" + std::to_string(entry.id.number()));
     const auto back = row->add<ImageView>("friendBottom.png", Stretch::Nine);
     back->setContentSize(kRowSize);
     REL::toParent(H::Center, V::Middle, back);
     const auto name = row->add<XMLLabel>(Language::get(txt::kEntryName, XMLDecoder::escape(entry.name)),
                                          CssStyles::default24, Size{360, kRowSize.height}, H::Left, V::Middle);
     name->setPosition({24, 0});
-    const std::int64_t id = entry.id;
+    const PlayerId id = entry.id;
     const std::string player = entry.name;
     const auto info = row->add<ImageView>("infoButton_normal.png");
     info->setName("socialInfo");
     REL::toParent(H::Right, V::Middle, info, 110);
     BaseButton::extend(info);
-    info->onClick(this, [id, player] { ChatInfoPopView::open(PlayerId{id}, player); });
+    info->onClick(this, [id, player] { ChatInfoPopView::open(id, player); });
     const auto remove = row->add<ImageView>("canelButton2_normal.png");
     remove->setName("socialDelete");
     REL::toParent(H::Right, V::Middle, remove, 20);
@@ -98,7 +98,7 @@ void PlayerInfoSocialPage::added(const SocialInfo& entry) {
 void PlayerInfoSocialPage::deleted() {
     for (int index = list_->getItemCount() - 1; index >= 0; --index) {
         const std::string& name = list_->getItem(index)->getName();
-        const std::int64_t id = std::stoll(name.substr(std::string_view{"socialRow"}.size()));
+        const PlayerId id{std::stoll(name.substr(std::string_view{"socialRow"}.size()))};
         if (!entries().contains(id)) list_->removeItem(index);
     }
     list_->refreshView();
