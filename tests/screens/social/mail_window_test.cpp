@@ -162,6 +162,25 @@ TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {
     EXPECT_TRUE(shows("There is no mail to delete."));
 }
 
+TEST_F(MailWindowTest, TickedScoutReportsGoWithoutARequest) {
+    protocol::ScoutInfo seen;
+    seen.id = 900000;
+    seen.isRead = true;
+    seen.scoutType = ScoutType::City;
+    seen.targetName2 = "Baron";
+    MailManager::get().addScoutInfo(ScoutReport{seen, {20, 30, PlayerId{9001}}});
+    openWindow<MailWindow>();
+    tap("Reports");
+    runFor(0.2);
+    EXPECT_EQ(textOf(find("mail900000")->child<Node>("mailTitle")), "Scout report: Baron");
+    tap(find("mail900000")->child<Node>("mailTick"));
+    tap("mailDelete");
+    confirm();
+    EXPECT_TRUE(findAll("mail900000").empty());
+    EXPECT_EQ(server.count<protocol::BatchDeleteMail>(), 0);
+    EXPECT_TRUE(shows("Deleted."));
+}
+
 TEST_F(MailWindowTest, TheSentTabHidesTheUnreadCount) {
     openWindow<MailWindow>();
     tap("Sent");

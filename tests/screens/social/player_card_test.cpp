@@ -1,4 +1,5 @@
 #include "screens/social/friends/player_card.h"
+#include "devserver/alliance/alliance.h"
 #include "devserver/player/player.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/player/user_info.h"
@@ -8,6 +9,7 @@
 #include "screens/social/chat/chat_window.h"
 #include "screens/social/friends/player_info_social.h"
 #include "screens/social/social_routes.h"
+#include "services/language.h"
 #include "support/screen_test.h"
 
 namespace morvask::test {
@@ -56,6 +58,30 @@ TEST_F(PlayerCardTest, AFullFriendListIsToldAfterTheQuestion) {
     confirm();
     EXPECT_EQ(server.count<protocol::AddFriend>(), 0);
     EXPECT_TRUE(shows("Your friend list is full."));
+}
+
+TEST_F(PlayerCardTest, ALeaderInvitesAPlayerWithoutAnAlliance) {
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    openCard(wren);
+    tap("cardInvite");
+    sync();
+    runFor(0.2);
+    EXPECT_EQ(server.count<protocol::SendAllianceInvite>(), 1);
+    EXPECT_TRUE(shows("Invitation sent."));
+}
+
+TEST_F(PlayerCardTest, AViceChairmanHearsTheRelationToAnotherAlliance) {
+    server.as(wren.record.profile.id.number(),
+              [](devserver::Context other) { devserver::Alliance::found(other, "Eagles"); });
+    onServer([this](devserver::Context me) {
+        devserver::Alliance::found(me, "Wings").setPost(playerId(), AlliancePost::VICE_CHAIRMAN);
+    });
+    login();
+    openCard(wren);
+    EXPECT_TRUE(findAll("cardInvite").empty());
+    tap("cardRelation");
+    EXPECT_TRUE(shows(Language::get("uc779"))) << "neutral";
 }
 
 TEST_F(PlayerCardTest, TheOwnCardOffersNothing) {

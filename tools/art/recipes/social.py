@@ -5,7 +5,7 @@ from kit.chrome import BLUE, CYAN, DIM_EDGE, EDGE, GREEN, RED, YELLOW, disc, fra
 from kit.glyphs import glyph
 from kit.svg import cut_box, linear, path, rect, shadow
 
-public = partial(frame, "public")
+public = partial(frame, "social")
 ROW_WIDTH = 616
 # The reflection under a stock button, over which its icon is centred.
 NORMAL = (60, 86)
