@@ -75,7 +75,7 @@ RowTexts textsOf(MailBoxIndex box, const MailInfo& info) {
                 system ? Language::get(sent ? txt::kToSystem : txt::kFromSystem)
                        : Language::get(sent ? txt::kTo : txt::kFrom, other)};
     }
-    const std::string description = system ? Language::get(txt::kFromSystem) : std::string{};
+    const std::string description = system ? Language::get(txt::kTapForReport) : std::string{};
     if (const auto* scout = std::get_if<ScoutReport>(&info))
         return {Language::get(txt::kScoutOf, XMLDecoder::escape(scout->targetName2)), description};
     const auto& header = std::get<FightMailInfo>(info);
