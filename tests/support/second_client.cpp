@@ -319,9 +319,20 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
     return {};
 }
 
-TEST_F(SecondClientProcess, Serves) {
+/// The other side's whole run. It exists only in a program started as the second client.
+class SecondClientServes : public SecondClientProcess {
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool kServesWhenAsked = [] {
+    if (!std::getenv(kRoleVariable)) return false;
+    testing::RegisterTest("SecondClientProcess", "Serves", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> SecondClientProcess* { return new SecondClientServes; });
+    return true;
+}();
+
+void SecondClientServes::TestBody() {
     const char* role = std::getenv(kRoleVariable);
-    if (!role) GTEST_SKIP() << "runs only as the second client of another test";
     const auto parts = split(role, '\t');
     settings.serverListHost = parts.at(1);
     settings.trustRootPem = [&] {

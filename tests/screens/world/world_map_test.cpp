@@ -4,6 +4,7 @@
 #include "screens/world/map/small_map.h"
 #include "support/world_screen_test.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -75,6 +76,9 @@ TEST_F(WorldMapScreenTest, AMapThatIsHeldStillTakesTapsButNoneThroughTheBars) {
     for (const Vec2 onABar : {Vec2{262, 860}, {300, 955}, {300, 130}, {630, 3}}) {
         tapAndRest(onABar);
         EXPECT_TRUE(all<AbstractAlter>().empty()) << onABar.x;
+        // A bar's button may open its window, which hides the map while it stands.
+        WindowManager::popAll();
+        rest();
     }
 
     HomeWorldView& view = *all<HomeWorldView>().at(0);
