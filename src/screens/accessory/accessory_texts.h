@@ -157,4 +157,21 @@ inline constexpr char kStageInfoMedium[] = "uc785";
 inline constexpr char kStageInfoHard[] = "uc786";
 inline constexpr char kStageInfoFortified[] = "uc787";
 
+// The blueprint draw
+inline constexpr char kBlueprintDraw[] = "uc717";
+inline constexpr char kDrawTitle1[] = "uc718";
+inline constexpr char kDrawWait1[] = "uc719";
+inline constexpr char kDrawTitle2[] = "uc720";
+inline constexpr char kDrawWait2[] = "uc721";
+inline constexpr char kDrawTitle3[] = "uc722";
+inline constexpr char kDrawWait3[] = "uc723";
+inline constexpr char kFreeDraw[] = "uc724";
+inline constexpr char kDiamondDraw[] = "uc725";
+inline constexpr char kSpendToDraw[] = "uc730";
+inline constexpr char kOfferSingle[] = "uc731";
+inline constexpr char kOfferTen[] = "uc732";
+inline constexpr char kTenDrawTitle[] = "uc1040";
+inline constexpr char kTenDrawPromise[] = "uc1041";
+inline constexpr char kTenDrawNote[] = "uc1042";
+
 }  // namespace morvask::texts::accessory

@@ -1,7 +1,7 @@
 """The accessory screens: slot backs, the class carousel's frame and dots, the warehouse cells and switches."""
 from functools import partial
 
-from kit.chrome import BLUE, CYAN, DIM_EDGE, EDGE, INK, PURPLE, frame, panel
+from kit.chrome import BLUE, CYAN, DIM_EDGE, EDGE, INK, PURPLE, RED, frame, panel
 from kit.glyphs import glyph
 from kit.svg import circle, cut_box, glow, group, linear, path, radial, rect
 
@@ -46,6 +46,12 @@ def plates():
         yield public(name, 110, 110, group(path(cut_box(2, 2, 106, 106, 14), linear(top, bottom), accent, 2.5)))
 
 
+def draw():
+    # The ten-draw's saving: a red ribbon corner with a star, which needs no language.
+    yield public("discountBadge", 72, 72, path("M4 2H70V70Z", linear(RED.base, RED.dark), RED.light, 1.5),
+                 glyph("star", 50, 22, 26, "#fff6c4", RED.dark))
+
+
 def jobs():
-    for family in (slots, carousel, plates):
+    for family in (slots, carousel, plates, draw):
         yield from family()

@@ -62,7 +62,7 @@ void DecomposeShowWindow::init() {
         addEntry(kRefundGold, Language::get(texts::accessory::kGold),
                  Language::get(texts::accessory::kGoldAmount,
                                UnitConversion::unitTrans(static_cast<double>(decomposeCoin_))),
-                 "gold");
+                 "refundGold");
 
     const auto cancel = add<Button>(Language::get(texts::accessory::kCancelDecompose), ButtonType::LongGray);
     cancel->setName("cancel");

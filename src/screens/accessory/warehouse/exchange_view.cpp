@@ -88,7 +88,13 @@ void ExchangeListView::init() {
     const auto& offers = btnTag_ == 1 ? kNormalOffers : kHighOffers;
     const int tag = btnTag_;
     const Handle<ListView> target = list;
-    fillStaggered(*list, offers, [target, tag](int sid) { return target->add<ExchangeItem>(sid, tag); });
+    // The rows are made for the full width, and shown smaller beside the switches.
+    const double scale = getWidth() / ExchangeItem::kWidth;
+    fillStaggered(*list, offers, [target, tag, scale](int sid) {
+        const auto row = target->add<ExchangeItem>(sid, tag);
+        row->setScale(scale);
+        return row;
+    });
 }
 
 // The tab

@@ -12,6 +12,8 @@ namespace morvask {
 /// One blueprint on offer for fragments.
 class ExchangeItem : public ListItem3 {
 public:
+    static constexpr double kWidth = 616;
+
     ExchangeItem(int sid, int btnTag) : sid_{sid}, btnTag_{btnTag} {}
 
 private:
