@@ -1,5 +1,6 @@
 #include "devserver/battle/stage_tables.h"
 #include "devserver/router.h"
+#include "devserver/strengthening/transport_wins.h"
 #include "protocol/strengthening/strengthening_messages.h"
 #include "protocol/wire_map.h"
 #include "rules/prices.h"
@@ -80,6 +81,10 @@ TransportFightReply challengeStrengthening(Context context, const ChallengeTrans
 }
 
 }  // namespace
+
+void setTransportWinsToday(Context context, int lineId, int wins) {
+    winsToday(context, lineId) = wins;
+}
 
 void registerStrengthening(Router& router) {
     router.on(strengthen);

@@ -154,7 +154,7 @@ void DecomposePopWindow::init() {
     const auto rate = popup::addText(*this,
                                      Language::get(texts::accessory::kFragmentsEach, yield.count,
                                                    Language::get(Prop_temp.at(static_cast<PropSid>(yield.sid)).prop)),
-                                     {150, 290, 330, 34});
+                                     {20, 262, 460, 34}, H::Center);
     rate->setName("fragmentsEach");
 
     constexpr double kSelectorY = 210;

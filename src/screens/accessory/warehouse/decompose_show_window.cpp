@@ -66,11 +66,11 @@ void DecomposeShowWindow::init() {
 
     const auto cancel = add<Button>(Language::get(texts::accessory::kCancelDecompose), ButtonType::LongGray);
     cancel->setName("cancel");
-    cancel->setPosition({105, 46});
+    cancel->setPosition({98, 46});
     cancel->onClick(this, [this] { AbstractAlter::hideAround(*this); });
     const auto confirm = add<Button>(Language::get(texts::accessory::kConfirm), ButtonType::LongRed);
     confirm->setName("confirm");
-    confirm->setPosition({295, 46});
+    confirm->setPosition({302, 46});
     onClickHeld(*confirm, {this, &DecomposeShowWindow::confirm});
 }
 
@@ -106,11 +106,11 @@ void BatchdecomposeAccessoryPopWindow::init() {
     }
     const auto all = add<Button>(Language::get(texts::accessory::kSelectAll), ButtonType::LongBlue);
     all->setName("selectAll");
-    all->setPosition({105, 46});
+    all->setPosition({98, 46});
     all->onClick(this, &BatchdecomposeAccessoryPopWindow::selectAll);
     const auto confirm = add<Button>(Language::get(texts::accessory::kConfirm), ButtonType::LongRed);
     confirm->setName("confirm");
-    confirm->setPosition({295, 46});
+    confirm->setPosition({302, 46});
     confirm->onClick(this, &BatchdecomposeAccessoryPopWindow::confirm);
     listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_DECOMPOSE_ACCESSORY_REFRESH,
            [this] { AbstractAlter::hideAround(*this); });
