@@ -102,7 +102,8 @@ std::vector<DeclaredRoute> declaredRoutes() {
 
 /// The routes that wait for their feature's windows. A feature that binds one takes it off.
 const std::set<std::string> kNotYetBound = {
-    "AccessoryDraw", "AccessorySystem", "ResetDoubleRecharge", "Bag", "Lab",
+    "ResetDoubleRecharge",
+    "Bag",
 };
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {

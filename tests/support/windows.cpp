@@ -6,8 +6,12 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
+#include "screens/accessory/accessory_system_window.h"
+#include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
+#include "screens/accessory/warehouse/warhouse_view.h"
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/alliance/alliance_windows.h"
+#include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/alliance_routes.h"
@@ -18,11 +22,13 @@
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
+#include "screens/strengthening/lab_window.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "support/client_test.h"
 #include "support/world_test.h"
@@ -98,6 +104,23 @@ void arenaSquadWithAnEmptyFirstPlace(ClientRig& rig) {
     if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
     rig.tap("formLoc1");
     rig.runFor(kSettleSeconds);
+}
+
+/// The accessory window on a tab, and the warehouse on one of its own.
+void accessoriesOn(ClientRig& rig, int tab, int warehouseTab = WarhouseView::kAccessoriesTab) {
+    open(routes::AccessorySystem{});
+    rig.runFor(kSettleSeconds);
+    rig.all<AccessorySystemWindow>().back()->selectTab(tab);
+    if (warehouseTab == WarhouseView::kAccessoriesTab) return;
+    rig.runFor(kSettleSeconds);
+    rig.all<WarhouseView>().back()->twoMenuContainer()->switchButtonByIndex(warehouseTab);
+}
+
+/// The laboratory on its transport lines.
+void labOnItsLines(ClientRig& rig) {
+    open(routes::Lab{});
+    rig.runFor(kSettleSeconds);
+    rig.all<LabWindow>().back()->selectTab(LabWindow::kTransportTab);
 }
 
 /// The hub on its events.
@@ -242,6 +265,26 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig&) {
              open(routes::PlayerCard{PlayerId{1}, "Baron"});
          }},
+        {"accessories", [](ClientRig&) { open(routes::AccessorySystem{}); }},
+        {"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); }},
+        {"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); }},
+        {"blueprints",
+         [](ClientRig& rig) {
+             accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab, WarhouseView::kBlueprintsTab);
+         }},
+        {"fragment exchange",
+         [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab, WarhouseView::kExchangeTab); }},
+        {"accessory level-up",
+         [](ClientRig&) {
+             WindowManager::open<AccessoryRefromAndLevelUpWindow>(AccessoryRefromAndLevelUpWindow::kLevelUpTab, 1);
+         }},
+        {"accessory reform",
+         [](ClientRig&) {
+             WindowManager::open<AccessoryRefromAndLevelUpWindow>(AccessoryRefromAndLevelUpWindow::kReformTab, 1);
+         }},
+        {"blueprint draw", [](ClientRig&) { open(routes::AccessoryDraw{}); }},
+        {"laboratory", [](ClientRig&) { open(routes::Lab{}); }},
+        {"transport lines", labOnItsLines},
     };
     return windows;
 }

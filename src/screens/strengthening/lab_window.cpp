@@ -21,7 +21,7 @@
 #include "screens/common/actions/workshop_command.h"
 #include "screens/common/aircraft_model.h"
 #include "screens/common/popups/strengthening_pops.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/staggered_fill.h"
 #include "screens/strengthening/strengthening_texts.h"
 #include "services/language.h"

@@ -4,7 +4,7 @@
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "protocol/strengthening/strengthening_messages.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/strengthening/strengthening_texts.h"
 

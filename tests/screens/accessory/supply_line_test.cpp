@@ -3,7 +3,7 @@
 #include "game/player/player_instance.h"
 #include "game/supply/supply_line_manager.h"
 #include "protocol/supply/supply_messages.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/store_routes.h"
 
 namespace morvask::test {

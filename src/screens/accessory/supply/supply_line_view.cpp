@@ -13,7 +13,7 @@
 #include "screens/accessory/accessory_texts.h"
 #include "screens/common/actions/perform.h"
 #include "screens/common/popups/store_pops.h"
-#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/army_dispatch_routes.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/lists/mui_list_tree.h"
