@@ -120,5 +120,17 @@ TEST_F(BlueprintDraw, AReplyCutAfterTheServerDrewGuessesNothingAndTheLoginReread
     given([](devserver::Player& player) { EXPECT_EQ(player.profile().gems, 5000 - 80); });
 }
 
+TEST_F(BlueprintDraw, ASilentLoginRedrawsTheRowsFromTheNewTimes) {
+    waiting();
+    ASSERT_TRUE(find("card1")->child("freeDraw")->isVisible());
+    const Seconds now = clock.now() / 1000;
+    given([&](devserver::Player& player) { player.states().set(protocol::StateKey::FreeDrawTime1, now + 3600); });
+    server->dropConnections();
+    runFor(2);
+    rest();
+    EXPECT_TRUE(find("card1")->child("countdown")->isVisible()) << "the server restarted its wait";
+    EXPECT_TRUE(findAll("freeDraw").empty());
+}
+
 }  // namespace
 }  // namespace morvask::test
