@@ -23,8 +23,6 @@ protected:
 };
 
 TEST_F(BaseJourney, ThePlayerLooksAroundTapsEveryBuildingAndVisitsTheOutskirts) {
-    // The buildings whose windows are still to come open nothing yet.
-    log.expectError("nothing is bound to the route");
     play(kTallScreen);
     runFor(2);
     picture("first_sight");

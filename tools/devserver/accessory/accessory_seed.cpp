@@ -1,4 +1,7 @@
 #include "devserver/seeds.h"
+
+#include <algorithm>
+
 #include "devserver/strengthening/transport_wins.h"
 #include "protocol/states/state_list.h"
 #include "rules/strengthening/aircraft_streng_info.h"
@@ -43,8 +46,10 @@ constexpr Seconds kHour = 3600;
 
 /// The built-up player's accessories, supply line, draws and laboratory.
 void accessory(const Player& player) {
-    player.profile().level = kLevel;
-    player.profile().vipLevel = kVipLevel;
+    // The accessory system opens from level 30; the other features' seeds may have raised the player further.
+    auto& profile = player.profile();
+    profile.level = std::max<decltype(profile.level)>(profile.level, kLevel);
+    profile.vipLevel = std::max<decltype(profile.vipLevel)>(profile.vipLevel, kVipLevel);
 
     auto& system = player.city().accessories;
     system = {};
