@@ -4,6 +4,7 @@
 #include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/store/iap_window.h"
+#include "screens/store/prop_window.h"
 #include "screens/store/vip_window.h"
 #include "ui/windows/window_manager.h"
 
@@ -17,6 +18,9 @@ void bindStoreRoutes(RouteTable& table) {
         route.replacesTop ? WindowManager::switchTo(window) : WindowManager::push(window);
     });
     table.bind<routes::Vip>([] { WindowManager::open<VIPWindow>(); });
+    table.bind<routes::Bag>([](const routes::Bag& route) {
+        WindowManager::open<PropWindow>(route.tab, route.hasTimeLimitedShop, route.saleSid, route.saleGoods);
+    });
 }
 
 }  // namespace morvask

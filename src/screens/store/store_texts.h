@@ -48,4 +48,29 @@ inline constexpr char kArenaPurchases[] = "uc713";
 inline constexpr char kFormationsSaved[] = "uc947";
 inline constexpr char kAllianceDonations[] = "uc1077";
 
+inline constexpr char kItems[] = "uc59";
+inline constexpr char kBagTab[] = "uc60";
+inline constexpr char kShopTab[] = "uc61";
+inline constexpr char kSaleTab[] = "uc799";
+inline constexpr char kAllKinds[] = "uc114";
+inline constexpr char kBoostKinds[] = "uc115";
+inline constexpr char kChestKinds[] = "uc116";
+inline constexpr char kOtherKinds[] = "uc117";
+inline constexpr char kItemName[] = "uc276";
+inline constexpr char kItemNameTimes[] = "uc1074";
+inline constexpr char kOwned[] = "uc277";
+inline constexpr char kUse[] = "uc33";
+inline constexpr char kBuyItem[] = "uc28";
+inline constexpr char kBuyItemFor[] = "uc63";
+inline constexpr char kAircraftAbout[] = "uc1013";
+inline constexpr char kBuySale[] = "uc800";
+inline constexpr char kSaleBought[] = "uc801";
+inline constexpr char kSaleLimitReached[] = "uc802";
+inline constexpr char kSpendOnSale[] = "uc803";
+inline constexpr char kSaleBoughtToast[] = "uc804";
+
+inline constexpr char kResetDoubleRecharge[] = "uc1071";
+inline constexpr char kResetDone[] = "uc1072";
+inline constexpr char kResetThisPack[] = "uc1073";
+
 }  // namespace morvask::texts::store

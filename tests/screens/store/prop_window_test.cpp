@@ -1,0 +1,271 @@
+#include "screens/store/prop_window.h"
+
+#include "devserver/activities/schedule.h"
+#include "game/activities/activity_manager.h"
+#include "game/player/player_instance.h"
+#include "game/props/props_info_mgr.h"
+#include "game/states/set_states.h"
+#include "protocol/activities/dynamic_messages.h"
+#include "protocol/player/player_pushes.h"
+#include "protocol/props/prop_messages.h"
+#include "protocol/world/world_messages.h"
+#include "screens/common/actions/activity_command.h"
+#include "screens/common/routes/store_routes.h"
+#include "screens/store/store_routes.h"
+#include "screens/store/time_limit_buy_view.h"
+#include "support/screen_test.h"
+#include "ui/popups/abstract_alter.h"
+
+namespace morvask::test {
+namespace {
+
+constexpr double kAllRowsIn = 2;
+
+class PropWindowTest : public ScreenTest {
+protected:
+    PropWindowTest() { bindStoreRoutes(routeTable); }
+
+    void holding(std::vector<std::pair<int, int>> props) {
+        given([&](devserver::Player& player) {
+            for (const auto& [sid, count] : props) player.addProps(PropSid{sid}, count);
+        });
+    }
+
+    Handle<PropWindow> openBag(int tab = PropWindow::kBagTab) {
+        const auto window = openWindow<PropWindow>(tab);
+        runFor(kAllRowsIn);
+        return window;
+    }
+
+    /// The sids of a page's rows, in order.
+    std::vector<int> rowsOf(int top, int kind) const {
+        std::vector<int> sids;
+        const auto windows = all<PropWindow>();
+        const auto page = windows.empty() ? Handle<PropView>{} : windows.back()->listPage(top, kind);
+        if (!page) return sids;
+        for (const auto& item : page->list()->getItems()) {
+            if (const auto* row = dynamic_cast<const PropItem*>(item.get()); row && row->getParent())
+                sids.push_back(row->sid());
+        }
+        return sids;
+    }
+
+    void closeAlerts() {
+        for (const auto& alter : all<AbstractAlter>()) alter->hide();
+        runFor(1);
+    }
+
+    /// The action of a question runs once it has gone.
+    void confirm() {
+        tap("uiConfirmButton");
+        runFor(0.5);
+        sync();
+    }
+
+    void seeKind(int kind) {
+        tap("kind" + std::to_string(kind));
+        runFor(kAllRowsIn);
+    }
+};
+
+TEST_F(PropWindowTest, TheBagListsWhatIsHeldByKindAndARowUsedUpLeavesEveryPage) {
+    holding({{100, 1}, {1, 2}, {204, 3}, {1001, 1}});
+    openWindow<PropWindow>(PropWindow::kBagTab);
+    EXPECT_LT(rowsOf(1, 1).size(), 4U) << "the rows come one by one";
+    runFor(kAllRowsIn);
+    screenshot("store/bag");
+    expectTextsFit("the bag");
+
+    // The new player's command book, and no blueprint.
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 200, 204}));
+    EXPECT_FALSE(find("prop204")->child("use")->isVisible()) << "a material is not used from the bag";
+    seeKind(PropWindow::kBoostKinds);
+    EXPECT_EQ(rowsOf(1, 2), (std::vector<int>{100}));
+
+    tap(find("prop100")->child("use"));
+    sync();
+    EXPECT_TRUE(rowsOf(1, 2).empty());
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{1, 200, 204}));
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(100), 0);
+}
+
+TEST_F(PropWindowTest, AnItemBoughtInTheShopJoinsTheOpenBagPagesAtItsPlaceAndTheTickHolds) {
+    holding({{100, 1}, {102, 1}});
+    openBag();
+    seeKind(PropWindow::kBoostKinds);
+    tap("tab2");
+    runFor(kAllRowsIn);
+    screenshot("store/shop_boosts");
+    EXPECT_EQ(rowsOf(2, 2), (std::vector<int>{106, 107, 108, 109, 110, 111, 105, 100, 101, 102, 103, 104}));
+
+    tap(find("prop101")->child("buy"));
+    runFor(1);
+    tap("dontAskAgain");
+    confirm();
+    EXPECT_EQ(rowsOf(1, 2), (std::vector<int>{100, 101, 102}));
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 101, 102, 200}));
+    closeAlerts();
+
+    // The switched-off question stays off after a new login.
+    login();
+    runFor(0.5);
+    EXPECT_TRUE(SetStates::get().setPayState.getClosedValue(SetPayState::CLOSE_BUY_GOODS));
+    tap(find("prop103")->child("buy"));
+    sync();
+    EXPECT_EQ(server.count<protocol::BuyProp>(), 2);
+}
+
+TEST_F(PropWindowTest, APurchaseBeyondTheDiamondsOffersTheStoreAndSendsNothing) {
+    given([](devserver::Player& player) { player.profile().gems = 10; });
+    openBag(PropWindow::kShopTab);
+    tap(find("prop106")->child("buy"));
+    runFor(1);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_TRUE(shows("are not enough"));
+    EXPECT_EQ(server.count<protocol::BuyProp>(), 0);
+}
+
+TEST_F(PropWindowTest, ItemsGainedSeveralAtOnceOrByPushJoinTheBagEvenWhileItFills) {
+    holding({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+    WindowManager::open<PropWindow>(PropWindow::kBagTab);
+    runFor(0.15);
+    ASSERT_LT(rowsOf(1, 1).size(), 3U);
+    // Past the rows built: it waits its turn in the queue.
+    server.push(playerId(), protocol::PropPush{{204, 3}});
+    sync();
+    runFor(kAllRowsIn);
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{1, 2, 3, 4, 5, 200, 204}));
+    // Before the rows built: a row goes in at once.
+    server.push(playerId(), protocol::PropPush{{100, 5}});
+    sync();
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 2, 3, 4, 5, 200, 204}));
+}
+
+TEST_F(PropWindowTest, RelocationTakesTheMapsEdgeForAFarEntryAndARefusalKeepsTheOrder) {
+    holding({{202, 2}});
+    openBag();
+    const auto [fromX, fromY] = PlayerInstance::get().getWorldPosition();
+
+    server.next<protocol::WorldMapFly>({.refusal = ReturnCode::CELL_OCCUPIED});
+    tap(find("prop202")->child("use"));
+    runFor(1);
+    fillIn("boxX", "700");
+    fillIn("boxY", "abc");
+    pressKey(EditKey::Return);
+    EXPECT_EQ(textOf("boxX"), "600");
+    EXPECT_EQ(textOf("boxY"), "600");
+    tap("Relocate");
+    runFor(0.5);
+    sync();
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kRelocation), 2);
+    EXPECT_EQ(PlayerInstance::get().getWorldPosition(), std::make_pair(fromX, fromY));
+
+    // A missing coordinate sends nothing.
+    tap(find("prop202")->child("use"));
+    runFor(1);
+    tap("Relocate");
+    runFor(0.2);
+    EXPECT_EQ(server.count<protocol::WorldMapFly>(), 1);
+    closeAlerts();
+
+    tap(find("prop202")->child("use"));
+    runFor(1);
+    fillIn("boxX", "3");
+    fillIn("boxY", "4");
+    pressKey(EditKey::Return);
+    tap("Relocate");
+    runFor(0.5);
+    sync();
+    EXPECT_EQ(PlayerInstance::get().getWorldPosition(), std::make_pair(3, 4));
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kRelocation), 1);
+    EXPECT_EQ(server.count<protocol::WorldMapFly>(), 2);
+}
+
+class SaleTest : public PropWindowTest {
+protected:
+    /// Only the second time-limited shop is open.
+    void onlySecondShop() {
+        onServer([](devserver::Context world) {
+            devserver::closeActivity(world, 102);
+            devserver::openActivity(world, 202);
+        });
+        sync();
+    }
+    int boughtOf(int sid) const {
+        const auto rows = all<TimeLimitBuyItem>();
+        for (const auto& row : rows) {
+            if (row->getName() == fmt::format("sale{}", sid)) return std::stoi(textOf(row->hasUse).substr(7));
+        }
+        return -1;
+    }
+};
+
+TEST_F(SaleTest, TheHubsGoodsAreBoughtFromTheHubsShopToTheirLimit) {
+    given([](devserver::Player& player) { player.profile().gems = 100'000; });
+    onlySecondShop();
+    // The hub hands over the goods that it fetched of shop 202.
+    bool fetched = false;
+    Command::getDynamicActData(
+        ActivityManager::get().timeLimitBuyInfo2,
+        Callback<const TimeLimitBuyInfo::Detail&>::unowned([&](const auto& detail) {
+            open(routes::Bag{
+                .hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab, .saleSid = 202, .saleGoods = detail.goods});
+            fetched = true;
+        }));
+    runUntil("the goods", [&] { return fetched; });
+    runFor(kAllRowsIn + 1);
+    screenshot("store/sale");
+    expectTextsFit("the sale");
+    EXPECT_EQ(all<SwitchButtonContainer>().size(), 1U) << "the kinds are hidden";
+    EXPECT_EQ(server.count<protocol::GetDynamicData<protocol::TimeLimitBuyDetail>>(), 1)
+        << "the window fetches nothing itself";
+
+    const auto goods = all<TimeLimitBuyItem>().front();
+    const std::string name = goods->getName();
+    const int sid = std::stoi(name.substr(4));
+    ASSERT_EQ(boughtOf(sid), 0);
+    int limit = 0;
+    bool isRefused = false;
+    // Buy until the server's limit is reached; each asks first.
+    for (int turn = 0; turn < 15 && !isRefused; ++turn) {
+        tap(goods->btnUse);
+        runFor(0.5);
+        isRefused = shows("as many as");
+        if (isRefused) break;
+        confirm();
+        runFor(1.2);
+        ++limit;
+    }
+    EXPECT_TRUE(isRefused);
+    EXPECT_GT(limit, 0);
+    EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(), limit) << "the limit sends nothing";
+    EXPECT_EQ(boughtOf(sid), limit);
+
+    tap("tab1");
+    runFor(kAllRowsIn);
+    EXPECT_EQ(all<SwitchButtonContainer>().size(), 2U);
+    EXPECT_FALSE(rowsOf(1, 1).empty()) << "the bag shows all its items first";
+}
+
+TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
+    onlySecondShop();
+    openWindow<PropWindow>(PropWindow::kBagTab, true);
+    tap("tab3");
+    sync();
+    runFor(kAllRowsIn + 1);
+    tap("tab1");
+    tap("tab3");
+    sync();
+    EXPECT_EQ(server.count<protocol::GetDynamicData<protocol::TimeLimitBuyDetail>>(), 1);
+    ASSERT_FALSE(all<TimeLimitBuyItem>().empty());
+    EXPECT_EQ(all<TimeLimitBuyView>().front()->activitySid(), 202);
+
+    onServer([](devserver::Context world) { devserver::closeActivity(world, 202); });
+    sync();
+    runFor(0.2);
+    EXPECT_TRUE(all<TimeLimitBuyItem>().empty());
+}
+
+}  // namespace
+}  // namespace morvask::test
