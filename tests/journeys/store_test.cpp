@@ -1,5 +1,8 @@
 #include "game/player/player_instance.h"
+#include "game/states/set_states.h"
 #include "journeys/home_journey.h"
+#include "protocol/store/store_messages.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
 #include "screens/store/vip_window.h"
@@ -75,6 +78,50 @@ TEST_F(StoreJourney, TheStoreAndTheVipWindowTakeEachOthersPlace) {
     EXPECT_EQ(all<IAPWindow>().size(), 1U);
     tapAndWait("closeButton");
     EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
+TEST_F(StoreJourney, TheDoubleRechargeCardGivesAUsedBonusBackOnce) {
+    // Packs 1 and 2 have had their bonus; the card is held once.
+    given([](devserver::Player& player) {
+        player.states().setBits(protocol::StateKey::FirstPurchases, 0b11);
+        player.addProps(propSid::kDoubleRechargeCard, 1);
+    });
+    open(routes::Bag{});
+    runFor(2);
+    tapAndWait(find("prop211")->child("use"));
+    runUntil("the pop-up", [&] { return isShown("resetDoubleRecharge"); });
+    runFor(1);
+    screenshot("store/reset_double_recharge");
+    const auto enabled = [&](const char* pack) { return find<Widget>(pack)->isEnabled(); };
+    EXPECT_TRUE(enabled("pack1"));
+    EXPECT_TRUE(enabled("pack2"));
+    EXPECT_FALSE(enabled("pack3")) << "its bonus is still to be had";
+    EXPECT_EQ(findAll("tripleBadge").size(), 4U);
+
+    // Cancelling asks nothing of the server, and neither does a tap beside the pop-up.
+    tapAndWait("pack2");
+    tapAndWait("uiCancelButton");
+    tapBeside();
+    EXPECT_FALSE(isShown("resetDoubleRecharge"));
+    EXPECT_EQ(server.count<protocol::UseDoubleRechargeProp>(), 0);
+
+    tapAndWait(find("prop211")->child("use"));
+    runUntil("the pop-up", [&] { return isShown("resetDoubleRecharge"); });
+    runFor(1);
+    tapAndWait("pack2");
+    tapAndWait("uiConfirmButton");
+    sync();
+    runFor(1);
+    EXPECT_FALSE(isShown("resetDoubleRecharge"));
+    EXPECT_FALSE(isShown("prop211")) << "the card is used up";
+    EXPECT_FALSE(SetStates::get().threePurchaseState.getTypeValue(0b10));
+    EXPECT_TRUE(SetStates::get().threePurchaseState.getTypeValue(0b01));
+
+    // The store shows the pack's bonus again.
+    closeAlerts();
+    enterStore();
+    EXPECT_TRUE(find("pack2")->findChild("tripleBadge")->isVisible());
+    EXPECT_EQ(findAll("tripleBadge").size(), 5U);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/store/store_texts.h"
 #include "rules/player/vip_table.h"
 #include "rules/store/store_tables.h"
+#include "screens/common/actions/activity_command.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/vip_points_bar.h"
@@ -28,6 +29,8 @@
 #include "services/language_utils.h"
 #include "ui/buttons/base_button.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/css_styles.h"
@@ -64,6 +67,8 @@ constexpr double kGridBottom = 8;
 constexpr int kColumns = 2;
 constexpr double kColumnGap = 15;
 constexpr double kRowStep = 145;
+/// Under the pop-up's title.
+constexpr double kResetGridTop = 50;
 
 constexpr double kPackIconScale = 0.8;
 constexpr double kPackIconLeft = 8;
@@ -94,6 +99,16 @@ bool inChinese() {
 
 Handle<XMLLabel> addFitted(Node& parent, const std::string& text, const std::optional<CssStyle>& style = {}) {
     return parent.addChild(XMLLabel::fitted(text, style));
+}
+
+/// Two packs a row, from the top; packs past the sixth go on in rows below.
+void placePacks(Node& inner, double width) {
+    const double left = (width - kColumns * GemsItem::kSize.width - kColumnGap) / 2;
+    for (int slot = 0; const NodePtr& tile : inner.getChildren()) {
+        const double x = left + (slot % kColumns) * (GemsItem::kSize.width + kColumnGap);
+        REL::toParent(H::Left, V::Top, tile, x, (slot / kColumns) * kRowStep);
+        ++slot;
+    }
 }
 
 }  // namespace
@@ -239,12 +254,7 @@ void GemsView::placeGrid() {
     const double innerHeight = std::max(height, inner->getContentSize().height);
     grid_->setInnerContainerSize({kPanelWidth, innerHeight});
 
-    const double left = (kPanelWidth - kColumns * GemsItem::kSize.width - kColumnGap) / 2;
-    for (int slot = 0; const NodePtr& tile : inner->getChildren()) {
-        const double x = left + (slot % kColumns) * (GemsItem::kSize.width + kColumnGap);
-        REL::toParent(H::Left, V::Top, tile, x, (slot / kColumns) * kRowStep);
-        ++slot;
-    }
+    placePacks(*inner, kPanelWidth);
 }
 
 void GemsItem::init() {
@@ -266,7 +276,9 @@ void GemsItem::init() {
         REL::toParent(H::Left, V::Top, addFitted(*back, Language::get(texts::store::kSaleCheap, *looks->saleCheap)),
                       kPackTextLeft, 50);
     }
-    const auto price = addFitted(*back, priceText(texts::store::kPackPrice, goods_.iapData), CssStyles::itemTitle24);
+    const std::string priceLine = use_ == Use::Buy ? priceText(texts::store::kPackPrice, goods_.iapData)
+                                                   : Language::get(texts::store::kResetDoubleRecharge);
+    const auto price = addFitted(*back, priceLine, CssStyles::itemTitle24);
     price->setName("price");
     REL::toParent(H::Right, V::Top, price, 14, 84);
 
@@ -278,14 +290,17 @@ void GemsItem::init() {
     REL::toParent(H::Left, V::Bottom, badge_, kPackTextLeft - 4, -6);
 
     BaseButton::extend(back);
-    const bool isOnSale = goods_.isOnSale();
-    back->setEnabled(isOnSale);
-    back->setIsGray(!isOnSale);
-    icon->setIsGray(!isOnSale);
-    back->onClick(this, &GemsItem::buy);
+    // Only a pack whose bonus has been used can have it back.
+    const bool isActive =
+        use_ == Use::Buy ? goods_.isOnSale() : SetStates::get().threePurchaseState.getTypeValue(goods_.threeMarkValue);
+    back->setEnabled(isActive);
+    back->setIsGray(!isActive);
+    icon->setIsGray(!isActive);
+    back->onClick(this, use_ == Use::Buy ? &GemsItem::buy : &GemsItem::reset);
 
-    listen(SetStates::get().threePurchaseState, ThreePurchaseState::EVT_THREE_PURCHASE_COMPLETE,
-           &GemsItem::refreshTriple);
+    if (use_ == Use::Buy)
+        listen(SetStates::get().threePurchaseState, ThreePurchaseState::EVT_THREE_PURCHASE_COMPLETE,
+               &GemsItem::refreshTriple);
     refreshTriple();
 }
 
@@ -295,6 +310,34 @@ void GemsItem::refreshTriple() {
 
 void GemsItem::buy() {
     IAPMgr::get().pay(goods_);
+}
+
+void GemsItem::reset() {
+    const auto resetDone = [this] {
+        AbstractAlter::hideAround(*this);
+        MUIPop::toast(Language::get(texts::store::kResetDone));
+    };
+    const auto confirmed = [this, resetDone] { Command::useDoubleRechargeProp(goods_, {this, resetDone}); };
+    MUIPop::MUIImmediate(Language::get(texts::store::kResetThisPack), {this, confirmed});
+}
+
+// The double-recharge card's pop-up
+
+void ResetDoubleRechargePopWindow::show() {
+    MUIPop::panel(Language::get(texts::store::kResetDoubleRecharge), make<ResetDoubleRechargePopWindow>());
+}
+
+void ResetDoubleRechargePopWindow::init() {
+    setName("resetDoubleRecharge");
+    // A tap inside is no tap outside.
+    setTouchEnabled(true);
+    const auto grid = add<ScrollView>(Size{kSize.width, kSize.height - kResetGridTop});
+    grid->setName("resetPacks");
+    std::vector<GoodsInfo> packs = GoodsManager::get().getSortGoodsList();
+    const double rows = static_cast<double>((packs.size() + kColumns - 1) / kColumns);
+    grid->setInnerContainerSize({kSize.width, std::max(grid->getHeight(), rows * kRowStep)});
+    for (GoodsInfo& pack : packs) grid->getInnerContainer()->add<GemsItem>(std::move(pack), GemsItem::Use::ResetBonus);
+    placePacks(*grid->getInnerContainer(), kSize.width);
 }
 
 // The starter packs

@@ -55,20 +55,40 @@ private:
     double panelHeight_ = 0;
 };
 
-/// One diamond pack: a tap buys it.
+/// One diamond pack: a tap buys it. In the double-recharge card's pop-up, a tap gives a pack whose first-purchase
+/// bonus has been used the bonus back; there it shows no price, and what it can do is read once.
 class GemsItem : public Layout {
 public:
     static constexpr Size kSize{298, 140};
 
-    explicit GemsItem(GoodsInfo goods) : Layout{kSize}, goods_{std::move(goods)} {}
+    enum class Use { Buy, ResetBonus };
+
+    explicit GemsItem(GoodsInfo goods, Use use = Use::Buy) : Layout{kSize}, goods_{std::move(goods)}, use_{use} {}
 
 private:
     void init() override;
     void refreshTriple();
     void buy();
+    void reset();
 
     GoodsInfo goods_;
+    Use use_;
     Handle<Node> badge_;
+};
+
+/// The packs of the store's grid, for the double-recharge card to give one its first-purchase bonus back. Shown in a
+/// pop-up; it closes when a reset succeeds.
+class ResetDoubleRechargePopWindow : public Layout {
+public:
+    static constexpr Size kSize{620, 500};
+
+    ResetDoubleRechargePopWindow() : Layout{kSize} {}
+
+    /// Shows it in its pop-up.
+    static void show();
+
+private:
+    void init() override;
 };
 
 /// The starter packs not yet bought, one card each.

@@ -18,6 +18,7 @@ void bindStoreRoutes(RouteTable& table) {
         route.replacesTop ? WindowManager::switchTo(window) : WindowManager::push(window);
     });
     table.bind<routes::Vip>([] { WindowManager::open<VIPWindow>(); });
+    table.bind<routes::ResetDoubleRecharge>([] { ResetDoubleRechargePopWindow::show(); });
     table.bind<routes::Bag>([](const routes::Bag& route) {
         WindowManager::open<PropWindow>(route.tab, route.hasTimeLimitedShop, route.saleSid, route.saleGoods);
     });
