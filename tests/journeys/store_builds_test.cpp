@@ -1,0 +1,100 @@
+#include "devserver/player/player.h"
+#include "game/player/player_instance.h"
+#include "journeys/home_journey.h"
+#include "screens/common/routes/store_routes.h"
+#include "screens/store/iap_window.h"
+#include "ui/popups/abstract_alter.h"
+
+namespace morvask::test {
+namespace {
+
+struct StoreBuild {
+    const char* name;
+    TargetPlatform platform;
+    std::optional<SDKType> store;
+};
+
+void PrintTo(const StoreBuild& build, std::ostream* out) {
+    *out << build.name;
+}
+
+/// The store of each build that takes payments, whose stand-in payments the development server credits.
+class StoreBuildJourney : public HomeJourney, public testing::WithParamInterface<StoreBuild> {
+protected:
+    void SetUp() override {
+        settings.platform = GetParam().platform;
+        settings.store = GetParam().store;
+        play();
+        player_ = playerId();
+    }
+
+    /// Once killed, the client takes no step more.
+    void step() override {
+        server.poll();
+        if (!isKilledOnceCredited_ || serverDiamonds() == diamondsBefore_) stepFrame();
+    }
+
+    void enterStore() {
+        open(routes::Store{});
+        runUntil("the store", [&] { return !all<IAPWindow>().empty(); });
+        runFor(1);
+    }
+
+    std::int64_t serverDiamonds() {
+        std::int64_t gems = 0;
+        // By the id kept, as the client may be gone.
+        server.as(player_, [&](devserver::Context player) { gems = devserver::Player{player}.profile().gems; });
+        return gems;
+    }
+
+    /// The client dies as soon as the server has credited the pack, before it hears of it.
+    void buyAndGetKilled(const Target& pack) {
+        diamondsBefore_ = serverDiamonds();
+        tap(pack);
+        isKilledOnceCredited_ = true;
+        runUntil("the credit", [&] { return serverDiamonds() != diamondsBefore_; });
+        isKilledOnceCredited_ = false;
+        stop();
+    }
+
+private:
+    bool isKilledOnceCredited_ = false;
+    std::int64_t diamondsBefore_ = 0;
+    devserver::Id player_ = 0;
+};
+
+TEST_P(StoreBuildJourney, TheStoreShowsEveryPackInOrderWithItsPriceAndBonus) {
+    enterStore();
+    screenshot(fmt::format("store/diamonds_{}", GetParam().name));
+    for (int sid = 1; sid <= 6; ++sid) EXPECT_TRUE(find<Widget>("pack" + std::to_string(sid))->isEnabled()) << sid;
+    EXPECT_EQ(textOf(find("pack1")->child("price")), "¥6.00");
+    EXPECT_EQ(textOf(find("pack2")->child("price")), "¥30.00");
+    EXPECT_EQ(findAll("tripleBadge").size(), 6U);
+    EXPECT_TRUE(shows("0/15"));
+    EXPECT_FALSE(findAll("firstRecharge").empty());
+}
+
+TEST_P(StoreBuildJourney, APurchaseCutOffByTheClientsDeathIsCreditedOnce) {
+    const std::int64_t before = PlayerInstance::get().getDiamond();
+    enterStore();
+    buyAndGetKilled("pack1");
+    const std::int64_t credited = serverDiamonds();
+    EXPECT_EQ(credited, before + 3 * 60) << "the first purchase gives its diamonds three times";
+
+    play();
+    runFor(5);
+    sync();
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), credited);
+    EXPECT_EQ(serverDiamonds(), credited) << "nothing is credited twice";
+    enterStore();
+    EXPECT_EQ(findAll("tripleBadge").size(), 5U);
+    EXPECT_TRUE(findAll("firstRecharge").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StoreBuildJourney,
+                         testing::Values(StoreBuild{"appstore", TargetPlatform::Ios, std::nullopt},
+                                         StoreBuild{"kestrand", TargetPlatform::Android, SDKType::PLATFORM_KESTRAND_1}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+}  // namespace
+}  // namespace morvask::test
