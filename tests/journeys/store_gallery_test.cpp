@@ -1,5 +1,12 @@
 #include "journeys/home_journey.h"
+#include "protocol/states/state_list.h"
+#include "rules/props/prop_table.h"
+#include "screens/common/routes/bag_routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/vip_routes.h"
+#include "screens/store/iap_window.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -33,6 +40,56 @@ TEST_P(StoreGallery, EveryTextFitsItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreGallery, testing::Values("en_GB", "zh_CN", "zh_TW"));
+
+/// The same for the windows that sell, in the App Store build, on both screens.
+class SellingGallery : public HomeJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    void picture(std::string_view name) {
+        runFor(1.5);
+        const auto [locale, isTall] = GetParam();
+        screenshot(fmt::format("journeys/store/{}_{}/{}", locale, isTall ? "tall" : "short", name));
+        EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
+        expectTextsFit(name);
+    }
+    void closeWindows() {
+        WindowManager::popAll();
+        for (const auto& alter : all<AbstractAlter>()) alter->hide();
+        runFor(1);
+    }
+};
+
+TEST_P(SellingGallery, EveryTextFitsItsPlace) {
+    const auto [locale, isTall] = GetParam();
+    device.locale = locale;
+    settings.platform = TargetPlatform::Ios;
+    play(isTall ? kTallScreen : kShortScreen);
+    given([](devserver::Player& player) {
+        player.states().setBits(protocol::StateKey::FirstPurchases, 0b1);
+        for (const PropSid sid : {100, 1, 210, 202, 203, 211}) player.addProps(sid, 2);
+    });
+
+    open(routes::Store{});
+    runUntil("the store", [&] { return !all<IAPWindow>().empty(); });
+    picture("diamonds");
+    tapAndWait("tab2");
+    picture("gifts");
+    closeWindows();
+
+    open(routes::Bag{.hasTimeLimitedShop = true});
+    picture("bag");
+    tapAndWait("tab2");
+    picture("shop");
+    tapAndWait("tab3");
+    sync();
+    picture("sale");
+    tapAndWait("tab1");
+    tapAndWait(find("prop211")->child("use"));
+    runUntil("the pop-up", [&] { return !findAll("resetDoubleRecharge").empty(); });
+    picture("reset");
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, SellingGallery,
+                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
 
 }  // namespace
 }  // namespace morvask::test
