@@ -101,10 +101,7 @@ std::vector<DeclaredRoute> declaredRoutes() {
 }
 
 /// The routes that wait for their feature's windows. A feature that binds one takes it off.
-const std::set<std::string> kNotYetBound = {
-    "ResetDoubleRecharge",
-    "Bag",
-};
+const std::set<std::string> kNotYetBound = {};
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {
     std::set<std::string> inHeaders;

@@ -3,6 +3,7 @@
 #include "journeys/home_journey.h"
 #include "protocol/store/store_messages.h"
 #include "rules/props/prop_table.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
 #include "screens/store/vip_window.h"
@@ -81,11 +82,8 @@ TEST_F(StoreJourney, TheStoreAndTheVipWindowTakeEachOthersPlace) {
 }
 
 TEST_F(StoreJourney, TheDoubleRechargeCardGivesAUsedBonusBackOnce) {
-    // Packs 1 and 2 have had their bonus; the card is held once.
-    given([](devserver::Player& player) {
-        player.states().setBits(protocol::StateKey::FirstPurchases, 0b11);
-        player.addProps(propSid::kDoubleRechargeCard, 1);
-    });
+    // Packs 1 and 2 have had their bonus; the new player holds one card.
+    given([](devserver::Player& player) { player.states().setBits(protocol::StateKey::FirstPurchases, 0b11); });
     open(routes::Bag{});
     runFor(2);
     tapAndWait(find("prop211")->child("use"));

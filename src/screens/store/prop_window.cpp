@@ -12,7 +12,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_requests.h"
 #include "screens/common/actions/activity_command.h"
-#include "screens/common/actions/building_command.h"
+#include "screens/common/actions/prop_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/high_fly_pop.h"

@@ -1,6 +1,7 @@
 #include "screens/store/store_routes.h"
 
 #include "game/player/vip_manager.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/store/iap_window.h"

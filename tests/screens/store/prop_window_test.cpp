@@ -10,7 +10,7 @@
 #include "protocol/props/prop_messages.h"
 #include "protocol/world/world_messages.h"
 #include "screens/common/actions/activity_command.h"
-#include "screens/common/routes/store_routes.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/store/store_routes.h"
 #include "screens/store/time_limit_buy_view.h"
 #include "support/screen_test.h"
@@ -69,15 +69,16 @@ protected:
 };
 
 TEST_F(PropWindowTest, TheBagListsWhatIsHeldByKindAndARowUsedUpLeavesEveryPage) {
-    holding({{100, 1}, {1, 2}, {204, 3}, {1001, 1}});
+    // Beside the new player's stock.
+    holding({{1, 1}, {204, 3}, {1001, 1}});
     openWindow<PropWindow>(PropWindow::kBagTab);
     EXPECT_LT(rowsOf(1, 1).size(), 4U) << "the rows come one by one";
     runFor(kAllRowsIn);
     screenshot("store/bag");
     expectTextsFit("the bag");
 
-    // The new player's command book, and no blueprint.
-    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 200, 204}));
+    // Boosts, chests, then the others, and no blueprint.
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 302, 200, 202, 203, 204, 211}));
     EXPECT_FALSE(find("prop204")->child("use")->isVisible()) << "a material is not used from the bag";
     seeKind(PropWindow::kBoostKinds);
     EXPECT_EQ(rowsOf(1, 2), (std::vector<int>{100}));
@@ -85,12 +86,12 @@ TEST_F(PropWindowTest, TheBagListsWhatIsHeldByKindAndARowUsedUpLeavesEveryPage) 
     tap(find("prop100")->child("use"));
     sync();
     EXPECT_TRUE(rowsOf(1, 2).empty());
-    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{1, 200, 204}));
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{1, 302, 200, 202, 203, 204, 211}));
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(100), 0);
 }
 
 TEST_F(PropWindowTest, AnItemBoughtInTheShopJoinsTheOpenBagPagesAtItsPlaceAndTheTickHolds) {
-    holding({{100, 1}, {102, 1}});
+    holding({{102, 1}});
     openBag();
     seeKind(PropWindow::kBoostKinds);
     tap("tab2");
@@ -103,7 +104,7 @@ TEST_F(PropWindowTest, AnItemBoughtInTheShopJoinsTheOpenBagPagesAtItsPlaceAndThe
     tap("dontAskAgain");
     confirm();
     EXPECT_EQ(rowsOf(1, 2), (std::vector<int>{100, 101, 102}));
-    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 101, 102, 200}));
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 101, 102, 302, 200, 202, 203, 211}));
     closeAlerts();
 
     // The switched-off question stays off after a new login.
@@ -135,15 +136,15 @@ TEST_F(PropWindowTest, ItemsGainedSeveralAtOnceOrByPushJoinTheBagEvenWhileItFill
     server.push(playerId(), protocol::PropPush{{204, 3}});
     sync();
     runFor(kAllRowsIn);
-    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{1, 2, 3, 4, 5, 200, 204}));
-    // Before the rows built: a row goes in at once.
-    server.push(playerId(), protocol::PropPush{{100, 5}});
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 2, 3, 4, 5, 302, 200, 202, 203, 204, 211}));
+    // Among the rows built: a row goes in at once.
+    server.push(playerId(), protocol::PropPush{{101, 5}});
     sync();
-    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 2, 3, 4, 5, 200, 204}));
+    EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 101, 1, 2, 3, 4, 5, 302, 200, 202, 203, 204, 211}));
 }
 
 TEST_F(PropWindowTest, RelocationTakesTheMapsEdgeForAFarEntryAndARefusalKeepsTheOrder) {
-    holding({{202, 2}});
+    holding({{202, 1}});
     openBag();
     const auto [fromX, fromY] = PlayerInstance::get().getWorldPosition();
 
