@@ -278,15 +278,25 @@ Report measureTheGame() {
     report.scenes.push_back(rig.measure("battle"));
     closeAll(rig);
 
-    for (const WindowOpening& window : everyWindow()) {
-        const double millis = rig.openingMillis(window);
-        std::cout << fmt::format("{:<20} {:>8.2f} ms\n", window.name, millis);
-        if (millis > report.windowOpenMillis) {
-            report.windowOpenMillis = millis;
-            report.slowestWindow = window.name;
+    const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
+        for (const WindowOpening& window : windows) {
+            const double millis = rig.openingMillis(window);
+            std::cout << fmt::format("{:<20} {:>8.2f} ms\n", window.name, millis);
+            if (millis > report.windowOpenMillis) {
+                report.windowOpenMillis = millis;
+                report.slowestWindow = window.name;
+            }
         }
-    }
+    };
+    timeOpenings(everyWindow());
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
+    rig.stop();
+
+    // The store's windows open only in a build that takes payments.
+    rig.settings.platform = TargetPlatform::Ios;
+    rig.play();
+    rig.given(devserver::seedFullPlayer);
+    timeOpenings(sellingWindows());
     rig.stop();
     report.battlesPerSecond = battlesPerSecond();
     return report;

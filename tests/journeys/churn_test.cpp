@@ -51,6 +51,24 @@ protected:
         tap("uiSkipFightButton");
         runUntil([this] { return !all<FightResultPanel>().empty(); });
     }
+
+    void churn(const std::vector<WindowOpening>& windows) {
+        for (const WindowOpening& window : windows) {
+            SCOPED_TRACE(window.name);
+            // The first opening may fill caches that are meant to stay.
+            window.prepare(*this);
+            const int nodesBefore = Node::liveCount();
+            window.open(*this);
+            runFor(1);
+            ASSERT_GT(Node::liveCount(), nodesBefore) << "nothing opened";
+            closeAll(*this);
+            ASSERT_EQ(WindowManager::getLength(), 0);
+            ASSERT_TRUE(all<AbstractAlter>().empty());
+            const Census before;
+            for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, window);
+            EXPECT_EQ(Census{}, before);
+        }
+    }
 };
 
 TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
@@ -59,21 +77,15 @@ TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     runFor(kArrivalSeconds);
     auto windows = everyWindow();
     windows.push_back({"battle", [this](ClientRig&) { fight(); }});
-    for (const WindowOpening& window : windows) {
-        SCOPED_TRACE(window.name);
-        // The first opening may fill caches that are meant to stay.
-        window.prepare(*this);
-        const int nodesBefore = Node::liveCount();
-        window.open(*this);
-        runFor(1);
-        ASSERT_GT(Node::liveCount(), nodesBefore) << "nothing opened";
-        closeAll(*this);
-        ASSERT_EQ(WindowManager::getLength(), 0);
-        ASSERT_TRUE(all<AbstractAlter>().empty());
-        const Census before;
-        for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, window);
-        EXPECT_EQ(Census{}, before);
-    }
+    churn(windows);
+}
+
+TEST_F(ChurnJourney, OpeningAndClosingTheStoresWindowsLeavesNothingBehind) {
+    settings.platform = TargetPlatform::Ios;
+    play();
+    given(devserver::seedFullPlayer);
+    runFor(kArrivalSeconds);
+    churn(sellingWindows());
 }
 
 TEST_F(ChurnJourney, ReturningToLoginLeavesNothingBehind) {

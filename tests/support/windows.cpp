@@ -3,6 +3,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
 #include "game/player/player_instance.h"
+#include "game/player/vip_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
@@ -18,16 +19,19 @@
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
+#include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "support/client_test.h"
@@ -158,6 +162,13 @@ void eventTile(ClientRig& rig, int sid) {
     rig.tap(tile);
 }
 
+/// The store once its goods have come.
+void storeOnItsDiamonds(ClientRig& rig) {
+    open(routes::Store{});
+    rig.runUntil([&] { return !rig.all<IAPWindow>().empty(); });
+    rig.runFor(kSettleSeconds);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -285,6 +296,19 @@ const std::vector<WindowOpening>& everyWindow() {
         {"blueprint draw", [](ClientRig&) { open(routes::AccessoryDraw{}); }},
         {"laboratory", [](ClientRig&) { open(routes::Lab{}); }},
         {"transport lines", labOnItsLines},
+        {"bag", [](ClientRig&) { open(routes::Bag{}); }},
+        {"item shop", [](ClientRig&) { open(routes::Bag{.tab = routes::Bag::kShopTab}); }},
+        {"time-limited shop",
+         [](ClientRig&) { open(routes::Bag{.hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab}); }},
+    };
+    return windows;
+}
+
+const std::vector<WindowOpening>& sellingWindows() {
+    static const std::vector<WindowOpening> windows{
+        {"store", [](ClientRig&) { open(routes::Store{}); }},
+        {"gift packs", [](ClientRig& rig) { rig.tap("tab2"); }, storeOnItsDiamonds},
+        {"double-recharge card", [](ClientRig&) { VipManager::enterResetDoubleRechagerPopWindow(); }},
     };
     return windows;
 }

@@ -27,6 +27,9 @@ inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
 /// player's base (`devserver::seedFullPlayer`), with `kEmptyPlot` unbuilt.
 const std::vector<WindowOpening>& everyWindow();
 
+/// The store's windows, which open only in a build that takes payments: play them on the App Store build.
+const std::vector<WindowOpening>& sellingWindows();
+
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
 /// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
