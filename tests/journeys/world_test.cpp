@@ -1,5 +1,6 @@
 #include "game/player/player_instance.h"
 #include "game/world/world_requests.h"
+#include "rules/props/prop_table.h"
 #include "screens/world/warn_pop_window.h"
 #include "support/world_screen_test.h"
 #include "ui/windows/window_manager.h"
@@ -76,7 +77,11 @@ TEST_F(WorldJourney, ScoutAPointAndWatchTheMarchCollectThere) {
 
 TEST_F(WorldJourney, RelocateForDiamonds) {
     enterWorld();
-    given([](const devserver::Player& player) { player.record().profile.gems = 100; });
+    given([](const devserver::Player& player) {
+        player.record().profile.gems = 100;
+        // Without the new player's order.
+        player.spendProps(propSid::kRelocation, 1);
+    });
     const MapCell oldHome = home();
     const MapCell newHome = freeCell();
     tapAndRest(onScreen(newHome));

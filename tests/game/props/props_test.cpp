@@ -48,7 +48,9 @@ TEST_F(PropsTest, BuyingChargesThePriceOnce) {
     run(UseAndBuyPropCommand{2});
     EXPECT_EQ(player().getDiamond(), 200 - 8);
     EXPECT_EQ(player().getSteel(), 60'000);
-    EXPECT_THAT(props().getPropSid().all(), ElementsAre(1, propSid::kCommandBook));
+    // Beside the new player's stock: a boost, a chest and the items with a road of their own.
+    EXPECT_THAT(props().getPropSid().all(), ElementsAre(100, 1, 302, propSid::kCommandBook, propSid::kRelocation,
+                                                        propSid::kRandomRelocation, propSid::kDoubleRechargeCard));
     expectMirrorMatchesLogin(*this);
 }
 

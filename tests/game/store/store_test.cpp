@@ -349,6 +349,9 @@ TEST_F(Store, ARepeatedOrUnfitPaymentNoticeCreditsNothing) {
 
 TEST_F(Store, ACardGivesTheBonusBackAndALaterPushDoesNotTakeItAgain) {
     startAs(Android, PLATFORM_HUA_WEI);
+    // Without the new player's card.
+    change([](devserver::Player& player) { player.spendProps(propSid::kDoubleRechargeCard, 1); });
+    login();
     enter();
     buy(pack());
     EXPECT_EQ(run(UseDoubleRechargePropCommand{pack()}).state, ReturnCode::LACK_OF_ITEMS);

@@ -137,6 +137,9 @@ TEST_F(WorldMapTest, TheWorldHasEveryLevelOfPointAndComputerCitiesAndOutlastsARe
 }
 
 TEST_F(WorldMapTest, RelocationMovesTheCityAndItsCostFollowsByPush) {
+    // Without the new player's order.
+    change([](devserver::Player& player) { player.spendProps(propSid::kRelocation, 1); });
+    login();
     const MapCell old = home();
     const MapCell target = freeCell();
     const std::int64_t diamonds = PlayerInstance::get().getDiamond();
@@ -160,6 +163,9 @@ TEST_F(WorldMapTest, RelocationMovesTheCityAndItsCostFollowsByPush) {
 }
 
 TEST_F(WorldMapTest, ARandomRelocationTakesOneOrderEvenWhenTheBagCountsItToo) {
+    // Without the new player's order.
+    change([](devserver::Player& player) { player.spendProps(propSid::kRandomRelocation, 1); });
+    login();
     const MapCell old = home();
     EXPECT_EQ(run(WorldMapFlyRandomCommand{}).state, ReturnCode::LACK_OF_ITEMS);
     login();

@@ -229,6 +229,8 @@ TEST_F(WorldMapScreenTest, AnEmptyCellOffersTheCheapestWayToMove) {
     for (const auto& each : cases) {
         given([&](const devserver::Player& player) {
             player.record().profile.gems = each.diamonds;
+            // In place of the new player's order.
+            player.spendProps(propSid::kRelocation, player.propCount(propSid::kRelocation));
             player.addProps(propSid::kRelocation, each.orders);
         });
         look(freeCell());

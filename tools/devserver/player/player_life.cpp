@@ -13,6 +13,10 @@ namespace {
 
 using namespace protocol;
 
+/// Gold output, and a chest of every resource.
+constexpr PropSid kStartingBoost = 100;
+constexpr PropSid kStartingChest = 302;
+
 const AwardData kStartingStock{.pvePoint = GameCfg::PVE_POINT_LIMIT,
                                .gems = 200,
                                .money = 5'000,
@@ -20,7 +24,14 @@ const AwardData kStartingStock{.pvePoint = GameCfg::PVE_POINT_LIMIT,
                                .oil = 11'000,
                                .silicon = 11'000,
                                .titanium = 700,
-                               .props = {{propSid::kCommandBook, 1}},
+                               // A boost, a chest and each item with a road of its own, so that a new bag shows
+                               // every way of using one.
+                               .props = {{propSid::kCommandBook, 1},
+                                         {kStartingBoost, 1},
+                                         {kStartingChest, 1},
+                                         {propSid::kRelocation, 1},
+                                         {propSid::kRandomRelocation, 1},
+                                         {propSid::kDoubleRechargeCard, 1}},
                                .aircrafts = {{1, 20}}};
 
 std::string takeFreeName(Context context) {
