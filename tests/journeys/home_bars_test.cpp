@@ -150,7 +150,6 @@ TEST_F(HomeBarsJourney, EveryButtonOpensItsWindow) {
 }
 
 TEST_F(HomeBarsJourney, NoButtonLeavesTheScreenStuckWhetherItsRouteIsBoundOrNot) {
-    log.expectError("nothing is bound to the route");
     play();
     given(makeVeteran);
     const Handle<Node> island = find("paneMiddleContainer");
