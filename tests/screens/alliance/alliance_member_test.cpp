@@ -3,6 +3,7 @@
 #include "protocol/alliance/alliance_messages.h"
 #include "screens/alliance/info/alliance_info_view.h"
 #include "screens/alliance/info/alliance_set_cvs.h"
+#include "screens/alliance/list/alliance_list_view.h"
 #include "screens/alliance/member/alliance_member_view.h"
 #include "screens/alliance/member/member_opt_cvs.h"
 #include "screens/alliance/other/alliance_other_view.h"
