@@ -34,8 +34,8 @@ constexpr Column kOperationColumn{texts::alliance::kOperationColumn, 562, 76};
 constexpr Column kApplicantColumn{texts::alliance::kMemberNameColumn, 110, 200};
 constexpr Column kApplicantLevelColumn{texts::alliance::kMemberLevelColumn, 250, 80};
 constexpr Column kApplicantPowerColumn{texts::alliance::kMemberPowerColumn, 350, 120};
-constexpr double kAcceptX = 450;
-constexpr double kRefuseX = 545;
+constexpr double kAcceptX = 444;
+constexpr double kRefuseX = 548;
 constexpr double kRowButtonScale = 0.7;
 
 std::vector<Column> shifted(std::vector<Column> columns, double left) {
@@ -267,7 +267,7 @@ void ApplyList::init() {
     refuseAll_->setName("refuseAll");
     refuseAll_->setScale(kRowButtonScale);
     refuseAll_->setPosition(
-        {(getWidth() - ApplyItem::kSize.width) / 2 + (kAcceptX + kRefuseX) / 2, getHeight() - kCaptionHeight / 2});
+        {(getWidth() - ApplyItem::kSize.width) / 2 + (kAcceptX + kRefuseX) / 2, getHeight() - kCaptionHeight / 2 - 8});
     onClickHeld(*refuseAll_, {this, &ApplyList::refuseAll});
     // Grey marks an empty list; the button still explains itself.
     refuseAll_->setIsGray(true);
