@@ -12,6 +12,7 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/player_info_pages.h"
 #include "screens/common/screen_feedback.h"
+#include "screens/guide/guide_steps.h"
 #include "screens/login/loading_scene.h"
 #include "screens/social/social_routes.h"
 #include "services/data_storage.h"
@@ -62,7 +63,7 @@ App::App(Engine::Options display) {
     singletons_.make<Engine>(std::move(display));
     singletons_.make<Toolkit>();
     singletons_.make<ScreenFeedback>();
-    singletons_.make<BGMgr>();
+    singletons_.make<BGMgr>(guideSteps());
     bindRoutes(singletons_.make<RouteTable>());
     player_info_pages::setSocialPage(socialPageMaker());
     singletons_.make<Connection>();

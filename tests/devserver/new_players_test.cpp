@@ -15,11 +15,13 @@ struct ServerNewPlayers : testing::Test, test::GameRig {
     protocol::PlayerRecord guestOf(const std::string& device) { return test::Peer{*this, server, device}.record; }
 };
 
-TEST_F(ServerNewPlayers, ATestsPlayersBeginPastTheGuideUnlessItAsksForTheGuide) {
+TEST_F(ServerNewPlayers, ATestsPlayersBeginPastTheGuideUnlessItAsksForAStepOfIt) {
     EXPECT_EQ(guestOf("first").profile.guideIndex, kGuideOver);
     server.newPlayersMeetTheGuide();
     EXPECT_EQ(guestOf("second").profile.guideIndex, kFirstGuideStep);
     EXPECT_EQ(guestOf("first").profile.guideIndex, kGuideOver);
+    server.newPlayersMeetTheGuide(7);
+    EXPECT_EQ(guestOf("third").profile.guideIndex, 7);
 }
 
 TEST_F(ServerNewPlayers, ABuiltUpServerMakesEachNewHumanTheFullPlayerAndLeavesOlderOnesAsTheyWere) {

@@ -49,8 +49,8 @@ void TestServer::start() {
     server_->interfere = [this](ChannelIds channel, const ByteArray& body) { return interfere(channel, body); };
 }
 
-void TestServer::newPlayersMeetTheGuide() {
-    options_.newPlayers.guideIndex = server_->newPlayers.guideIndex = devserver::kFirstGuideStep;
+void TestServer::newPlayersMeetTheGuide(int step) {
+    options_.newPlayers.guideIndex = server_->newPlayers.guideIndex = step;
 }
 
 void TestServer::pushBytes(devserver::Id playerId, ByteArray body) {

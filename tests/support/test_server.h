@@ -49,9 +49,8 @@ public:
         return counts_[kindOf(Request::kOperation)];
     }
 
-    /// The players made from now on begin the beginners' guide at its first step. Otherwise a test's players begin past
-    /// it.
-    void newPlayersMeetTheGuide();
+    /// The players made from now on begin the beginners' guide at that step. Otherwise a test's players begin past it.
+    void newPlayersMeetTheGuide(int step = devserver::kFirstGuideStep);
 
     /// Decides about each request that has no fault waiting for it, when set.
     std::function<devserver::Fault(ChannelIds)> otherwise;

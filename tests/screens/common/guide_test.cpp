@@ -141,6 +141,28 @@ TEST_F(GuideTest, SkippingStopsAtTheStepThatForbidsItAndThenEndsTheGuide) {
     EXPECT_TRUE(isBaseMovable);
 }
 
+TEST_F(GuideTest, APositionWithoutItsStepRunsNoGuideButSkippingPassesOverIt) {
+    auto steps = guideMgr->steps();
+    steps.at(1).make = nullptr;
+    guideMgr.emplace(steps);
+    guideMgr->init(2);
+    guideMgr->start();
+    EXPECT_FALSE(isRunning());
+    EXPECT_TRUE(started.empty());
+
+    guideMgr->reset();
+    startAt(1);
+    guideMgr->next();
+    EXPECT_FALSE(isRunning()) << "the guide ends where a step is missing";
+    EXPECT_EQ(savedPosition(), 0);
+
+    guideMgr->reset();
+    startAt(1);
+    guideMgr->skip();
+    EXPECT_THAT(started, ElementsAre(1, 1, kUnskippable));
+    EXPECT_EQ(savedPosition(), kUnskippable);
+}
+
 TEST_F(GuideTest, AResetForgetsTheSkippingAndTheControlsButNotTheSavedPosition) {
     startAt(2);
     guideMgr->skip();

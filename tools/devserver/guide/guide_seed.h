@@ -6,7 +6,7 @@ namespace morvask::devserver {
 inline constexpr int kGuideOver = 0;
 inline constexpr int kFirstGuideStep = 1;
 
-/// Where a new player of the game begins the beginners' guide. The guide has no steps yet, so nobody is led.
+/// Where a new player of the game begins the beginners' guide. Past its end until all its steps are there.
 inline constexpr int kNewPlayerGuideIndex = kGuideOver;
 
 }  // namespace morvask::devserver

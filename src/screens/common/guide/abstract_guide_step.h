@@ -14,6 +14,9 @@ namespace morvask {
 /// server is done it calls `BGMgr::complete`, and when its share of the screens is over, `BGMgr::next`.
 class AbstractGuideStep : public Owner {
 public:
+    /// Skipping the guide still leads through a step that sets this.
+    static constexpr bool isNotAllowSkip = false;
+
     /// The beginning of the script.
     virtual void start() = 0;
     /// Stops waiting and hides the mask. A step that overrides it undoes its own changes, then calls this.

@@ -49,12 +49,13 @@ bool BeginnersGuideMgr::isGuide() const {
 }
 
 void BeginnersGuideMgr::start() {
-    if (!isGuide()) return;
+    if (!guideIndex_ || !hasPlaceAt(*guideIndex_)) return;
     const Step& kind = guideSteps_[*guideIndex_ - 1];
     if (isSkiping_) {
         if (!kind.isNotAllowSkip) return next();
         complete(true);
     }
+    if (!kind.make) return;
     const auto step = kind.make();
     guideStepIns_[*guideIndex_] = step;
     step->start();
@@ -62,7 +63,9 @@ void BeginnersGuideMgr::start() {
 
 void BeginnersGuideMgr::next() {
     if (!guideIndex_) return;
-    if (!hasStepAt(*guideIndex_ + 1)) return stop();
+    // Skipping passes over a position whose step is missing, as over any other it may skip.
+    const int following = *guideIndex_ + 1;
+    if (!hasStepAt(following) && !(isSkiping_ && hasPlaceAt(following))) return stop();
     ++*guideIndex_;
     start();
 }

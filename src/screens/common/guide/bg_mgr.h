@@ -24,6 +24,7 @@ public:
 
     static constexpr Event<> EVT_TYPE_GUIDE_COMPLETE{"evt_type_guide_complete"};
 
+    /// A position of the guide. Without `make` it is not a step, and the guide does not run there.
     struct Step {
         std::function<std::shared_ptr<AbstractGuideStep>()> make;
         /// Skipping the guide still leads through this step.
@@ -31,6 +32,7 @@ public:
     };
 
     explicit BeginnersGuideMgr(std::vector<Step> steps = {}) : guideSteps_{std::move(steps)} {}
+    const std::vector<Step>& steps() const { return guideSteps_; }
 
     /// Takes the login's position unless there is one: the server's may be ahead of the running step.
     void init(int guideIndex) override;
@@ -80,7 +82,8 @@ private:
     void alterButtonMade(Widget& button, bool confirms) override;
     void alterButtonReleased(Widget& button) override;
 
-    bool hasStepAt(int position) const { return position >= 1 && position <= std::ssize(guideSteps_); }
+    bool hasPlaceAt(int position) const { return position >= 1 && position <= std::ssize(guideSteps_); }
+    bool hasStepAt(int position) const { return hasPlaceAt(position) && guideSteps_[position - 1].make; }
     GuideHollowMask& attachedMask();
 
     std::vector<Step> guideSteps_;

@@ -1,0 +1,54 @@
+#include "screens/guide/guide_steps.h"
+
+#include <memory>
+
+namespace morvask {
+namespace {
+
+template <std::derived_from<AbstractGuideStep> Step>
+BGMgr::Step stepOf() {
+    return {[] { return std::make_shared<Step>(); }, Step::isNotAllowSkip};
+}
+
+}  // namespace
+
+// Each position has its own line, between the comments that say what the player is led through.
+std::vector<BGMgr::Step> guideSteps() {
+    std::vector<BGMgr::Step> steps(kGuideStepCount);
+    [[maybe_unused]] const auto at = [&steps](int position, BGMgr::Step step) {
+        steps.at(position - 1) = std::move(step);
+    };
+    // 1: out to the world map and back to the base.
+
+    // 2: the first battle, as it was scripted.
+
+    // 3: the first battle of the first chapter.
+
+    // 4: aircraft from the first hangar, sped up.
+
+    // 5: the commander's level.
+
+    // 6: the second battle of the first chapter.
+
+    // 7: the command centre's upgrade.
+
+    // 8: a plant on the first outside plot.
+
+    // 9: a plant on the second outside plot.
+
+    // 10: a plant on the third outside plot, and back to the base.
+
+    // 11: the rewards of the main tasks.
+
+    // 12: a march to a resource point.
+
+    // 13: the march's recall.
+
+    // 14: the commander's name and looks.
+
+    // 15: the last word, and the way to the campaign.
+
+    return steps;
+}
+
+}  // namespace morvask
