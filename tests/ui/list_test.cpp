@@ -133,5 +133,62 @@ TEST_F(RecycleListTest, ItemsArePushedAndPoppedAtTheEnd) {
     EXPECT_EQ(topOf(1), 400);
 }
 
+TEST_F(RecycleListTest, ItemsComeAndGoAtAnyIndexWhileTheRowsKeepTheirPlaces) {
+    show(1000);
+    for (int i = 0; i < 5; ++i) drag({100, 20}, {0, 312});
+    const int first = 16;
+    const double top = topOf(first);
+    // Before the rows on show: they go on showing the same items.
+    list->insertItemData(0, -1);
+    EXPECT_EQ(topOf(first), top);
+    list->removeItemData(0);
+    list->removeItemData(0);
+    EXPECT_EQ(topOf(first), top);
+    EXPECT_FALSE(shows("<1>"));
+    // Among them: the rows below move up or down by one.
+    list->insertItemData(first - 2, 7000);
+    EXPECT_EQ(topOf(7000), top);
+    EXPECT_NEAR(topOf(first), top - 104, 1e-6);
+    list->removeItemData(first - 2);
+    EXPECT_FALSE(shows("<7000>"));
+    EXPECT_EQ(topOf(first), top);
+
+    // Read again: each row shows its index's new item, where it stood.
+    std::vector<int> tens(1000);
+    for (int i = 0; i < 1000; ++i) tens[i] = 10 * (i + 1);
+    list->replaceDataList(tens);
+    EXPECT_EQ(topOf(10 * (first - 1)), top);
+    EXPECT_EQ(list->getDataList().size(), 1000u);
+}
+
+TEST_F(RecycleListTest, TheEndComesIntoViewAndAPullPastItIsMeasured) {
+    show(1000);
+    list->jumpToEnd();
+    EXPECT_NEAR(find("<1000>")->getParent()->getWorldBox().y, 0, 1e-6);
+    EXPECT_FALSE(shows("<1>"));
+    EXPECT_EQ(list->pulledPastEnd(), 0);
+    list->pushItemData(1001);
+    list->jumpToEnd();
+    EXPECT_NEAR(find("<1001>")->getParent()->getWorldBox().y, 0, 1e-6);
+
+    list->setBounceEnabled(true);
+    press({100, 20});
+    moveTo({100, 220});
+    EXPECT_GT(list->pulledPastEnd(), 20);
+    release();
+    runFor(1);
+    EXPECT_EQ(list->pulledPastEnd(), 0);
+
+    // Away from the end a pull measures nothing; a short list ends where it starts.
+    list->jumpToTop();
+    EXPECT_EQ(list->pulledPastEnd(), 0);
+    show(2);
+    list->jumpToEnd();
+    EXPECT_EQ(topOf(1), 400);
+    list->removeItemData(1);
+    list->removeItemData(0);
+    EXPECT_FALSE(shows("<1>"));
+}
+
 }  // namespace
 }  // namespace morvask::test

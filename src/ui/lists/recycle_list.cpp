@@ -2,6 +2,8 @@
 
 #include "engine/scene/rel.h"
 
+#include <algorithm>
+
 namespace morvask {
 
 namespace {
@@ -22,6 +24,63 @@ void RecycledRows::updateView() {
     firstIndex_ = 0;
     calcHeight();
     fill();
+}
+
+void RecycledRows::jumpToEnd() {
+    for (const auto& row : std::exchange(rows_, {})) recycle(row);
+    firstIndex_ = itemCount();
+    if (firstIndex_ == 0) return calcHeight();
+    // The last row at the view's top and rows above it, then the whole moved down to the view's bottom.
+    const Handle<Node> last = takeRow(--firstIndex_);
+    REL::toOther(H::None, V::Top, last, this);
+    rows_.push_back(last);
+    const double bottom = last->getBoundingBox().y;
+    while (firstIndex_ > 0 && rows_.front()->getBoundingBox().top() - bottom < getHeight() + kBuffer) appendAtTop();
+    calcHeight();
+    jumpToBottom();
+    fill();
+}
+
+double RecycledRows::pulledPastEnd() const {
+    if (rows_.empty() || endIndex() < itemCount()) return 0;
+    return std::max(0.0, getInnerContainerPosition().y);
+}
+
+void RecycledRows::insertedAt(int index) {
+    if (index < firstIndex_ && !rows_.empty()) {
+        ++firstIndex_;
+        return;
+    }
+    reshowFrom(index);
+}
+
+void RecycledRows::removedAt(int index) {
+    if (index < firstIndex_ && !rows_.empty()) {
+        --firstIndex_;
+        return;
+    }
+    reshowFrom(index);
+}
+
+void RecycledRows::reshowFrom(int index) {
+    if (rows_.empty()) return updateView();
+    index = std::max(index, firstIndex_);
+    const double top = index < endIndex() ? rows_[index - firstIndex_]->getBoundingBox().top() : 0;
+    while (endIndex() > index) {
+        recycle(rows_.back());
+        rows_.pop_back();
+    }
+    if (rows_.empty()) {
+        // The first row on show changed: its successor takes its place, or the one before when the list got shorter.
+        firstIndex_ = std::min(firstIndex_, itemCount() - 1);
+        if (firstIndex_ < 0) return updateView();
+        const Handle<Node> row = takeRow(firstIndex_);
+        placeTopAt(row, top);
+        rows_.push_back(row);
+    }
+    fill();
+    // A list shorter than it was comes back within its range.
+    jumpTo(getInnerContainerPosition());
 }
 
 Handle<Node> RecycledRows::rowOf(int index) const {
@@ -92,6 +151,10 @@ void RecycledRows::appendAtTop() {
     const Handle<Node> row = takeRow(--firstIndex_);
     REL::toOther(H::None, V::Bottom, row, rows_.front(), 0, rows_.front()->getBoundingBox().height + itemMargin_);
     rows_.push_front(row);
+}
+
+void RecycledRows::placeTopAt(const Handle<Node>& row, double top) {
+    row->setPositionY(row->getPosition().y + top - row->getBoundingBox().top());
 }
 
 void RecycledRows::calcHeight() {

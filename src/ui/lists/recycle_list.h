@@ -16,6 +16,10 @@ public:
 
     /// Builds the rows again, from the first item.
     void updateView();
+    /// Shows the last item at the bottom of the view.
+    void jumpToEnd();
+    /// How far a finger has pulled the list past its last item; 0 while the last item has no row.
+    double pulledPastEnd() const;
 
 protected:
     explicit RecycledRows(Size size);
@@ -30,6 +34,11 @@ protected:
     void fill();
     /// The last item, which has a row, is about to go.
     void dropLastRow();
+    /// An item came in at `index`, or went from there: the rows below it show their items again.
+    void insertedAt(int index);
+    void removedAt(int index);
+    /// Every item may have changed: the rows on show show theirs again, where they stand.
+    void reshowFrom(int index);
     /// Spare rows are let go off the scene; new ones are made when they are needed again.
     void leftScene() override;
 
@@ -39,6 +48,7 @@ private:
     void recycle(const Handle<Node>& row);
     void appendAtBottom();
     void appendAtTop();
+    void placeTopAt(const Handle<Node>& row, double top);
     void calcHeight();
 
     Handle<Node> itemsContainer_;
@@ -50,7 +60,8 @@ private:
 };
 
 /// Shows a long vertical list with a few rows that are used again and again. A Row is made without arguments and has
-/// `setData(const Item&)`; rows may differ in height.
+/// `setData(const Item&)`; rows may differ in height. A row holds nothing of its own: whatever it shows comes from its
+/// item, so that any row can show any item.
 template <class Row, class Item>
 class RecycleList : public RecycledRows {
 public:
@@ -59,6 +70,19 @@ public:
     void setDataList(std::vector<Item> items) {
         dataList_ = std::move(items);
         updateView();
+    }
+    /// The same, keeping the rows where they stand, as when the items are read again after a change.
+    void replaceDataList(std::vector<Item> items) {
+        dataList_ = std::move(items);
+        reshowFrom(0);
+    }
+    void insertItemData(int index, Item item) {
+        dataList_.insert(dataList_.begin() + index, std::move(item));
+        insertedAt(index);
+    }
+    void removeItemData(int index) {
+        dataList_.erase(dataList_.begin() + index);
+        removedAt(index);
     }
     const std::vector<Item>& getDataList() const { return dataList_; }
 
