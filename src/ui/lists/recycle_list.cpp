@@ -41,6 +41,11 @@ void RecycledRows::jumpToEnd() {
     fill();
 }
 
+void RecycledRows::scrollToEnd(double seconds) {
+    if (rows_.empty() || endIndex() < itemCount()) return jumpToEnd();
+    scrollTo({getInnerContainerPosition().x, 0}, seconds);
+}
+
 double RecycledRows::pulledPastEnd() const {
     if (rows_.empty() || endIndex() < itemCount()) return 0;
     return std::max(0.0, getInnerContainerPosition().y);
@@ -134,6 +139,8 @@ Handle<Node> RecycledRows::takeRow(int index) {
 
 void RecycledRows::recycle(const Handle<Node>& row) {
     row->setVisible(false);
+    // A row that waits to be used again answers to no item's name.
+    row->setName({});
     pool_.push_back(row);
 }
 

@@ -18,6 +18,8 @@ public:
     void updateView();
     /// Shows the last item at the bottom of the view.
     void jumpToEnd();
+    /// The same, gliding there when the last item's row is near, else at once.
+    void scrollToEnd(double seconds);
     /// How far a finger has pulled the list past its last item; 0 while the last item has no row.
     double pulledPastEnd() const;
 
@@ -96,6 +98,12 @@ public:
         if (!rowOf(itemCount() - 1)) return;
         dataList_.pop_back();
         dropLastRow();
+    }
+
+    /// The row that shows the item of that index; empty when it has none on show.
+    Handle<Row> rowAt(int index) const {
+        const Handle<Node> row = rowOf(index);
+        return row ? Handle<Row>{static_cast<Row*>(row.get())} : Handle<Row>{};
     }
 
     /// Shows `item` in the row of that index, if it is on show. The list's items stay as they are.

@@ -1,6 +1,5 @@
 #include "screens/social/chat/chat_window.h"
 #include "devserver/player/player.h"
-#include "engine/widgets/list_view.h"
 #include "game/chat/chat_manager.h"
 #include "game/error_code.h"
 #include "game/player/user_info.h"
@@ -69,9 +68,18 @@ protected:
         runFor(0.1);
     }
 
-    std::size_t shownRows(ChatTab tab) {
+    Handle<ChatRows> rows(ChatTab tab) {
         const auto list = find("chatList" + std::to_string(static_cast<int>(tab)));
-        return list ? static_cast<std::size_t>(dynamic_cast<ChatList&>(*list).list()->getItemCount()) : 0;
+        return list ? dynamic_cast<ChatList&>(*list).list() : Handle<ChatRows>{};
+    }
+    std::size_t shownRows(ChatTab tab) {
+        const auto list = rows(tab);
+        return list ? list->getDataList().size() : 0;
+    }
+    /// The row of the channel's newest line.
+    Handle<ChatInfoItem> lastRow(ChatTab tab) {
+        const auto list = rows(tab);
+        return list->rowAt(static_cast<int>(list->getDataList().size()) - 1);
     }
 };
 
@@ -84,7 +92,8 @@ TEST_F(ChatWindowTest, AWorldLineArrivesAsTypedAndTheGapHoldsTheNext) {
     say("<b>bold</b> & 'quoted' 中文");
     EXPECT_EQ(textOf("chatField"), "") << "a line that went empties the field";
     ASSERT_EQ(shownRows(ChatTab::World), before + 1) << "the line came back as a push";
-    const auto own = all<ChatInfoItem>().back();
+    const auto own = lastRow(ChatTab::World);
+    ASSERT_TRUE(own);
     EXPECT_EQ(textOf(own->child<Node>("chatContent")), "<b>bold</b> & 'quoted' 中文");
     const Rect bubble = own->child<Node>("chatBubble")->getWorldBox();
     EXPECT_GT(bubble.x + bubble.width, 500) << "the player's own line is on the right";
@@ -135,7 +144,7 @@ TEST_F(ChatWindowTest, APrivateLineNeedsSomeoneElseAsItsRecipient) {
     tap("chatSend");
     sync();
     ASSERT_EQ(shownRows(ChatTab::Private), 1U);
-    EXPECT_EQ(textOf(all<ChatInfoItem>().back()->child<Node>("chatHeader")), "To " + friendly.record.profile.name);
+    EXPECT_EQ(textOf(lastRow(ChatTab::Private)->child<Node>("chatHeader")), "To " + friendly.record.profile.name);
     EXPECT_EQ(friendly.pushes<protocol::PrivateChatPush>().size(), 1U);
     screenshot("social/chat_private");
 }

@@ -113,7 +113,9 @@ TEST_F(ReportWindowTest, AReportFromChatIsFetchedOnceAndOnlyReplays) {
     run(ShareReportCommand{{protocol::ShareChannel::World, id, MailBoxIndex::Reports}});
     openWindow<ChatWindow>();
     runFor(0.2);
-    const auto row = all<ChatInfoItem>().back();
+    const auto list = dynamic_cast<ChatList&>(*find("chatList1")).list();
+    const auto row = list->rowAt(static_cast<int>(list->getDataList().size()) - 1);
+    ASSERT_TRUE(row);
     tap(row->child<Node>("chatBubble"));
     sync();
     runFor(0.5);

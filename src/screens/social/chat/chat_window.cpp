@@ -9,7 +9,6 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
-#include "engine/widgets/list_view.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/chat/chat_manager.h"
@@ -99,44 +98,52 @@ std::string reportContent(const ChatInfo& message) {
 // A row
 
 void ChatInfoItem::init() {
-    setName("chatRow" + std::to_string(chatInfo_->id));
     setTouchEnabled(true);
+    head_ = add<Sprite>();
+    header_ = add<XMLLabel>("", CssStyles::chatName24, Size{kTextWidth, kHeaderHeight}, H::Left, V::Middle);
+    header_->setName("chatHeader");
+    rankIcon_ = add<Sprite>();
+    rankIcon_->setScale(kRankScale);
+    bubble_ = add<ImageView>("chatItemBack.png", Stretch::Nine);
+    bubble_->setName("chatBubble");
+    content_ = bubble_->add<XMLLabel>("", CssStyles::chatContent24);
+    content_->setName("chatContent");
+    bubble_->onClick(this, [this] {
+        if (opensReport_) openReport();
+    });
+    onClick(this, [this] {
+        if (opensCard_) openCard();
+    });
+}
+
+void ChatInfoItem::setData(const ChatRowData& data) {
+    tab_ = data.tab;
+    chatInfo_ = data.message;
+    setName("chatRow" + std::to_string(chatInfo_->id));
     const bool own = isOwn();
-    const H side = own ? H::Right : H::Left;
 
     const int headId = chatInfo_->head;
-    const auto head = add<Sprite>(PlayerInstance::getPlayerHead(headId));
-    head->setScale(headId == protocol::ChatMessage::kSystemHead ? kSystemHeadScale : kHeadScale);
-    head_ = head;
+    head_->setSpriteFrame(PlayerInstance::getPlayerHead(headId));
+    head_->setScale(headId == protocol::ChatMessage::kSystemHead ? kSystemHeadScale : kHeadScale);
+    header_->setHAlign(own ? H::Right : H::Left);
+    header_->setString(headerText());
+    const MilitaryRankRow* rank =
+        chatInfo_->militaryRank != 0 ? MilitaryRank_temp.find(chatInfo_->militaryRank) : nullptr;
+    if (rank) rankIcon_->setSpriteFrame(IconManager::pathOf(rank->icon));
+    rankIcon_->setVisible(rank != nullptr);
 
-    header_ = add<XMLLabel>(headerText(), CssStyles::chatName24, Size{kTextWidth, kHeaderHeight},
-                            own ? H::Right : H::Left, V::Middle);
-    header_->setName("chatHeader");
-    if (chatInfo_->militaryRank != 0) {
-        if (const MilitaryRankRow* row = MilitaryRank_temp.find(chatInfo_->militaryRank)) {
-            const auto icon = add<Sprite>(IconManager::pathOf(row->icon));
-            icon->setScale(kRankScale);
-            rankIcon_ = icon;
-        }
-    }
-
-    bubble_ = add<ImageView>(own ? "chatItemBackOwn.png" : "chatItemBack.png", Stretch::Nine);
-    bubble_->setName("chatBubble");
-    content_ = bubble_->add<XMLLabel>(contentText(), CssStyles::chatContent24);
-    content_->setName("chatContent");
-    if (chatInfo_->contentType == ChatContentType::Report && tab_ != ChatTab::Private) {
-        bubble_->setTouchEnabled(true);
-        bubble_->onClick(this, &ChatInfoItem::openReport);
-    }
-    const bool opensCard = tab_ != ChatTab::World || chatInfo_->contentType != ChatContentType::System;
-    if (opensCard) onClick(this, &ChatInfoItem::openCard);
-    (void)side;
+    bubble_->showInPlace(own ? "chatItemBackOwn.png" : "chatItemBack.png");
+    content_->setString(contentText());
+    opensReport_ = chatInfo_->contentType == ChatContentType::Report && tab_ != ChatTab::Private;
+    bubble_->setTouchEnabled(opensReport_);
+    opensCard_ = tab_ != ChatTab::World || chatInfo_->contentType != ChatContentType::System;
     refresh();
 }
 
 void ChatInfoItem::refresh() {
     // The text wraps only where it is wider than the bubble allows.
     content_->setAutoSizeLabel(AutoSize::Both);
+    content_->setContentSize({0, 0});
     content_->updateView();
     if (content_->getTextWidth() > kTextWidth) {
         content_->setAutoSizeLabel(AutoSize::Height);
@@ -154,7 +161,7 @@ void ChatInfoItem::refresh() {
     bubble_->setContentSize({text.width + kBubblePadX, text.height + kBubblePadY});
     REL::toParent(side, V::Top, bubble_, kBubbleLeft - 10, kHeaderHeight);
     content_->setPosition({kBubblePadX / 2, kBubblePadY / 2});
-    if (rankIcon_) {
+    if (rankIcon_->isVisible()) {
         header_->updateView();
         const double nameWidth = header_->getTextWidth();
         const double gap = rankIcon_->getContentSize().width * kRankScale / 2 + 4;
@@ -226,7 +233,7 @@ ChatQueue& ChatList::queue() const {
 
 void ChatList::init() {
     setName("chatList" + std::to_string(static_cast<int>(tab_)));
-    list_ = add<ListView>(getContentSize());
+    list_ = add<ChatRows>(getContentSize());
     list_->setItemsMargin(6);
     rebuild();
     ChatManager& chat = ChatManager::get();
@@ -235,26 +242,19 @@ void ChatList::init() {
 }
 
 void ChatList::rebuild() {
-    list_->removeAllItems();
-    for (const ChatInfoPtr& message : queue().infos) addRow(message);
-    timeout({this,
-             [this] {
-                 list_->refreshView();
-                 list_->jumpToBottom();
-             }},
-            0);
+    std::vector<ChatRowData> rows;
+    rows.reserve(queue().infos.size());
+    for (const ChatInfoPtr& message : queue().infos) rows.push_back({tab_, message});
+    list_->setDataList(std::move(rows));
+    list_->jumpToEnd();
 }
 
 void ChatList::follow() {
     const ChatQueue& channel = queue();
-    for (int dropped = 0; dropped < channel.removedLength && list_->getItemCount() > 0; ++dropped) list_->removeItem(0);
-    for (const ChatInfoPtr& message : channel.added) addRow(message);
-    list_->refreshView();
-    list_->scrollTo({list_->getInnerContainerPosition().x, 0}, kScrollSeconds);
-}
-
-void ChatList::addRow(const ChatInfoPtr& message) {
-    list_->pushBackCustomItem(make<ChatInfoItem>(tab_, message));
+    for (int dropped = 0; dropped < channel.removedLength && !list_->getDataList().empty(); ++dropped)
+        list_->removeItemData(0);
+    for (const ChatInfoPtr& message : channel.added) list_->pushItemData({tab_, message});
+    list_->scrollToEnd(kScrollSeconds);
 }
 
 // The window

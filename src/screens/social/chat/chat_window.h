@@ -6,14 +6,16 @@
 #include "engine/widgets/layout.h"
 #include "game/chat/chat_info.h"
 #include "screens/common/abstract_window.h"
+#include "ui/lists/recycle_list.h"
 
 namespace morvask {
 
 class ChatManager;
 struct ChatQueue;
 class EditBox;
+class ImageView;
 class InputBox;
-class ListView;
+class Sprite;
 class MUIAlter;
 class SwitchButtonContainer;
 class XMLLabel;
@@ -21,14 +23,19 @@ class XMLLabel;
 /// Which list a chat row lies in.
 enum class ChatTab { World = 1, Alliance, Private };
 
+/// What a chat row shows: a message of a channel.
+struct ChatRowData {
+    ChatTab tab = ChatTab::World;
+    ChatInfoPtr message;
+};
+
 /// One chat message: the sender's head and name, the text in a bubble, the player's own on the right. A tap opens the
-/// sender's card; the bubble of a shared report opens the report.
+/// sender's card; the bubble of a shared report opens the report. The list shows one message after another in it.
 class ChatInfoItem : public Layout {
 public:
     static constexpr double kWidth = 628;
 
-    ChatInfoItem(ChatTab tab, ChatInfoPtr message) : tab_{tab}, chatInfo_{std::move(message)} {}
-
+    void setData(const ChatRowData& data);
     const ChatInfoPtr& chatInfo() const { return chatInfo_; }
 
 private:
@@ -41,32 +48,35 @@ private:
     void openCard();
     void openReport();
 
-    ChatTab tab_;
+    ChatTab tab_ = ChatTab::World;
     ChatInfoPtr chatInfo_;
-    Handle<Node> head_;
+    Handle<Sprite> head_;
     Handle<XMLLabel> header_;
-    Handle<Node> rankIcon_;
-    Handle<Widget> bubble_;
+    Handle<Sprite> rankIcon_;
+    Handle<ImageView> bubble_;
     Handle<XMLLabel> content_;
+    bool opensCard_ = false;
+    bool opensReport_ = false;
 };
 
-/// The rows of one channel, oldest at the top. A push adds and drops single rows; only a merged world fetch rebuilds.
-/// Hidden, or under another window, it goes on following its channel.
+using ChatRows = RecycleList<ChatInfoItem, ChatRowData>;
+
+/// The rows of one channel, oldest at the top. A push adds and drops single rows; only a merged world fetch reads the
+/// whole channel again. Hidden, or under another window, it goes on following its channel.
 class ChatList : public Layout {
 public:
     ChatList(Size size, ChatTab tab) : Layout{size}, tab_{tab} {}
 
-    Handle<ListView> list() const { return list_; }
+    Handle<ChatRows> list() const { return list_; }
 
 private:
     void init() override;
     ChatQueue& queue() const;
     void rebuild();
     void follow();
-    void addRow(const ChatInfoPtr& message);
 
     ChatTab tab_;
-    Handle<ListView> list_;
+    Handle<ChatRows> list_;
 };
 
 /// The chat: a list for each channel, an input line, and on the private tab the recipient.
