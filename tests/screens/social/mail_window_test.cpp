@@ -38,6 +38,24 @@ protected:
 
     std::int64_t newest(MailBoxIndex index) { return box(index).infos.rbegin()->first; }
 
+    /// The rows of the box on show, as the list holds them: mail ids from the top, 0 for the row that loads more.
+    std::vector<std::int64_t> listed(MailBoxIndex index = MailBoxIndex::Common) {
+        const auto view = find("mailList" + std::to_string(static_cast<int>(index)));
+        std::vector<std::int64_t> ids;
+        for (const MailRowData& row : dynamic_cast<MailView&>(*view).list()->getDataList()) ids.push_back(row.id);
+        return ids;
+    }
+    std::size_t mails(MailBoxIndex index = MailBoxIndex::Common) {
+        return std::ranges::count_if(listed(index), [](auto id) { return id != 0; });
+    }
+
+    /// Scrolls to the end, where the row that loads more stands, and taps it.
+    void tapLoadMore() {
+        dynamic_cast<MailView&>(*find("mailList1")).list()->jumpToEnd();
+        runFor(0.1);
+        tap("mailLoadMore");
+    }
+
     /// The question's answer runs once its pop-up has gone.
     void confirm() {
         tap("uiConfirmButton");
@@ -111,20 +129,38 @@ TEST_F(MailWindowTest, ALetterFromAnotherPlayerArrivesOnTopAndIsAnsweredInTheRea
 TEST_F(MailWindowTest, PagesFollowTheIdsAndTheLoadMoreRowGoesAtTheEnd) {
     given(24);
     openWindow<MailWindow>();
-    EXPECT_EQ(all<MailItem>().size(), 10U);
-    ASSERT_TRUE(find("mailLoadMore"));
-    tap("mailLoadMore");
+    EXPECT_EQ(mails(), 10U);
+    EXPECT_EQ(listed().back(), 0) << "the row that loads more";
+    tapLoadMore();
     sync();
     // A page that comes twice adds nothing.
     run(GetTenMailCommand{MailBoxIndex::Common, box(MailBoxIndex::Common).infos.begin()->first + 10});
-    EXPECT_EQ(all<MailItem>().size(), 20U);
-    tap("mailLoadMore");
+    EXPECT_EQ(mails(), 20U);
+    tapLoadMore();
     sync();
-    EXPECT_EQ(all<MailItem>().size(), 25U);
+    EXPECT_EQ(mails(), 25U);
     EXPECT_TRUE(findAll("mailLoadMore").empty());
-    std::vector<std::int64_t> shown;
-    for (const auto& row : all<MailItem>()) shown.push_back(row->id());
+    const std::vector<std::int64_t> shown = listed();
+    EXPECT_EQ(shown.size(), 25U);
     EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
+    // Rows that show a mail name it; a spare row names none.
+    for (const auto& row : all<MailItem>()) EXPECT_TRUE(row->isVisible() || row->getName().empty());
+}
+
+TEST_F(MailWindowTest, APullPastTheLastRowAsksForTheNextPageOnce) {
+    given(24);
+    openWindow<MailWindow>();
+    const auto list = dynamic_cast<MailView&>(*find("mailList1")).list();
+    list->jumpToEnd();
+    runFor(0.1);
+    const Vec2 from = list->getWorldBox().centre();
+    press(from);
+    for (int step = 1; step <= 200; ++step) moveTo(from + Vec2{0, 3.0 * step});
+    release();
+    sync();
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::GetTenMail>(), 1);
+    EXPECT_EQ(mails(), 20U);
 }
 
 TEST_F(MailWindowTest, AGiftClaimedElsewhereGreysTheClaim) {
@@ -146,18 +182,17 @@ TEST_F(MailWindowTest, AGiftClaimedElsewhereGreysTheClaim) {
 TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {
     given(3);
     openWindow<MailWindow>();
-    const auto rows = all<MailItem>();
-    tap(rows[0]->child<Node>("mailTick"));
+    tap(find("mail" + std::to_string(newest(MailBoxIndex::Common)))->child<Node>("mailTick"));
     tap("mailDelete");
     EXPECT_TRUE(shows("Delete the ticked mail?"));
     confirm();
-    EXPECT_EQ(all<MailItem>().size(), 3U);
+    EXPECT_EQ(mails(), 3U);
     EXPECT_EQ(textOf("mailTotal"), "Total: 3");
 
     tap("mailDelete");
     EXPECT_TRUE(shows("Delete for good? This can't be undone."));
     confirm();
-    EXPECT_TRUE(all<MailItem>().empty());
+    EXPECT_TRUE(listed().empty());
     tap("mailDelete");
     EXPECT_TRUE(shows("There is no mail to delete."));
 }

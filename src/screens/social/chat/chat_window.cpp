@@ -235,6 +235,7 @@ void ChatList::init() {
     setName("chatList" + std::to_string(static_cast<int>(tab_)));
     list_ = add<ChatRows>(getContentSize());
     list_->setItemsMargin(6);
+    list_->setBounceEnabled(true);
     rebuild();
     ChatManager& chat = ChatManager::get();
     listen(chat, updateEventOf(tab_), &ChatList::follow);

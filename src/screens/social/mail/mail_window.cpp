@@ -8,7 +8,6 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
-#include "engine/widgets/list_view.h"
 #include "game/award/award_data_decoder.h"
 #include "game/error_code.h"
 #include "game/mail/mail_requests.h"
@@ -98,54 +97,77 @@ RowTexts textsOf(MailBoxIndex box, const MailInfo& info) {
 // A row
 
 void MailItem::init() {
-    setName("mail" + std::to_string(id_));
     back_ = add<ImageView>("mailNotRead.png", Stretch::Nine);
     back_->setContentSize(kSize);
-    REL::toParent(H::Center, V::Middle, back_);
     BaseButton::extend(back_);
-    back_->onClick(this, [this] { open_(id_); });
+    back_->onClick(this, [this] { data_.open(data_.id); });
     const auto tickBox = add<ImageView>("checkBottom.png");
     tickBox->setName("mailTick");
     tickBox->setContentSize({kTickSize, kTickSize});
     tickBox->setTouchEnabled(true);
     REL::toParent(H::Right, V::Middle, tickBox, 16);
-    tickBox->onClick(this, [this] { tick_(id_); });
+    tickBox->onClick(this, [this] { data_.tick(data_.id); });
+    tickBox_ = tickBox;
     tickMark_ = tickBox->add<Sprite>("needEnoughIcon.png");
     tickMark_->setPosition({kTickSize / 2, kTickSize / 2});
-    fill(boxOf(box_).infos.at(id_));
+    title_ = add<XMLLabel>("", CssStyles::default24, Size{420, 34}, H::Left, V::Middle);
+    title_->setName("mailTitle");
+    title_->setPosition({24, 62});
+    description_ = add<XMLLabel>("", CssStyles::gray20, Size{300, 30}, H::Left, V::Middle);
+    description_->setName("mailFrom");
+    description_->setPosition({24, 18});
+    time_ = add<XMLLabel>("", CssStyles::gray20, Size{160, 30}, H::Right, V::Middle);
+    time_->setPosition({kSize.width - 100 - 160, 18});
+    const auto gift = add<ImageView>("barOfGift.png");
+    gift->setName("mailGift");
+    gift->setContentSize({kGiftSize, kGiftSize});
+    gift->setPosition({kSize.width - 130, 76});
+    gift_ = gift;
+    loadMore_ = add<XMLLabel>(Language::get(txt::kLoadMoreMail), CssStyles::default24,
+                              Size{kSize.width, kLoadMoreHeight}, H::Center, V::Middle);
+}
+
+void MailItem::setData(const MailRowData& data) {
+    data_ = data;
+    const bool isLoadMore = data_.id == 0;
+    const MailBox& box = boxOf(data_.box);
+    const auto held = box.infos.find(data_.id);
+    for (const Handle<Node>& part : std::initializer_list<Handle<Node>>{tickBox_, title_, description_, time_, gift_})
+        part->setVisible(!isLoadMore);
+    loadMore_->setVisible(isLoadMore);
+    if (isLoadMore || held == box.infos.end()) {
+        setName(isLoadMore ? "mailLoadMore" : "");
+        setContentSize({kSize.width, kLoadMoreHeight});
+        back_->showInPlace("taskTagBack.png");
+        back_->setContentSize({kSize.width, kLoadMoreHeight});
+        REL::toParent(H::Center, V::Middle, back_);
+        return;
+    }
+    setName("mail" + std::to_string(data_.id));
+    setContentSize(kSize);
+    back_->showInPlace(protocol::baseOf(held->second).isRead ? "mailHasRead.png" : "mailNotRead.png");
+    back_->setContentSize(kSize);
+    REL::toParent(H::Center, V::Middle, back_);
+    tickMark_->setVisible(data_.ticked);
+    fill(held->second);
 }
 
 void MailItem::fill(const MailInfo& info) {
-    const RowTexts texts = textsOf(box_, info);
-    const auto title = add<XMLLabel>(texts.title, CssStyles::default24, Size{420, 34}, H::Left, V::Middle);
-    title->setName("mailTitle");
-    title->setPosition({24, 62});
-    const auto description = add<XMLLabel>(texts.description, CssStyles::gray20, Size{300, 30}, H::Left, V::Middle);
-    description->setName("mailFrom");
-    description->setPosition({24, 18});
-    const auto time =
-        add<XMLLabel>(timeText(protocol::baseOf(info).time), CssStyles::gray20, Size{160, 30}, H::Right, V::Middle);
-    time->setPosition({kSize.width - 100 - 160, 18});
-    if (const auto* letter = std::get_if<CommonAndSendMailInfo>(&info); letter && letter->isHasAward) {
-        const auto gift = add<ImageView>("barOfGift.png");
-        gift->setName("mailGift");
-        gift->setContentSize({kGiftSize, kGiftSize});
-        gift->setPosition({kSize.width - 130, 76});
-    }
-}
-
-void MailItem::judgeIsRead(const MailInfo& info, bool ticked) {
-    back_->showInPlace(protocol::baseOf(info).isRead ? "mailHasRead.png" : "mailNotRead.png");
-    tickMark_->setVisible(ticked);
+    const RowTexts texts = textsOf(data_.box, info);
+    title_->setString(texts.title);
+    description_->setString(texts.description);
+    time_->setString(timeText(protocol::baseOf(info).time));
+    const auto* letter = std::get_if<CommonAndSendMailInfo>(&info);
+    gift_->setVisible(letter && letter->isHasAward);
 }
 
 // A box's list
 
 void MailView::init() {
     setName("mailList" + std::to_string(static_cast<int>(tag_)));
-    list_ = add<ListView>(getContentSize());
+    list_ = add<MailRows>(getContentSize());
     list_->setItemsMargin(6);
-    list_->setGravity(ListGravity::Center);
+    list_->setBounceEnabled(true);
     list_->addScrollListener({this, &MailView::scrolled});
     refresh();
     MailManager& mail = MailManager::get();
@@ -163,51 +185,21 @@ void MailView::init() {
 void MailView::refresh() {
     const MailBox& box = boxOf(tag_);
     std::erase_if(ticked_, [&box](std::int64_t id) { return !box.infos.contains(id); });
-    for (auto row = rows_.begin(); row != rows_.end();) {
-        if (box.infos.contains(row->first)) {
-            ++row;
-            continue;
-        }
-        if (row->second) row->second->removeFromParent();
-        row = rows_.erase(row);
-    }
+    const Callback<std::int64_t> open{this, &MailView::openMail};
+    const Callback<std::int64_t> tick{this, &MailView::tick};
+    std::vector<MailRowData> rows;
+    rows.reserve(box.infos.size() + 1);
     // Newest first: the map holds them oldest first.
-    int index = 0;
-    for (auto held = box.infos.rbegin(); held != box.infos.rend(); ++held, ++index) {
-        auto& row = rows_[held->first];
-        if (!row) {
-            auto made = make<MailItem>(tag_, held->first, Callback<std::int64_t>{this, &MailView::openMail},
-                                       Callback<std::int64_t>{this, &MailView::tick});
-            row = made;
-            list_->insertCustomItem(made, index);
-        }
-        row->judgeIsRead(held->second, ticked_.contains(held->first));
-    }
-    const bool more = box.hasMore.value_or(false);
-    if (more && !loadMore_) {
-        const auto bar = make<ImageView>("taskTagBack.png", Stretch::Nine);
-        bar->setName("mailLoadMore");
-        bar->setContentSize({MailItem::kSize.width, kLoadMoreHeight});
-        bar->add<XMLLabel>(Language::get(txt::kLoadMoreMail), CssStyles::default24,
-                           Size{MailItem::kSize.width, kLoadMoreHeight}, H::Center, V::Middle);
-        BaseButton::extend(bar);
-        bar->onClick(this, &MailView::loadMore);
-        loadMore_ = bar;
-        list_->pushBackCustomItem(bar);
-    } else if (!more && loadMore_) {
-        loadMore_->removeFromParent();
-        loadMore_ = {};
-    } else if (loadMore_ && list_->getIndex(loadMore_) != list_->getItemCount() - 1) {
-        // Rows that came after it go before it.
-        const auto bar = loadMore_->detach();
-        list_->pushBackCustomItem(bar);
-    }
-    list_->refreshView();
+    for (auto held = box.infos.rbegin(); held != box.infos.rend(); ++held)
+        rows.push_back({tag_, held->first, ticked_.contains(held->first), open, tick});
+    // Exactly one row loads more, at the end, while the server holds more.
+    if (box.hasMore.value_or(false)) rows.push_back({tag_, 0, false, open, tick});
+    list_->replaceDataList(std::move(rows));
 }
 
 void MailView::loadMore() {
     // One page at a time: a repeated page would only be merged again.
-    if (isPaging_ || !loadMore_) return;
+    if (isPaging_ || !boxOf(tag_).hasMore.value_or(false)) return;
     isPaging_ = true;
     const MailBox& box = boxOf(tag_);
     const std::int64_t endId = box.infos.empty() ? kFromTheTop : box.infos.begin()->first;
@@ -216,13 +208,14 @@ void MailView::loadMore() {
 }
 
 void MailView::scrolled() {
-    if (!loadMore_ || list_->getInnerContainerSize().height < list_->getHeight()) return;
-    const double y = list_->getInnerContainerPosition().y;
+    if (list_->getInnerContainerSize().height < list_->getHeight()) return;
+    const double pulled = list_->pulledPastEnd();
     const double band = list_->getHeight() / 5;
-    if (y > band - kPullBand && y < band + kPullBand) loadMore();
+    if (pulled > band - kPullBand && pulled < band + kPullBand) loadMore();
 }
 
 void MailView::openMail(std::int64_t id) {
+    if (id == 0) return loadMore();
     const MailContentBox& bodies = MailManager::get().mailContentBox;
     const MailBox& box = boxOf(tag_);
     const auto held = box.infos.find(id);
@@ -252,7 +245,7 @@ void MailView::ReadMailLogic(std::int64_t id) {
 
 void MailView::tick(std::int64_t id) {
     if (!ticked_.erase(id)) ticked_.insert(id);
-    if (const auto row = rows_[id]) row->judgeIsRead(boxOf(tag_).infos.at(id), ticked_.contains(id));
+    refresh();
 }
 
 std::vector<std::int64_t> MailView::getChooseIds() const {

@@ -1,42 +1,54 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <vector>
 
 #include "engine/widgets/layout.h"
 #include "game/mail/mail_manager.h"
 #include "screens/common/abstract_window.h"
+#include "ui/lists/recycle_list.h"
 
 namespace morvask {
 
-class ListView;
 class SwitchButtonContainer;
 class XMLLabel;
 
-/// One mail of a box. It shows what its list tells it; the list keeps the ticks.
+/// What a mail row shows: a mail of a box, or with no id the row that loads older ones.
+struct MailRowData {
+    MailBoxIndex box = MailBoxIndex::Common;
+    std::int64_t id = 0;
+    bool ticked = false;
+    /// Given the mail's id, or 0 for the row that loads more.
+    Callback<std::int64_t> open;
+    Callback<std::int64_t> tick;
+};
+
+/// One mail of a box, or the row that loads more. It shows what its list gives it: the list keeps the ticks.
 class MailItem : public Layout {
 public:
     static constexpr Size kSize{616, 110};
 
-    MailItem(MailBoxIndex box, std::int64_t id, Callback<std::int64_t> open, Callback<std::int64_t> tick)
-        : Layout{kSize}, box_{box}, id_{id}, open_{std::move(open)}, tick_{std::move(tick)} {}
+    MailItem() : Layout{kSize} {}
 
-    std::int64_t id() const { return id_; }
-    /// Draws the header's read look and the tick.
-    void judgeIsRead(const MailInfo& info, bool ticked);
+    void setData(const MailRowData& data);
+    std::int64_t id() const { return data_.id; }
 
 private:
     void init() override;
     void fill(const MailInfo& info);
 
-    MailBoxIndex box_;
-    std::int64_t id_;
-    Callback<std::int64_t> open_;
-    Callback<std::int64_t> tick_;
+    MailRowData data_;
     Handle<ImageView> back_;
+    Handle<Node> tickBox_;
     Handle<Node> tickMark_;
+    Handle<XMLLabel> title_;
+    Handle<XMLLabel> description_;
+    Handle<XMLLabel> time_;
+    Handle<Node> gift_;
+    Handle<XMLLabel> loadMore_;
 };
+
+using MailRows = RecycleList<MailItem, MailRowData>;
 
 /// The mails of one box, newest first, with a row to load older ones while the server holds more. It shows the box's
 /// headers in id order, so a pushed mail, a page or a login's list can each arrive at any time.
@@ -48,6 +60,7 @@ public:
     std::vector<std::int64_t> getChooseIds() const;
     /// Of the reports: the ticked scout reports, then the ticked battle reports.
     std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> getChooseReportIds() const;
+    Handle<MailRows> list() const { return list_; }
 
 private:
     void init() override;
@@ -60,10 +73,7 @@ private:
     void tick(std::int64_t id);
 
     MailBoxIndex tag_;
-    Handle<ListView> list_;
-    Handle<Node> loadMore_;
-    /// The rows on show, by mail id.
-    std::map<std::int64_t, Handle<MailItem>> rows_;
+    Handle<MailRows> list_;
     std::set<std::int64_t> ticked_;
     bool isPaging_ = false;
 };
