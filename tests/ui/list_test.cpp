@@ -175,6 +175,12 @@ TEST_F(RecycleListTest, TheEndComesIntoViewAndAPullPastItIsMeasured) {
     press({100, 20});
     moveTo({100, 220});
     EXPECT_GT(list->pulledPastEnd(), 20);
+    // However far the finger goes, the rows follow it and none snap back while it holds them.
+    for (double pulled = 0, y = 240; y <= 4000; y += 40) {
+        moveTo({100, y});
+        EXPECT_GE(list->pulledPastEnd(), pulled) << y;
+        pulled = list->pulledPastEnd();
+    }
     release();
     runFor(1);
     EXPECT_EQ(list->pulledPastEnd(), 0);

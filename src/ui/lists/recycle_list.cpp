@@ -101,12 +101,18 @@ void RecycledRows::fill() {
     while (endIndex() < itemCount() && (rows_.empty() || rows_.back()->getBoundingBox().top() >= bottom))
         appendAtBottom();
     while (firstIndex_ > 0 && !rows_.empty() && rows_.front()->getBoundingBox().y <= top) appendAtTop();
-    // The one row beyond each edge stays, or it would come and go at every step.
-    for (; rows_.size() > 1 && rows_[1]->getBoundingBox().y > top; ++firstIndex_) {
+    // The one row beyond each edge stays, or it would come and go at every step. The rows left always reach past the
+    // view, also while a finger pulls the list far beyond an end, or the list would snap back to its start.
+    const auto spansTheView = [this](const Handle<Node>& first, const Handle<Node>& last) {
+        return first->getBoundingBox().top() - last->getBoundingBox().y > getHeight();
+    };
+    for (; rows_.size() > 1 && rows_[1]->getBoundingBox().y > top && spansTheView(rows_[1], rows_.back());
+         ++firstIndex_) {
         recycle(rows_.front());
         rows_.pop_front();
     }
-    while (rows_.size() > 1 && rows_.rbegin()[1]->getBoundingBox().top() < bottom) {
+    while (rows_.size() > 1 && rows_.rbegin()[1]->getBoundingBox().top() < bottom &&
+           spansTheView(rows_.front(), rows_.rbegin()[1])) {
         recycle(rows_.back());
         rows_.pop_back();
     }

@@ -17,7 +17,8 @@ protected:
         runFor(3);
     }
 
-    std::size_t rows() const { return all<RankItem>().size(); }
+    /// The rows of the board on show, as its list holds them.
+    std::size_t rows() const { return dynamic_cast<RankBoardView&>(*find("rankList1")).list()->getDataList().size(); }
 };
 
 TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
@@ -27,12 +28,16 @@ TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
     ASSERT_EQ(rows(), 22U);
     EXPECT_TRUE(find("rank1")->child<Node>("rankMedal"));
     EXPECT_TRUE(findAll("rank21").empty());
+    dynamic_cast<RankBoardView&>(*find("rankList1")).list()->jumpToEnd();
+    runFor(0.1);
     tap("rankLoadMore");
     sync();
     runFor(3);
     EXPECT_EQ(rows(), 42U);
-    EXPECT_TRUE(find("rank21"));
-    EXPECT_EQ(findAll("rankLoadMore").size(), 1U) << "one row loads more, at the end";
+    const auto& listed = dynamic_cast<RankBoardView&>(*find("rankList1")).list()->getDataList();
+    EXPECT_EQ(listed[21].place, 21);
+    EXPECT_TRUE(listed.back().loadMore) << "one row loads more, at the end";
+    EXPECT_EQ(std::ranges::count_if(listed, [](const RankItem::Entry& row) { return bool(row.loadMore); }), 1);
     // A page that comes again shows no place twice.
     run(SendRankCommand{{BoardKind::Fight, 21}});
     runFor(3);

@@ -4,7 +4,6 @@
 #include "engine/actions/action.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
-#include "engine/widgets/list_view.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/honour/honor_manager.h"
 #include "game/player/user_info.h"
@@ -50,52 +49,73 @@ Style styleOf(const RankItem::Entry& entry) {
 }  // namespace
 
 void RankItem::init() {
-    const auto back = add<ImageView>("rankBack.png", Stretch::Nine);
-    back->setContentSize(kSize);
-    REL::toParent(H::Center, V::Middle, back);
-    if (!entry_) {
-        setName("rankLoadMore");
+    back_ = add<ImageView>("rankBack.png", Stretch::Nine);
+    back_->setContentSize(kSize);
+    REL::toParent(H::Center, V::Middle, back_);
+    back_->onClick(this, [this] {
+        if (entry_.loadMore) entry_.loadMore();
+    });
+    constexpr std::array names{"rankPlace", "rankName", "rankLevel", "rankValue"};
+    for (int index = 0; index < 4; ++index) {
+        const double width = kColumnWidths[index];
+        columns_[index] = add<XMLLabel>("", CssStyles::default24, Size{width, kSize.height}, H::Center, V::Middle);
+        columns_[index]->setName(names[index]);
+        columns_[index]->setPosition({kSize.width / 2 + kColumns[index] - width / 2, 0});
+    }
+    const auto medal = add<ImageView>("LV1.png");
+    medal->setName("rankMedal");
+    medal->setPosition({kSize.width / 2 + kColumns[0], kSize.height / 2});
+    medal_ = medal;
+    loadMoreLabel_ =
         add<XMLLabel>(Language::get(txt::kLoadMoreRows), CssStyles::default24, kSize, H::Center, V::Middle);
-        BaseButton::extend(back);
-        back->onClick(this, [this] { loadMore_(); });
+}
+
+void RankItem::setData(const Entry& entry) {
+    entry_ = entry;
+    // A row used again starts as it is, not half faded in.
+    stopAllActions();
+    setOpacity(255);
+    const bool isLoadMore = static_cast<bool>(entry_.loadMore);
+    back_->setTouchEnabled(isLoadMore);
+    loadMoreLabel_->setVisible(isLoadMore);
+    for (const auto& label : columns_) label->setVisible(!isLoadMore);
+    if (isLoadMore) {
+        setName("rankLoadMore");
+        medal_->setVisible(false);
+        back_->showInPlace("rankBack.png");
+        BaseButton::extend(back_);
         return;
     }
-    setName(entry_->isOwn ? "rankOwn" : "rank" + std::to_string(entry_->place));
-    const Style style = styleOf(*entry_);
-    back->showInPlace(style.back);
-    const auto column = [this](int index, const std::string& text, const std::string& name) {
-        const auto label =
-            add<XMLLabel>(text, CssStyles::default24, Size{kColumnWidths[index], kSize.height}, H::Center, V::Middle);
-        label->setName(name);
-        label->setPosition({kSize.width / 2 + kColumns[index] - kColumnWidths[index] / 2, 0});
-    };
+    // A board line answers no finger.
+    back_->setPressBehaviour(nullptr);
+    setName(entry_.isOwn ? "rankOwn" : "rank" + std::to_string(entry_.place));
+    const Style style = styleOf(entry_);
+    back_->showInPlace(style.back);
+    medal_->setVisible(style.medal != nullptr);
+    columns_[0]->setVisible(style.medal == nullptr);
     if (style.medal) {
-        const auto medal = add<ImageView>(style.medal);
-        medal->setName("rankMedal");
-        medal->setPosition({kSize.width / 2 + kColumns[0], kSize.height / 2});
+        static_cast<ImageView&>(*medal_).showInPlace(style.medal);
     } else {
-        column(0, Language::get(style.first, entry_->place), "rankPlace");
+        columns_[0]->setString(Language::get(style.first, entry_.place));
     }
-    column(1, Language::get(style.first, XMLDecoder::escape(entry_->name)), "rankName");
-    const std::string level =
-        entry_->kind == BoardKind::Achieve
-            ? Language::get(style.first, Language::get(HonorManager::getMilitaryRankName(entry_->level)))
-            : Language::get(style.second, entry_->level);
-    column(2, level, "rankLevel");
-    const double value = static_cast<double>(std::max<std::int64_t>(0, entry_->value));
-    column(3,
-           Language::get(style.first, entry_->kind == BoardKind::CheckPoint ? std::to_string(entry_->value)
-                                                                            : UnitConversion::unitTrans(value)),
-           "rankValue");
+    columns_[1]->setString(Language::get(style.first, XMLDecoder::escape(entry_.name)));
+    columns_[2]->setString(
+        entry_.kind == BoardKind::Achieve
+            ? Language::get(style.first, Language::get(HonorManager::getMilitaryRankName(entry_.level)))
+            : Language::get(style.second, entry_.level));
+    const double value = static_cast<double>(std::max<std::int64_t>(0, entry_.value));
+    columns_[3]->setString(Language::get(style.first, entry_.kind == BoardKind::CheckPoint
+                                                          ? std::to_string(entry_.value)
+                                                          : UnitConversion::unitTrans(value)));
 }
 
 // A board
 
 void RankBoardView::init() {
     setName("rankList" + std::to_string(static_cast<int>(kind_)));
-    list_ = add<ListView>(getContentSize());
+    list_ = add<RankRows>(getContentSize());
     list_->setItemsMargin(4);
-    list_->setGravity(ListGravity::Center);
+    list_->setBounceEnabled(true);
     list_->addScrollListener({this, &RankBoardView::scrolled});
     const UserInfo& user = UserInfo::get();
     RankItem::Entry own{.kind = kind_, .place = box().selfRank, .name = user.name, .isOwn = true};
@@ -133,36 +153,38 @@ void RankBoardView::update() {
     take();
 }
 
+bool RankBoardView::hasLoadMoreRow() const {
+    const auto& rows = list_->getDataList();
+    return !rows.empty() && rows.back().loadMore;
+}
+
 void RankBoardView::tick() {
+    const int count = static_cast<int>(list_->getDataList().size());
     if (queue_.empty()) {
         clearScheduler(ticker_);
         isTicking_ = false;
         // Exactly one row loads more, at the end, while the server holds more.
         const bool more = box().more;
-        if (more && !loadMoreRow_) {
-            const auto row = make<RankItem>(Callback<>{this, &RankBoardView::loadMore});
-            loadMoreRow_ = row;
-            list_->pushBackCustomItem(row);
-        } else if (!more && loadMoreRow_) {
-            loadMoreRow_->removeFromParent();
-            loadMoreRow_ = {};
+        if (more && !hasLoadMoreRow()) {
+            list_->pushItemData({.loadMore = Callback<>{this, &RankBoardView::loadMore}});
+        } else if (!more && hasLoadMoreRow()) {
+            list_->removeItemData(count - 1);
         }
-        list_->refreshView();
         return;
     }
-    const auto row = make<RankItem>(queue_.front());
+    const int at = hasLoadMoreRow() ? count - 1 : count;
+    list_->insertItemData(at, queue_.front());
     queue_.pop_front();
-    row->setOpacity(0);
-    const int at = loadMoreRow_ ? list_->getItemCount() - 1 : list_->getItemCount();
-    list_->insertCustomItem(row, at);
-    row->runAction(act::fadeIn(kFade));
-    list_->refreshView();
+    if (const auto row = list_->rowAt(at)) {
+        row->setOpacity(0);
+        row->runAction(act::fadeIn(kFade));
+    }
 }
 
 void RankBoardView::scrolled() {
     if (isTicking_ || list_->getInnerContainerSize().height < list_->getHeight()) return;
     // One pull asks once: the list must come back before it asks again.
-    if (list_->getInnerContainerPosition().y < kPull) {
+    if (list_->pulledPastEnd() < kPull) {
         isPulled_ = false;
     } else if (!isPulled_) {
         isPulled_ = true;
@@ -171,7 +193,7 @@ void RankBoardView::scrolled() {
 }
 
 void RankBoardView::loadMore() {
-    if (_isLoading || !loadMoreRow_) return;
+    if (_isLoading || !hasLoadMoreRow()) return;
     _isLoading = true;
     // The flag goes with the request, however it ends.
     whenEnded({this, [this](Ending) { _isLoading = false; }}, [&] { Command::SendRank(kind_, box().startPos); });

@@ -6,10 +6,11 @@
 #include "engine/widgets/layout.h"
 #include "game/rank/rank_manager.h"
 #include "screens/common/abstract_window.h"
+#include "ui/lists/recycle_list.h"
 
 namespace morvask {
 
-class ListView;
+class ImageView;
 class SwitchButtonContainer;
 class XMLLabel;
 
@@ -26,25 +27,33 @@ public:
         std::int64_t value = 0;
         /// The player's own line, which heads the list.
         bool isOwn = false;
+        /// Set for the row that loads more.
+        Callback<> loadMore;
     };
 
-    /// A board row.
-    explicit RankItem(Entry entry) : Layout{kSize}, entry_{std::move(entry)} {}
-    /// The row that loads more.
-    explicit RankItem(Callback<> loadMore) : Layout{kSize}, loadMore_{std::move(loadMore)} {}
+    RankItem() : Layout{kSize} {}
+    void setData(const Entry& entry);
 
 private:
     void init() override;
+    void column(int index, const std::string& text);
 
-    std::optional<Entry> entry_;
-    Callback<> loadMore_;
+    Entry entry_;
+    Handle<ImageView> back_;
+    Handle<Node> medal_;
+    Handle<XMLLabel> columns_[4];
+    Handle<XMLLabel> loadMoreLabel_;
 };
+
+using RankRows = RecycleList<RankItem, RankItem::Entry>;
 
 /// One board: the player's own line, then the board's rows a page at a time, added one by one, and while the server
 /// holds more a row that loads the next page, as does a pull past the end.
 class RankBoardView : public Layout {
 public:
     RankBoardView(Size size, BoardKind kind) : Layout{size}, kind_{kind} {}
+
+    Handle<RankRows> list() const { return list_; }
 
 private:
     void init() override;
@@ -56,10 +65,10 @@ private:
     void tick();
     void scrolled();
     void loadMore();
+    bool hasLoadMoreRow() const;
 
     BoardKind kind_;
-    Handle<ListView> list_;
-    Handle<Node> loadMoreRow_;
+    Handle<RankRows> list_;
     std::deque<RankItem::Entry> queue_;
     /// The places on show: a page that repeats one does not show it twice.
     std::set<std::int64_t> shown_;
