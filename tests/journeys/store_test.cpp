@@ -1,3 +1,4 @@
+#include "engine/nodes/sprite.h"
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "journeys/home_journey.h"
@@ -6,6 +7,7 @@
 #include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
+#include "screens/store/store_looks.h"
 #include "screens/store/vip_window.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
@@ -54,6 +56,26 @@ TEST_F(StoreJourney, APurchaseIsCreditedOnceAndTakesItsBonusAndMarkerAway) {
     runUntil("the award", [&] { return !all<AbstractAlter>().empty(); });
     sync();
     EXPECT_EQ(PlayerInstance::get().getDiamond(), before + 4 * 60);
+}
+
+TEST_F(StoreJourney, APackThatTheTablesGiveNoLookShowsAStockIconAndIsStillSold) {
+    enterStore();
+    // As a pack past the rows of the looks table would come.
+    GoodsInfo pack = GoodsManager::get().getSortGoodsList().front();
+    pack.configSid = 99;
+    WindowManager::clear();
+    runFor(1);
+    const auto tile = scene().addChild(make<GemsItem>(pack));
+    tile->setPosition(middle());
+    EXPECT_EQ(find<Sprite>("packIcon")->getSpriteFrame()->name, storeLooks::kStockPackIcon);
+    EXPECT_TRUE(shows(storeLooks::kNoLookName));
+    EXPECT_EQ(textOf(find("pack1")->child("price")), "¥6.00");
+
+    const std::int64_t before = PlayerInstance::get().getDiamond();
+    tap("pack1");
+    runUntil("the award", [&] { return !all<AbstractAlter>().empty(); });
+    sync();
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), before + 3 * 60);
 }
 
 TEST_F(StoreJourney, TheGiftPageEmptiesAsItsPacksAreBought) {

@@ -23,6 +23,7 @@
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/vip_points_bar.h"
+#include "screens/store/store_looks.h"
 #include "screens/store/store_texts.h"
 #include "screens/store/vip_window.h"
 #include "services/language.h"
@@ -88,9 +89,6 @@ constexpr const char* kVipFontPath = "res/images/activity/vipFont.fnt";
 constexpr const char* kGemsFont = "res/images/activity/gems.fnt";
 constexpr const char* kPercentFont = "res/images/activity/percent.fnt";
 constexpr const char* kTimeFont = "res/images/activity/time.fnt";
-/// Drawn for goods that the tables give no look.
-constexpr const char* kStockIcon = "diamond.png";
-constexpr const char* kNoLookText = "?";
 
 bool inChinese() {
     const int id = LanguageUtils::get().getId();
@@ -264,10 +262,12 @@ void GemsItem::init() {
     REL::relParent(back);
     back->setName("pack" + std::to_string(goods_.sid));
 
-    const auto icon = back->add<Sprite>(looks ? IconManager::pathOf(looks->icon) : kStockIcon);
+    const auto icon = back->add<Sprite>(looks ? IconManager::pathOf(looks->icon) : storeLooks::kStockPackIcon);
+    icon->setName("packIcon");
     icon->setScale(looks ? kPackIconScale : 1);
     REL::toParent(H::Left, V::Middle, icon, kPackIconLeft);
-    if (!looks) REL::toOther(H::Center, V::Middle, addFitted(*back, kNoLookText, CssStyles::itemTitle24), icon);
+    if (!looks)
+        REL::toOther(H::Center, V::Middle, addFitted(*back, storeLooks::kNoLookName, CssStyles::itemTitle24), icon);
 
     REL::toParent(H::Left, V::Top,
                   addFitted(*back, Language::get(texts::store::kDiamonds, goods_.gems), CssStyles::itemTitle24),
@@ -377,9 +377,9 @@ void GiftItem::init() {
     const NewPackageInfo& info = *pack();
     const NewPackageRow* looks = NewPackage_temp.find(sid_);
 
-    const auto top = add<Sprite>(looks ? IconManager::pathOf(looks->topIcon) : kStockIcon);
+    const auto top = add<Sprite>(looks ? IconManager::pathOf(looks->topIcon) : storeLooks::kStockPackIcon);
     REL::toParent(H::Center, V::Top, top, 0, (kCardTopPicture - top->getContentSize().height) / 2);
-    const std::string name = looks ? Language::get(looks->name) : kNoLookText;
+    const std::string name = looks ? Language::get(looks->name) : storeLooks::kNoLookName;
     REL::toParent(H::Left, V::Top, addFitted(*this, name, CssStyles::itemTitle24), kCardSideMargin, 16);
     const auto value = add<BitmapLabel>(kPercentFont, Language::get(texts::store::kGreatValue, info.greatValue));
     REL::toParent(H::Right, V::Top, value, kCardSideMargin, kCardTopPicture - 70);

@@ -4,6 +4,7 @@
 namespace morvask::storeLooks {
 
 inline constexpr const char* kStockPropIcon = "res/images/icon/propIcon/defalutIcon.png";
+inline constexpr const char* kStockPackIcon = "diamond.png";
 inline constexpr const char* kNoLookName = "?";
 
 }  // namespace morvask::storeLooks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/widgets/list_view.h"
@@ -28,11 +29,11 @@ private:
 };
 
 /// One item on sale, with its two prices and the purchases left. The counter lives in the row: the server keeps the
-/// real one, and the next window fetches it again.
+/// real one, and the next window fetches it again. A count past the limit reads as the limit.
 class TimeLimitBuyItem : public ListItem3 {
 public:
     TimeLimitBuyItem(int activitySid, protocol::TimeLimitGoods goods)
-        : activitySid_{activitySid}, goods_{std::move(goods)}, bought_{goods_.hasBuyNum} {}
+        : activitySid_{activitySid}, goods_{std::move(goods)}, bought_{std::min(goods_.hasBuyNum, goods_.allNum)} {}
 
 protected:
     struct Look {

@@ -11,8 +11,10 @@
 #include "protocol/world/world_messages.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/routes/bag_routes.h"
+#include "screens/store/store_looks.h"
 #include "screens/store/store_routes.h"
 #include "screens/store/time_limit_buy_view.h"
+#include "services/language.h"
 #include "support/screen_test.h"
 #include "ui/popups/abstract_alter.h"
 
@@ -247,6 +249,35 @@ TEST_F(SaleTest, TheHubsGoodsAreBoughtFromTheHubsShopToTheirLimit) {
     runFor(kAllRowsIn);
     EXPECT_EQ(all<SwitchButtonContainer>().size(), 2U);
     EXPECT_FALSE(rowsOf(1, 1).empty()) << "the bag shows all its items first";
+}
+
+TEST_F(SaleTest, GoodsTheTablesDoNotKnowAreStillSoldAndAPurchaseCountPastTheLimitReadsTheLimit) {
+    given([](devserver::Player& player) { player.profile().gems = 100'000; });
+    using Type = protocol::TimeLimitGoods::Type;
+    const std::vector<protocol::TimeLimitGoods> goods{
+        {.sid = 999, .allNum = 3, .price = 5, .lastPrice = 9, .buyNumOfEvery = 1, .propOrAircraftType = Type::Prop},
+        {.sid = 998, .allNum = 3, .price = 5, .lastPrice = 9, .buyNumOfEvery = 1, .propOrAircraftType = Type::Aircraft},
+        {.sid = 100, .allNum = 5, .price = 5, .lastPrice = 9, .hasBuyNum = 7, .buyNumOfEvery = 1}};
+    openWindow<PropWindow>(PropWindow::kSaleTab, true, 102, goods);
+    runFor(kAllRowsIn);
+    screenshot("store/sale_unknown_goods");
+
+    for (const char* unknown : {"sale999", "sale998"}) {
+        const auto row = find<TimeLimitBuyItem>(unknown);
+        EXPECT_EQ(row->icon->getSource(), storeLooks::kStockPropIcon) << unknown;
+        EXPECT_EQ(textOf(row->title), storeLooks::kNoLookName) << unknown;
+        tap(row->btnUse);
+        runFor(0.5);
+        confirm();
+        closeAlerts();
+    }
+    EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(), 2) << "both are still offered";
+
+    EXPECT_EQ(boughtOf(100), 5);
+    tap(find<TimeLimitBuyItem>("sale100")->btnUse);
+    runFor(0.2);
+    EXPECT_TRUE(shows("as many as"));
+    EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(), 2);
 }
 
 TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
