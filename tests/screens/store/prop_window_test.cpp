@@ -11,11 +11,14 @@
 #include "protocol/world/world_messages.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/routes/bag_routes.h"
+#include "screens/common/texts/store_texts.h"
+#include "screens/common/texts/world_texts.h"
 #include "screens/store/store_looks.h"
 #include "screens/store/store_routes.h"
 #include "screens/store/time_limit_buy_view.h"
 #include "services/language.h"
 #include "support/screen_test.h"
+#include "support/world_test.h"
 #include "ui/popups/abstract_alter.h"
 
 namespace morvask::test {
@@ -183,6 +186,43 @@ TEST_F(PropWindowTest, RelocationTakesTheMapsEdgeForAFarEntryAndARefusalKeepsThe
     EXPECT_EQ(PlayerInstance::get().getWorldPosition(), std::make_pair(3, 4));
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kRelocation), 1);
     EXPECT_EQ(server.count<protocol::WorldMapFly>(), 2);
+}
+
+class RelocationTest : public PropWindowTest, public WorldFinder {
+protected:
+    RelocationTest() : WorldFinder{static_cast<ServerRig&>(*this)} {}
+
+    int relocationsAsked() {
+        return server.count<protocol::WorldMapFly>() + server.count<protocol::WorldMapFlyRandom>();
+    }
+};
+
+TEST_F(RelocationTest, ASquadOutKeepsTheCityWhereItIsAndARefusedRandomMoveKeepsTheOrder) {
+    holding({{202, 1}, {203, 1}});
+    ASSERT_EQ(run(SendArmyCommand{pointOfLevel(1), false, squadOf(1, 5)}).state, ReturnCode::SUCCESS);
+    openBag();
+    for (const char* order : {"prop202", "prop203"}) {
+        tap(find(order)->child("use"));
+        runFor(1);
+        EXPECT_TRUE(shows(Language::get(texts::world::kMarchesOut))) << order;
+        EXPECT_TRUE(findAll("boxX").empty()) << "no coordinates are asked for";
+        closeAlerts();
+    }
+    EXPECT_EQ(relocationsAsked(), 0);
+
+    // Home again, the server may still refuse: the order stays in the bag.
+    change([](devserver::Player& player) { player.city().armyTask.marches.clear(); });
+    login();
+    runFor(kAllRowsIn);
+    const auto from = PlayerInstance::get().getWorldPosition();
+    server.next<protocol::WorldMapFlyRandom>({.refusal = ReturnCode::FLEETS_STILL_OUT});
+    tap(find("prop203")->child("use"));
+    sync();
+    runFor(1);
+    EXPECT_TRUE(shows(Language::get(texts::store::kUseFailed, static_cast<int>(ReturnCode::FLEETS_STILL_OUT))));
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kRandomRelocation), 2);
+    EXPECT_EQ(PlayerInstance::get().getWorldPosition(), from);
+    EXPECT_EQ(relocationsAsked(), 1);
 }
 
 class SaleTest : public PropWindowTest {
