@@ -64,9 +64,17 @@ TEST_P(SellingGallery, EveryTextFitsItsPlace) {
     settings.platform = TargetPlatform::Ios;
     play(isTall ? kTallScreen : kShortScreen);
     given([](devserver::Player& player) {
+        player.profile().vipLevel = 3;
+        player.profile().vipPoint = 123;
         player.states().setBits(protocol::StateKey::FirstPurchases, 0b1);
         for (const PropSid sid : {100, 1, 210, 202, 203, 211}) player.addProps(sid, 2);
     });
+
+    open(routes::Vip{});
+    picture("vip");
+    drag(middle(), {0, 600});
+    picture("vip_scrolled");
+    closeWindows();
 
     open(routes::Store{});
     runUntil("the store", [&] { return !all<IAPWindow>().empty(); });
