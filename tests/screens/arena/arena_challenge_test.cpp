@@ -5,10 +5,13 @@
 #include "screens/arena/arena_texts.h"
 #include "screens/arena/challenge/arena_challenge_view.h"
 #include "screens/battle/fight_window.h"
+#include "screens/battle/results/fail_cvs.h"
 #include "ui/popups/mui_alter.h"
 
 #include "arena_screen_test.h"
 #include "game/arena/arena_texts.h"
+#include "protocol/social/social_messages.h"
+#include "support/peer.h"
 
 namespace morvask::test {
 namespace {
@@ -79,20 +82,39 @@ TEST_F(ArenaChallengeTest, FiveUsedTurnsEveryChallengeIntoAPurchaseUntilTheVipLi
 }
 
 TEST_F(ArenaChallengeTest, ALostChallengeCoolsDownUntilItIsBoughtOff) {
-    givenOnLadder();
-    onServer([](devserver::Context context) {
-        devserver::Player{context}.states().set(StateKey::ArenaFailTime, context.now());
-    });
+    // One of the weakest aircraft against squads of six.
+    constexpr int kWeakest = 1;
+    givenHangar(0, [](devserver::Player& player) { player.city().aircraftBox.idle.of(kWeakest) = 1; });
+    ASSERT_EQ(run(SaveArenaTeamCommand{{{{{kWeakest, 1}}}}}).state, ReturnCode::SUCCESS);
     login();
     openArena();
+    const int rank = arena().getRank();
+    tapChallenge();
+    waitForCoverToLift();
+    skipToResult();
+    EXPECT_FALSE(all<FailCvs>().empty()) << "the battle is lost";
+    leaveBy(kOutside);
+    settle();
+    ASSERT_EQ(topWindow(), "ArenaWindow");
+    EXPECT_EQ(arena().getRank(), rank);
+    EXPECT_EQ(DailyStates::get().getArenaFightNum(), 1);
+
     runFor(1.1);
     EXPECT_THAT(textOf("challengePoints"), testing::HasSubstr("Cooldown"));
-    EXPECT_TRUE(firstOpponent()->child("challenge")->getIsGray());
+    EXPECT_GT(arena().getFailCooldownSec(), 590);
+    for (const auto& row : all<ArenaChallengeItem>()) {
+        if (row->getData().playerId != UserInfo::get().id) {
+            EXPECT_TRUE(row->child("challenge")->getIsGray());
+        }
+    }
+    const int battles = server.count<protocol::ArenaChallenge>();
     tapChallenge();
     confirm("<span class='popGems28'>9</span> to end the cooldown now?");
+    EXPECT_EQ(server.count<protocol::ArenaChallenge>(), battles) << "the tap offered the clearing, not a battle";
     EXPECT_EQ(feedback.toasts.back(), Language::get(texts::arena::kChallengeAgain));
     EXPECT_LE(arena().getFailCooldownSec(), 0);
-    EXPECT_EQ(textOf("challengePoints"), "Challenges left: 5/5 ");
+    EXPECT_EQ(textOf("challengePoints"), "Challenges left: 4/5 ");
+    EXPECT_FALSE(firstOpponent()->child("challenge")->getIsGray());
 }
 
 TEST_F(ArenaChallengeTest, AWonChallengeTakesTheOpponentsPlaceAndTheListFollows) {
@@ -130,12 +152,19 @@ TEST_F(ArenaChallengeTest, YesterdaysPlaceIsClaimedOnceADay) {
     screenshot("arena/challenge_claimed");
 }
 
-TEST_F(ArenaChallengeTest, AnOpponentsCardFollowsTheSocialRoute) {
+TEST_F(ArenaChallengeTest, AnOpponentsCardShowsThatPlayer) {
+    Peer other{*this, server, "other"};
+    other.call(protocol::SaveArenaTeam{fullSquad(1, 3)});
     givenOnLadder();
     openArena();
-    // The card is the social feature's; until it binds its route the tap only logs.
-    log.expectError("nothing is bound to the route morvask::routes::PlayerCard");
-    choose(firstOpponent()->child("card"));
+    const auto rows = all<ArenaChallengeItem>();
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& opponent) { return opponent->getData().playerId == other.record.profile.id; });
+    ASSERT_NE(row, rows.end()) << "the other player is ranked just ahead";
+    choose((*row)->child("card"));
+    EXPECT_EQ(server.count<protocol::CheckChatInfo>(), 1);
+    ASSERT_TRUE(find("playerCard"));
+    EXPECT_TRUE(shows(other.record.profile.name));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/common/routes/arena_routes.h"
 #include "screens/common/squad/army_form_set.h"
 #include "screens/common/squad_board.h"
+#include "screens/social/social_routes.h"
 #include "services/language.h"
 
 #include "support/battle_screen_test.h"
@@ -24,7 +25,11 @@ class ArenaScreenTest : public BattleScreenTest {
 protected:
     static constexpr int kKind = 20;
 
-    ArenaScreenTest() { bindArenaRoutes(routeTable); }
+    /// The player card and the fight report are the social feature's.
+    ArenaScreenTest() {
+        bindArenaRoutes(routeTable);
+        bindSocialRoutes(routeTable);
+    }
 
     /// A commander who may enter the arena, with so many idle aircraft of one kind.
     void givenHangar(int idle = 3'000, const std::function<void(devserver::Player&)>& more = {}) {
