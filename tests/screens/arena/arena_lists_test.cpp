@@ -1,3 +1,5 @@
+#include "base/event_types.h"
+#include "game/battle/fight_player.h"
 #include "game/props/props_info_mgr.h"
 #include "screens/arena/arena_texts.h"
 #include "screens/arena/fight_record/fight_record_list_window.h"
@@ -71,16 +73,65 @@ TEST_F(ArenaListsTest, AReportIsFetchedOnceAndReadAfterAFightWithAnotherPlayer) 
     WindowManager::open<FightRecordListWindow>();
     settle();
     ASSERT_EQ(shownRecords().size(), 1U);
-    EXPECT_EQ(textOf(find<FightRecordItem>("record" + std::to_string(shownRecords()[0]))->child("title")),
-              "You beat " + other.record.profile.name);
+    const auto row = find<FightRecordItem>("record" + std::to_string(shownRecords()[0]));
+    EXPECT_EQ(textOf(row->child("title")), "You beat " + other.record.profile.name);
 
-    // The report window is the social feature's; until it binds its route the tap only logs.
-    log.expectError("nothing is bound to the route morvask::routes::ArenaReport");
-    choose(all<FightRecordItem>().at(0));
+    choose(row);
+    EXPECT_EQ(topWindow(), "FightReportWindow");
     EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1);
     EXPECT_TRUE(arena().getFightRecordList()->begin()->second.isRead);
-    choose(all<FightRecordItem>().at(0));
+    WindowManager::close(WindowManager::getCurrentWindow());
+    settle();
+    choose(row);
+    EXPECT_EQ(topWindow(), "FightReportWindow");
     EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1) << "the report is held";
+}
+
+TEST_F(ArenaListsTest, ARecordsReplayEndsAsTheFightFirstShowed) {
+    givenOnLadder();
+    std::vector<EndData> ends;
+    CommonBroadcast::get().addEventListener(EVENT_FIGHT_SCENE_QUIT, this, [&](const std::optional<EndData>& end) {
+        if (end) ends.push_back(*end);
+    });
+    openArena();
+    choose(findAll("challenge").at(0));
+    waitForCoverToLift();
+    waitForResult();
+    ASSERT_FALSE(all<FightResultPanel>().empty());
+    const std::string firstShowing = textOf(all<FightResultPanel>().front());
+    leaveBy(kOutside);
+    settle();
+
+    choose("records");
+    ASSERT_EQ(all<FightRecordItem>().size(), 1U);
+    choose(all<FightRecordItem>().front());
+    ASSERT_EQ(topWindow(), "FightReportWindow");
+    const std::int64_t points = arena().getIntegral();
+    tap("btnPlay");
+    waitForCoverToLift();
+    waitForResult();
+    ASSERT_FALSE(all<FightResultPanel>().empty());
+    // The same outcome and fleets, without the award that only the fight itself gave.
+    const std::string replay = textOf(all<FightResultPanel>().front());
+    EXPECT_THAT(replay, testing::HasSubstr("Defender"));
+    EXPECT_THAT(firstShowing, testing::EndsWith(replay));
+    EXPECT_NE(firstShowing, replay);
+    EXPECT_EQ(arena().getIntegral(), points);
+    leaveBy(kOutside);
+    settle();
+    CommonBroadcast::get().removeEventListenersOf(this);
+
+    EXPECT_EQ(topWindow(), "FightReportWindow");
+    ASSERT_EQ(ends.size(), 2U);
+    EXPECT_EQ(ends[1].isWinner, ends[0].isWinner);
+    const auto squadOf = [](const protocol::BattleCamp& camp) {
+        std::vector<std::pair<int, int>> slots;
+        for (const auto& slot : camp.aircrafts) slots.emplace_back(slot.sid, slot.count);
+        return slots;
+    };
+    EXPECT_EQ(squadOf(ends[1].camps.camp1), squadOf(ends[0].camps.camp1));
+    EXPECT_EQ(squadOf(ends[1].camps.camp2), squadOf(ends[0].camps.camp2));
+    EXPECT_EQ(ends[1].camps.camp2.name, ends[0].camps.camp2.name);
 }
 
 TEST_F(ArenaListsTest, TheShopLocksWhatTheRankDoesNotReachAndExchangesWhatThePointsPay) {
