@@ -1,6 +1,7 @@
 #include "accessory_fixture.h"
 #include "engine/widgets/list_view.h"
 #include "protocol/accessory/accessory_messages.h"
+#include "protocol/player/player_pushes.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
 
 namespace morvask::test {
@@ -115,6 +116,23 @@ TEST_F(Warehouse, BlueprintsAreMadeDismantledAndListedAsTheyCome) {
     const auto list = find<ListView>("blueprintList");
     ASSERT_EQ(list->getItemCount(), 2);
     EXPECT_EQ(list->getItem(0)->getName(), "blueprint1023") << "in sid order, highest first";
+}
+
+TEST_F(Warehouse, ABlueprintArrivingTwoAtATimeGetsItsRow) {
+    own({.level = 20, .items = {{1012, 1}}});
+    openWarehouse(WarhouseView::kBlueprintsTab);
+    ASSERT_TRUE(findAll("blueprint1023").empty());
+    ASSERT_TRUE(findAll("blueprint1024").empty());
+    // A ten-draw merges equal prizes into one award entry; a push sets the count outright.
+    server.push(playerId(), protocol::PurchaseAwardPush{{.props = {{1023, 2}}}});
+    server.push(playerId(), protocol::PropPush{{1024, 2}});
+    sync();
+    rest();
+    EXPECT_EQ(held(1023), 2);
+    EXPECT_EQ(held(1024), 2);
+    EXPECT_EQ(findAll("blueprint1023").size(), 1U) << "two gained at once";
+    EXPECT_EQ(findAll("blueprint1024").size(), 1U) << "set to two from none";
+    EXPECT_EQ(findAll("blueprint1012").size(), 1U);
 }
 
 }  // namespace
