@@ -1,7 +1,9 @@
 #include "game/accessory/accessory_requests.h"
 
+#include "base/scheduler.h"
 #include "game/accessory/accessory_system_manager.h"
 #include "game/award/award_data_decoder.h"
+#include "game/connection/net_manager.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
@@ -79,6 +81,11 @@ void AccessoryDrawCardCommand::apply(const Reply& reply) const {
     PlayerInstance::get().setDiamond(reply.gems);
     SetStates::get().accessoryDrawCardState.setFreeTimeBySid(request.sid, reply.freeTime);
     AwardDataDecoder::addAWard(reply.award);
+}
+
+void AccessoryDrawCardCommand::undecodable() const {
+    // Not from within the socket's own callback.
+    nextFrame(Callback<>::unowned([] { NetManager::get().close(); }));
 }
 
 void MakeAndInstallAccessoryCommand::apply(const Reply& made) const {

@@ -60,6 +60,9 @@ struct MakeAccessoryCommand : AbstractC2SCommand<protocol::MakeAccessory> {
 struct AccessoryDrawCardCommand : AbstractC2SCommand<protocol::AccessoryDrawCard> {
     using C2SCommand::C2SCommand;
     void apply(const Reply& reply) const;
+    /// The server may have drawn and charged: the connection is given up, so that the silent login reads the
+    /// diamonds, the bag and the waiting times afresh, and nothing is guessed.
+    void undecodable() const;
 };
 
 struct MakeAndInstallAccessoryCommand : AbstractC2SCommand<protocol::MakeAndInstallAccessory> {
