@@ -14,12 +14,14 @@
 #include <thread>
 
 #include "app/route_bindings.h"
+#include "game/alliance/alliance_requests.h"
 #include "game/connection/connection.h"
 #include "game/connection/net_manager.h"
 #include "game/data_requires.h"
 #include "game/login/server_list_mgr.h"
 #include "game/player/user_info.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "support/game_test.h"
 #include "support/stage.h"
@@ -309,6 +311,17 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
         morvask::open(routes::MailTo{rest(1)});
     } else if (route == "rank") {
         morvask::open(routes::Rank{.tab = std::stoi(words.at(1))});
+    } else if (route == "alliance") {
+        // As the home page does: the alliance's information first.
+        auto state = std::make_shared<std::optional<ReturnCode>>();
+        exec(GetMyAllianceInfoCommand{},
+             GetMyAllianceInfoCommand::Done::unowned([state](ReturnCode got) { *state = got; }));
+        waitRealTime([&] { return state->has_value(); });
+        if (**state != ReturnCode::SUCCESS) throw std::runtime_error{"the alliance's information was refused"};
+        morvask::open(routes::Alliance{});
+    } else if (route == "alliances") {
+        morvask::open(
+            routes::AllianceHasNot{words.size() > 1 ? std::stoi(words[1]) : routes::AllianceHasNot::kListTab});
     } else if (route == "card") {
         morvask::open(routes::PlayerCard{PlayerId{std::stoll(words.at(1))}, rest(2)});
     } else {

@@ -30,7 +30,8 @@ public:
     std::int64_t playerId() const { return playerId_; }
     const std::string& name() const { return name_; }
 
-    /// Follows a route there: "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME".
+    /// Follows a route there: "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME", "alliance" (after
+    /// fetching its information), "alliances [TAB]" (the window of a player without one).
     void open(const std::string& route);
     void tap(const std::string& nameOrText);
     /// Types into a field and closes the keyboard.

@@ -1,0 +1,88 @@
+#include "game/alliance/alliance_manager.h"
+#include "game/player/user_info.h"
+#include "screens/alliance/alliance_routes.h"
+#include "screens/alliance/alliance_texts.h"
+#include "screens/alliance/alliance_windows.h"
+#include "screens/alliance/member/alliance_member_view.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "services/language.h"
+#include "support/screen_test.h"
+#include "support/second_client.h"
+
+namespace morvask::test {
+namespace {
+
+namespace keys = texts::alliance;
+
+/// Markup characters in a name show as typed on both sides.
+constexpr const char* kName = "Hawks|50%<b>";
+
+/// Two players, each with a whole client of their own: one founds an alliance, the other finds it and applies.
+class AllianceTwoClients : public ScreenTest {
+protected:
+    AllianceTwoClients() { bindAllianceRoutes(routeTable); }
+
+    static AllianceManager& manager() { return AllianceManager::get(); }
+    static std::string text(const char* key) { return Language::get(key); }
+    bool listsMember(std::int64_t id) const { return !findAll("member" + std::to_string(id)).empty(); }
+};
+
+TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
+    SecondClient other{*this, server, "other"};
+    given([](devserver::Player& player) { player.resources().money = 1'000'000; });
+
+    // The player founds it, by taps.
+    open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab});
+    runUntil("the window", [&] { return !all<AllianceHasNotWindow>().empty(); });
+    runFor(1);
+    fillIn("allianceNameInput", kName);
+    pressKey(EditKey::Return);
+    tap("allianceCreate");
+    runUntil("the member window", [&] { return !all<AllianceWindow>().empty(); });
+    runFor(1);
+    EXPECT_EQ(manager().myAlliance().name, kName);
+    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
+    runUntil("the members", [&] { return listsMember(playerId()); });
+    tap(text(keys::kApplicationsTab));
+    runUntil("the applications page", [&] { return !findAll("applyRows").empty(); });
+
+    // The other finds it by its name and applies; the leader's open page hears of it.
+    other.open("alliances");
+    other.fillIn("allianceSearchInput", kName);
+    other.tap("allianceSearch");
+    other.waitFor(kName);
+    other.tap("allianceLook");
+    other.tap("allianceApply");
+    const std::string applicant = "applicant" + std::to_string(other.playerId());
+    runUntil("the application", [&] { return !findAll(applicant).empty(); });
+    screenshot("journeys/alliance/application");
+
+    // Accepted: the other's open window becomes the member window, showing the leader.
+    tap(find(applicant)->child("applyAccept"));
+    runUntil("the row to go", [&] { return findAll(applicant).empty(); });
+    other.waitFor(text(keys::kInformationTab));
+    other.waitFor(UserInfo::get().name);
+    EXPECT_FALSE(other.shows(text(keys::kFoundTab))) << "the window of a player without an alliance has gone";
+
+    // Both see each other among the members.
+    // The page's own tab: the window's tab has the same word.
+    tap(all<AllianceMemberView>().at(0)->tabs()->child("tab1"));
+    runUntil("the new member", [&] { return listsMember(other.playerId()); });
+    EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 2, manager().myAlliance().memberLimit));
+    other.tap(text(keys::kMembersTab));
+    other.waitFor(other.name());
+    other.waitFor(UserInfo::get().name);
+    other.screenshot("journeys/alliance/other_members");
+
+    // The other leaves; the leader's open member page follows.
+    other.tap(text(keys::kOtherTab));
+    other.tap(text(keys::kLeaveTab));
+    other.fillIn("confirmWord", "ok");
+    other.tap("confirmTyped");
+    runUntil("the member to go", [&] { return !listsMember(other.playerId()); });
+    EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 1, manager().myAlliance().memberLimit));
+    EXPECT_FALSE(other.shows(text(keys::kMembersTab))) << "the leaver's alliance window closed";
+}
+
+}  // namespace
+}  // namespace morvask::test
