@@ -63,6 +63,21 @@ TEST_P(ActivitiesGallery, EveryTextFitsItsPlace) {
     fromHub(105, "daily_top_up");
     fromHub(107, "war_games");
     fromHub(108, "arms_race");
+    fromHub(2, "launch_gifts");
+    fromHub(3, "level_gifts");
+    fromHub(4, "growth_plan");
+    fromHub(5, "first_top_up");
+
+    // The gathering drive with one resource's goals open.
+    open(routes::Activities{});
+    runFor(1);
+    find<ScrollView>("activityList")->reveal(*find("activity106"));
+    runFor(0.5);
+    tapAndWait("activity106");
+    picture("gathering_drive");
+    tap("collectToggle");
+    picture("gathering_goals");
+    closeAll();
 
     // The arms race leads to a hangar's production.
     open(routes::Activities{});

@@ -1,5 +1,6 @@
 #include "support/windows.h"
 
+#include "devserver/activities/schedule.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
 #include "game/player/player_instance.h"
@@ -162,6 +163,23 @@ void eventTile(ClientRig& rig, int sid) {
     rig.tap(tile);
 }
 
+/// The hub once the rapid development runs, which the test server leaves closed.
+void hubWithRapidDevelopment(ClientRig& rig) {
+    rig.onServer([](devserver::Context world) {
+        if (!devserver::findRound(world, sidOf(ActivityKind::RapidDevelopment)))
+            devserver::openActivity(world, sidOf(ActivityKind::RapidDevelopment));
+    });
+    rig.runFor(kSettleSeconds);
+    hub(rig);
+}
+
+/// The gathering drive's window, its rows closed.
+void gatheringDrive(ClientRig& rig) {
+    hub(rig);
+    eventTile(rig, sidOf(ActivityKind::CollectResource));
+    rig.runFor(kSettleSeconds);
+}
+
 /// The store once its goods have come.
 void storeOnItsDiamonds(ClientRig& rig) {
     open(routes::Store{});
@@ -225,6 +243,14 @@ const std::vector<WindowOpening>& everyWindow() {
         {"top-up rewards", [](ClientRig& rig) { eventTile(rig, 103); }, hub},
         {"war games", [](ClientRig& rig) { eventTile(rig, 107); }, hub},
         {"arms race", [](ClientRig& rig) { eventTile(rig, 108); }, hub},
+        {"daily top-up", [](ClientRig& rig) { eventTile(rig, 105); }, hub},
+        {"rapid development", [](ClientRig& rig) { eventTile(rig, 104); }, hubWithRapidDevelopment},
+        {"gathering drive", [](ClientRig& rig) { eventTile(rig, 106); }, hub},
+        {"gathering goals", [](ClientRig& rig) { rig.tap("collectToggle"); }, gatheringDrive},
+        {"launch gifts", [](ClientRig& rig) { eventTile(rig, 2); }, hub},
+        {"level gifts", [](ClientRig& rig) { eventTile(rig, 3); }, hub},
+        {"growth plan", [](ClientRig& rig) { eventTile(rig, 4); }, hub},
+        {"first top-up", [](ClientRig& rig) { eventTile(rig, 5); }, hub},
         {"aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, squadWithAnEmptyFirstPlace},
         {"march details", [](ClientRig& rig) { rig.tap("marchInfo"); }, marchesWithOneUnderWay},
         {"help", [](ClientRig&) { open(routes::Help{}); }},

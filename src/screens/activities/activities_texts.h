@@ -96,4 +96,46 @@ inline constexpr char kArmsNeed[] = "uc1083";
 inline constexpr char kArmsCount[] = "uc1084";
 inline constexpr char kArmsProduce[] = "uc1085";
 
+inline constexpr char kCollectTitle[] = "uc969";
+inline constexpr char kCollectSpeech[] = "uc970";
+/// #1: the goals of that resource claimed, 0 to 4.
+inline constexpr char kCollectGold[] = "uc972";
+inline constexpr char kCollectIron[] = "uc973";
+inline constexpr char kCollectOil[] = "uc974";
+inline constexpr char kCollectSilicon[] = "uc975";
+inline constexpr char kCollectTitanium[] = "uc976";
+/// #1: the amount to gather, shortened.
+inline constexpr char kCollectGoal[] = "uc977";
+/// #1: the amount gathered, #2: the goal, both shortened.
+inline constexpr char kCollectAmount[] = "uc978";
+inline constexpr char kNotDoneYet[] = "uy62";
+inline constexpr char kRewards[] = "uy67";
+
+inline constexpr char kPackagesTitle[] = "uc440";
+inline constexpr char kPackagesSpeech[] = "uc546";
+inline constexpr char kColumnLevel[] = "uc550";
+inline constexpr char kColumnRewards[] = "uc551";
+inline constexpr char kColumnOperation[] = "uc552";
+/// #1: the player level.
+inline constexpr char kPackageLevel[] = "uc437";
+inline constexpr char kOpeningTitle[] = "uc443";
+inline constexpr char kOpeningSpeech[] = "uc548";
+inline constexpr char kPlanTitle[] = "uc431";
+inline constexpr char kPlanHeading[] = "uc500";
+inline constexpr char kPlanLine[] = "uc432";
+inline constexpr char kPlanVipNote[] = "uc434";
+inline constexpr char kPlanBuy[] = "uc433";
+inline constexpr char kPlanPrice[] = "uc501";
+/// #1: the plan's price in diamonds.
+inline constexpr char kPlanPriceValue[] = "uc502";
+inline constexpr char kPlanVipTooLow[] = "uc436";
+/// #1: the plan's price in diamonds.
+inline constexpr char kPlanAsk[] = "uc819";
+inline constexpr char kPlanBought[] = "uc435";
+inline constexpr char kFirstRechargeTitle[] = "uc1048";
+inline constexpr char kFirstRechargeGreet[] = "uc1049";
+inline constexpr char kFirstRechargeRule[] = "uc1046";
+/// #1: the tier's price.
+inline constexpr char kFirstRechargeTier[] = "uc1047";
+
 }  // namespace morvask::texts::activities

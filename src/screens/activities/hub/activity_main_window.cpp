@@ -11,8 +11,10 @@
 #include "rules/activities/activity_tables.h"
 #include "screens/activities/activities_texts.h"
 #include "screens/activities/arms/arms_race_window.h"
+#include "screens/activities/collect/collect_resource_window.h"
 #include "screens/activities/draws/big_wheel_window.h"
 #include "screens/activities/draws/draw_diamond_window.h"
+#include "screens/activities/fixed/fixed_activity_windows.h"
 #include "screens/activities/notices/notice_view.h"
 #include "screens/activities/rapid/rapid_development_window.h"
 #include "screens/activities/sign/sign_window.h"
@@ -97,6 +99,29 @@ void ActivityListItem::refeshTime() {
 void ActivityListItem::opened() {
     switch (info_.kind()) {
         case ActivityKind::Sign: WindowManager::open<SignWindow>(); return;
+        case ActivityKind::OpenServerGift:
+            WindowManager::open<OpenServerWindow>(static_cast<OpenServerGiftInfo&>(info_));
+            return;
+        case ActivityKind::GradePackage:
+            WindowManager::open<GradePackageWindow>(static_cast<GradePackageInfo&>(info_));
+            return;
+        case ActivityKind::GrowthPlan:
+            WindowManager::open<GrowthPlanWindow>(static_cast<GrowthPlanInfo&>(info_));
+            return;
+        case ActivityKind::FirstRechargeFeedback: {
+            auto& recharge = static_cast<FirstRechargeActivityInfo&>(info_);
+            Command::checkFirstRecharge({this, [&recharge](const protocol::FirstRechargeOffer& offer) {
+                                             WindowManager::open<FirstRechargeActivityWindow>(recharge, offer);
+                                         }});
+            return;
+        }
+        case ActivityKind::CollectResource: {
+            auto& collect = static_cast<CollectResourceInfo&>(info_);
+            Command::getDynamicActData(collect, {this, [&collect](const CollectResourceInfo::Detail&) {
+                                                     WindowManager::open<CollectResouceWindow>(collect);
+                                                 }});
+            return;
+        }
         case ActivityKind::TimeLimitBuy: {
             auto& sale = static_cast<TimeLimitBuyInfo&>(info_);
             const int sid = sale.getSid();
@@ -148,7 +173,7 @@ void ActivityListItem::opened() {
             WindowManager::open<RapidDevelopmentWindow>(static_cast<RapidDevelopmentInfo&>(info_));
             return;
         default:
-            // Its window is not in this client yet.
+            // The first-recharge flag is never shown.
             return;
     }
 }
