@@ -29,7 +29,10 @@ TestServer::TestServer(const Clock& clock) : clock_{clock} {
             if (attempt == kPortTries) throw;
         }
     }
-    as(0, [](devserver::Context world) { closeActivity(world, sidOf(ActivityKind::RapidDevelopment)); });
+    as(0, [](devserver::Context world) {
+        staggerSecondInstances(world, false);
+        closeActivity(world, sidOf(ActivityKind::RapidDevelopment));
+    });
 }
 
 void TestServer::describeIn(DeploymentSettings& settings) {

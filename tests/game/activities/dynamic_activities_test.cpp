@@ -13,7 +13,9 @@ namespace {
 
 using devserver::Context;
 using devserver::Player;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using enum ReturnCode;
 
 class DynamicActivities : public CityTest {
@@ -46,6 +48,20 @@ TEST_F(DynamicActivities, TilesStandInTheOrderOfTheirPriorities) {
     open(200);
     open(104);
     EXPECT_THAT(listedSids(), ElementsAre(1, 5, 2, 3, 100, 200, 101, 102, 103, 104, 105, 106, 107, 108, 4));
+}
+
+TEST_F(DynamicActivities, StaggeredSecondInstancesOpenLaterAndRunShortRoundsWithRests) {
+    onServer([](Context world) { staggerSecondInstances(world, true); });
+    skip(2);
+    EXPECT_THAT(listedSids(), Contains(206)) << "its first round starts with the world";
+    EXPECT_THAT(listedSids(), Not(Contains(200)));
+    skip(300);
+    EXPECT_THAT(listedSids(), Contains(200)) << "by push, minutes after the world started";
+    skip(1200 - 302 + 2);
+    EXPECT_THAT(listedSids(), Not(Contains(206))) << "resting";
+    EXPECT_THAT(listedSids(), Contains(200));
+    skip(2400);
+    EXPECT_THAT(listedSids(), Contains(206)) << "and back";
 }
 
 TEST_F(DynamicActivities, APushReplacesTheWholeSetAndEachRecordEndsOnTime) {
