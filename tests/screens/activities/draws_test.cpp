@@ -3,6 +3,7 @@
 #include "base/unit_conversion.h"
 #include "devserver/activities/schedule.h"
 #include "game/activities/activity_manager.h"
+#include "game/activities/dynamic_requests.h"
 #include "game/player/player_instance.h"
 #include "game/states/daily_states.h"
 #include "protocol/activities/dynamic_messages.h"
@@ -91,6 +92,32 @@ TEST_F(DrawsTest, TheFreeSpinRunsToTheServersPrizeWithTheControlsHeldThenShowsTh
     closePopups();
     EXPECT_EQ(window->drawButton()->getString(), std::to_string(window->info().getCostDiamond()))
         << "the next spin is paid";
+}
+
+TEST_F(DrawsTest, PrizesThatTheDetailLacksLeaveEmptyCellsAndAPrizeWithoutACellShowsWithoutASpin) {
+    givenLevel(15, 0);
+    BigWheelInfo& wheel = ActivityManager::get().bigWheelInfo;
+    auto detail = run(GetDynamicDataCommand{wheel}).reply;
+    std::erase_if(detail.prizes, [](const protocol::LotteryPrize& prize) { return prize.id % 2 == 0; });
+    auto window = openWindow<BigWheelWindow>(wheel, detail);
+    for (int number = 1; number <= BigWheelWindow::kCells; ++number)
+        EXPECT_EQ(static_cast<bool>(window->cell(number)->prize()), number % 2 == 1) << number;
+    EXPECT_LT(window->cell(2)->getChildren().size(), window->cell(1)->getChildren().size())
+        << "an empty cell shows only its frame";
+    window->close();
+    runFor(1);
+
+    // With no prize in the detail, whatever the server draws has no cell.
+    detail.prizes.clear();
+    window = openWindow<BigWheelWindow>(wheel, detail);
+    tap("wheelDraw");
+    rest();
+    EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::BigWheelResult>>(), 1);
+    EXPECT_FALSE(window->spinning());
+    EXPECT_EQ(window->steps(), 0);
+    EXPECT_EQ(all<MUIAlter_noTitle>().size(), 1u) << "its award, at once";
+    closePopups();
+    EXPECT_TRUE(window->drawButton()->isEnabled());
 }
 
 TEST_F(DrawsTest, TheWheelRefusesBelowLevelFifteenAfterFiftySpinsAndWithoutTheDiamonds) {
