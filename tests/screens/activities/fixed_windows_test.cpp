@@ -190,7 +190,11 @@ TEST_F(GrowthPlanTest, BoughtTheRowsReachedBecomeClaimableAndEachTapAsksAgain) {
     tap("buyPlan");
     rest();
     ASSERT_TRUE(shows("Buy the Growth Plan for 998 diamonds?")) << "asked on every tap";
+    server.next<protocol::BuyGrowthPlan>({.delaySeconds = 20});
     choose("uiConfirmButton");
+    runFor(16);
+    EXPECT_FALSE(window->buyButton()->isEnabled()) << "held after the mask has lifted";
+    runFor(5);
     EXPECT_EQ(server.count<protocol::BuyGrowthPlan>(), 1);
     EXPECT_TRUE(shows(Language::get("uc435")));
     EXPECT_EQ(UserInfo::get().gems, 0);

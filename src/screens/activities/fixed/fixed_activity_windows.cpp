@@ -8,6 +8,7 @@
 #include "engine/widgets/list_view.h"
 #include "game/player/user_info.h"
 #include "game/states/set_states.h"
+#include "net/ending_watch.h"
 #include "rules/activities/activity_rules.h"
 #include "rules/activities/activity_tables.h"
 #include "rules/player/player_tables.h"
@@ -405,7 +406,11 @@ void GrowthPlanWindow::buy() {
     MUIPop::MUIImmediate(Language::get(t::kPlanAsk, kGrowthPlanPrice),
                          {this, [this] {
                               if (UserInfo::get().gems < kGrowthPlanPrice) return MUIPop::MUIToReCharge();
-                              Command::buyGrowthPlan({this, &GrowthPlanWindow::bought});
+                              // Held until the request ends: the input mask lifts after its time-out.
+                              buy_->setEnabled(false);
+                              whenEnded({this, [this] { refreshBuy(); }}, [this] {
+                                  Command::buyGrowthPlan({this, &GrowthPlanWindow::bought});
+                              });
                           }});
 }
 
