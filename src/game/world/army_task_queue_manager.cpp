@@ -97,6 +97,11 @@ void ArmyTaskQueueManager::addItem2(const ArmyTaskQueueItem& march) {
     dispatchEvent(EVT_START_BATTLE_REFRESH, march);
 }
 
+void ArmyTaskQueueManager::putItem(const ArmyTaskQueueItem& march) {
+    queueInfos_[march.id] = march;
+    startUpdateCheck();
+}
+
 void ArmyTaskQueueManager::removeItem(std::int64_t id) {
     if (!find(id)) return;
     const ArmyTaskQueueItem march = *find(id);

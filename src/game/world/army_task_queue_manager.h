@@ -77,6 +77,8 @@ public:
     void addItem(const protocol::March& march);
     /// A march that the client has made up.
     void addItem2(const ArmyTaskQueueItem& march);
+    /// Changes a march that the client has made up, telling nobody: the caller raises the events of its change.
+    void putItem(const ArmyTaskQueueItem& march);
     void removeItem(std::int64_t id);
     /// Replaces a march that was recalled by the one that comes home.
     void withDrawAircraft(const protocol::March& returning, std::int64_t id);

@@ -1,5 +1,6 @@
 #include "game/world/world_map_mgr.h"
 
+#include "game/guide_link.h"
 #include "net/request.h"
 #include "protocol/world/world_messages.h"
 
@@ -59,6 +60,14 @@ const NodeInfo* WorldMapMgr::getNodeData(MapCell cell) {
 }
 
 void WorldMapMgr::setNodeData(MapCell cell, std::optional<NodeInfo> node) {
+    if (guideNode_ == cell && GuideLink::isRunning()) {
+        guideNodeOriginalInfo_ = std::move(node);
+        return;
+    }
+    storeNodeData(cell, std::move(node));
+}
+
+void WorldMapMgr::storeNodeData(MapCell cell, std::optional<NodeInfo> node) {
     if (node) {
         info_.insert_or_assign(cell, *node);
     } else {

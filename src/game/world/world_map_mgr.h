@@ -44,6 +44,27 @@ public:
     /// A cell that is held with anything but that player's city is fetched again.
     void setNodeProtectionState(MapCell cell, bool isProtection, PlayerId playerId);
 
+    // The beginners' guide teaches marches on a resource point and a march that exist in the client alone. While the
+    // guide runs, what the server says of that point's cell waits until the point is taken away.
+
+    /// Takes up the guide's point and march for the rest of the run; the guide's steps know from this whether an
+    /// earlier step of the same run did so.
+    void extendForGuide() { isExtended_guide_ = true; }
+    bool isExtended_guide() const { return isExtended_guide_; }
+    /// A level 2 iron point diagonally next to the player's city, over whatever the cell held.
+    void generateGuidNode();
+    /// Gives the cell back what the server said of it meanwhile, or empties it. Nothing without a point.
+    void destoryGuideNode();
+    std::optional<MapCell> getGuideNodePosition() const { return guideNode_; }
+    /// The guide's march sets out for the point, and collects two seconds later.
+    void addGuideArmayTask();
+    /// The guide's march collecting, and full at once as it carries nothing; made when it is missing.
+    void addGuideCollectionTask();
+    /// The guide's march comes home and leaves the list two seconds later.
+    void addGuideBackTask();
+    /// Takes the guide's march away for good, so that nothing can recall it from the server once the guide is over.
+    void removeGuideArmyTask();
+
 private:
     template <class Request>
     struct FetchCommand;
@@ -55,6 +76,8 @@ private:
     void receive(std::span<const MapCell> cells, std::span<const protocol::NodeInfo> nodes);
     void release(std::span<const MapCell> cells);
     void forgetDistantCells();
+    /// Stores a cell's node and tells the views, whatever the guide holds.
+    void storeNodeData(MapCell cell, std::optional<protocol::NodeInfo> node);
 
     std::map<MapCell, protocol::NodeInfo> info_;
     std::map<MapCell, Millis> updateTimeDict_;
@@ -64,6 +87,12 @@ private:
     /// The cells of the next batch and of the requests under way.
     std::set<MapCell> waitUpdateDict_;
     Timer waitUpdateDelay_;
+
+    bool isExtended_guide_ = false;
+    std::optional<MapCell> guideNode_;
+    /// What arrived for the guide's cell while the guide ran.
+    std::optional<protocol::NodeInfo> guideNodeOriginalInfo_;
+    Timer guideCollectionDelay_;
 };
 
 }  // namespace morvask
