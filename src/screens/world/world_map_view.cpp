@@ -37,6 +37,15 @@ void WorldMapView::init() {
     guide::offer(guide::TGR_WORLD_MAP_VIEW, this);
 }
 
+Handle<Node> WorldMapView::getMapNode(int x, int y) const {
+    const Handle<MapNode> node = uiMap_->getMapNode({x, y});
+    if (!node) return {};
+    const Rect map = uiMap_->getWorldBox();
+    const Rect box = node->getWorldBox();
+    const bool isInView = map.contains(box.origin()) && map.contains({box.right(), box.top()});
+    return isInView ? node : nullptr;
+}
+
 void WorldMapView::onEnter() {
     guide::report(guide::EVT_SWTICH_TO_WORLD_MAP);
 }

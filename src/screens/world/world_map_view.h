@@ -14,7 +14,8 @@ public:
     WorldMapView();
 
     void gotoPosition(int x, int y) override { uiMap_->toCoordinate({x, y}); }
-    Handle<Node> getMapNode(int x, int y) const override { return uiMap_->getMapNode({x, y}); }
+    /// Only a node that lies whole on the map between the bars.
+    Handle<Node> getMapNode(int x, int y) const override;
     void setIsScrollable(bool isScrollable) override { uiMap_->setIsScrollEnabled(isScrollable); }
 
 private:
