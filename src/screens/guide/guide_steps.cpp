@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "screens/guide/steps/task_award_step.h"
+#include "screens/guide/steps/world_map_steps.h"
+
 namespace morvask {
 namespace {
 
@@ -39,10 +42,13 @@ std::vector<BGMgr::Step> guideSteps() {
     // 10: a plant on the third outside plot, and back to the base.
 
     // 11: the rewards of the main tasks.
+    at(11, stepOf<GuideStep_getTaskAward>());
 
     // 12: a march to a resource point.
+    at(12, stepOf<GuideStep_attackResLoc>());
 
     // 13: the march's recall.
+    at(13, stepOf<GuideStep_addSpeedTask>());
 
     // 14: the commander's name and looks.
 

@@ -36,6 +36,14 @@ void AbstractGuideStep::skip() {
     BGMgr::get().hideHollowMask();
 }
 
+Handle<GuideTipBox> AbstractGuideStep::showTip(const char* textKey, Callback<> next) {
+    BGMgr::get().hideHollowMask();
+    // Unowned: it reaches the manager only by name.
+    return GuideTipBox::show(Language::get(textKey), std::move(next), Callback<>::unowned([] {
+                                 if (BGMgr* manager = BGMgr::find()) manager->showHollowMask();
+                             }));
+}
+
 void AbstractGuideStep::setUITouchState(guide::Trigger trigger, bool enabled) {
     if (auto* widget = dynamic_cast<Widget*>(BGMgr::get().getRegedObj(trigger).get())) {
         widget->setEnabled(enabled);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "screens/common/guide/guide_events.h"
+#include "screens/common/guide/guide_tip_box.h"
 
 namespace morvask {
 
@@ -54,6 +55,9 @@ protected:
         evtHandlers_.erase(event.id);
     }
 
+    /// Hides the mask and shows the adviser's word. From the tip's closing on the whole screen is veiled, so no touch
+    /// reaches the game before `next`, which runs a frame after the tip has gone. A skip from the tip never runs it.
+    static Handle<GuideTipBox> showTip(const char* textKey, Callback<> next);
     /// Lets a registered widget take touches, or not.
     static void setUITouchState(guide::Trigger trigger, bool enabled);
     static void hollowHomepageChapterButton();

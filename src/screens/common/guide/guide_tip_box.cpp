@@ -25,12 +25,14 @@ GuideTipBox::GuideTipBox(std::string text) : Layout{visibleSize()}, text_{std::m
     setName("guideTipBox");
 }
 
-Handle<GuideTipBox> GuideTipBox::show(const std::string& text, Callback<> closed) {
+Handle<GuideTipBox> GuideTipBox::show(const std::string& text, Callback<> closed, Callback<> closing) {
     const auto box = make<GuideTipBox>(text);
     // Unowned: it holds only the caller's callback, which checks its own owner.
-    MUIAlter_custom::show({.info = box, .callback = Callback<AlterFlag>::unowned([closed](AlterFlag) {
-                                            if (closed) closed();
-                                        })});
+    MUIAlter_custom::show({.info = box,
+                           .callback = Callback<AlterFlag>::unowned([closed](AlterFlag) {
+                               if (closed) closed();
+                           }),
+                           .beforeCloseCallback = std::move(closing)});
     return box;
 }
 

@@ -14,8 +14,8 @@ class GuideTipBox : public Layout {
 public:
     explicit GuideTipBox(std::string text);
 
-    /// Shows it, and runs `closed` when it has gone.
-    static Handle<GuideTipBox> show(const std::string& text, Callback<> closed = {});
+    /// Shows it, runs `closing` when it starts to close and `closed` when it has gone.
+    static Handle<GuideTipBox> show(const std::string& text, Callback<> closed = {}, Callback<> closing = {});
 
     /// Off, the button is grey and a tap on it only closes the tip, as a tap anywhere does.
     void setSkipButtonState(bool enabled);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/common/guide/abstract_guide_step.h"
+
+namespace morvask {
+
+/// Opens the task window and has three rewards of the recommended task claimed, then the window closed.
+class GuideStep_getTaskAward : public AbstractGuideStep {
+public:
+    void start() override;
+    /// Leaves the task window open.
+    void skip() override;
+
+private:
+    void guideClickTaskBtn();
+    void guideCompleteTask();
+    void pointAtFinishButton();
+    void guideColseWindow();
+
+    /// Of this stage's claims, answered or refused.
+    int claims_ = 0;
+};
+
+}  // namespace morvask

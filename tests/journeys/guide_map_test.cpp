@@ -1,0 +1,233 @@
+// The guide's task rewards, its march to a resource point that only the client knows, and the march's recall.
+
+#include "game/world/army_task_queue_manager.h"
+#include "game/world/world_map_mgr.h"
+#include "journeys/home_journey.h"
+#include "protocol/guide/guide_messages.h"
+#include "protocol/tasks/task_messages.h"
+#include "protocol/world/march_messages.h"
+#include "rules/campaign/campaign_progress.h"
+#include "screens/common/guide/army_guide.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/home_guide.h"
+#include "screens/common/guide/tasks_guide.h"
+#include "screens/common/guide/world_guide.h"
+#include "screens/common/home_page_link.h"
+#include "screens/common/home_views.h"
+#include "screens/guide/guide_texts.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace guide;
+constexpr std::int64_t kGuideMarch = WorldMapMgr::ARMY_QUEUE_ITEM_ID;
+
+/// What the guide's steps before the task rewards leave: two battles won, the centre upgraded four times and a plant
+/// on each of the first three plots.
+void afterTheBuildingSteps(devserver::Player& player) {
+    for (const int battle : {1, 2}) campaign::setBattleFinished(player.record().battlesInfo, battle, 3);
+    player.buildings()[fixedBldLocation::center].level = 5;
+    player.buildings()[101] = {BuildingKind::SteelPlant, BuildingId{3}, 1, 101};
+    player.buildings()[102] = {BuildingKind::OilPlant, BuildingId{4}, 1, 102};
+    player.buildings()[103] = {BuildingKind::AluminiumPlant, BuildingId{5}, 1, 103};
+}
+
+class GuideMapJourney : public HomeJourney {
+protected:
+    /// A new guest who begins the guide at that step, its first tip shown.
+    void playFrom(int step, PixelSize screen = kShortScreen) {
+        server.newPlayersMeetTheGuide(step);
+        play(screen);
+        runFor(1);
+    }
+
+    /// The connection drops while the guide runs: the player is told, and logs in again.
+    void loseConnection() {
+        server->dropConnections();
+        runUntil("the alert of the lost connection", [&] { return !all<MUIAlter>().empty(); });
+        runFor(0.5);
+        tap("uiConfirmButton");
+        waitForLoginView();
+        enterGame();
+        runFor(1);
+    }
+
+    int savedIndex() {
+        sync();
+        int index = 0;
+        onServer([&](devserver::Context context) { index = devserver::Player{context}.profile().guideIndex; });
+        return index;
+    }
+
+    static GuideHollowMask* mask() {
+        const auto shown = BGMgr::get().getHollowMask();
+        return shown && shown->getParent() ? shown.get() : nullptr;
+    }
+    /// The middle of the mask's one hole.
+    static std::optional<Vec2> hole() {
+        GuideHollowMask* shown = mask();
+        if (!shown || shown->getHollowAreas().size() != 1) return std::nullopt;
+        const HollowMask::Polygon& points = shown->getHollowAreas().front();
+        Vec2 sum;
+        for (const Vec2 point : points) sum = sum + point;
+        return sum / static_cast<double>(points.size());
+    }
+
+    /// Waits until the mask has its hole over the control, and taps there.
+    void follow(const Handle<Node>& control, std::string_view what) {
+        runUntil(fmt::format("the guide pointing at {}", what),
+                 [&] { return control && hole() && control->getWorldBox().contains(*hole()); });
+        EXPECT_TRUE(mask()->arrow()->isVisible()) << what;
+        tap(*hole());
+        runFor(1);
+    }
+    void follow(Trigger trigger) { follow(BGMgr::get().getRegedObj(trigger), fmt::format("trigger {}", trigger.id)); }
+
+    /// The adviser's word is shown; a tap anywhere closes it.
+    void readTip(const char* key) {
+        runUntil(fmt::format("the tip {}", key), [&] { return shows(Language::get(key)); });
+        runFor(0.5);
+        tap(Vec2{320, 300});
+        runFor(1);
+    }
+
+    /// Taps beside the hole, where the screen would answer without the mask.
+    void tapBesideHole(Vec2 beside) {
+        ASSERT_TRUE(hole());
+        tap(*hole() + beside);
+        runFor(1);
+    }
+
+    void skipFromTip() {
+        tap("guideSkip");
+        runFor(0.5);
+        EXPECT_TRUE(shows(Language::get("ug1222")));
+        tap("uiConfirmButton");
+        runFor(1);
+    }
+
+    static std::string topWindow() {
+        const auto top = WindowManager::getCurrentWindow();
+        return top ? top->getClassName() : "";
+    }
+    /// After a skip: no guide, the base on show, and no march of the guide's that could be recalled.
+    void expectPlainHomePage() {
+        runFor(3);
+        EXPECT_FALSE(guide::isRunning());
+        EXPECT_FALSE(mask());
+        EXPECT_EQ(view(), HomeView::Base);
+        EXPECT_FALSE(guideMarch());
+        EXPECT_FALSE(has("armyTask")) << "the home page shows no march";
+        EXPECT_EQ(server.count<protocol::Withdraw>(), 0);
+    }
+    static HomeView view() { return HomePageLink::get().getSwitchView(); }
+    static const ArmyTaskQueueItem* guideMarch() { return ArmyTaskQueueManager::get().find(kGuideMarch); }
+    static Handle<Node> pointNode() {
+        const std::optional<MapCell> cell = WorldMapMgr::get().getGuideNodePosition();
+        auto* world = dynamic_cast<HomeWorldView*>(BGMgr::get().getRegedObj(TGR_WORLD_MAP_VIEW).get());
+        return cell && world ? world->getMapNode(cell->x, cell->y) : nullptr;
+    }
+};
+
+TEST_F(GuideMapJourney, ThreeRewardsAreClaimedAndTheFirstReplySavesTheNextStep) {
+    playFrom(11);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kTasksPayWell)));
+    change(afterTheBuildingSteps);
+    loseConnection();
+    EXPECT_EQ(savedIndex(), 11);
+
+    readTip(texts::guide::kTasksPayWell);
+    tapBesideHole({0, -120});
+    EXPECT_EQ(WindowManager::getLength(), 0) << "the tap beside the hole reached nothing";
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    for (int claim = 1; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        EXPECT_EQ(server.count<protocol::FinishTask>(), claim);
+        EXPECT_FALSE(mask()) << "the reward's pop-up closes at a tap anywhere";
+        tap(Vec2{320, 100});
+        runFor(1);
+        EXPECT_EQ(savedIndex(), 12);
+    }
+    EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), 1);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
+TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {
+    playFrom(12);
+    readTip(texts::guide::kCaptureResourcePoint);
+    tapBesideHole({100, 0});
+    EXPECT_EQ(view(), HomeView::Base);
+    follow(TGR_HOMEPAGE_SWITCH_BUTTON);
+    EXPECT_EQ(view(), HomeView::World);
+
+    const auto [x, y] = PlayerInstance::get().getWorldPosition();
+    EXPECT_EQ(WorldMapMgr::get().getGuideNodePosition(), (MapCell{x + 1, y + 1}));
+    follow(pointNode(), "the point");
+    EXPECT_TRUE(shows("Lv.2"));
+    follow(TGR_WORLD_MAP_CELL_INFO_ATTACK_BUTTON);
+    follow(TGR_ARMY_SET_FIGHT_BUTTON);  // the new player's aircraft stand on the board already
+    ASSERT_TRUE(guideMarch());
+    EXPECT_EQ(guideMarch()->status, MarchStatus::Outbound);
+    EXPECT_EQ(savedIndex(), 13);
+    EXPECT_EQ(server.count<protocol::SendArmy>(), 0);
+    readTip(texts::guide::kSquadOnItsWay);
+    EXPECT_EQ(guideMarch()->status, MarchStatus::Stationed);
+
+    // Step 13 begins anew after the relogin: the same march collects, on the point that step 12 left.
+    loseConnection();
+    EXPECT_EQ(savedIndex(), 13);
+    ASSERT_TRUE(guideMarch());
+    EXPECT_EQ(guideMarch()->cell(), (MapCell{x + 1, y + 1}));
+    readTip(texts::guide::kSquadFullyLoaded);
+    follow(TGR_HOMEPAGE_ARMY_TASK_BUTTON);
+    follow(TGR_ARMY_TASK_ITEM_1_BACK_BUTTON);
+    EXPECT_EQ(savedIndex(), 14);
+    EXPECT_EQ(guideMarch()->status, MarchStatus::Returning);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    runFor(2);
+    EXPECT_FALSE(guideMarch()) << "it has come home";
+    EXPECT_EQ(server.count<protocol::Withdraw>(), 0);
+}
+
+TEST_F(GuideMapJourney, AStartAtTheRecallMakesTheMarchCollectingOnAPointOfItsOwn) {
+    playFrom(13);
+    ASSERT_TRUE(guideMarch());
+    EXPECT_EQ(guideMarch()->status, MarchStatus::Stationed);
+    EXPECT_TRUE(WorldMapMgr::get().getGuideNodePosition());
+    readTip(texts::guide::kSquadFullyLoaded);
+    tapBesideHole({0, -120});
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    follow(TGR_HOMEPAGE_ARMY_TASK_BUTTON);
+    EXPECT_EQ(topWindow(), "ArmyWindow");
+}
+
+TEST_F(GuideMapJourney, SkippingAfterTheAttackLeavesNoMarchToRecallNorAPoint) {
+    playFrom(12);
+    readTip(texts::guide::kCaptureResourcePoint);
+    follow(TGR_HOMEPAGE_SWITCH_BUTTON);
+    follow(pointNode(), "the point");
+    follow(TGR_WORLD_MAP_CELL_INFO_ATTACK_BUTTON);
+    follow(TGR_ARMY_SET_FIGHT_BUTTON);
+    ASSERT_TRUE(guideMarch());
+    runUntil("the tip after the attack", [&] { return shows(Language::get(texts::guide::kSquadOnItsWay)); });
+    skipFromTip();
+    expectPlainHomePage();
+    EXPECT_FALSE(WorldMapMgr::get().getGuideNodePosition());
+}
+
+TEST_F(GuideMapJourney, SkippingTheRecallLeavesNoMarchToRecall) {
+    playFrom(13);
+    runUntil("the first tip", [&] { return shows(Language::get(texts::guide::kSquadFullyLoaded)); });
+    skipFromTip();
+    expectPlainHomePage();
+}
+
+}  // namespace
+}  // namespace morvask::test
