@@ -12,22 +12,18 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/activities/activity_manager.h"
 #include "game/player/player_instance.h"
-#include "game/player/user_info.h"
-#include "game/player/vip_manager.h"
 #include "game/states/set_states.h"
 #include "game/store/iap_mgr_tavrix.h"
 #include "game/store/store_texts.h"
-#include "rules/player/vip_table.h"
 #include "rules/store/store_tables.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
-#include "screens/common/vip_points_bar.h"
 #include "screens/store/store_looks.h"
 #include "screens/store/store_texts.h"
+#include "screens/store/vip_progress.h"
 #include "screens/store/vip_window.h"
 #include "services/language.h"
-#include "services/language_utils.h"
 #include "ui/buttons/base_button.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
@@ -44,14 +40,8 @@ constexpr int kGemsTab = 1;
 constexpr int kGiftTab = 2;
 
 constexpr Size kVipBlockSize{632, 130};
-constexpr double kStoreEmblemLeft = 20;
-constexpr double kStoreEmblemTop = 8;
-constexpr double kStoreBarLeft = 210;
-constexpr double kStoreBarTop = 18;
-constexpr double kStoreHintLeft = 20;
-constexpr double kStoreHintTop = 70;
-constexpr double kStoreHintSpacing = 30;
-constexpr double kStoreHintWidth = 400;
+constexpr VipProgress::Places kVipPlaces{
+    .emblem = {20, 8}, .bar = {210, 18}, .hint = {20, 70}, .hintSpacing = 30, .hintWidth = 400};
 constexpr double kStoreButtonMargin = 8;
 
 constexpr double kPanelGap = 6;
@@ -85,15 +75,9 @@ constexpr double kAwardRowStep = 80;
 constexpr double kCardButtonsBottom = 6;
 constexpr double kCardSideMargin = 30;
 
-constexpr const char* kVipFontPath = "res/images/activity/vipFont.fnt";
 constexpr const char* kGemsFont = "res/images/activity/gems.fnt";
 constexpr const char* kPercentFont = "res/images/activity/percent.fnt";
 constexpr const char* kTimeFont = "res/images/activity/time.fnt";
-
-bool inChinese() {
-    const int id = LanguageUtils::get().getId();
-    return id == kSimplifiedChinese || id == kTraditionalChinese;
-}
 
 Handle<XMLLabel> addFitted(Node& parent, const std::string& text, const std::optional<CssStyle>& style = {}) {
     return parent.addChild(XMLLabel::fitted(text, style));
@@ -177,23 +161,7 @@ void GemsView::init() {
 }
 
 void GemsView::initVip(Node& block) {
-    emblem_ = block.add<Sprite>("vip.png");
-    REL::toParent(H::Left, V::Top, emblem_, kStoreEmblemLeft, kStoreEmblemTop);
-    level_ = block.add<BitmapLabel>(kVipFontPath, "0");
-    level_->setName("vipLevel");
-    bar_ = block.add<VipPointsBar>("vipBottomBack.png", "vipBottomBack2.png");
-    REL::toParent(H::Left, V::Top, bar_, kStoreBarLeft, kStoreBarTop);
-
-    const H align = inChinese() ? H::Center : H::Left;
-    stillNeeded_ = block.add<XMLLabel>("", CssStyles::default20, Size{kStoreHintWidth, 0}, align);
-    stillNeeded_->setAutoSizeLabel(AutoSize::Height);
-    stillNeeded_->setName("vipStillNeeded");
-    hint_ = block.add<XMLLabel>(Language::get(texts::store::kPointPerDiamond), CssStyles::default20,
-                                Size{kStoreHintWidth, 0}, align);
-    hint_->setAutoSizeLabel(AutoSize::Height);
-    hint_->updateView();
-    REL::toParent(H::Left, V::Top, hint_, kStoreHintLeft, kStoreHintTop + kStoreHintSpacing);
-
+    vip_.emplace(block, kVipPlaces);
     const auto toVip = block.add<Button>(Language::get(texts::store::kVipPrivileges), ButtonType::BigPurple);
     toVip->setName("toVip");
     REL::toParent(H::Right, V::Bottom, toVip, kStoreButtonMargin, kStoreButtonMargin);
@@ -201,18 +169,7 @@ void GemsView::initVip(Node& block) {
 }
 
 void GemsView::refreshVipData() {
-    const int level = UserInfo::get().vipLevel;
-    level_->setString(std::to_string(level));
-    const Size emblem = emblem_->getContentSize();
-    REL::toParent(H::Left, V::Top, level_, kStoreEmblemLeft + emblem.width + 6,
-                  kStoreEmblemTop + (emblem.height - level_->getContentSize().height) / 2);
-    bar_->showPlayer();
-    const bool isTop = level >= Vip.size() - 1;
-    stillNeeded_->setVisible(!isTop);
-    hint_->setVisible(!isTop);
-    stillNeeded_->setString(Language::get(texts::store::kMoreToNextVip, VipManager::pointsStillNeeded(), level + 1));
-    stillNeeded_->updateView();
-    REL::toParent(H::Left, V::Top, stillNeeded_, kStoreHintLeft, kStoreHintTop);
+    vip_->refresh();
 }
 
 void GemsView::initFirstRecharge(Node& panel) {

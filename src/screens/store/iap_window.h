@@ -4,6 +4,7 @@
 #include "game/store/goods_manager.h"
 #include "game/store/new_package_manager.h"
 #include "screens/common/tabbed_window.h"
+#include "screens/store/vip_progress.h"
 
 namespace morvask {
 
@@ -11,8 +12,6 @@ class AwardItem;
 class BitmapLabel;
 class ListView;
 class ScrollView;
-class Sprite;
-class VipPointsBar;
 class XMLLabel;
 
 /// The diamond store: the diamond packs, and the starter packs that the player has yet to buy. It credits nothing: a
@@ -44,11 +43,7 @@ private:
     void placeGrid();
 
     Callback<> toVip_;
-    Handle<Sprite> emblem_;
-    Handle<BitmapLabel> level_;
-    Handle<VipPointsBar> bar_;
-    Handle<XMLLabel> stillNeeded_;
-    Handle<XMLLabel> hint_;
+    std::optional<VipProgress> vip_;
     Handle<Node> firstRecharge_;
     Handle<Node> morePay_;
     Handle<ScrollView> grid_;

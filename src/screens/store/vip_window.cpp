@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
@@ -12,10 +11,9 @@
 #include "game/player/vip_manager.h"
 #include "rules/player/vip_table.h"
 #include "screens/common/staggered_fill.h"
-#include "screens/common/vip_points_bar.h"
 #include "screens/store/store_texts.h"
+#include "screens/store/vip_progress.h"
 #include "services/language.h"
-#include "services/language_utils.h"
 #include "ui/buttons/button.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
@@ -26,19 +24,10 @@ namespace {
 
 constexpr double kViewTop = 20;
 constexpr Size kHeaderSize{632, 148};
-constexpr double kEmblemLeft = 20;
-constexpr double kEmblemTop = 10;
-constexpr double kLevelGap = 6;
-constexpr double kBarLeft = 210;
-constexpr double kBarTop = 22;
-constexpr double kHintLeft = 20;
-constexpr double kHintTop = 78;
-/// From the top of the first line to the top of the second.
-constexpr double kHintSpacing = 34;
 /// The lines stop short of the button.
-constexpr double kHintWidth = 390;
+constexpr VipProgress::Places kProgressPlaces{
+    .emblem = {20, 10}, .bar = {210, 22}, .hint = {20, 78}, .hintSpacing = 34, .hintWidth = 390};
 constexpr double kButtonMargin = 10;
-constexpr const char* kVipFont = "res/images/activity/vipFont.fnt";
 
 constexpr double kListLeft = 6;
 constexpr double kListRight = 6;
@@ -79,11 +68,6 @@ constexpr std::array kPrivileges{
     Privilege{&VipRow::needGems, texts::store::kDiamondsForLevel},
 };
 
-bool isChinese() {
-    const int id = LanguageUtils::get().getId();
-    return id == kSimplifiedChinese || id == kTraditionalChinese;
-}
-
 }  // namespace
 
 void VIPWindow::init() {
@@ -108,23 +92,7 @@ void VIPView::initTop() {
     header->setContentSize(kHeaderSize);
     REL::toParent(H::Center, V::Top, header);
 
-    emblem_ = header->add<Sprite>("vip.png");
-    REL::toParent(H::Left, V::Top, emblem_, kEmblemLeft, kEmblemTop);
-    level_ = header->add<BitmapLabel>(kVipFont, "0");
-    level_->setName("vipLevel");
-
-    bar_ = header->add<VipPointsBar>("vipBottomBack.png", "vipBottomBack2.png");
-    REL::toParent(H::Left, V::Top, bar_, kBarLeft, kBarTop);
-
-    const H align = isChinese() ? H::Center : H::Left;
-    stillNeeded_ = header->add<XMLLabel>("", CssStyles::default20, Size{kHintWidth, 0}, align);
-    stillNeeded_->setAutoSizeLabel(AutoSize::Height);
-    stillNeeded_->setName("vipStillNeeded");
-    hint_ = header->add<XMLLabel>(Language::get(texts::store::kPointPerDiamond), CssStyles::default20,
-                                  Size{kHintWidth, 0}, align);
-    hint_->setAutoSizeLabel(AutoSize::Height);
-    hint_->updateView();
-    REL::toParent(H::Left, V::Top, hint_, kHintLeft, kHintTop + kHintSpacing);
+    progress_.emplace(*header, kProgressPlaces);
 
     const auto toStore = header->add<Button>(Language::get(texts::store::kBuyDiamonds), "bigButton_purple_normal.png",
                                              "bigButton_general_down.png");
@@ -149,19 +117,7 @@ void VIPView::toStore() {
 }
 
 void VIPView::refreshVipData() {
-    const int level = UserInfo::get().vipLevel;
-    level_->setString(std::to_string(level));
-    const Size emblem = emblem_->getContentSize();
-    REL::toParent(H::Left, V::Top, level_, kEmblemLeft + emblem.width + kLevelGap,
-                  kEmblemTop + (emblem.height - level_->getContentSize().height) / 2);
-    bar_->showPlayer();
-
-    const bool isTop = level >= Vip.size() - 1;
-    stillNeeded_->setVisible(!isTop);
-    hint_->setVisible(!isTop);
-    stillNeeded_->setString(Language::get(texts::store::kMoreToNextVip, VipManager::pointsStillNeeded(), level + 1));
-    stillNeeded_->updateView();
-    REL::toParent(H::Left, V::Top, stillNeeded_, kHintLeft, kHintTop);
+    progress_->refresh();
 }
 
 std::string VIPItem::getHtml(int level) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "screens/common/abstract_window.h"
+#include "screens/store/vip_progress.h"
 
 namespace morvask {
 
-class BitmapLabel;
 class ListView;
-class Sprite;
-class VipPointsBar;
-class XMLLabel;
 
 /// The player's VIP level and progress, and what every level gives; it leads on to the store.
 class VIPWindow : public AbstractWindow {
@@ -34,11 +33,7 @@ private:
     void initBottom();
     void toStore();
 
-    Handle<Sprite> emblem_;
-    Handle<BitmapLabel> level_;
-    Handle<VipPointsBar> bar_;
-    Handle<XMLLabel> stillNeeded_;
-    Handle<XMLLabel> hint_;
+    std::optional<VipProgress> progress_;
     Handle<ListView> listView_;
 };
 
