@@ -29,6 +29,7 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/res/icon_manager.h"
+#include "ui/res/res_loader.h"
 #include "ui/res/sound_res.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
@@ -78,6 +79,8 @@ constexpr double kCardSideMargin = 30;
 constexpr const char* kGemsFont = "res/images/activity/gems.fnt";
 constexpr const char* kPercentFont = "res/images/activity/percent.fnt";
 constexpr const char* kTimeFont = "res/images/activity/time.fnt";
+constexpr const char* kSparkle = "diamondFlashEff";
+constexpr double kSparkleScale = 0.8;
 
 Handle<XMLLabel> addFitted(Node& parent, const std::string& text, const std::optional<CssStyle>& style = {}) {
     return parent.addChild(XMLLabel::fitted(text, style));
@@ -345,8 +348,14 @@ void GiftItem::init() {
     REL::toParent(H::Center, V::Top, band, 0, kDiamondBandTop);
     const auto diamondsWord = addFitted(*band, Language::get(texts::store::kGiftDiamonds), CssStyles::itemTitle24);
     REL::toParent(H::Left, V::Middle, diamondsWord, 20);
+    const auto sparkle = band->addChild(ResLoader::get().createAnimationSprite(kSparkle));
+    sparkle->setName("diamondSparkle");
+    sparkle->setScale(kSparkleScale);
+    const double sparkleWidth = sparkle->getContentSize().width * kSparkleScale;
+    const double sparkleLeft = 24 + diamondsWord->getContentSize().width;
+    sparkle->setPosition({sparkleLeft + sparkleWidth / 2, band->getHeight() / 2});
     const auto gems = band->add<BitmapLabel>(kGemsFont, std::to_string(info.gems));
-    REL::toParent(H::Left, V::Middle, gems, 30 + diamondsWord->getContentSize().width);
+    REL::toParent(H::Left, V::Middle, gems, sparkleLeft + sparkleWidth + 4);
 
     const auto countdown = band->add<Layout>(Size{260, 40});
     REL::toParent(H::Right, V::Middle, countdown, 12);
