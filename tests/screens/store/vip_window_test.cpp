@@ -48,9 +48,15 @@ TEST_F(VipWindowTest, NoLevelIsLockedFromVipTenAndTheTopLevelHidesItsHints) {
     EXPECT_EQ(findAll("locked").size(), 0U);
     EXPECT_EQ(findAll("privileges").size(), 13U);
 
-    openAt(12, 100);
-    EXPECT_TRUE(findAll("vipStillNeeded").empty());
-    EXPECT_EQ(textOf("vipPoints"), "100/4800000");
+    // A level above the table's top reads the top row.
+    for (const int level : {12, 13}) {
+        SCOPED_TRACE(level);
+        openAt(level, 100);
+        EXPECT_EQ(textOf("vipLevel"), std::to_string(level));
+        EXPECT_TRUE(findAll("vipStillNeeded").empty());
+        EXPECT_EQ(textOf("vipPoints"), "100/4800000");
+        EXPECT_EQ(findAll("privileges").size(), 13U);
+    }
 }
 
 TEST_F(VipWindowTest, PointsBeyondTheNeedFillTheBarAndNeedNothingMore) {

@@ -1,0 +1,49 @@
+#include "screens/store/iap_window.h"
+
+#include "screens/common/vip_points_bar.h"
+#include "support/screen_test.h"
+
+namespace morvask::test {
+namespace {
+
+class IapWindowTest : public ScreenTest {};
+
+TEST_F(IapWindowTest, APriceHasTwoDecimalsAndItsCurrencyShowsAsItCame) {
+    const struct {
+        std::optional<IapData> price;
+        std::string shown;
+    } cases[]{
+        {IapData{.price = 30, .currencySymbol = "¥", .isValid = true}, "¥30.00"},
+        {IapData{.price = 6.5, .currencySymbol = "US$", .isValid = true}, "US$6.50"},
+        {IapData{.price = 12, .currencySymbol = "<i>€", .isValid = true}, "<i>€12.00"},
+        {std::nullopt, ""},
+    };
+    for (const auto& [price, shown] : cases) {
+        SCOPED_TRACE(shown);
+        GoodsInfo pack;
+        pack.sid = 9;
+        pack.configSid = 1;
+        pack.gems = 60;
+        pack.iapData = price;
+        const auto tile = scene().addChild(make<GemsItem>(pack));
+        EXPECT_EQ(textOf(tile->child("pack9")->child("price")), shown);
+        EXPECT_EQ(tile->child<Widget>("pack9")->isEnabled(), price.has_value()) << "only what the store sells is sold";
+        tile->removeFromParent();
+    }
+}
+
+TEST_F(IapWindowTest, ThePointsBarIsEmptyBelowNoPointsAndFullFromTheNeed) {
+    const auto bar = scene().addChild(make<VipPointsBar>("vipBottomBack.png", "vipBottomBack2.png"));
+    const struct {
+        std::int64_t points;
+        std::int64_t needed;
+        double filled;
+    } cases[]{{-5, 15, 0}, {0, 15, 0}, {10, 15, 100.0 * 10 / 15}, {15, 15, 100}, {90, 15, 100}};
+    for (const auto& [points, needed, filled] : cases) {
+        bar->show(points, needed);
+        EXPECT_NEAR(bar->filled(), filled, 0.01) << points << "/" << needed;
+    }
+}
+
+}  // namespace
+}  // namespace morvask::test
