@@ -1,7 +1,9 @@
 #include "engine/nodes/sprite.h"
 #include "game/player/player_instance.h"
+#include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
 #include "journeys/home_journey.h"
+#include "net/request_layer.h"
 #include "protocol/store/store_messages.h"
 #include "rules/props/prop_table.h"
 #include "screens/common/routes/bag_routes.h"
@@ -80,6 +82,7 @@ TEST_F(StoreJourney, APackThatTheTablesGiveNoLookShowsAStockIconAndIsStillSold) 
 
 TEST_F(StoreJourney, TheGiftPageEmptiesAsItsPacksAreBought) {
     enterStore();
+    EXPECT_TRUE(isShown("tabMark2")) << "packs are left to buy";
     tapAndWait("tab2");
     screenshot("store/gifts");
     for (const char* gift : {"gift101", "gift102", "gift103"}) {
@@ -89,6 +92,7 @@ TEST_F(StoreJourney, TheGiftPageEmptiesAsItsPacksAreBought) {
         EXPECT_FALSE(isShown(gift));
     }
     EXPECT_TRUE(isShown("noGiftLeft"));
+    EXPECT_FALSE(isShown("tabMark2"));
 }
 
 TEST_F(StoreJourney, TheStoreAndTheVipWindowTakeEachOthersPlace) {
@@ -101,6 +105,32 @@ TEST_F(StoreJourney, TheStoreAndTheVipWindowTakeEachOthersPlace) {
     EXPECT_EQ(all<IAPWindow>().size(), 1U);
     tapAndWait("closeButton");
     EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
+TEST_F(StoreJourney, AnUnansweredResetLiftsTheMaskAndKeepsTheCardAndTheMark) {
+    given([](devserver::Player& player) { player.states().setBits(protocol::StateKey::FirstPurchases, 0b1); });
+    open(routes::Bag{});
+    runFor(2);
+    tapAndWait(find("prop211")->child("use"));
+    runUntil("the pop-up", [&] { return isShown("resetDoubleRecharge"); });
+    runFor(1);
+    server.next<protocol::UseDoubleRechargeProp>({.drop = true});
+    tapAndWait("pack1");
+    tapAndWait("uiConfirmButton");
+    runFor(RequestLane::TIMEOUT_SECOND + 1);
+    EXPECT_FALSE(RequestLayer::get().isMasked());
+    EXPECT_TRUE(isShown("resetDoubleRecharge")) << "the pop-up stays";
+    runFor(RequestLane::kGiveUpSeconds);
+    EXPECT_EQ(server.count<protocol::UseDoubleRechargeProp>(), 1) << "nothing is sent again";
+
+    const auto unchanged = [&](const char* when) {
+        EXPECT_TRUE(SetStates::get().threePurchaseState.getTypeValue(0b1)) << when;
+        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kDoubleRechargeCard), 1) << when;
+    };
+    unchanged("at once");
+    relogin();
+    runFor(1);
+    unchanged("after a login");
 }
 
 TEST_F(StoreJourney, TheDoubleRechargeCardGivesAUsedBonusBackOnce) {

@@ -5,6 +5,7 @@
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
+#include "net/request_layer.h"
 #include "protocol/activities/dynamic_messages.h"
 #include "protocol/player/player_pushes.h"
 #include "protocol/props/prop_messages.h"
@@ -318,6 +319,50 @@ TEST_F(SaleTest, GoodsTheTablesDoNotKnowAreStillSoldAndAPurchaseCountPastTheLimi
     runFor(0.2);
     EXPECT_TRUE(shows("as many as"));
     EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(), 2);
+}
+
+TEST_F(SaleTest, AnUnansweredUsePurchaseOrSaleLiftsTheMaskChangesNothingAndIsNotSentAgain) {
+    given([](devserver::Player& player) { player.profile().gems = 100'000; });
+    const std::int64_t diamonds = PlayerInstance::get().getDiamond();
+    const int boosts = PropsInfoMgr::get().getPlayerPropByID(100);
+    const auto unanswered = [&](const char* what, auto sent) {
+        runFor(RequestLane::TIMEOUT_SECOND + 1);
+        EXPECT_FALSE(RequestLayer::get().isMasked()) << what;
+        runFor(RequestLane::kGiveUpSeconds);
+        EXPECT_EQ(sent(), 1) << what << " is sent once";
+        EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds) << what;
+        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(100), boosts) << what;
+    };
+    openWindow<PropWindow>(PropWindow::kBagTab, true);
+    runFor(kAllRowsIn);
+
+    server.next<protocol::UseProp>({.drop = true});
+    tap(find("prop100")->child("use"));
+    unanswered("the use", [&] { return server.count<protocol::UseProp>(); });
+
+    tap("tab2");
+    runFor(kAllRowsIn);
+    server.next<protocol::BuyProp>({.drop = true});
+    tap(find("prop100")->child("buy"));
+    runFor(1);
+    confirm();
+    unanswered("the purchase", [&] { return server.count<protocol::BuyProp>(); });
+
+    tap("tab3");
+    sync();
+    runFor(kAllRowsIn + 1);
+    const auto goods = all<TimeLimitBuyItem>().front();
+    server.next<protocol::JoinDynamic<protocol::DiamondsLeft>>({.drop = true});
+    tap(goods->btnUse);
+    runFor(0.5);
+    confirm();
+    unanswered("the sale", [&] { return server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(); });
+    EXPECT_EQ(boughtOf(std::stoi(goods->getName().substr(4))), 0);
+
+    // The server did none of them.
+    login();
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(100), boosts);
 }
 
 TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
