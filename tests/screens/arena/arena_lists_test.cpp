@@ -1,6 +1,7 @@
 #include "base/event_types.h"
 #include "game/battle/fight_player.h"
 #include "game/props/props_info_mgr.h"
+#include "net/request_layer.h"
 #include "screens/arena/arena_texts.h"
 #include "screens/arena/fight_record/fight_record_list_window.h"
 #include "screens/arena/integral_shop/integral_shop_window.h"
@@ -85,6 +86,14 @@ TEST_F(ArenaListsTest, AReportIsFetchedOnceAndReadAfterAFightWithAnotherPlayer) 
     choose(row);
     EXPECT_EQ(topWindow(), "FightReportWindow");
     EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1) << "the report is held";
+
+    // Deleted from its report, the record leaves the list.
+    choose("btnDeleteMail");
+    choose("uiConfirmButton");
+    sync();
+    settle();
+    EXPECT_EQ(topWindow(), "FightRecordListWindow");
+    EXPECT_TRUE(shownRecords().empty());
 }
 
 TEST_F(ArenaListsTest, ARecordsReplayEndsAsTheFightFirstShowed) {
@@ -213,18 +222,35 @@ TEST_F(ArenaListsTest, ALoginStartsTheRankingAgainFromTheTopAndAsksForTheOpponen
     EXPECT_TRUE(arena().getBaseInfo().has_value());
 }
 
-TEST_F(ArenaListsTest, ARefusedPageLetsTheNextTapAskAgain) {
+TEST_F(ArenaListsTest, ARefusedOrUnansweredPageLetsTheNextTapAskAgain) {
     givenOnLadder();
     openArena(routes::Arena::kRankingTab);
     runFor(kAllRowsIn + 1);
-    server.next<protocol::GetArenaRankList>({.refusal = ReturnCode::UNKNOW_ERROR});
-    choose("loadMore");
-    EXPECT_TRUE(shows(ErrorCode::getErrInfo(ReturnCode::UNKNOW_ERROR)));
-    EXPECT_EQ(placesShown(), 21);
-    runFor(1);
-    choose("loadMore");
-    runFor(kAllRowsIn + 1);
-    EXPECT_EQ(placesShown(), 42);
+    const struct {
+        devserver::Fault fault;
+        double wait;
+    } cases[]{{{.refusal = ReturnCode::UNKNOW_ERROR}, 1}, {{.drop = true}, RequestLane::kGiveUpSeconds + 1}};
+    int shown = 21;
+    int asked = server.count<protocol::GetArenaRankList>();
+    for (const auto& [fault, wait] : cases) {
+        SCOPED_TRACE(fault.drop ? "unanswered" : "refused");
+        server.next<protocol::GetArenaRankList>(fault);
+        choose("loadMore");
+        if (fault.refusal) {
+            EXPECT_TRUE(shows(ErrorCode::getErrInfo(*fault.refusal)));
+        } else {
+            choose("loadMore");  // while the page is still asked for: nothing
+        }
+        runFor(wait);
+        EXPECT_FALSE(RequestLayer::get().isMasked());
+        EXPECT_EQ(placesShown(), shown);
+        EXPECT_EQ(server.count<protocol::GetArenaRankList>(), ++asked) << "nothing is asked again by itself";
+        choose("loadMore");
+        runFor(kAllRowsIn + 1);
+        shown += 21;
+        EXPECT_EQ(placesShown(), shown);
+        ++asked;
+    }
 }
 
 TEST_F(ArenaListsTest, OtherPlayersTextsAndMissingFactsShowSafely) {

@@ -1,4 +1,5 @@
 #include "base/event_types.h"
+#include "net/request_layer.h"
 #include "screens/arena/challenge/arena_challenge_view.h"
 #include "screens/arena/fight_record/fight_record_list_window.h"
 #include "screens/arena/rank/arena_rank_view.h"
@@ -114,6 +115,24 @@ TEST_F(ArenaWindowTest, AMuchWeakerSquadAsksFirstAndAReSaveOnTheLadderStaysOnThe
     EXPECT_EQ(server.count<protocol::SaveArenaTeam>(), saves + 2);
     runFor(1);
     EXPECT_TRUE(showsSquad()) << "the window had the opponents before";
+}
+
+TEST_F(ArenaWindowTest, AnUnansweredSaveLiftsTheMaskAndKeepsTheBoardAndTheHeldSquad) {
+    givenOnLadder();
+    openArena(routes::Arena::kSquadTab);
+    choose(onBoard(1));
+    const Squad shown = board();
+    const int saves = server.count<protocol::SaveArenaTeam>();
+    server.next<protocol::SaveArenaTeam>({.drop = true});
+    choose("save");
+    runFor(RequestLane::TIMEOUT_SECOND + 1);
+    EXPECT_FALSE(RequestLayer::get().isMasked());
+    runFor(RequestLane::kGiveUpSeconds);
+    EXPECT_EQ(server.count<protocol::SaveArenaTeam>(), saves + 1) << "sent once";
+    EXPECT_EQ(board(), shown);
+    EXPECT_EQ(arena().getTeam(), fullSquad(kKind, 100));
+    EXPECT_FALSE(says(keys::kSquadSaved));
+    EXPECT_EQ(server.count<protocol::GetArenaInfo>(), 1) << "only the opening asked";
 }
 
 TEST_F(ArenaWindowTest, TheBoardKeepsItsBookingsWhenTheHangarShrinksBelowIt) {
