@@ -4,12 +4,17 @@
 #include "game/states/set_states.h"
 #include "journeys/home_journey.h"
 #include "net/request_layer.h"
+#include "protocol/activities/dynamic_messages.h"
+#include "protocol/city/city_replies.h"
 #include "protocol/store/store_messages.h"
 #include "rules/props/prop_table.h"
+#include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/bag_routes.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
+#include "screens/store/prop_window.h"
 #include "screens/store/store_looks.h"
+#include "screens/store/time_limit_buy_view.h"
 #include "screens/store/vip_window.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
@@ -131,6 +136,27 @@ TEST_F(StoreJourney, AnUnansweredResetLiftsTheMaskAndKeepsTheCardAndTheMark) {
     relogin();
     runFor(1);
     unchanged("after a login");
+}
+
+TEST_F(StoreJourney, TheEventsHubsSaleTileOpensTheBagOnTheSaleThatSellsAtOnce) {
+    open(routes::Activities{});
+    runFor(1);
+    tapAndWait("activity102");
+    sync();
+    runFor(2);
+    ASSERT_EQ(all<PropWindow>().size(), 1U);
+    EXPECT_TRUE(findAll("kinds").empty()) << "the sale shows first";
+    const auto goods = all<TimeLimitBuyItem>();
+    ASSERT_FALSE(goods.empty());
+    const std::string counter = textOf(goods.front()->hasUse);
+    const std::int64_t diamonds = PlayerInstance::get().getDiamond();
+    tapAndWait(goods.front()->btnUse);
+    tapAndWait("uiConfirmButton");
+    sync();
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::JoinDynamic<protocol::DiamondsLeft>>(), 1);
+    EXPECT_LT(PlayerInstance::get().getDiamond(), diamonds);
+    EXPECT_NE(textOf(goods.front()->hasUse), counter) << "one more bought";
 }
 
 TEST_F(StoreJourney, TheDoubleRechargeCardGivesAUsedBonusBackOnce) {

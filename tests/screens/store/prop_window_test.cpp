@@ -7,6 +7,7 @@
 #include "game/states/set_states.h"
 #include "net/request_layer.h"
 #include "protocol/activities/dynamic_messages.h"
+#include "protocol/city/city_replies.h"
 #include "protocol/player/player_pushes.h"
 #include "protocol/props/prop_messages.h"
 #include "protocol/world/world_messages.h"
