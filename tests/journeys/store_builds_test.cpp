@@ -1,9 +1,11 @@
 #include "devserver/player/player.h"
 #include "game/player/player_instance.h"
 #include "journeys/home_journey.h"
+#include "protocol/states/state_list.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -91,10 +93,65 @@ TEST_P(StoreBuildJourney, APurchaseCutOffByTheClientsDeathIsCreditedOnce) {
     EXPECT_TRUE(findAll("firstRecharge").empty());
 }
 
+TEST_P(StoreBuildJourney, TheStarterPacksCountDownOnlyInTheAppStoreBuild) {
+    enterStore();
+    tap("tab2");
+    runFor(1);
+    const std::string first = textOf(find("gift101")->child("giftTime"));
+    runFor(2);
+    const std::string later = textOf(find("gift101")->child("giftTime"));
+    if (GetParam().platform == TargetPlatform::Ios) {
+        EXPECT_NE(later, first);
+    } else {
+        EXPECT_EQ(first, "01:00:00");
+        EXPECT_EQ(later, first);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, StoreBuildJourney,
                          testing::Values(StoreBuild{"appstore", TargetPlatform::Ios, std::nullopt},
                                          StoreBuild{"kestrand", TargetPlatform::Android, SDKType::PLATFORM_KESTRAND_1}),
                          [](const auto& info) { return std::string{info.param.name}; });
+
+}  // namespace
+}  // namespace morvask::test
+
+namespace morvask::test {
+namespace {
+
+/// The overseas publisher's Android build, whose store offers more ways to pay.
+class OverseasStoreJourney : public HomeJourney {
+protected:
+    void SetUp() override {
+        settings.platform = TargetPlatform::Android;
+        settings.store = SDKType::PLATFORM_TAVRIX;
+        play();
+    }
+
+    void enterStore() {
+        WindowManager::clear();
+        open(routes::Store{});
+        runUntil("the store", [&] { return !all<IAPWindow>().empty(); });
+        runFor(1);
+    }
+};
+
+TEST_F(OverseasStoreJourney, MorePaymentsStandBetweenTheBonusAndThePacksAndRiseWithThem) {
+    enterStore();
+    screenshot("store/diamonds_overseas");
+    expectTextsFit("the overseas store");
+    const Rect bonus = find("firstRecharge")->getWorldBox();
+    const double more = find("morePay")->getWorldBox().centre().y;
+    EXPECT_LT(more, bonus.y) << "below the bonus";
+    EXPECT_GT(more, find("pack1")->getWorldBox().top()) << "above the packs";
+
+    given([](devserver::Player& player) { player.states().set(protocol::StateKey::FirstRechargeAward, 1); });
+    enterStore();
+    EXPECT_TRUE(findAll("firstRecharge").empty());
+    const double risen = find("morePay")->getWorldBox().centre().y;
+    EXPECT_GT(risen, bonus.y) << "in the bonus's place";
+    EXPECT_GT(risen, find("pack1")->getWorldBox().top());
+}
 
 }  // namespace
 }  // namespace morvask::test

@@ -361,6 +361,8 @@ void GiftItem::init() {
     REL::toParent(H::Right, V::Middle, countdown, 12);
     REL::toParent(H::Left, V::Middle, addFitted(*countdown, Language::get(texts::store::kEndsIn)));
     time_ = countdown->add<BitmapLabel>(kTimeFont, "");
+    time_->setName("giftTime");
+    countdown->setName("giftCountdown");
     countdown_ = countdown;
     showTime(info.time);
 

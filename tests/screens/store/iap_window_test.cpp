@@ -1,7 +1,11 @@
 #include "screens/store/iap_window.h"
 
+#include "engine/widgets/list_view.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/vip_points_bar.h"
+#include "services/language.h"
 #include "support/screen_test.h"
+#include "ui/popups/abstract_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -30,6 +34,38 @@ TEST_F(IapWindowTest, APriceHasTwoDecimalsAndItsCurrencyShowsAsItCame) {
         EXPECT_EQ(tile->child<Widget>("pack9")->isEnabled(), price.has_value()) << "only what the store sells is sold";
         tile->removeFromParent();
     }
+}
+
+TEST_F(IapWindowTest, AStarterCardListsFourPartsItsPopUpAllAndACountdownAtZeroKeepsTheCard) {
+    protocol::StarterPack pack;
+    pack.sid = 101;
+    pack.productId = "starter";
+    pack.gems = 60;
+    pack.price = 600;
+    pack.currencySymbol = "¥";
+    pack.greatValue = 300;
+    pack.award.aircrafts = {{5, 20}};
+    pack.award.props = {{201, 20}, {302, 3}, {200, 5}, {105, 2}};
+    NewPackageManager::get().decodeServer({pack}, true);
+    const auto list = scene().addChild(make<ListView>(visibleSize()));
+    const auto card = list->add<GiftItem>(101, list);
+    list->refreshView();
+    runFor(0.1);
+    EXPECT_EQ(all<GiftAwardItem>().size(), GiftItem::kMostRows);
+
+    const std::string fifth = Language::get(Prop_temp.at(105).prop);
+    EXPECT_FALSE(shows(fifth));
+    tap(card->child("giftContents"));
+    runFor(1);
+    EXPECT_TRUE(shows(fifth)) << "the pop-up lists every part";
+    for (const auto& alter : all<AbstractAlter>()) alter->hide();
+    runFor(1);
+
+    EXPECT_TRUE(card->child("giftCountdown")->isVisible());
+    NewPackageManager::get().dispatchEvent(NewPackageManager::EVT_NEW_RECHARGE_REMAINING_TIME_REFRESH.of(101), 0);
+    EXPECT_FALSE(card->child("giftCountdown")->isVisible());
+    EXPECT_TRUE(card->child("buyGift")->isVisible());
+    EXPECT_TRUE(card->child<Widget>("buyGift")->isEnabled());
 }
 
 TEST_F(IapWindowTest, ThePointsBarIsEmptyBelowNoPointsAndFullFromTheNeed) {
