@@ -9,6 +9,7 @@
 #include "ui/popups/mui_alter.h"
 
 #include "arena_screen_test.h"
+#include "devserver/arena/arena_state.h"
 #include "game/arena/arena_texts.h"
 #include "protocol/social/social_messages.h"
 #include "support/peer.h"
@@ -150,6 +151,79 @@ TEST_F(ArenaChallengeTest, YesterdaysPlaceIsClaimedOnceADay) {
     EXPECT_TRUE(isGray("claim"));
     EXPECT_FALSE(find<Button>("claim")->isTouchEnabled());
     screenshot("arena/challenge_claimed");
+}
+
+TEST_F(ArenaChallengeTest, WhatTheServerRefusesBehindTheWindowsBackShowsItsText) {
+    givenOnLadder([](devserver::Player& player) { player.city().arenaIntegral = 250; });
+    skip(kSecondsPerDay);
+    const struct {
+        const char* what;
+        std::function<void(devserver::Context)> behind;
+        std::function<void()> act;
+        ReturnCode refusal;
+    } cases[]{
+        {"a squad larger than the hangar",
+         [](devserver::Context player) { devserver::Player{player}.city().aircraftBox.idle.of(kKind) = 10; },
+         [&] {
+             choose("Squad");
+             choose("save");
+         },
+         ReturnCode::LACK_OF_AIRCRAFT},
+        {"a cool-down",
+         [](devserver::Context player) {
+             devserver::Player{player}.states().set(StateKey::ArenaFailTime, player.now());
+         },
+         [&] { tapChallenge(); }, ReturnCode::COOLING_DOWN},
+        {"the day's challenges",
+         [](devserver::Context player) { devserver::Player{player}.daily().set(DailyKey::ARENA_FIGHT_NUM, 5); },
+         [&] { tapChallenge(); }, ReturnCode::DAILY_LIMIT},
+        {"an opponent who is no longer ahead",
+         [](devserver::Context player) {
+             auto& order = devserver::ArenaLadder::of(player).order;
+             std::iter_swap(order.begin(), std::ranges::find(order, player.playerId()));
+         },
+         [&] { tapChallenge(); }, ReturnCode::RANKS_CHANGED},
+        {"points spent elsewhere",
+         [](devserver::Context player) { devserver::Player{player}.city().arenaIntegral = 0; },
+         [&] {
+             choose("exchange");
+             runFor(1);
+             choose(find("goods1")->child("exchange"));
+         },
+         ReturnCode::LACK_OF_POINTS},
+        {"a reward claimed elsewhere",
+         [](devserver::Context player) {
+             const devserver::Player me{player};
+             me.states().set(StateKey::ArenaAwardDay, me.today());
+         },
+         [&] { choose("claim"); }, ReturnCode::ALREADY_CLAIMED},
+    };
+    for (const auto& [what, behind, act, refusal] : cases) {
+        SCOPED_TRACE(what);
+        login();
+        WindowManager::clear();
+        openArena();
+        onServer(behind);
+        const std::string text = ErrorCode::getErrInfo(refusal);
+        const auto isShown = [&] {
+            return shows(text) || std::ranges::count(feedback.toasts, text) > 0 ||
+                   std::ranges::any_of(feedback.alerts, [&](const auto& alert) { return alert.text == text; });
+        };
+        act();
+        // Some say it in a short toast.
+        runUntil("the refusal", isShown);
+        sync();
+        waitForCoverToLift();
+        settle();
+        onServer([](devserver::Context player) {
+            const devserver::Player me{player};
+            me.city().aircraftBox.idle.of(kKind) = 3'000;
+            me.states().set(StateKey::ArenaFailTime, 0);
+            me.states().set(StateKey::ArenaAwardDay, 0);
+            me.daily().set(DailyKey::ARENA_FIGHT_NUM, 0);
+            me.city().arenaIntegral = 250;
+        });
+    }
 }
 
 TEST_F(ArenaChallengeTest, AnOpponentsCardShowsThatPlayer) {
