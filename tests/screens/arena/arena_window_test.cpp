@@ -42,6 +42,7 @@ TEST_F(ArenaWindowTest, OffTheLadderTheWindowKeepsToTheSquadUntilTheFirstSaveBri
     openArena();
     EXPECT_TRUE(showsSquad());
     EXPECT_EQ(board(), Squad{});
+    EXPECT_TRUE(shows("Power: 0"));
     EXPECT_EQ(server.count<protocol::GetArenaTeam>(), 0) << "nothing is held on the server yet";
 
     for (const char* refused : {"Challenge", "Ranking"}) {
@@ -60,6 +61,10 @@ TEST_F(ArenaWindowTest, OffTheLadderTheWindowKeepsToTheSquadUntilTheFirstSaveBri
 
     choose("maxPower");
     EXPECT_EQ(board(), PlayerInstance::get().getMaxFightTeam());
+    // The whole power, not the short form that the army shows.
+    const auto power = static_cast<std::int64_t>(std::floor(PlayerInstance::get().getTeamFight(board())));
+    EXPECT_GT(power, 10'000);
+    EXPECT_TRUE(shows("Power: " + std::to_string(power)));
     server.next<protocol::GetArenaInfo>({.delaySeconds = 3});
     tap("save");
     runUntil("the save's reply", [&] { return says(keys::kSquadSaved); });
