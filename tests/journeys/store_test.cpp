@@ -53,8 +53,9 @@ TEST_F(StoreJourney, APurchaseIsCreditedOnceAndTakesItsBonusAndMarkerAway) {
     tap("pack1");
     runUntil("the award", [&] { return !all<AbstractAlter>().empty(); });
     sync();
-    // The first purchase of a pack gives its diamonds three times.
+    // The first purchase of a pack gives its diamonds three times, as the award says.
     EXPECT_EQ(PlayerInstance::get().getDiamond(), before + 3 * 60);
+    EXPECT_NE(textOf(all<AbstractAlter>().front()).find("180"), std::string::npos);
     closeAlerts();
     EXPECT_EQ(findAll("tripleBadge").size(), 5U);
     EXPECT_FALSE(isShown("firstRecharge"));
@@ -63,6 +64,8 @@ TEST_F(StoreJourney, APurchaseIsCreditedOnceAndTakesItsBonusAndMarkerAway) {
     runUntil("the award", [&] { return !all<AbstractAlter>().empty(); });
     sync();
     EXPECT_EQ(PlayerInstance::get().getDiamond(), before + 4 * 60);
+    const std::string award = textOf(all<AbstractAlter>().front());
+    EXPECT_TRUE(award.find("60") != std::string::npos && award.find("180") == std::string::npos) << award;
 }
 
 TEST_F(StoreJourney, APackThatTheTablesGiveNoLookShowsAStockIconAndIsStillSold) {
