@@ -13,6 +13,7 @@
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "rules/game_cfg.h"
+#include "screens/arena/arena_columns.h"
 #include "screens/arena/arena_texts.h"
 #include "screens/arena/fight_record/fight_record_list_window.h"
 #include "screens/arena/integral_shop/integral_shop_window.h"
@@ -39,7 +40,7 @@ constexpr double kSeparatorLeft = 40;
 constexpr double kSeparatorRight = 180;
 
 constexpr double kColumnLeft = 10;
-constexpr std::array<double, 3> kColumnWidths{96, 180, 120};
+constexpr arena::ColumnWidths kColumnWidths{96, 180, 120};
 constexpr double kColumnHeight = 40;
 
 constexpr double kMargin = 6;
@@ -68,16 +69,9 @@ void toastError(ReturnCode state) {
     MUIPop::toast(ErrorCode::getErrInfo(state));
 }
 
-/// Rank, name and level from the left edge, as the captions above the list.
-void addColumns(Node& row, const std::array<std::string, 3>& texts, const CssStyle& style) {
-    double left = kColumnLeft;
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        const auto label =
-            row.add<XMLLabel>(texts[column], style, Size{kColumnWidths[column], kColumnHeight}, H::Center, V::Middle);
-        label->updateView();
-        REL::toParent(H::Left, V::Middle, label, left);
-        left += kColumnWidths[column];
-    }
+/// Rank, name and level, as the captions above the list.
+void addColumns(Node& row, const arena::ColumnTexts& texts, const CssStyle& style) {
+    arena::addColumns(row, texts, kColumnWidths, style, kColumnLeft, kColumnHeight);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/list_view.h"
 #include "game/arena/arena_requests.h"
 #include "game/error_code.h"
+#include "screens/arena/arena_columns.h"
 #include "screens/arena/arena_texts.h"
 #include "screens/common/staggered_fill.h"
 #include "services/language.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr char kPlaceBack[] = "rankBack.png";
 constexpr double kPlaceLeft = 10;
-constexpr std::array<double, 3> kPlaceColumns{120, 240, 254};
+constexpr arena::ColumnWidths kPlaceColumns{120, 240, 254};
 constexpr double kPlaceHeight = 40;
 constexpr double kCaptionInset = 4;
 constexpr double kRankListGap = 2;
@@ -42,16 +43,8 @@ PlaceLook lookOf(int rank) {
     }
 }
 
-void addPlaceColumns(Node& row, const std::array<std::string, 3>& texts, const CssStyle& style) {
-    double left = kPlaceLeft;
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        const auto label =
-            row.add<XMLLabel>(texts[column], style, Size{kPlaceColumns[column], kPlaceHeight}, H::Center, V::Middle);
-        label->setName(column == 0 ? "rank" : column == 1 ? "name" : "level");
-        label->updateView();
-        REL::toParent(H::Left, V::Middle, label, left);
-        left += kPlaceColumns[column];
-    }
+void addPlaceColumns(Node& row, const arena::ColumnTexts& texts, const CssStyle& style) {
+    arena::addColumns(row, texts, kPlaceColumns, style, kPlaceLeft, kPlaceHeight);
 }
 
 }  // namespace
