@@ -4,8 +4,6 @@
 
 #include <fmt/ranges.h>
 
-#include <regex>
-
 #include "screens/common/player_info_pages.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
@@ -27,7 +25,7 @@
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
-#include "support/folders.h"
+#include "support/declared_routes.h"
 #include "support/log_watch.h"
 #include "ui/windows/route_table.h"
 
@@ -104,16 +102,9 @@ std::vector<DeclaredRoute> declaredRoutes() {
 const std::set<std::string> kNotYetBound = {};
 
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {
-    std::set<std::string> inHeaders;
-    const std::regex topLevelStruct{R"(^struct (\w+))", std::regex::multiline};
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "src/screens/common/routes")) {
-        const std::string text = readWholeFile(file.path());
-        for (std::sregex_iterator it{text.begin(), text.end(), topLevelStruct}, end; it != end; ++it)
-            inHeaders.insert((*it)[1]);
-    }
     std::set<std::string> listed;
     for (const auto& route : declaredRoutes()) listed.insert(route.name);
-    EXPECT_EQ(listed, inHeaders);
+    EXPECT_EQ(listed, routesInHeaders());
 }
 
 TEST(RouteBindings, TheApplicationBindsEveryRouteWhoseWindowsExist) {

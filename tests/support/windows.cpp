@@ -1,5 +1,9 @@
 #include "support/windows.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "devserver/activities/schedule.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
@@ -337,6 +341,13 @@ const std::vector<WindowOpening>& sellingWindows() {
         {"double-recharge card", [](ClientRig&) { VipManager::enterResetDoubleRechagerPopWindow(); }},
     };
     return windows;
+}
+
+const WindowOpening& windowNamed(std::string_view name) {
+    for (const auto* list : {&everyWindow(), &sellingWindows()})
+        for (const WindowOpening& window : *list)
+            if (window.name == name) return window;
+    throw std::out_of_range{fmt::format("no window is named {}", name)};
 }
 
 void closeAll(ClientRig& rig) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/seeds.h"
@@ -26,6 +27,9 @@ inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
 /// Every window that the home page and the world map open, each the way other screens open it, on the built-up
 /// player's base (`devserver::seedFullPlayer`), with `kEmptyPlot` unbuilt.
 const std::vector<WindowOpening>& everyWindow();
+
+/// The window of `everyWindow` or `sellingWindows` of that name; throws when there is none.
+const WindowOpening& windowNamed(std::string_view name);
 
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.
 const std::vector<WindowOpening>& sellingWindows();

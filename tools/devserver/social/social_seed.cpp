@@ -11,12 +11,26 @@ using namespace protocol;
 constexpr int kLetters = 26;
 constexpr int kReports = 24;
 
+/// The squad a player fights these battles with: its arena squad, or else a few of its idle aircraft, so that the
+/// reports can be replayed before it has stood on the ladder.
+AircraftSlotList squadOf(const Player& player) {
+    constexpr std::int64_t kMostAtOnePosition = 20;
+    AircraftSlotList squad = player.context().state<ArenaState>().team;
+    if (!squad.isEmpty()) return squad;
+    int position = 0;
+    for (int sid = 1; sid <= kAircraftKinds && position < kSquadPositions; ++sid) {
+        const std::int64_t idle = player.city().aircraftBox.idle.of(sid);
+        if (idle > 0) squad[position++] = {sid, static_cast<int>(std::min(idle, kMostAtOnePosition))};
+    }
+    return squad;
+}
+
 /// A battle against a rival, as the mailbox would hold its report.
 MailFightReportContent battleWith(const Player& player, const Player& rival, bool rivalAttacks, Battle& battle) {
     const Player& attacker = rivalAttacks ? rival : player;
     const Player& defender = rivalAttacks ? player : rival;
-    battle = fight(player.context().random(), playerCamp(attacker, attacker.context().state<ArenaState>().team),
-                   playerCamp(defender, defender.context().state<ArenaState>().team));
+    battle = fight(player.context().random(), playerCamp(attacker, squadOf(attacker)),
+                   playerCamp(defender, squadOf(defender)));
     MailFightReportContent report = battle.report();
     report.attackerName = attacker.profile().name;
     report.defenderName = defender.profile().name;
