@@ -171,12 +171,15 @@ TEST_F(DrawsTest, TheReelsStopRightToLeftOnTheWinAndOnlyThenSetTheDiamonds) {
     const std::int64_t before = PlayerInstance::get().getDiamond();
     const std::int64_t paid = serverGems() - window->needGems();
     tap("diamondDraw");
-    sync();
-    ASSERT_TRUE(window->turning());
+    runUntil("the reply", [&] { return window->turning(); });
+    const auto started = clock.now();
     EXPECT_EQ(PlayerInstance::get().getDiamond(), before) << "the win stays hidden while the reels turn";
     for (int number = DrawDiamondWindow::kReels; number >= 1; --number) {
         runUntil("a reel rests", [&] { return !window->reel(number)->turning(); });
         for (int left = 1; left < number; ++left) EXPECT_TRUE(window->reel(left)->turning()) << "right to left";
+        // A reel of T steps moves T - 2 times, 0.06 s each: 1.68 s for the fifth, 4.08 s for the first.
+        const double seconds = DigitalItem::kStepSeconds * (70 - 10 * (number - 1) - 2);
+        EXPECT_NEAR(static_cast<double>(clock.now() - started) / 1000, seconds, 0.04) << number;
     }
     EXPECT_FALSE(window->turning());
     const std::int64_t after = serverGems();

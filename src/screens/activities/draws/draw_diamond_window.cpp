@@ -48,7 +48,6 @@ void DigitalItem::init() {
 
 void DigitalItem::placeDigit(bool atRest) {
     label_->setString(std::to_string(digit_));
-    label_->stopAllActions();
     label_->setPosition({getWidth() / 2, atRest ? getHeight() / 2 : getHeight() / 2 + kTravel});
 }
 
@@ -59,7 +58,14 @@ void DigitalItem::spin(int endDigit, int stepTotal, Callback<> stopped) {
     digit_ = 1;
     steps_ = 1;
     turning_ = true;
+    label_->stopAllActions();
     step();
+    if (!turning_) return;
+    // One chain for the whole spin: each move takes what the frames of the one before overran, so the reel stops on
+    // time and not a frame late at every step.
+    label_->runAction(
+        act::repeat(act::sequence({act::moveBy(kStepSeconds, {0, -kTravel}), act::call({this, &DigitalItem::step})}),
+                    stepTotal_ - 2));
 }
 
 void DigitalItem::step() {
@@ -78,7 +84,6 @@ void DigitalItem::step() {
         return;
     }
     placeDigit(false);
-    label_->runAction(act::sequence({act::moveBy(kStepSeconds, {0, -kTravel}), act::call({this, &DigitalItem::step})}));
 }
 
 // The window
