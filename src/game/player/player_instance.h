@@ -87,6 +87,8 @@ public:
     std::int64_t getReputationCurrentExp() const { return user().reputationExp; }
     int getReputationCurrentMaxExp() const;
     void addReputationExp(std::int64_t amount);
+    /// Reputation is raised by hand up to the level where buildings stop, below the model's last level.
+    bool isReputationAtLimit() const { return getReputationLvl() >= GameCfg::BUILDING_MAX_LEVEL; }
 
     int getVipLevel() const { return user().vipLevel; }
 
@@ -99,6 +101,10 @@ public:
     int getDominanceLevelUpDiamond() const;
     int getDominanceLucky() const;
     bool checkDominanceLevelupLevel() const { return getDominanceLevel() < getPlayerLevel(); }
+    /// An attempt is left: below the player level and below the table's top, where the price and the lucky need are 0.
+    bool canRaiseDominance() const {
+        return checkDominanceLevelupLevel() && getDominanceLevel() < getMaxDominanceLvl();
+    }
     int getDominanceLevelupBookNeed() const { return 1; }
     bool checkDominanceLevelupBookNeed() const { return getDominanceBook() >= getDominanceLevelupBookNeed(); }
     int getDominanceBook() const;

@@ -163,7 +163,7 @@ void HomePageTopBar::updateFighting() {
 
 void HomePageTopBar::updateUpgradeDominance() {
     const PlayerInstance& player = PlayerInstance::get();
-    keepWhile(player.checkDominanceLevelupLevel() && player.getDominanceBook() > 0, upgradeHint_,
+    keepWhile(player.canRaiseDominance() && player.getDominanceBook() > 0, upgradeHint_,
               [this] { return Effects::addEffect(child("imgPlayerHead"), Effects::Kind::RolePhotoTip); });
 }
 

@@ -153,8 +153,8 @@ void HonorLayout::refreshRevenge() {
 void HonorLayout::refreshSeniorDLevel() {
     const int level = HonorManager::get().getSeniorDLevel();
     seniorLevel_->setString(Language::get(texts::profile::kSeniorLevel, level));
-    const SeniorDLevelRow* row = SeniorDLevel_temp.find(level);
-    seniorExtra_->setString(Language::get(texts::profile::kSeniorExtraAircraft, row ? row->addSoldiers : 0));
+    // As the squads count it: a level beyond the table counts as its nearest row.
+    seniorExtra_->setString(Language::get(texts::profile::kSeniorExtraAircraft, HonorManager::get().getAddSoliders()));
 }
 
 void HonorLayout::openShop() {

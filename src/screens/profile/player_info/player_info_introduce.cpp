@@ -34,8 +34,6 @@
 namespace morvask {
 namespace {
 
-/// Reputation stops here on this page, below the model's last level.
-constexpr int kReputationLimit = GameCfg::BUILDING_MAX_LEVEL;
 /// A purchase of energy waits for its reply; the question does not come again meanwhile.
 bool isBuyingEnergy = false;
 
@@ -47,7 +45,7 @@ double percentOf(double amount, double whole) {
 }
 
 bool isReputationAtLimit() {
-    return PlayerInstance::get().getReputationLvl() >= kReputationLimit;
+    return PlayerInstance::get().isReputationAtLimit();
 }
 
 }  // namespace
@@ -158,8 +156,7 @@ void PlayerInfoIntroduce::updateDoninanceLvl() {
     view_->child<XMLLabel>("honor")->setString(std::to_string(player.getMaxAircraftCount()));
 
     // The top command level leaves nothing to raise, whatever the player level.
-    const bool isAllowed =
-        player.checkDominanceLevelupLevel() && player.getDominanceLevel() < player.getMaxDominanceLvl();
+    const bool isAllowed = player.canRaiseDominance();
     dominanceAdd_->setEnabled(isAllowed);
     dominanceAdd_->setIsGray(!isAllowed);
 }

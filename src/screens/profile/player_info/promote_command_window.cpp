@@ -26,10 +26,8 @@ constexpr const char* kBookPicture = "propIcon/governingbook.png";
 constexpr double kRiseEffectScale = 0.76;
 constexpr double kArmyExtraGap = 2;
 
-/// No attempt is left at the player level, nor at the top of the table, where the price and the lucky need are 0.
 bool canAttempt() {
-    const PlayerInstance& player = PlayerInstance::get();
-    return player.checkDominanceLevelupLevel() && player.getDominanceLevel() < player.getMaxDominanceLvl();
+    return PlayerInstance::get().canRaiseDominance();
 }
 
 /// An attempt waits for its reply; nothing goes twice meanwhile.

@@ -69,7 +69,7 @@ void ReputationAdd::addRow(double y, int amount, const Handle<Button>& button) {
 }
 
 void ReputationAdd::setData() {
-    if (PlayerInstance::get().getReputationLvl() >= GameCfg::BUILDING_MAX_LEVEL) {
+    if (PlayerInstance::get().isReputationAtLimit()) {
         setActive(*free_, false);
         setActive(*paid_, false);
         return;
