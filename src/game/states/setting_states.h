@@ -49,10 +49,12 @@ public:
 
     using SwitchWord::SwitchWord;
 
-    /// Also applies the categories.
+    /// Also applies the categories of the bits written.
     void setClosedValue(bool isClosed, std::uint32_t bit) override;
-    /// Includes or excludes the three categories of LocalNoti that have a switch.
-    void applyCategories() const;
+    /// Includes or excludes the categories of LocalNoti whose switches are among `bits`: by default the three that
+    /// have one.
+    void applyCategories(std::uint32_t bits = CLOSE_BUILD_CONSTRUCE | CLOSE_POINT_RECOVERY |
+                                              CLOSE_PROTECTION_COVER) const;
 };
 
 /// The general switches.
