@@ -5,18 +5,24 @@
 
 namespace morvask {
 
-void TabbedWindow::initTabs(std::vector<Tab> tabs, int startTab) {
+void TabbedWindow::initTabs(std::vector<Tab> tabs, int startTab, int pageOutside) {
     tabs_ = std::move(tabs);
     pages_.resize(tabs_.size());
     awayPages_.resize(tabs_.size());
-    if (startTab < 1 || startTab > std::ssize(tabs_)) startTab = 1;
+    const auto isTab = [this](int tab) { return tab >= 1 && tab <= std::ssize(tabs_); };
+    int shownPage = startTab;
+    if (!isTab(startTab)) {
+        // The strip presses no tab for a start that is not there.
+        if (!isTab(pageOutside)) startTab = 1;
+        shownPage = isTab(pageOutside) ? pageOutside : 1;
+    }
 
     std::vector<SwitchButtonContainer::Tab> buttons;
     for (const Tab& tab : tabs_) buttons.push_back({tab.text, {this, &TabbedWindow::showPage}});
     switchButtonContainer_ = add<SwitchButtonContainer>();
     REL::relParent(switchButtonContainer_);
     switchButtonContainer_->initButtons(std::move(buttons), startTab);
-    showPage(startTab);
+    showPage(shownPage);
 }
 
 void TabbedWindow::showPage(int tab) {

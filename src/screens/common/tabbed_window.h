@@ -44,8 +44,9 @@ protected:
         return [=](Size size) { return make<T>(size, args...); };
     }
 
-    /// The start tab's page is made at once. A start tab that is not there means the first.
-    void initTabs(std::vector<Tab> tabs, int startTab = 1);
+    /// The start tab's page is made at once. A start tab that is not there means the first; or, given
+    /// `pageOutside`, no tab is pressed and that tab's page is shown.
+    void initTabs(std::vector<Tab> tabs, int startTab = 1, int pageOutside = 0);
     Handle<SwitchButtonContainer> switchButtonContainer() const { return switchButtonContainer_; }
 
 private:

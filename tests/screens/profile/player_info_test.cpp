@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
@@ -12,6 +14,7 @@
 #include "services/language.h"
 #include "services/language_utils.h"
 #include "ui/buttons/button.h"
+#include "ui/tabs/switch_button_container.h"
 
 namespace morvask::test {
 namespace {
@@ -88,6 +91,10 @@ TEST_F(PlayerInfoScreens, TheSkillsTabOpensAloneAndAnyOtherTabOpensTheFriends) {
         openInfo(tab);
         EXPECT_TRUE(find("socialPage")) << tab;
         EXPECT_TRUE(findAll("playerInfoIntroduce").empty()) << tab;
+        // A tab that is not there is shown by none pressed.
+        const auto pressed = std::ranges::count_if(all<AbstractSwitchButton>(),
+                                                   [](const auto& button) { return !button->isTouchEnabled(); });
+        EXPECT_EQ(pressed, tab == routes::PlayerInfo::kSocialTab ? 1 : 0) << tab;
     }
     EXPECT_EQ(made, 2);
     player_info_pages::setSocialPage({});
@@ -117,11 +124,14 @@ TEST_F(PlayerInfoScreens, EveryLanguageAndHeightFits) {
             openInfo();
             expectTextsFit("profile " + suffix);
             screenshot("profile/player_info_" + suffix);
-            tap("dominanceAdd");
-            rest();
-            screenshot("profile/promote_" + suffix);
-            expectTextsFit("promote " + suffix);
-            closePopups();
+            for (const auto& [button, name] :
+                 {std::pair{"dominanceAdd", "promote"}, {"reputationAdd", "reputation"}, {"changeHead", "heads"}}) {
+                tap(button);
+                rest();
+                screenshot(fmt::format("profile/{}_{}", name, suffix));
+                expectTextsFit(fmt::format("{} {}", name, suffix));
+                closePopups();
+            }
         }
     }
 }

@@ -13,19 +13,17 @@ namespace morvask {
 
 void PlayerInfoWindow::init() {
     using routes::PlayerInfo;
-    const int start =
-        menuTag_ == PlayerInfo::kProfileTab || menuTag_ == PlayerInfo::kSkillsTab ? menuTag_ : PlayerInfo::kSocialTab;
     // Until the friends' feature gives its page, the tab shows an empty one.
     const auto socialPage = [](Size size) {
         NodePtr page = player_info_pages::hasSocialPage() ? player_info_pages::makeSocialPage(size) : nullptr;
         return page ? page : make<Layout>(size);
     };
     // The start tab's page is made here, before the window reports that it is open: the guide looks for the profile's
-    // level-up button then.
+    // level-up button then. Any other tab asked for shows the social page, with no tab pressed.
     initTabs({{Language::get(texts::profile::kProfileTab), pageOf<PlayerInfoIntroduce>()},
               {Language::get(texts::profile::kSkillsTab), pageOf<PlayerInfoSkill>()},
               {Language::get(texts::profile::kSocialTab), socialPage}},
-             start);
+             menuTag_, PlayerInfo::kSocialTab);
     setWindowTitle(Language::get(texts::profile::kCommander));
 
     listen(PropsInfoMgr::get(), PropsInfoMgr::noticeMessage::prop.of(propSid::kSkillChip),
