@@ -2,6 +2,7 @@
 
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "game/connection/return_to_login.h"
 #include "game/sdk/abstract_sdk_delegate.h"
 #include "game/sdk/tavrix_delegates.h"
@@ -17,6 +18,8 @@
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask {
 namespace {
@@ -25,6 +28,8 @@ constexpr double kPanelTop = 80;
 constexpr double kSlotTop = 80;
 constexpr double kSlotStep = 120;
 constexpr double kColumnOffset = 140;
+constexpr Size kContactPanel{544, 226};
+constexpr double kContactMargin = 24;
 
 const char* labelOf(SystemSetWindow::Entry entry) {
     using Entry = SystemSetWindow::Entry;
@@ -106,9 +111,17 @@ void SystemSetWindow::act(Entry entry) {
         case Entry::PayPrompts: WindowManager::open<PayTipView>(); return;
         case Entry::Notifications: WindowManager::open<NoticeTipView>(); return;
         case Entry::Account: return account();
-        case Entry::Contact:
-            MUIAlter_noTitle::show({.info = Language::get(texts::profile::kContactText), .hAlign = H::Left});
+        case Entry::Contact: {
+            auto contact = make<Layout>(kContactPanel);
+            contact->setName("contact");
+            const auto text = contact->add<XMLLabel>(
+                Language::get(texts::profile::kContactText), CssStyles::default24,
+                Size{kContactPanel.width - 2 * kContactMargin, kContactPanel.height - 2 * kContactMargin}, H::Left,
+                V::Top);
+            REL::toParent(H::Center, V::Middle, text);
+            MUIAlter_noTitle::show({.info = std::move(contact)});
             return;
+        }
         case Entry::GiftCode: ExchangePopWindow::show(); return;
     }
 }
