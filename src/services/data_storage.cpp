@@ -19,6 +19,7 @@ constexpr std::string_view kHistoryLoginData = "key_history_login_data";
 constexpr std::string_view kTestSwitchData = "key_test_switch_data";
 constexpr std::string_view kAudio = "key_audio";
 constexpr std::string_view kAnnounceSrc = "key_announce_src";
+constexpr std::string_view kUnsentSwitches = "key_unsent_switches";
 constexpr std::string_view kIapReceipts = "key_iap_receipts";
 constexpr std::string_view kIapOrderId = "key_iap_order_id";
 constexpr std::string_view kNotificationId = "key_id_unique_id";
@@ -165,6 +166,28 @@ void putAnnounceSrc(PlayerId userId, std::int32_t checksum) {
 
 std::int32_t getAnnounceSrc(PlayerId userId) {
     return restoreInt(keyOf(userId, kAnnounceSrc)).value_or(0);
+}
+
+void putUnsentSwitches(PlayerId userId, const std::map<std::int32_t, std::uint32_t>& words) {
+    ByteArray record;
+    for (const auto& [key, word] : words) {
+        record.writeInt(key);
+        record.writeInt(static_cast<std::int32_t>(word));
+    }
+    ByteRecords::get().storeageData(keyOf(userId, kUnsentSwitches), record);
+}
+
+std::map<std::int32_t, std::uint32_t> getUnsentSwitches(PlayerId userId) {
+    return restore(keyOf(userId, kUnsentSwitches),
+                   [](ByteArray& record) {
+                       std::map<std::int32_t, std::uint32_t> words;
+                       while (record.remaining() > 0) {
+                           const std::int32_t key = record.readInt();
+                           words[key] = record.readUnsignedInt();
+                       }
+                       return words;
+                   })
+        .value_or(std::map<std::int32_t, std::uint32_t>{});
 }
 
 std::vector<IapReceipt> getIapReceipts(PlayerId userId) {

@@ -73,6 +73,11 @@ std::optional<AudioStatus> getAudioStatus();
 void putAnnounceSrc(PlayerId userId, std::int32_t checksum);
 std::int32_t getAnnounceSrc(PlayerId userId);
 
+/// Words of switches that a player's client sent and the server has not answered, by the key of each, so that a
+/// restart before the answer does not let the next login undo them.
+void putUnsentSwitches(PlayerId userId, const std::map<std::int32_t, std::uint32_t>& words);
+std::map<std::int32_t, std::uint32_t> getUnsentSwitches(PlayerId userId);
+
 /// Receipts are told apart by product and text, so two purchases of one product are both kept.
 std::vector<IapReceipt> getIapReceipts(PlayerId userId);
 void addReceipt(PlayerId userId, const IapReceipt& receipt);

@@ -35,7 +35,7 @@ void UserInfo::decode(const protocol::PlayerRecord& record) {
     TaskManager::get().decode(record.task, record.dailyTask);
     SocialManager::get().decode(record.friends, record.blackList);
     DailyStates::get().decode(record.dailyStates);
-    SetStates::get().decode(record.states);
+    SetStates::get().decode(record.states, id);
     resendUnsentSwitches();
     SetStates::get().setNoticeState.applyCategories();
     ActivityManager::get().init(record.dynamicActivities);

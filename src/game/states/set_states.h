@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "base/id.h"
 #include "game/activities/sign_manager.h"
 #include "game/states/countdown_states.h"
 #include "game/states/mark_states.h"
@@ -14,7 +15,11 @@ namespace morvask {
 /// countdowns. The list comes with a login only; its members are views of single keys.
 class SetStates : public Manager<SetStates> {
     protocol::PermanentStateList list_;
+    /// Kept on the device too, for the player whose list this is.
     std::map<StateKey, std::uint32_t> unsentWords_;
+    PlayerId owner_;
+
+    void storeUnsent() const;
 
 public:
     /// After a login has replaced the records, for views to redraw whole.
@@ -22,15 +27,12 @@ public:
     static constexpr Event<> EVT_TYPE_UPDATE_STATES{"evt_type_update_states"};
     static constexpr Event<> EVT_TYPE_UPDATE_ARENA_AWARD_GET_Y_DAY{"evt_type_update_arena_award_get_y_day"};
 
-    /// Takes the login's list, without an event, and starts the countdowns. A word of switches that was sent but not
-    /// answered stands over the server's.
-    void decode(const protocol::PermanentStateList& list);
+    /// Takes the login's list of a player, without an event, and starts the countdowns. A word of switches that was
+    /// sent but not answered, in this run or an earlier one, stands over the server's.
+    void decode(const protocol::PermanentStateList& list, PlayerId owner);
     /// A word of switches on its way to the server, and its answer; a later word of the same key replaces it.
-    void keepUnsent(StateKey key, std::uint32_t word) { unsentWords_[key] = word; }
-    void answered(StateKey key, std::uint32_t word) {
-        if (const auto unsent = unsentWords_.find(key); unsent != unsentWords_.end() && unsent->second == word)
-            unsentWords_.erase(unsent);
-    }
+    void keepUnsent(StateKey key, std::uint32_t word);
+    void answered(StateKey key, std::uint32_t word);
     std::vector<StateKey> unsentKeys() const;
     /// The server's day has turned: no once-a-day offer has been taken today, as the server now sends it.
     void clearDayMarks() {
