@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "devserver/activities/schedule.h"
+#include "devserver/player/player.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
+#include "game/props/props_info_mgr.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
@@ -36,6 +38,7 @@
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
+#include "screens/profile/set/change_password_view.h"
 #include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
@@ -147,6 +150,36 @@ void profileOpen(ClientRig& rig) {
 void settingsOpen(ClientRig& rig) {
     open(routes::Settings{});
     rig.runFor(kSettleSeconds);
+}
+
+/// Takes an item from the player, once, so that what it pays for is offered for diamonds.
+void withoutItem(ClientRig& rig, PropSid sid) {
+    if (PropsInfoMgr::get().getPlayerPropByID(sid) == 0) return;
+    rig.change([sid](devserver::Player& player) { player.spendProps(sid, player.propCount(sid)); });
+    rig.relogin();
+}
+
+/// The command level-up without books, which asks before it spends diamonds.
+void commandLevelUpWithoutBooks(ClientRig& rig) {
+    withoutItem(rig, propSid::kCommandBook);
+    profileOpen(rig);
+    rig.tap("dominanceAdd");
+    rig.runFor(kSettleSeconds);
+}
+
+/// The skills without chips, whose level-ups ask before they spend diamonds.
+void skillsWithoutChips(ClientRig& rig) {
+    withoutItem(rig, propSid::kSkillChip);
+    open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSkillsTab});
+    rig.runFor(kSettleSeconds);
+}
+
+/// The head picker with another head chosen.
+void anotherHeadChosen(ClientRig& rig) {
+    profileOpen(rig);
+    rig.tap("changeHead");
+    rig.runFor(kSettleSeconds);
+    rig.tap("head2");
 }
 
 /// The built-up player's alliance window, on its first tab.
@@ -270,6 +303,15 @@ const std::vector<WindowOpening>& everyWindow() {
         {"price prompts", [](ClientRig& rig) { rig.tap("set5"); }, settingsOpen},
         {"notification switches", [](ClientRig& rig) { rig.tap("set6"); }, settingsOpen},
         {"gift code", [](ClientRig& rig) { rig.tap("set9"); }, settingsOpen},
+        {"server choice", [](ClientRig& rig) { rig.tap("set2"); }, settingsOpen},
+        {"language choice", [](ClientRig& rig) { rig.tap("set4"); }, settingsOpen},
+        {"account binding", [](ClientRig& rig) { rig.tap("set7"); }, settingsOpen},
+        {"contact", [](ClientRig& rig) { rig.tap("set8"); }, settingsOpen},
+        {"password change", [](ClientRig&) { WindowManager::open<ChangePasswordView>(); }},
+        {"energy question", [](ClientRig& rig) { rig.tap("energyAdd"); }, profileOpen},
+        {"head price question", [](ClientRig& rig) { rig.tap("changeHeadBtn"); }, anotherHeadChosen},
+        {"command price question", [](ClientRig& rig) { rig.tap("normalBtn"); }, commandLevelUpWithoutBooks},
+        {"skill price question", [](ClientRig& rig) { rig.tap("skillAdd1"); }, skillsWithoutChips},
         {"vip", [](ClientRig&) { open(routes::Vip{}); }},
         {"arena challenges", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kChallengeTab); }},
         {"arena squad", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kSquadTab); }},

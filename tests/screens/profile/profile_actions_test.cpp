@@ -1,8 +1,11 @@
+#include <functional>
+
 #include "game/honour/honor_manager.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
+#include "net/request_layer.h"
 #include "profile_screen_test.h"
 #include "protocol/player/profile_messages.h"
 #include "protocol/states/settings_messages.h"
@@ -15,6 +18,7 @@
 #include "screens/profile/player_info/reputation_add.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -218,6 +222,80 @@ TEST_F(ProfileActions, AFreeReputationTakenAYearAgoToTheDayLeavesTodaysFree) {
     openProfile();
     choose("reputationAdd");
     EXPECT_TRUE(find<Button>("reputationFree")->isEnabled());
+}
+
+TEST_F(ProfileActions, AnUnansweredRequestFreesItsButtonAndGoesOnceMeanwhile) {
+    given([](devserver::Player& player) {
+        player.profile().level = 10;
+        player.profile().dominanceLevel = 0;
+        player.profile().photoId = 1;
+        player.profile().gems = 10'000;
+        setProps(player, propSid::kCommandBook, 2);
+        setProps(player, propSid::kSkillChip, 5);
+        player.states().set(StateKey::FreeReputationDay, player.today());
+    });
+    struct Flow {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> dropNext;
+        std::function<void()> attempt;
+        std::function<int()> sent;
+    };
+    const std::vector<Flow> flows{
+        {"command level-up", [this] { choose("dominanceAdd"); },
+         [this] { server.next<protocol::DominanceLevelUp>({.drop = true}); }, [this] { choose("normalBtn"); },
+         [this] { return server.count<protocol::DominanceLevelUp>(); }},
+        {"skill", [this] { choose(Language::get("uy31")); },
+         [this] { server.next<protocol::SkillLevelUp>({.drop = true}); }, [this] { choose("skillAdd1"); },
+         [this] { return server.count<protocol::SkillLevelUp>(); }},
+        {"head",
+         [this] {
+             choose("changeHead");
+             choose("head2");
+         },
+         [this] { server.next<protocol::ChangeHead>({.drop = true}); },
+         [this] {
+             choose("changeHeadBtn");
+             choose("uiConfirmButton");
+         },
+         [this] { return server.count<protocol::ChangeHead>(); }},
+        {"energy", [] {}, [this] { server.next<protocol::BuyEnergy>({.drop = true}); },
+         [this] {
+             // While a purchase waits, the question does not come again.
+             choose("energyAdd");
+             if (hasPopup()) choose("uiConfirmButton");
+         },
+         [this] { return server.count<protocol::BuyEnergy>(); }},
+        {"reputation", [this] { choose("reputationAdd"); },
+         [this] { server.next<protocol::BuyReputation>({.drop = true}); },
+         [this] {
+             if (!find<Button>("reputationPaid")->isEnabled()) return;
+             choose("reputationPaid");
+             choose("uiConfirmButton");
+         },
+         [this] { return server.count<protocol::BuyReputation>(); }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.name);
+        openProfile();
+        flow.open();
+        const int before = flow.sent();
+        const std::int64_t gems = diamonds();
+        flow.dropNext();
+        flow.attempt();
+        runFor(RequestLane::TIMEOUT_SECOND + 1);
+        EXPECT_FALSE(RequestLayer::get().isMasked());
+        flow.attempt();
+        EXPECT_EQ(flow.sent(), before + 1) << "still waiting for its reply";
+        EXPECT_EQ(diamonds(), gems);
+        runFor(RequestLane::kGiveUpSeconds);
+        flow.attempt();
+        EXPECT_EQ(flow.sent(), before + 2) << "free again";
+        closePopups();
+        WindowManager::popAll();
+        rest();
+    }
+    EXPECT_EQ(command(), 1);
 }
 
 }  // namespace

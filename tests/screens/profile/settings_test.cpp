@@ -4,6 +4,7 @@
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
+#include "net/request_layer.h"
 #include "platform/phone/local_push_proxy.h"
 #include "profile_screen_test.h"
 #include "protocol/login/login.h"
@@ -172,6 +173,23 @@ TEST_F(SettingsScreens, TheOwnBuildShowsNineButtons) {
                 screenshot(fmt::format("profile/settings_{}_{}", page, suffix));
                 closeTop();
             }
+            for (const auto& [button, name] : {std::pair{"set7", "binding"},
+                                               {"set9", "gift_code"},
+                                               {"set8", "contact"},
+                                               {"set2", "servers"},
+                                               {"set4", "languages"}}) {
+                choose(button);
+                if (std::string_view{name} == "contact") {
+                    EXPECT_EQ(find("contact")->getContentSize(), (Size{544, 226}));
+                }
+                expectTextsFit(fmt::format("{} {}", name, suffix));
+                screenshot(fmt::format("profile/{}_{}", name, suffix));
+                closePopups();
+            }
+            openWindow<ChangePasswordView>();
+            expectTextsFit("password " + suffix);
+            screenshot("profile/change_password_" + suffix);
+            closeTop();
         }
     }
 }
@@ -255,6 +273,14 @@ TEST_F(SettingsScreens, AnExcludedCategoryShowsNothingInTheBackground) {
     tap("switch2");
     noti.app2background();
     EXPECT_EQ(LocalPushProxy::get().scheduled().size(), 1U);
+    noti.app2foreground();
+
+    // A switch without a category leaves every category as it is.
+    noti.excludeCategory(NotiCategory::CATEGORY_BUILD);
+    tap("switch1");
+    tap("switch8");
+    noti.app2background();
+    EXPECT_TRUE(LocalPushProxy::get().scheduled().empty());
     noti.app2foreground();
 }
 
@@ -357,6 +383,46 @@ TEST_F(SettingsScreens, ACodeIsRedeemedOnceAndTheSecondTimeRefused) {
     EXPECT_EQ(feedback.alerts.at(0).text, Language::get("er21"));
     EXPECT_TRUE(find("giftCode")) << "the code stays for another try";
     EXPECT_EQ(find<InputBox>("giftCodeInput")->getText(), "WELCOME-ABOARD");
+}
+
+TEST_F(SettingsScreens, AnUnansweredFormKeepsItsInputsStoresNothingAndGoesOnceMeanwhile) {
+    const auto waitOut = [this](const char* button, const std::function<int()>& sent) {
+        choose(button);
+        runFor(RequestLane::TIMEOUT_SECOND + 1);
+        EXPECT_FALSE(RequestLayer::get().isMasked()) << button;
+        choose(button);
+        EXPECT_EQ(sent(), 1) << button << ": still waiting for its reply";
+        runFor(RequestLane::kGiveUpSeconds);
+    };
+    openHub();
+    choose("set7");
+    fillIn("bindUid", "pilot_7@mail.example.com");
+    fillIn("bindPwd", "secret1");
+    fillIn("bindRepeat", "secret1");
+    server.next<protocol::BindingAccount>({.drop = true});
+    waitOut("bind", [this] { return server.count<protocol::BindingAccount>(); });
+    EXPECT_TRUE(DataStorage::getLoginData()->isTourist);
+    EXPECT_EQ(find<InputBox>("bindUid")->getText(), "pilot_7@mail.example.com");
+    closePopups();
+
+    choose("set9");
+    fillIn("giftCodeInput", "WELCOME-ABOARD");
+    const std::int64_t gems = PlayerInstance::get().getDiamond();
+    server.next<protocol::ExchangeGiftCode>({.drop = true});
+    waitOut("redeem", [this] { return server.count<protocol::ExchangeGiftCode>(); });
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), gems);
+    EXPECT_EQ(find<InputBox>("giftCodeInput")->getText(), "WELCOME-ABOARD");
+    closePopups();
+
+    DataStorage::putLoginData(LoginData{.uid = "pilot", .pwd = "secret1", .serverId = 1});
+    openWindow<ChangePasswordView>();
+    fillIn("currentPassword", "secret1");
+    fillIn("newPassword", "better2");
+    fillIn("repeatPassword", "better2");
+    server.next<protocol::ChangePassword>({.drop = true});
+    waitOut("changePassword", [this] { return server.count<protocol::ChangePassword>(); });
+    EXPECT_EQ(DataStorage::getLoginData()->pwd, "secret1");
+    EXPECT_EQ(find<InputBox>("newPassword")->getText(), "better2");
 }
 
 }  // namespace
