@@ -1,6 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/widgets/scroll_view.h"
@@ -69,6 +73,9 @@ class RecycleList : public RecycledRows {
 public:
     explicit RecycleList(Size size) : RecycledRows{size} {}
 
+    /// Rows that need arguments are made by this, before any item is shown.
+    void setRowMaker(std::function<std::shared_ptr<Row>()> maker) { maker_ = std::move(maker); }
+
     void setDataList(std::vector<Item> items) {
         dataList_ = std::move(items);
         updateView();
@@ -113,10 +120,15 @@ public:
 
 private:
     int itemCount() const override { return static_cast<int>(dataList_.size()); }
-    NodePtr makeRow() override { return make<Row>(); }
+    NodePtr makeRow() override {
+        if (maker_) return maker_();
+        if constexpr (std::is_default_constructible_v<Row>) return make<Row>();
+        throw std::logic_error{"a list of rows made with arguments has no row maker"};
+    }
     void showItem(Node& row, int index) override { static_cast<Row&>(row).setData(dataList_[index]); }
 
     std::vector<Item> dataList_;
+    std::function<std::shared_ptr<Row>()> maker_;
 };
 
 }  // namespace morvask

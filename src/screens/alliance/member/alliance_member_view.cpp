@@ -43,8 +43,9 @@ std::vector<Column> shifted(std::vector<Column> columns, double left) {
     return columns;
 }
 
-/// The frame and the list under a row of captions; gives the list.
-Handle<ListView> addFramedList(Node& page, const std::vector<Column>& columns, double rowWidth, double top) {
+/// The frame and a list of the kind given under a row of captions; gives the list.
+template <class List = ListView>
+Handle<List> addFramedList(Node& page, const std::vector<Column>& columns, double rowWidth, double top) {
     const Size size = page.getContentSize();
     const double left = (size.width - rowWidth) / 2;
     const double captionY = top - kCaptionHeight;
@@ -53,7 +54,7 @@ Handle<ListView> addFramedList(Node& page, const std::vector<Column>& columns, d
     const auto back = page.add<Scale9Sprite>("canvasBack.png");
     back->setContentSize(frame);
     back->setPosition({size.width / 2, kMargin + frame.height / 2});
-    const auto list = page.add<ListView>(Size{rowWidth, frame.height - 2 * kMargin});
+    const auto list = page.add<List>(Size{rowWidth, frame.height - 2 * kMargin});
     list->setItemsMargin(alliance::kRowGap);
     list->setBounceEnabled(true);
     list->setPosition({left, 2 * kMargin});
@@ -151,8 +152,10 @@ void AllianceMemberView::switch2ApplyListView() {
 // The two member pages
 
 void MemberPage::init() {
-    list_ = addFramedList(*this, columns(), MemberItem::kSize.width, getHeight());
+    list_ = addFramedList<MemberRows>(*this, columns(), MemberItem::kSize.width, getHeight());
     list_->setName("memberRows");
+    // A hundred members build only the rows on show.
+    list_->setRowMaker([this] { return makeRow(); });
     listen(AllianceManager::get(), AllianceManager::EVT_TYPE_POST_CHANGE, &MemberPage::getMList);
     // Members who came or went are not in the held list: both pages fetch again, as on a post change.
     listen(AllianceManager::get(), AllianceManager::EVT_TYPE_MEMBERS_CHANGE, &MemberPage::getMList);
@@ -186,7 +189,7 @@ void MemberPage::getMList() {
 void MemberPage::updateMList() {
     std::vector<AllianceMemberInfo> members = alliance::mine().memberList.value_or(std::vector<AllianceMemberInfo>{});
     std::ranges::stable_sort(members, [this](const auto& a, const auto& b) { return comesBefore(a, b); });
-    fillStaggered(*list_, members, [this](const AllianceMemberInfo& member) { return addRow(member); });
+    list_->replaceDataList(std::move(members));
 }
 
 std::vector<Column> MemberList::columns() const {
@@ -198,8 +201,8 @@ bool MemberList::comesBefore(const AllianceMemberInfo& a, const AllianceMemberIn
            std::tuple{b.post, -b.fight, -b.level, -b.lastLoginSec};
 }
 
-Handle<Node> MemberList::addRow(const AllianceMemberInfo& member) {
-    return list()->add<MemberItem>(member, Callback<>{this, &MemberPage::updateMList});
+std::shared_ptr<MemberItem> MemberList::makeRow() {
+    return make<MemberItem>(AllianceMemberInfo{}, Callback<>{this, &MemberPage::updateMList});
 }
 
 std::vector<Column> ContributionList::columns() const {
@@ -211,14 +214,13 @@ bool ContributionList::comesBefore(const AllianceMemberInfo& a, const AllianceMe
            std::tuple{b.post, -b.weekContribution, -b.fight, -b.level};
 }
 
-Handle<Node> ContributionList::addRow(const AllianceMemberInfo& member) {
-    return list()->add<ContributionMemberItem>(member, Callback<>{this, &MemberPage::updateMList});
+std::shared_ptr<MemberItem> ContributionList::makeRow() {
+    return make<ContributionMemberItem>(AllianceMemberInfo{}, Callback<>{this, &MemberPage::updateMList});
 }
 
 // A member's row
 
 void MemberItem::init() {
-    setName("member" + std::to_string(alliance::idNumber(data_.id)));
     addRowBack(*this);
     for (const Column& column : {kPostColumn, kMemberNameColumn, kMemberLevelColumn, kMemberPowerColumn,
                                  showsWeek_ ? kWeekColumn : kLastLoginColumn}) {
@@ -233,6 +235,7 @@ void MemberItem::init() {
 }
 
 void MemberItem::setData(const AllianceMemberInfo& data) {
+    setName("member" + std::to_string(alliance::idNumber(data.id)));
     if (data.id == data_.id && data.post == data_.post && data.name == data_.name && data.fight == data_.fight &&
         data.level == data_.level && data.lastLoginSec == data_.lastLoginSec &&
         data.weekContribution == data_.weekContribution)

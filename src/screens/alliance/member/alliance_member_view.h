@@ -6,13 +6,17 @@
 #include "game/alliance/alliance_box.h"
 #include "screens/alliance/alliance_ui.h"
 #include "ui/buttons/button.h"
+#include "ui/lists/recycle_list.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask {
 
 class MemberPage;
+class MemberItem;
 class ApplyList;
+
+using MemberRows = RecycleList<MemberItem, AllianceMemberInfo>;
 
 /// The member window's second tab: the members, their contribution this week and, for the leader and the deputies,
 /// the applications, with the member count.
@@ -61,19 +65,20 @@ public:
     void checkAndUpdate(bool isForceUpdate);
     /// Stands in for the node's visibility: showing runs the copy's rule first.
     void setShown(bool value);
-    Handle<ListView> list() const { return list_; }
+    Handle<MemberRows> list() const { return list_; }
 
 protected:
     /// The captions, then the rows' order.
     virtual std::vector<alliance::Column> columns() const = 0;
     virtual bool comesBefore(const AllianceMemberInfo& a, const AllianceMemberInfo& b) const = 0;
-    virtual Handle<Node> addRow(const AllianceMemberInfo& member) = 0;
+    /// A row, to show one member after another.
+    virtual std::shared_ptr<MemberItem> makeRow() = 0;
 
 private:
     void init() override;
 
     Millis leaveTimeMs_ = TimeUtils::getSyncMillis();
-    Handle<ListView> list_;
+    Handle<MemberRows> list_;
 };
 
 /// The members by post, then by strength.
@@ -84,7 +89,7 @@ public:
 private:
     std::vector<alliance::Column> columns() const override;
     bool comesBefore(const AllianceMemberInfo& a, const AllianceMemberInfo& b) const override;
-    Handle<Node> addRow(const AllianceMemberInfo& member) override;
+    std::shared_ptr<MemberItem> makeRow() override;
 };
 
 /// The members by post, then by what they contributed this week.
@@ -95,10 +100,11 @@ public:
 private:
     std::vector<alliance::Column> columns() const override;
     bool comesBefore(const AllianceMemberInfo& a, const AllianceMemberInfo& b) const override;
-    Handle<Node> addRow(const AllianceMemberInfo& member) override;
+    std::shared_ptr<MemberItem> makeRow() override;
 };
 
-/// One member: post, name, level, power, and the last login or the week's contribution.
+/// One member: post, name, level, power, and the last login or the week's contribution. Its list shows one member
+/// after another in it.
 class MemberItem : public Layout {
 public:
     static constexpr Size kSize{600, 64};
