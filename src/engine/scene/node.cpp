@@ -235,9 +235,13 @@ void Node::visit(Renderer& renderer, const DrawState& state) {
     if (!cascadesOpacity_) inherited.color.a = 255;
 
     std::size_t next = 0;
-    while (next < children_.size() && children_[next]->zOrder_ < 0) children_[next++]->render(renderer, inherited);
+    const auto renderNext = [&] {
+        Node& child = *children_[next++];
+        if (mayShow(child, renderer, state)) child.render(renderer, inherited);
+    };
+    while (next < children_.size() && children_[next]->zOrder_ < 0) renderNext();
     draw(renderer, state);
-    while (next < children_.size()) children_[next++]->render(renderer, inherited);
+    while (next < children_.size()) renderNext();
 }
 
 ActionId Node::runAction(const Action& action, int tag) {

@@ -228,6 +228,10 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     /// Draws the content and the children. A clip wraps this.
     virtual void visit(Renderer& renderer, const DrawState& state);
+    /// Whether a child is worth drawing: a node whose children lie mostly out of sight leaves those out.
+    virtual bool mayShow(const Node& /*child*/, const Renderer& /*renderer*/, const DrawState& /*state*/) const {
+        return true;
+    }
 
 private:
     template <class T, class... Args>

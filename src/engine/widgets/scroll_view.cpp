@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/renderer.h"
+
 namespace morvask {
 
 namespace {
@@ -33,6 +35,16 @@ public:
     explicit Container(ScrollView& view) : view_{&view} {}
 
 private:
+    /// A row far out of sight is not drawn, so that a long list costs what it shows. The margin keeps what sticks out
+    /// of a row's box, a badge or a glow.
+    bool mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const override {
+        constexpr double kMargin = 100;
+        const Rect box = child.getBoundingBox();
+        if (box.width <= 0 || box.height <= 0) return true;
+        return renderer.isVisible(
+            state.transform, {box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin});
+    }
+
     void onChildrenChanged() override {
         if (view_) view_->onContentChanged();
     }
