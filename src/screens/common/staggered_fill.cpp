@@ -9,6 +9,42 @@ constexpr int kFillTag = 7001;
 constexpr double kRowInterval = 0.1;
 constexpr double kStaggeredFadeSeconds = 0.5;
 
+/// Whether the rows of the list reach beyond its far end.
+bool reachesPastTheView(const ListView& list) {
+    const bool across = list.getDirection() == ScrollDirection::Horizontal;
+    double length = 0;
+    for (const Handle<Node>& row : list.getItems()) {
+        const Rect box = row->getBoundingBox();
+        length += (across ? box.width : box.height) + list.getItemsMargin();
+    }
+    return length > (across ? list.getWidth() : list.getHeight());
+}
+
+void staggerRows(ListView& list, std::vector<RowAdder> rows, Callback<> finished, bool restAtOnce) {
+    list.stopActionsByTag(kFillTag);
+    if (rows.empty()) {
+        if (finished) finished();
+        return;
+    }
+    const int count = static_cast<int>(rows.size());
+    // Each call runs as the list's own action, so the list is there.
+    ListView* const shown = &list;
+    auto addNext = [shown, restAtOnce, rows = std::move(rows), next = std::size_t{0},
+                    finished = std::move(finished)]() mutable {
+        if (next == rows.size()) return;
+        const Handle<Node> row = rows[next++]();
+        row->setOpacity(0);
+        row->runAction(act::fadeIn(kStaggeredFadeSeconds));
+        // Once the rows reach past the end of the list, those still to come are out of sight: they may come at once,
+        // rather than a frame after another for nothing to see.
+        if (restAtOnce && next < rows.size() && reachesPastTheView(*shown)) {
+            while (next < rows.size()) rows[next++]();
+        }
+        if (next == rows.size() && finished) finished();
+    };
+    list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
+}
+
 }  // namespace
 
 void clearList(ListView& list) {
@@ -22,19 +58,12 @@ void fillStaggered(ListView& list, std::vector<RowAdder> rows) {
 }
 
 void appendStaggered(ListView& list, std::vector<RowAdder> rows, Callback<> finished) {
-    list.stopActionsByTag(kFillTag);
-    if (rows.empty()) {
-        if (finished) finished();
-        return;
-    }
-    const int count = static_cast<int>(rows.size());
-    auto addNext = [rows = std::move(rows), next = std::size_t{0}, finished = std::move(finished)]() mutable {
-        const Handle<Node> row = rows[next++]();
-        row->setOpacity(0);
-        row->runAction(act::fadeIn(kStaggeredFadeSeconds));
-        if (next == rows.size() && finished) finished();
-    };
-    list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
+    staggerRows(list, std::move(rows), std::move(finished), false);
+}
+
+void fillStaggeredInSight(ListView& list, std::vector<RowAdder> rows) {
+    clearList(list);
+    staggerRows(list, std::move(rows), {}, true);
 }
 
 }  // namespace morvask

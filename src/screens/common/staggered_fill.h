@@ -23,6 +23,10 @@ void fillStaggered(ListView& list, std::vector<RowAdder> rows);
 /// `clearList` stops it as well. Only one fill runs on a list at a time: a new one drops the rows of the last.
 void appendStaggered(ListView& list, std::vector<RowAdder> rows, Callback<> finished = {});
 
+/// As `fillStaggered` while the rows are in sight; once they reach past the list's end, the rest come at once, without
+/// the fade, as nobody sees them come. For a long list that should open quickly.
+void fillStaggeredInSight(ListView& list, std::vector<RowAdder> rows);
+
 /// The same with one row for each key.
 ///
 ///     fillStaggered(*list_, sids, [this](int sid) { return list_->add<RepairRow>(sid); });
@@ -31,6 +35,13 @@ void fillStaggered(ListView& list, const Keys& keys, F addRow) {
     std::vector<RowAdder> rows;
     for (const auto& key : keys) rows.emplace_back([key, addRow] { return addRow(key); });
     fillStaggered(list, std::move(rows));
+}
+
+template <class Keys, class F>
+void fillStaggeredInSight(ListView& list, const Keys& keys, F addRow) {
+    std::vector<RowAdder> rows;
+    for (const auto& key : keys) rows.emplace_back([key, addRow] { return addRow(key); });
+    fillStaggeredInSight(list, std::move(rows));
 }
 
 }  // namespace morvask

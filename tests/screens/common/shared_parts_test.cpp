@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/widgets/list_view.h"
 #include "screens/common/count_slider.h"
 #include "screens/common/staggered_fill.h"
@@ -183,6 +185,24 @@ TEST_F(SharedPartsTest, AStaggeredFillAddsARowATenthOfASecondAndARefillListsEach
     std::vector<std::string> names;
     for (const auto& row : list->getItems()) names.push_back(row->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"row1", "row2", "row3", "row4", "row5"}));
+}
+
+TEST_F(SharedPartsTest, AFillInSightStaggersTheRowsOnShowAndAddsTheRestAtOnce) {
+    const auto list = addList();
+    std::vector<int> keys(30);
+    std::iota(keys.begin(), keys.end(), 1);
+    fillStaggeredInSight(*list, keys, [list](int key) {
+        const auto row = list->add<Layout>(Size{600, 200});
+        row->setName(fmt::format("row{}", key));
+        return Handle<Node>{row};
+    });
+    runFor(0.25);
+    ASSERT_EQ(list->getItemCount(), 2) << "one by one while they are in sight";
+    runFor(0.3);
+    ASSERT_EQ(list->getItemCount(), 30) << "the fifth reaches past the end: the rest come with it";
+    EXPECT_LT(list->getItems()[4]->getOpacity(), 255);
+    EXPECT_EQ(list->getItems()[5]->getOpacity(), 255) << "out of sight, without the fade";
+    EXPECT_EQ(list->getItems().back()->getName(), "row30");
 }
 
 TEST_F(SharedPartsTest, ACountIsAWholeNumberWithinItsRangeAndTheSliderWakesWhenTheRangeGrows) {

@@ -84,7 +84,8 @@ void WarHouseBuild::init() {
     const auto bottom = add<WarHouseBuildBottom>();
     REL::toParent(H::Center, V::Bottom, bottom, 0, kRowMargin);
     listView_ = addPageList(*this, kRowMargin + bottom->getHeight() + kRowGap);
-    fillStaggered(*listView_, locationsInOrder(), [this](int location) { return addRow(location); });
+    // Some forty buildings: those out of sight come at once, so that the page opens quickly.
+    fillStaggeredInSight(*listView_, locationsInOrder(), [this](int location) { return addRow(location); });
 
     listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_START_LEVEL_UP, &WarHouseBuild::requestRebuild);
     listen(BuildingsInfoMgr::get(), BuildingsInfoMgr::EVT_TYPE_LEVEL_UP_COMPLETE, &WarHouseBuild::requestRebuild);
