@@ -1,7 +1,8 @@
 // `./test --bench`: the micro benchmarks, then the game's own figures, written to build/bench.json.
 //
-// The figures come from the whole client against the development server, on three scenes: the base of a player who
-// has built a lot, a six-against-six battle, and the world map while a finger drags it. Each is the worst of the three.
+// The figures come from the whole client against the development server, on the base of a player who has built a lot, a
+// six-against-six battle, the world map while a finger drags it, and the longest lists and grids of the windows, full,
+// while a finger scrolls them. Each figure is the worst of all scenes; each window's opening time is listed.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -14,12 +15,27 @@
 #include <fstream>
 #include <iostream>
 
+#include "devserver/alliance/alliance.h"
+#include "devserver/login/account.h"
 #include "devserver/seeds.h"
+#include "game/chat/chat_manager.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
+#include "game/rank/rank_manager.h"
 #include "net/request_layer.h"
+#include "protocol/chat/chat_messages.h"
+#include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
+#include "screens/accessory/accessory_system_window.h"
+#include "screens/alliance/alliance_windows.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/battle_routes.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
 #include "support/client_test.h"
 #include "support/folders.h"
 #include "support/windows.h"
@@ -230,14 +246,130 @@ double emptyWindowMegabytes() {
     return std::stod(printed);
 }
 
+/// The alliance that the built-up player leads, with this many members in all: computer players, taken from the
+/// alliances they are in unless they lead them.
+void allianceOf(devserver::Player& player, int members) {
+    const devserver::Context context = player.context();
+    const devserver::Alliance wing = devserver::Alliance::of(context);
+    // Beyond what its level admits, for the while it takes to admit them.
+    auto& level = wing.state().sciences.at(allianceScience::kLevel).level;
+    const int kept = std::exchange(level, members);
+    for (const devserver::Id id : context.store().keys<devserver::PlayerState>()) {
+        if (std::ssize(wing.state().members) >= members) break;
+        const devserver::Context other = context.as(id);
+        if (id == context.playerId() || devserver::isHuman(other)) continue;
+        if (devserver::hasAlliance(other)) {
+            const devserver::Alliance theirs = devserver::Alliance::of(other);
+            if (theirs.id() == wing.id() || theirs.leader() == id) continue;
+            theirs.release(id);
+        }
+        wing.admit(id);
+    }
+    level = kept;
+}
+
+/// A finger that scrolls a list up and down, a stroke at a time.
+std::function<void(int)> scrolling(BenchRig& rig) {
+    return [&rig](int frame) {
+        constexpr int kStroke = 60;
+        constexpr double kStep = 5;
+        const Vec2 middle = visibleSize().centre();
+        const double direction = frame / kStroke % 2 == 0 ? 1 : -1;
+        if (frame % kStroke == 0) rig.press(middle);
+        rig.moveTo(middle + Vec2{0, direction * kStep * (frame % kStroke)});
+        if (frame % kStroke == kStroke - 1) rig.release();
+    };
+}
+
+/// World lines from another player, longer and shorter, following the channel's last.
+protocol::WorldChatPush worldLines(int count) {
+    const auto& held = ChatManager::get().chatWorldInfosQueue.infos;
+    std::int64_t id = held.empty() ? 1 : held.back()->id + 1;
+    protocol::WorldChatPush push;
+    for (int i = 0; i < count; ++i, ++id) {
+        const std::string words =
+            i % 3 == 0 ? "Gathering at the oil field by the coast, bring escorts and fuel" : "On my way";
+        push.messages.push_back({.id = id,
+                                 .sourceId = PlayerId{7},
+                                 .head = 1 + i % 4,
+                                 .sourceName = "Wren",
+                                 .content = fmt::format("{} #{}", words, id)});
+    }
+    return push;
+}
+
 struct Report {
     std::vector<SceneFigures> scenes;
     double windowOpenMillis = 0;
     std::string slowestWindow;
+    /// Each window's opening time, in the order they were opened.
+    std::vector<std::pair<std::string, double>> windows;
     double startCpuMillis = 0;
     double memoryMegabytes = 0;
     double battlesPerSecond = 0;
 };
+
+/// The frames of the windows that hold the most, each full, while a finger scrolls them.
+void measureFullWindows(BenchRig& rig, Report& report) {
+    constexpr int kMembers = 100;
+    constexpr int kChatLines = 500;
+    constexpr int kRankRows = 100;
+    constexpr int kRankPage = 20;
+    constexpr double kRowsTickIn = 12;
+    const auto scene = [&](std::string name, const std::function<void()>& show) {
+        show();
+        rig.runFor(kSettleSeconds);
+        report.scenes.push_back(rig.measure(std::move(name), scrolling(rig)));
+        rig.release();
+        closeAll(rig);
+    };
+
+    rig.change([](devserver::Player& player) { allianceOf(player, kMembers); });
+    rig.sync();
+    scene("alliance members", [&] {
+        open(routes::Alliance{});
+        rig.runFor(kSettleSeconds);
+        rig.all<AllianceWindow>().back()->selectTab(AllianceWindow::kMembersTab);
+    });
+
+    // Lines keep coming while the finger scrolls: the list drops the oldest as it adds.
+    open(routes::Chat{});
+    rig.runFor(kSettleSeconds);
+    int sent = 0;
+    report.scenes.push_back(rig.measure("chat", [&](int frame) {
+        scrolling(rig)(frame);
+        if (frame % (kFramesPerScene / (kChatLines / 5)) == 0 && sent < kChatLines) {
+            rig.server.push(rig.playerId(), worldLines(5));
+            sent += 5;
+        }
+    }));
+    rig.release();
+    closeAll(rig);
+
+    scene("mailbox", [&] {
+        open(routes::Mail{});
+        rig.runFor(kSettleSeconds);
+        const MailBox& box = MailManager::get().getMailBoxByIndex(MailBoxIndex::Common);
+        while (box.hasMore.value_or(false) && !box.infos.empty())
+            rig.run(GetTenMailCommand{MailBoxIndex::Common, box.infos.begin()->first});
+    });
+
+    scene("leaderboard", [&] {
+        rig.run(SendRankCommand{{BoardKind::Fight, 1}});
+        open(routes::Rank{});
+        for (int start = 1 + kRankPage; start < kRankRows; start += kRankPage)
+            rig.run(SendRankCommand{{BoardKind::Fight, start}});
+        rig.runFor(kRowsTickIn);
+    });
+
+    scene("accessory grid", [&] {
+        open(routes::AccessorySystem{});
+        rig.runFor(kSettleSeconds);
+        rig.all<AccessorySystemWindow>().back()->selectTab(AccessorySystemWindow::kWarehouseTab);
+    });
+    scene("laboratory", [&] { open(routes::Lab{}); });
+    scene("activity hub", [&] { open(routes::Activities{}); });
+}
 
 Report measureTheGame() {
     Report report;
@@ -277,11 +409,13 @@ Report measureTheGame() {
     rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
     report.scenes.push_back(rig.measure("battle"));
     closeAll(rig);
+    measureFullWindows(rig, report);
 
     const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
         for (const WindowOpening& window : windows) {
             const double millis = rig.openingMillis(window);
-            std::cout << fmt::format("{:<20} {:>8.2f} ms\n", window.name, millis);
+            std::cout << fmt::format("{:<24} {:>8.2f} ms\n", window.name, millis);
+            report.windows.emplace_back(window.name, millis);
             if (millis > report.windowOpenMillis) {
                 report.windowOpenMillis = millis;
                 report.slowestWindow = window.name;
@@ -308,14 +442,17 @@ void write(const Report& report) {
         for (const SceneFigures& scene : report.scenes) value = std::max(value, static_cast<double>(figure(scene)));
         return value;
     };
-    std::cout << fmt::format("\n{:<10} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
+    std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
                              "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
     for (const SceneFigures& scene : report.scenes) {
-        std::cout << fmt::format("{:<10} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
+        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
                                  scene.frameCpu(), scene.againstBareGl(), scene.median(), scene.p99(), scene.drawCalls);
     }
     std::cout << fmt::format("slowest window: {} ({:.2f} ms)\n", report.slowestWindow, report.windowOpenMillis);
 
+    std::string windowList;
+    for (const auto& [name, millis] : report.windows)
+        windowList += fmt::format("{}    \"{}\": {:.3f}", windowList.empty() ? "" : ",\n", name, millis);
     const std::string json = fmt::format(
         "{{\n"
         "  \"frame_cpu_ms\": {:.3f},\n"
@@ -325,13 +462,14 @@ void write(const Report& report) {
         "  \"window_open_ms\": {:.3f},\n"
         "  \"start_cpu_ms\": {:.1f},\n"
         "  \"memory_mb\": {:.1f},\n"
-        "  \"battles_per_s\": {:.0f}\n"
+        "  \"battles_per_s\": {:.0f},\n"
+        "  \"windows\": {{\n{}\n  }}\n"
         "}}\n",
         worst([](const SceneFigures& scene) { return scene.frameCpu(); }),
         worst([](const SceneFigures& scene) { return scene.againstBareGl(); }),
         worst([](const SceneFigures& scene) { return scene.p99(); }),
         static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; })), report.windowOpenMillis,
-        report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond);
+        report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond, windowList);
     const auto file = buildFolder().parent_path() / "bench.json";
     std::ofstream{file} << json;
     std::cout << json << "written to " << file.string() << "\n";

@@ -8,6 +8,7 @@
 #include "devserver/player/player.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_requests.h"
+#include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
@@ -224,6 +225,37 @@ void storeOnItsDiamonds(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The mailbox on one of its boxes, with its first page in.
+void mailboxOn(ClientRig& rig, MailBoxIndex box) {
+    open(routes::Mail{});
+    rig.runFor(kSettleSeconds);
+    if (box == MailBoxIndex::Common) return;
+    rig.tap(box == MailBoxIndex::Reports ? "Reports" : "Sent");
+    rig.runFor(kSettleSeconds);
+}
+
+/// Taps the newest letter, or the newest battle report, of the box on show.
+void newestOf(ClientRig& rig, MailBoxIndex box) {
+    const MailBox& held = MailManager::get().getMailBoxByIndex(box);
+    for (auto mail = held.infos.rbegin(); mail != held.infos.rend(); ++mail) {
+        if (std::holds_alternative<ScoutReport>(mail->second)) continue;
+        rig.tap("mail" + std::to_string(mail->first));
+        return;
+    }
+}
+
+/// The commander's friends page.
+void friendsOpen(ClientRig& rig) {
+    open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab});
+    rig.runFor(kSettleSeconds);
+}
+
+/// The private chat, with the friend button at hand.
+void privateChatOpen(ClientRig& rig) {
+    open(routes::Chat{.tab = routes::Chat::kPrivateTab});
+    rig.runFor(kSettleSeconds);
+}
+
 /// The hub on its notices, once their list has come and its rows are in.
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
@@ -335,15 +367,24 @@ const std::vector<WindowOpening>& everyWindow() {
         {"chat", [](ClientRig&) { open(routes::Chat{}); }},
         {"private chat",
          [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"}); }},
+        {"alliance chat", [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kAllianceTab}); }},
+        {"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen},
         {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
         {"reports", [](ClientRig& rig) { rig.tap("Reports"); },
-         [](ClientRig& rig) {
-             open(routes::Mail{});
-             rig.runFor(kSettleSeconds);
-         }},
+         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
+        {"sent mail", [](ClientRig& rig) { rig.tap("Sent"); },
+         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
+        {"letter", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Common); },
+         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
+        {"battle report", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Reports); },
+         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"mail editor", [](ClientRig&) { open(routes::MailTo{"Baron"}); }},
+        {"alliance mail", [](ClientRig&) { open(routes::AllianceMail{}); }},
         {"leaderboards", [](ClientRig&) { open(routes::Rank{}); }},
+        {"campaign board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kCampaignTab}); }},
         {"honour board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kHonourTab}); }},
+        {"friends", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab}); }},
+        {"black list", [](ClientRig& rig) { rig.tap("Black list"); }, friendsOpen},
         {"player card",
          [](ClientRig&) {
              open(routes::PlayerCard{PlayerId{1}, "Baron"});

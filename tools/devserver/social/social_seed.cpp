@@ -8,8 +8,10 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kLetters = 26;
-constexpr int kReports = 24;
+/// Each into the received and the sent box: with the reports, three hundred mails in all, as a long-standing player
+/// holds.
+constexpr int kLetters = 120;
+constexpr int kReports = 60;
 
 /// The squad a player fights these battles with: its arena squad, or else a few of its idle aircraft, so that the
 /// reports can be replayed before it has stood on the ladder.
@@ -44,7 +46,7 @@ MailFightReportContent battleWith(const Player& player, const Player& rival, boo
 
 }  // namespace
 
-/// The built-up player's mail: two pages and more of each box, letters from players and the system, attachments,
+/// The built-up player's mail: many pages of each box, letters from players and the system, attachments,
 /// reports of every outcome, some that replay, from a rival whose city stands; and a friend and a blocked player.
 void social(const Player& player) {
     const Context context = player.context();
