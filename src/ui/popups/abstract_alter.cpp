@@ -7,6 +7,7 @@
 #include "ui/audio_manager.h"
 #include "ui/popups/pop_effects.h"
 #include "ui/text/xml_text_area.h"
+#include "ui/windows/window_guide.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -79,6 +80,7 @@ void AbstractAlter::finish(AlterFlag flag) {
 void AbstractAlter::onEnter() {
     dispatchEvent(EVT_ON_ENTER, *this);
     if (isClosing_) return;
+    if (WindowGuide* guide = WindowGuide::running()) guide->popUpShown(*this);
     uiEffContainer_->setScaleY(0);
     uiEffContainer_->setOpacity(0);
     uiEffContainer_->runAction(popOpen());

@@ -6,6 +6,7 @@
 
 namespace morvask {
 
+class Node;
 class Widget;
 
 /// What windows and pop-ups report to the beginners' guide. The guide manager implements it; without one nothing is
@@ -28,6 +29,8 @@ public:
     virtual void alterButtonMade(Widget& /*button*/, bool /*confirms*/) {}
     /// The player released one of them; the pop-up is about to close.
     virtual void alterButtonReleased(Widget& /*button*/) {}
+    /// A pop-up of any kind has entered the scene.
+    virtual void popUpShown(Node& /*popUp*/) {}
 };
 
 }  // namespace morvask

@@ -9,6 +9,9 @@
 #include "screens/common/routes/campaign_routes.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/windows/window_manager.h"
+#include "ui/z_order.h"
 
 namespace morvask::test {
 namespace {
@@ -272,6 +275,42 @@ TEST_F(GuideTest, ScrollsAControlToTheMiddleOrAsFarAsTheViewGoes) {
     runFor(1);
     EXPECT_EQ(outsideMoves, 1);
     EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(GuideTest, APopUpThatTheStepDidNotPointIntoComesOverTheVeilAndSendsItBackToItsControl) {
+    startAt(1);
+    running->hollowHomepageChapterButton();
+    const auto show = [this](const char* text) {
+        const auto popUp = MUIAlter::show({.info = text});
+        runFor(0.5);
+        return popUp;
+    };
+    const auto plain = show("Plain");
+    EXPECT_EQ(plain->getLocalZOrder(), kPopUpOrder) << "a step that takes no detours";
+    plain->hide();
+    runFor(0.5);
+
+    int detours = 0;
+    running->on(EVT_GUIDE_DETOUR_ENDED, [&] { ++detours; });
+    const auto pointed = MUIAlter::show({.info = "Pointed"});
+    guideMgr->hollowTriggerUI(pointed->findChild("uiConfirmButton"));
+    runFor(0.5);
+    EXPECT_EQ(pointed->getLocalZOrder(), kPopUpOrder);
+    tap("uiConfirmButton");
+    running->hollowHomepageChapterButton();
+    runFor(0.5);
+
+    show("Refused");
+    EXPECT_TRUE(guideMgr->isOnDetour());
+    const auto covering = WindowManager::open<EmptyWindow>();
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_FALSE(guideMgr->getHollowMask()->getParent()) << "the veil waits for the window it led to";
+    EXPECT_EQ(detours, 0);
+    WindowManager::close(covering);
+    runFor(1);
+    EXPECT_EQ(detours, 1);
+    EXPECT_FALSE(guideMgr->isOnDetour());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/widget.h"
 #include "game/guide/guide_requests.h"
 #include "screens/common/guide/guide_scenery.h"
+#include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -42,6 +43,7 @@ void BeginnersGuideMgr::reset() {
     lastSaveGuideIndex_ = 0;
     guideTriggers_.clear();
     isSkiping_ = false;
+    endDetour();
 }
 
 bool BeginnersGuideMgr::isGuide() const {
@@ -72,6 +74,7 @@ void BeginnersGuideMgr::next() {
 
 void BeginnersGuideMgr::stop() {
     guideIndex_ = 0;
+    endDetour();
     complete(true);
     if (const auto mask = std::exchange(hollowMask_, nullptr)) {
         mask->removeFromParent();
@@ -154,6 +157,49 @@ void BeginnersGuideMgr::alterButtonMade(Widget& button, bool confirms) {
 
 void BeginnersGuideMgr::alterButtonReleased(Widget& button) {
     guide::tapped(&button);
+}
+
+void BeginnersGuideMgr::popUpShown(Node& popUp) {
+    // A frame later: a step that points into a pop-up does so once its screen has reported it.
+    nextFrame({this, [this, shown = Handle<Node>{&popUp}] { takeDetour(shown); }});
+}
+
+void BeginnersGuideMgr::takeDetour(const Handle<Node>& popUp) {
+    const auto step = runningStep();
+    if (!popUp || !popUp->isRunning() || !step || !step->handles(guide::EVT_GUIDE_DETOUR_ENDED.id)) return;
+    if (popUp->getLocalZOrder() >= kGuideMaskOrder || !hollowMask_ || !hollowMask_->getParent()) return;
+    for (const Node* node = hollowMask_->followed().get(); node; node = node->getParent()) {
+        if (node == popUp.get()) return;
+    }
+    guide::log("绕行弹窗");
+    popUp->setLocalZOrder(kGuideDetourOrder);
+    if (detourPopUps_.empty()) {
+        detourDepth_ = WindowManager::getLength();
+        detourWatch_.interval({this, &BeginnersGuideMgr::watchDetour}, 0);
+    }
+    detourPopUps_.push_back(popUp);
+    quietFrames_ = 0;
+}
+
+void BeginnersGuideMgr::watchDetour() {
+    std::erase_if(detourPopUps_, [](const Handle<Node>& popUp) { return !popUp || !popUp->isRunning(); });
+    // A window that the pop-up led to lies under the veil, which waits until it has closed.
+    if (WindowManager::getLength() > detourDepth_) {
+        if (hollowMask_ && hollowMask_->getParent()) hideHollowMask();
+        quietFrames_ = 0;
+        return;
+    }
+    // A pop-up's answer runs the frame after it has gone, and may open a window or another pop-up.
+    constexpr int kSettlingFrames = 3;
+    if (!detourPopUps_.empty() || ++quietFrames_ < kSettlingFrames) return;
+    endDetour();
+    fire(guide::EVT_GUIDE_DETOUR_ENDED);
+}
+
+void BeginnersGuideMgr::endDetour() {
+    detourWatch_.stop();
+    detourPopUps_.clear();
+    quietFrames_ = 0;
 }
 
 }  // namespace morvask

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/scheduler.h"
 #include "game/guide_link.h"
 #include "screens/common/guide/abstract_guide_step.h"
 #include "screens/common/guide/guide_hollow_mask.h"
@@ -50,6 +51,8 @@ public:
     /// Leaves the running step and passes over all that allow it.
     void skip();
     bool getIsSkiping() const { return isSkiping_; }
+    /// While a pop-up that the step did not point into stands above the veil, or what it led to.
+    bool isOnDetour() const { return detourWatch_.isRunning(); }
 
     /// The step at the present position, if it has been started.
     std::shared_ptr<AbstractGuideStep> runningStep() const;
@@ -81,6 +84,12 @@ private:
     void closeButtonMade(Widget& button) override;
     void alterButtonMade(Widget& button, bool confirms) override;
     void alterButtonReleased(Widget& button) override;
+    void popUpShown(Node& popUp) override;
+
+    /// Lifts a pop-up that the running step did not point into above the veil, when the step waits for such detours.
+    void takeDetour(const Handle<Node>& popUp);
+    void watchDetour();
+    void endDetour();
 
     bool hasPlaceAt(int position) const { return position >= 1 && position <= std::ssize(guideSteps_); }
     bool hasStepAt(int position) const { return hasPlaceAt(position) && guideSteps_[position - 1].make; }
@@ -93,6 +102,12 @@ private:
     std::shared_ptr<GuideHollowMask> hollowMask_;
     std::map<guide::Trigger, Handle<Node>> guideTriggers_;
     bool isSkiping_ = false;
+    /// The pop-ups lifted above the veil, the windows that stood when the first came up, and the frames since all
+    /// have gone.
+    std::vector<Handle<Node>> detourPopUps_;
+    int detourDepth_ = 0;
+    int quietFrames_ = 0;
+    Timer detourWatch_;
 };
 
 using BGMgr = BeginnersGuideMgr;

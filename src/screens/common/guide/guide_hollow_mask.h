@@ -50,6 +50,8 @@ public:
     /// Lets go of the arrow, the tip and the circle, when the guide ends.
     void releaseAll();
 
+    /// The control whose opening it keeps, while it keeps one.
+    Handle<Node> followed() const { return hollowAct_ ? control_ : nullptr; }
     Handle<Sprite> arrow() const { return uiGuideArrow_; }
     Handle<Sprite> circle() const { return uiGuideCircle_; }
     /// Empty while it is not shown.
