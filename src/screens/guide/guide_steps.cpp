@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "screens/guide/steps/guide_step_build_res_loc.h"
+#include "screens/guide/steps/guide_step_command_center_lv_up.h"
+#include "screens/guide/steps/guide_step_dominance_level_up.h"
+#include "screens/guide/steps/guide_step_produce_aircraft.h"
 #include "screens/guide/steps/task_award_step.h"
 #include "screens/guide/steps/world_map_steps.h"
 
@@ -28,18 +32,24 @@ std::vector<BGMgr::Step> guideSteps() {
     // 3: the first battle of the first chapter.
 
     // 4: aircraft from the first hangar, sped up.
+    at(4, stepOf<GuideStep_produceAircraft>());
 
     // 5: the commander's level.
+    at(5, stepOf<GuideStep_dominanceLevelUp>());
 
     // 6: the second battle of the first chapter.
 
     // 7: the command centre's upgrade.
+    at(7, stepOf<GuideStep_commandCenterLvUp>());
 
     // 8: a plant on the first outside plot.
+    at(8, stepOf<GuideStep_BuildResLoc1>());
 
     // 9: a plant on the second outside plot.
+    at(9, stepOf<GuideStep_BuildResLoc2>());
 
     // 10: a plant on the third outside plot, and back to the base.
+    at(10, stepOf<GuideStep_BuildResLoc3>());
 
     // 11: the rewards of the main tasks.
     at(11, stepOf<GuideStep_getTaskAward>());

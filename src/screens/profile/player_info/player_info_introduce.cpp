@@ -191,8 +191,9 @@ void PlayerInfoIntroduce::updateReputationExp() {
 }
 
 void PlayerInfoIntroduce::onEventDominanceAdd() {
-    guide::tapped(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    // Before the report: the guide disables the button it has led the player to.
     if (!dominanceAdd_->isEnabled()) return;
+    guide::tapped(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
     PromoteCommandWindow::show();
 }
 

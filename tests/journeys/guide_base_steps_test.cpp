@@ -1,0 +1,407 @@
+#include "game/buildings/buildings_info_mgr.h"
+#include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "journeys/home_journey.h"
+#include "protocol/buildings/building_messages.h"
+#include "protocol/guide/guide_messages.h"
+#include "protocol/player/profile_messages.h"
+#include "protocol/production/production_messages.h"
+#include "rules/buildings/locations.h"
+#include "screens/common/guide/base_guide.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/buildings_guide.h"
+#include "screens/common/guide/home_guide.h"
+#include "screens/common/guide/profile_guide.h"
+#include "screens/common/home_page_link.h"
+#include "screens/guide/steps/base_steps_texts.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/windows/window_manager.h"
+#include "ui/z_order.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace guide;
+
+/// A new player led through the guide's steps on the base, the outside area and the commander's window.
+class BaseStepsJourney : public HomeJourney {
+protected:
+    void startAt(int position, PixelSize screen = kShortScreen) {
+        server.newPlayersMeetTheGuide(position);
+        play(screen);
+    }
+
+    int savedPosition() {
+        sync();
+        int position = -1;
+        onServer([&](devserver::Context context) { position = devserver::Player{context}.profile().guideIndex; });
+        return position;
+    }
+
+    static Handle<Node> followed() {
+        const auto mask = BGMgr::get().getHollowMask();
+        return mask && mask->getParent() ? mask->followed() : nullptr;
+    }
+
+    static bool pointsAt(Trigger trigger) {
+        const auto control = followed();
+        return control && control == BGMgr::get().getRegedObj(trigger);
+    }
+
+    /// Waits until the veil opens over the control and the arrow has reached it.
+    Handle<Node> pointer(Trigger trigger) {
+        runUntil(fmt::format("the pointer at control {}", trigger.id), [&] { return pointsAt(trigger); });
+        runFor(1);
+        return BGMgr::get().getRegedObj(trigger);
+    }
+
+    /// Taps the pointed control where the finger sees it.
+    void follow(Trigger trigger, std::string_view picture = {}) {
+        const auto control = pointer(trigger);
+        if (!picture.empty()) keep(picture);
+        tap(control->getWorldBox().centre());
+        runFor(1);
+    }
+
+    /// Taps the corner of the screen farthest from the pointed control: the veil takes it.
+    void tapBeside(Trigger trigger) {
+        const Vec2 centre = pointer(trigger)->getWorldBox().centre();
+        const Size screen = visibleSize();
+        const Vec2 point{centre.x < screen.width / 2 ? screen.width - 30 : 30,
+                         centre.y < screen.height / 2 ? screen.height - 30 : 30};
+        const int windows = WindowManager::getLength();
+        tap(point);
+        runFor(1);
+        EXPECT_EQ(WindowManager::getLength(), windows) << "a tap beside the opening";
+        EXPECT_TRUE(pointsAt(trigger)) << "a tap beside the opening";
+    }
+
+    /// Waits for the adviser's word and closes it with a tap.
+    void closeTip(const char* key, std::string_view picture = {}) {
+        runUntil(fmt::format("the tip {}", key), [&] { return !findAll("guideTipBox").empty(); });
+        runFor(1);
+        EXPECT_TRUE(shows(Language::get(key))) << key;
+        if (!picture.empty()) keep(picture);
+        tap(middle());
+        runFor(1);
+    }
+
+    /// Confirms the alert that a refusal brought up; the finger fails if it lies under the veil.
+    void confirmRefusal() {
+        runUntil("the refusal", [&] { return !all<MUIAlter>().empty(); });
+        runFor(1);
+        EXPECT_EQ(all<MUIAlter>().back()->getLocalZOrder(), kGuideDetourOrder);
+        tap("uiConfirmButton");
+        runFor(1);
+    }
+
+    /// Saves the screen, and checks that its texts fit.
+    void keep(std::string_view picture) {
+        screenshot(fmt::format("guide/steps/{}/{}", album, picture));
+        expectTextsFit(picture);
+    }
+
+    /// The happy ways through each step, from its start, with a picture of each tip and pointer.
+    void produceAircraft() {
+        closeTip(texts::guide::kTipHangarIntro, "hangar_tip");
+        follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1, "hangar");
+        follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON, "hangar_row");
+        follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON, "hangar_produce");
+        closeTip(texts::guide::kTipSpeedUpIntro, "hangar_speed_up_tip");
+        follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON, "hangar_speed_up");
+        follow(TGR_MUI_ALTER_CONFIRM_BUTTON, "hangar_price");
+        EXPECT_EQ(savedPosition(), 5);
+        follow(TGR_WINDOW_CLOSE_BUTTON, "hangar_close");
+    }
+    void raiseCommandOnce() {
+        closeTip(texts::guide::kTipCommandIntro, "command_tip");
+        follow(TGR_HOMEPAGE_PLAYER_PHOTO, "photo");
+        follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, "command");
+        follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON, "command_confirm");
+        EXPECT_EQ(savedPosition(), 6);
+        follow(TGR_WINDOW_CLOSE_BUTTON, "command_close");
+    }
+    void raiseCentre() {
+        follow(TGR_HOMEPAGE_COMMAND_CENTER, "centre");
+        for (int upgrade = 1; upgrade <= 4; ++upgrade) {
+            follow(TGR_BUILDING_LV_UP_BUTTON, upgrade == 1 ? "centre_upgrade" : "");
+            follow(TGR_BUILDING_LV_UP_BUTTON, upgrade == 1 ? "centre_finish" : "");
+        }
+        EXPECT_EQ(savedPosition(), 8);
+        follow(TGR_WINDOW_CLOSE_BUTTON, "centre_close");
+    }
+    void buildPlants() {
+        closeTip(texts::guide::kTipOutsideIntro, "outside_tip");
+        follow(TGR_HOMEPAGE_OUTSIDE, "outside");
+        for (int plot = 0; plot < 3; ++plot) {
+            const auto picture = [plot](std::string_view name) { return fmt::format("{}{}", name, plot + 1); };
+            follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot), picture("plot"));
+            follow(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot), picture("plant_row"));
+            follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, picture("plant_build"));
+            EXPECT_EQ(savedPosition(), 9 + plot);
+        }
+        follow(TGR_OUTSIDE_HOMEPAGE, "base");
+    }
+
+    std::string album = "en_GB";
+
+    static int sid1Owned() { return static_cast<int>(PlayerInstance::get().getAircraftNumBySid(1)); }
+
+    /// The connection drops while the guide runs: the player confirms "ug10" and logs in again.
+    void loseConnection() {
+        server->dropConnections();
+        runUntil("the lost connection's alert", [&] { return !all<MUIAlter>().empty(); });
+        runFor(1);
+        tap("uiConfirmButton");
+        runUntil("the login", [&] { return isAtLogin(); });
+        waitForLoginView();
+        enterGame();
+    }
+
+    /// The commander's level, raised from the home page's photo, with the server refusing or not.
+    void raiseCommand(bool isRefused);
+
+    /// Back at the login scene, as after a lost connection, with the server's saved position set to this one.
+    void returnToLoginAt(int position) {
+        onServer([&](devserver::Context context) { devserver::Player{context}.profile().guideIndex = position; });
+        server.otherwise = [](ChannelIds) { return devserver::Fault{.drop = true}; };
+        runUntil("the login", [&] {
+            if (const auto alerts = all<MUIAlter>(); !alerts.empty() && alerts.back()->findChild("uiConfirmButton"))
+                tap(alerts.back()->child("uiConfirmButton")->getWorldBox().centre());
+            return isAtLogin();
+        });
+        server.otherwise = {};
+        waitForLoginView();
+        enterGame();
+    }
+
+    static bool isOpen(std::string_view className) {
+        for (int below = 0; below < WindowManager::getLength(); ++below) {
+            if (WindowManager::getCurrentWindow(below)->getClassName() == className) return true;
+        }
+        return false;
+    }
+
+    static int centreLevel() { return BuildingsInfoMgr::get().getBuilding(fixedBldLocation::center)->level; }
+    static bool isOutsideShown() { return HomePageLink::get().getSwitchView() == HomeView::OutSide; }
+};
+
+TEST_F(BaseStepsJourney, AircraftAreOrderedFinishedAtOnceAndTheHangarClosed) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    tapBeside(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    tapBeside(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    closeTip(texts::guide::kTipSpeedUpIntro);
+    EXPECT_EQ(savedPosition(), 4);
+
+    const int before = sid1Owned();
+    server.next<protocol::SpeedRecruit>({.refusal = ReturnCode::LACK_OF_DIAMONDS});
+    follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    follow(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    confirmRefusal();
+    EXPECT_EQ(savedPosition(), 4);
+
+    follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    pointer(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    EXPECT_EQ(all<MUIAlter>().back()->getLocalZOrder(), kPopUpOrder) << "the price question stays under the veil";
+    follow(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    EXPECT_GT(sid1Owned(), before);
+    EXPECT_EQ(savedPosition(), 5);
+    EXPECT_EQ(server.count<protocol::Recruit>(), 1);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    closeTip(texts::guide::kTipCommandIntro);
+}
+
+TEST_F(BaseStepsJourney, AStartedOrderIsSpedUpAfterAReloginWithoutASecondOne) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    loseConnection();
+
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    EXPECT_TRUE(findAll("guideTipBox").empty()) << "no speed-up tip";
+    follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    follow(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 5);
+    EXPECT_EQ(server.count<protocol::Recruit>(), 1);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    closeTip(texts::guide::kTipCommandIntro);
+}
+
+TEST_F(BaseStepsJourney, AnOrderThatEndsAfterASkipNeitherSavesNorPoints) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    runUntil("the speed-up tip", [&] { return !findAll("guideTipBox").empty(); });
+    runFor(1);
+    tap("guideSkip");
+    runFor(1);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_FALSE(isOpen("AircraftFactoryWindow"));
+    const int saves = server.count<protocol::SetGuideStepIndex>();
+
+    passTime(3600);
+    EXPECT_TRUE(AircraftProduceQueueMgr::get().getQueueItems().empty());
+    EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), saves);
+    EXPECT_FALSE(pointsAt(TGR_WINDOW_CLOSE_BUTTON));
+}
+
+void BaseStepsJourney::raiseCommand(bool isRefused) {
+    startAt(5);
+    closeTip(texts::guide::kTipCommandIntro);
+    tapBeside(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    if (isRefused) server.next<protocol::DominanceLevelUp>({.refusal = ReturnCode::OTHER});
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 6);
+    EXPECT_EQ(PlayerInstance::get().getDominanceLevel(), isRefused ? 0 : 1);
+    if (isRefused) confirmRefusal();
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("PlayerInfoWindow"));
+    EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
+}
+
+TEST_F(BaseStepsJourney, TheCommandLevelRisesOnce) {
+    raiseCommand(false);
+}
+
+TEST_F(BaseStepsJourney, ARefusedCommandLevelUpStillLeadsToTheClose) {
+    raiseCommand(true);
+}
+
+TEST_F(BaseStepsJourney, TheCommandCentreRisesFourTimesAndCountsOnlyStarts) {
+    startAt(7);
+    tapBeside(TGR_HOMEPAGE_COMMAND_CENTER);
+    follow(TGR_HOMEPAGE_COMMAND_CENTER);
+    const int first = centreLevel();
+    // The button is never blocked: a refusal comes over the veil and the pointer stays.
+    server.next<protocol::Upgrade>({.refusal = ReturnCode::QUEUE_FULL});
+    follow(TGR_BUILDING_LV_UP_BUTTON);
+    confirmRefusal();
+    EXPECT_EQ(savedPosition(), 7);
+    for (int upgrade = 1; upgrade <= 4; ++upgrade) {
+        SCOPED_TRACE(upgrade);
+        follow(TGR_BUILDING_LV_UP_BUTTON);
+        EXPECT_EQ(savedPosition(), 8);
+        follow(TGR_BUILDING_LV_UP_BUTTON);
+        EXPECT_EQ(centreLevel(), first + upgrade);
+        // The building manager may report an ending twice.
+        if (upgrade < 4) BuildingsInfoMgr::get().dispatchEvent(BuildingsInfoMgr::EVT_TYPE_LEVEL_UP_COMPLETE, 0);
+    }
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    closeTip(texts::guide::kTipOutsideIntro);
+}
+
+TEST_F(BaseStepsJourney, AnUpgradeLeftBehindByALostConnectionLeavesTheNextStepAlone) {
+    startAt(7);
+    follow(TGR_HOMEPAGE_COMMAND_CENTER);
+    const int first = centreLevel();
+    follow(TGR_BUILDING_LV_UP_BUTTON);
+    EXPECT_EQ(savedPosition(), 8);
+    loseConnection();
+
+    closeTip(texts::guide::kTipOutsideIntro);
+    pointer(TGR_HOMEPAGE_OUTSIDE);
+    passTime(3600);
+    EXPECT_EQ(centreLevel(), first + 1);
+    EXPECT_TRUE(pointsAt(TGR_HOMEPAGE_OUTSIDE));
+    EXPECT_EQ(savedPosition(), 8);
+}
+
+TEST_F(BaseStepsJourney, ThreePlantsAreBuiltOneARefusalLaterAndTheWayLeadsBackToTheBase) {
+    startAt(8);
+    closeTip(texts::guide::kTipOutsideIntro);
+    tapBeside(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    for (int plot = 0; plot < 3; ++plot) {
+        const bool shows = plot == 0;
+        EXPECT_TRUE(findAll("guideTipBox").empty()) << "on the outside area already";
+        if (shows) tapBeside(TGR_OUTSIDE_BUILD_LOC_1);
+        follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot));
+        follow(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot));
+        if (plot == 1) {
+            server.next<protocol::Construct>({.refusal = ReturnCode::QUEUE_FULL});
+            follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+            confirmRefusal();
+            EXPECT_EQ(savedPosition(), 9);
+        }
+        follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+        EXPECT_EQ(savedPosition(), 9 + plot);
+    }
+    EXPECT_EQ(server.count<protocol::Construct>(), 4);
+    follow(TGR_OUTSIDE_HOMEPAGE);
+    EXPECT_FALSE(isOutsideShown());
+    // 0 while the guide ends there.
+    const int saved = savedPosition();
+    EXPECT_TRUE(saved == 11 || saved == 0) << saved;
+}
+
+TEST_F(BaseStepsJourney, APlantBuiltBeforeALostConnectionIsNotAskedForAgain) {
+    startAt(8);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_1);
+    follow(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 9);
+    loseConnection();
+
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    follow(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 10);
+    EXPECT_EQ(server.count<protocol::Construct>(), 2);
+}
+
+TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {
+    startAt(9);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    pointer(TGR_OUTSIDE_BUILD_LOC_2);
+    tap(BGMgr::get().getHollowMask()->floatTip()->skipButton()->getWorldBox().centre());
+    runFor(1);
+    tap("uiConfirmButton");
+    runFor(2);
+    EXPECT_FALSE(isOutsideShown());
+    EXPECT_FALSE(isOpen("ResourceWindow"));
+    EXPECT_FALSE(pointsAt(TGR_OUTSIDE_BUILD_LOC_2));
+}
+
+struct Showing {
+    const char* locale;
+    bool tall;
+};
+
+/// A stranger's way from the hangar to the third plant on the starting stock, in one language and height, with a
+/// picture of each tip and pointer.
+class BaseStepsGallery : public BaseStepsJourney, public testing::WithParamInterface<Showing> {};
+
+TEST_P(BaseStepsGallery, TheStartingStockCarriesAStrangerThroughAndEveryTipFits) {
+    album = fmt::format("{}{}", GetParam().locale, GetParam().tall ? "_tall" : "");
+    device.locale = GetParam().locale;
+    startAt(4, GetParam().tall ? kTallScreen : kShortScreen);
+    produceAircraft();
+    raiseCommandOnce();
+    returnToLoginAt(7);
+    raiseCentre();
+    buildPlants();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BaseStepsGallery,
+                         testing::Values(Showing{"en_GB", false}, Showing{"en_GB", true}, Showing{"zh_CN", false},
+                                         Showing{"zh_CN", true}, Showing{"zh_TW", false}, Showing{"zh_TW", true}));
+
+}  // namespace
+}  // namespace morvask::test
