@@ -2,6 +2,7 @@
 
 #include "devserver/activities/schedule.h"
 #include "game/activities/activity_manager.h"
+#include "game/aircraft/aircraft_manager.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
@@ -11,6 +12,7 @@
 #include "protocol/player/player_pushes.h"
 #include "protocol/props/prop_messages.h"
 #include "protocol/world/world_messages.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/routes/bag_routes.h"
 #include "screens/common/texts/store_texts.h"
@@ -364,6 +366,30 @@ TEST_F(SaleTest, AnUnansweredUsePurchaseOrSaleLiftsTheMaskChangesNothingAndIsNot
     login();
     EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds);
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(100), boosts);
+}
+
+TEST_F(SaleTest, GoodsSoldByTenSaySoAndOnePurchaseBringsTen) {
+    given([](devserver::Player& player) { player.profile().gems = 100'000; });
+    openWindow<PropWindow>(PropWindow::kBagTab, true);
+    tap("tab3");
+    sync();
+    runFor(kAllRowsIn + 1);
+    const auto buy = [&](const char* goods) {
+        tap(find<TimeLimitBuyItem>(goods)->btnUse);
+        runFor(0.5);
+        confirm();
+        runFor(1.2);
+    };
+
+    EXPECT_EQ(textOf(find<TimeLimitBuyItem>("sale201")->title), Language::get(Prop_temp.at(201).prop) + " x10");
+    const int chips = PropsInfoMgr::get().getPlayerPropByID(201);
+    buy("sale201");
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), chips + 10);
+
+    const std::int64_t aircraft = AircraftManager::get().aircraftBox.at(5).getNum();
+    buy("sale5");
+    EXPECT_EQ(AircraftManager::get().aircraftBox.at(5).getNum(), aircraft + 10);
+    EXPECT_EQ(boughtOf(5), 1);
 }
 
 TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
