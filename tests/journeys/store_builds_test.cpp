@@ -1,9 +1,11 @@
 #include "devserver/player/player.h"
+#include "engine/nodes/sprite.h"
 #include "game/player/player_instance.h"
 #include "journeys/home_journey.h"
 #include "protocol/states/state_list.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/store/iap_window.h"
+#include "screens/store/store_looks.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -91,6 +93,39 @@ TEST_P(StoreBuildJourney, APurchaseCutOffByTheClientsDeathIsCreditedOnce) {
     enterStore();
     EXPECT_EQ(findAll("tripleBadge").size(), 5U);
     EXPECT_TRUE(findAll("firstRecharge").empty());
+}
+
+TEST_P(StoreBuildJourney, PacksPastTheSixthGoOnInRowsBelow) {
+    enterStore();
+    const bool hasPrices = GetParam().store.has_value();
+    std::vector<protocol::DiamondPack> packs;
+    for (const GoodsInfo& goods : GoodsManager::get().getSortGoodsList()) {
+        protocol::DiamondPack pack;
+        pack.sid = goods.sid;
+        pack.productId = goods.productId;
+        pack.gems = goods.gems;
+        pack.price = static_cast<int>(std::lround(goods.iapData.value().price * 100));
+        pack.currencySymbol = goods.iapData->currencySymbol;
+        pack.threeMarkValue = goods.threeMarkValue;
+        packs.push_back(pack);
+    }
+    // A seventh, which the looks table has no row for.
+    protocol::DiamondPack seventh = packs.back();
+    seventh.sid = 7;
+    seventh.productId += ".more";
+    seventh.threeMarkValue = 1U << 6;
+    packs.push_back(seventh);
+    GoodsManager::get().decodeServer(packs, hasPrices);
+    WindowManager::clear();
+    enterStore();
+
+    const Rect fifth = find("pack5")->getWorldBox();
+    const Rect last = find("pack7")->getWorldBox();
+    EXPECT_DOUBLE_EQ(last.x, fifth.x);
+    EXPECT_DOUBLE_EQ(fifth.y - last.y, 145);
+    EXPECT_EQ(find("pack7")->child<Sprite>("packIcon")->getSpriteFrame()->name, storeLooks::kStockPackIcon);
+    // The App Store has not been asked about it, so only a build whose list carries prices sells it.
+    EXPECT_EQ(find<Widget>("pack7")->isEnabled(), hasPrices);
 }
 
 TEST_P(StoreBuildJourney, TheStarterPacksCountDownOnlyInTheAppStoreBuild) {
