@@ -44,6 +44,10 @@ TEST_F(PropsTest, BuyingChargesThePriceOnce) {
     EXPECT_EQ(run(BuyPropCommand{propSid::kMedal}).state, SOLD_OUT);
     EXPECT_EQ(run(BuyPropCommand{304}).state, LACK_OF_DIAMONDS);
     EXPECT_EQ(run(UseAndBuyPropCommand{propSid::kSkillChip}).state, CONDITIONS_NOT_MET);
+    // No more than a full stack is held.
+    change([](devserver::Player& p) { p.addProps(PropSid{1}, PropInfo::kMostHeld); });
+    EXPECT_EQ(run(BuyPropCommand{1}).state, LIST_FULL);
+    change([](devserver::Player& p) { p.addProps(PropSid{1}, -PropInfo::kMostHeld); });
     run(BuyPropCommand{1});
     run(UseAndBuyPropCommand{2});
     EXPECT_EQ(player().getDiamond(), 200 - 8);
