@@ -1,4 +1,5 @@
 #include "engine/nodes/sprite.h"
+#include "game/error_code.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
@@ -115,30 +116,44 @@ TEST_F(StoreJourney, TheStoreAndTheVipWindowTakeEachOthersPlace) {
     EXPECT_EQ(WindowManager::getLength(), 0);
 }
 
-TEST_F(StoreJourney, AnUnansweredResetLiftsTheMaskAndKeepsTheCardAndTheMark) {
+TEST_F(StoreJourney, ARefusedOrUnansweredResetKeepsThePopUpTheCardAndTheMark) {
     given([](devserver::Player& player) { player.states().setBits(protocol::StateKey::FirstPurchases, 0b1); });
     open(routes::Bag{});
     runFor(2);
     tapAndWait(find("prop211")->child("use"));
     runUntil("the pop-up", [&] { return isShown("resetDoubleRecharge"); });
     runFor(1);
+    const auto unchanged = [&](const char* when) {
+        EXPECT_TRUE(isShown("resetDoubleRecharge")) << when << ": the pop-up stays";
+        EXPECT_TRUE(SetStates::get().threePurchaseState.getTypeValue(0b1)) << when;
+        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kDoubleRechargeCard), 1) << when;
+    };
+
+    server.next<protocol::UseDoubleRechargeProp>({.refusal = ReturnCode::CONDITIONS_NOT_MET});
+    tapAndWait("pack1");
+    tapAndWait("uiConfirmButton");
+    sync();
+    runFor(0.5);
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(ReturnCode::CONDITIONS_NOT_MET)));
+    unchanged("refused");
+    // The refusal's message goes; the pop-up is still there for another try.
+    for (const auto& alter : all<AbstractAlter>()) {
+        if (!alter->findChild("resetDoubleRecharge")) alter->hide();
+    }
+    runFor(1);
+
     server.next<protocol::UseDoubleRechargeProp>({.drop = true});
     tapAndWait("pack1");
     tapAndWait("uiConfirmButton");
     runFor(RequestLane::TIMEOUT_SECOND + 1);
     EXPECT_FALSE(RequestLayer::get().isMasked());
-    EXPECT_TRUE(isShown("resetDoubleRecharge")) << "the pop-up stays";
     runFor(RequestLane::kGiveUpSeconds);
-    EXPECT_EQ(server.count<protocol::UseDoubleRechargeProp>(), 1) << "nothing is sent again";
-
-    const auto unchanged = [&](const char* when) {
-        EXPECT_TRUE(SetStates::get().threePurchaseState.getTypeValue(0b1)) << when;
-        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kDoubleRechargeCard), 1) << when;
-    };
-    unchanged("at once");
+    EXPECT_EQ(server.count<protocol::UseDoubleRechargeProp>(), 2) << "nothing is sent again";
+    unchanged("unanswered");
     relogin();
     runFor(1);
-    unchanged("after a login");
+    EXPECT_TRUE(SetStates::get().threePurchaseState.getTypeValue(0b1)) << "after a login";
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kDoubleRechargeCard), 1) << "after a login";
 }
 
 TEST_F(StoreJourney, TheEventsHubsSaleTileOpensTheBagOnTheSaleThatSellsAtOnce) {
