@@ -49,10 +49,6 @@ const std::vector<PropSid>& pick(const PropLists& lists, int twoMenuTag, std::ve
     }
 }
 
-TimeLimitBuyInfo* saleRecord(int sid) {
-    return ActivityManager::get().getActInfoBySid<TimeLimitBuyInfo>(sid);
-}
-
 /// The time-limited shop that is open: the first one's, else the second's; 0 for none.
 int openSaleSid() {
     ActivityManager& activities = ActivityManager::get();
@@ -146,12 +142,12 @@ void PropWindow::showSalePage() {
         }
     }
     if (timeBuyPage_) return timeBuyPage_->setVisible(true);
-    if (!saleGoods_.empty() && saleRecord(saleSid_)) return makeSalePage(saleSid_, std::move(saleGoods_));
+    if (!saleGoods_.empty() && saleRecordOf(saleSid_)) return makeSalePage(saleSid_, std::move(saleGoods_));
     fetchSale();
 }
 
 void PropWindow::fetchSale() {
-    TimeLimitBuyInfo* record = saleRecord(openSaleSid());
+    TimeLimitBuyInfo* record = saleRecordOf(openSaleSid());
     if (!record || isFetchingSale_) return;
     isFetchingSale_ = true;
     const int sid = record->getSid();

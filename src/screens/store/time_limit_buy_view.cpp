@@ -29,11 +29,11 @@ constexpr double kStrokeHeight = 18;
 constexpr Vec2 kDescriptionAt{130, 62};
 constexpr Size kDescriptionSize{330, 80};
 
-TimeLimitBuyInfo* recordOf(int sid) {
+}  // namespace
+
+TimeLimitBuyInfo* saleRecordOf(int sid) {
     return ActivityManager::get().getActInfoBySid<TimeLimitBuyInfo>(sid);
 }
-
-}  // namespace
 
 void fitDescription(ListItem3& row) {
     row.describe->setContentSize(kDescriptionSize);
@@ -44,7 +44,7 @@ void TimeLimitBuyView::init() {
     setName("saleView");
     list_ = add<ListView>(getContentSize());
     list_->setName("saleList");
-    if (TimeLimitBuyInfo* record = recordOf(activitySid_))
+    if (TimeLimitBuyInfo* record = saleRecordOf(activitySid_))
         listen(*record, AbstractActivityInfo::EVT_ACTIVTIY_OPENVALUE_REFRESH, &TimeLimitBuyView::openChanged);
     fillStaggered(*list_, goods_, [this](const protocol::TimeLimitGoods& goods) -> Handle<Node> {
         if (goods.propOrAircraftType == protocol::TimeLimitGoods::Type::Prop)
@@ -54,7 +54,7 @@ void TimeLimitBuyView::init() {
 }
 
 void TimeLimitBuyView::openChanged() {
-    const TimeLimitBuyInfo* record = recordOf(activitySid_);
+    const TimeLimitBuyInfo* record = saleRecordOf(activitySid_);
     if (record && !record->getOpenValue()) clearList(*list_);
 }
 
@@ -109,7 +109,7 @@ void TimeLimitBuyItem::buy() {
 
 void TimeLimitBuyItem::join() {
     if (goods_.price > PlayerInstance::get().getDiamond()) return MUIPop::MUIToReCharge();
-    TimeLimitBuyInfo* record = recordOf(activitySid_);
+    TimeLimitBuyInfo* record = saleRecordOf(activitySid_);
     if (!record) return;
     Command::joinDynamicAct(*record, record->choose(goods_),
                             {this, [this](const TimeLimitBuyInfo::Result&) { bought(); }});

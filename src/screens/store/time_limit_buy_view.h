@@ -9,6 +9,8 @@
 
 namespace morvask {
 
+class TimeLimitBuyInfo;
+
 /// The goods of one time-limited shop, as fetched when the page was made; they go when the shop closes. Everything is
 /// bought from the shop whose sid the page holds.
 class TimeLimitBuyView : public Layout {
@@ -59,6 +61,9 @@ private:
 
 /// Gives an item row's description room for three lines between the icon and the button.
 void fitDescription(ListItem3& row);
+
+/// The time-limited shop of that sid, first or second; null for another sid.
+TimeLimitBuyInfo* saleRecordOf(int sid);
 
 /// The same for an aircraft.
 class TimeLimitBuyAircraftItem : public TimeLimitBuyItem {
