@@ -30,6 +30,8 @@ void ArenaInfoMgr::addIntegral(std::int64_t points) {
 }
 
 void ArenaInfoMgr::decodeBaseInfo(const protocol::ArenaBaseInfo& baseInfo) {
+    // A list without the player's own row leaves no rank behind from an earlier one.
+    info_.myRankInfo.reset();
     for (const protocol::ArenaRankEntry& entry : baseInfo.rankList) {
         if (entry.playerId == UserInfo::get().id) info_.myRankInfo = entry;
     }

@@ -1,5 +1,6 @@
 #include "base/event_types.h"
 #include "game/battle/fight_player.h"
+#include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
 #include "net/request_layer.h"
 #include "screens/arena/arena_texts.h"
@@ -152,12 +153,18 @@ TEST_F(ArenaListsTest, TheShopLocksWhatTheRankDoesNotReachAndExchangesWhatThePoi
     runFor(kAllRowsIn);
     screenshot("arena/shop");
     EXPECT_EQ(textOf("points"), "Arena Points: 250");
-    // Ranked 121st: every limited offer is locked.
-    for (int id = 1; id <= 11; ++id) {
-        const auto row = find("goods" + std::to_string(id));
-        EXPECT_EQ(row->findChild("locked") != nullptr, id >= 6) << id;
+    // Ranked 121st: every limited offer is locked, and says how far up it opens.
+    for (const protocol::IntegralExchangeInfo& goods : arena().getIntegralExchangeList().value()) {
+        const auto row = find("goods" + std::to_string(goods.id));
+        Node* const lock = row->findChild("locked");
+        EXPECT_EQ(lock != nullptr, goods.rankLimit != 0) << goods.id;
+        if (lock) {
+            EXPECT_EQ(textOf(Handle<Node>{lock}), fmt::format("Reach the top {} to unlock", goods.rankLimit))
+                << goods.id;
+        }
     }
-    EXPECT_TRUE(says(keys::kRankLocked) || shows("Reach the top 100 to unlock"));
+    EXPECT_EQ(arena().getIntegralExchangeList()->size(), 11U);
+    EXPECT_EQ(findAll("locked").size(), 6U);
 
     choose(find("goods5")->child("exchange"));
     EXPECT_EQ(feedback.toasts.size(), 0U);
@@ -168,6 +175,23 @@ TEST_F(ArenaListsTest, TheShopLocksWhatTheRankDoesNotReachAndExchangesWhatThePoi
     choose(find("goods1")->child("exchange"));
     EXPECT_TRUE(says(keys::kTooFewPoints));
     EXPECT_EQ(server.count<protocol::ExchangeArenaGoods>(), 1);
+}
+
+TEST_F(ArenaListsTest, ARankLimitAdmitsTheRanksUpToItAndAPlayerWithoutAPlace) {
+    const struct {
+        int ownRank;
+        int rankLimit;
+        bool isLocked;
+    } cases[]{{11, 10, true}, {10, 10, false}, {1, 10, false}, {0, 10, false}, {500, 0, false}};
+    for (const auto& [ownRank, rankLimit, isLocked] : cases) {
+        protocol::ArenaBaseInfo info;
+        info.rankList.push_back({1, PlayerId{99}, 40, "Ace"});
+        if (ownRank > 0) info.rankList.push_back({ownRank, UserInfo::get().id, 20, "me"});
+        arena().decodeBaseInfo(info);
+        EXPECT_EQ(arena().getRank(), ownRank);
+        const protocol::IntegralExchangeInfo goods{.id = 1, .propSid = 201, .propCount = 1, .rankLimit = rankLimit};
+        EXPECT_EQ(IntegralShopItem::isRankLocked(goods), isLocked) << ownRank << " against " << rankLimit;
+    }
 }
 
 TEST_F(ArenaListsTest, TheRankingLoadsPageByPageUpToAHundredWithMedalsOnTop) {
