@@ -69,6 +69,16 @@ TEST_F(ArenaChallengeTest, FiveUsedTurnsEveryChallengeIntoAPurchaseUntilTheVipLi
     EXPECT_EQ(DailyStates::get().getArenaFightNum(), 4);
     EXPECT_FALSE(firstOpponent()->child("challenge")->getIsGray()) << "one left again";
 
+    // VIP 0 buys two a day.
+    choose("addChallenge");
+    confirm("more arena challenge?");
+    EXPECT_EQ(DailyStates::get().getArenaFightNum(), 3);
+    EXPECT_EQ(DailyStates::get().getArenaBuyNum(), 2);
+    EXPECT_TRUE(isGray("addChallenge"));
+    choose("addChallenge");
+    EXPECT_EQ(feedback.vipOffers, std::vector(1, Language::get(texts::arena::kCantBuyChallengesToday)));
+    EXPECT_EQ(server.count<protocol::BuyChallengePoint>(), 2);
+
     change([](devserver::Player& player) {
         player.daily().set(DailyKey::ARENA_FIGHT_NUM, 5);
         player.daily().set(DailyKey::ARENA_BUY_NUM, 9);
@@ -79,7 +89,7 @@ TEST_F(ArenaChallengeTest, FiveUsedTurnsEveryChallengeIntoAPurchaseUntilTheVipLi
     EXPECT_TRUE(isGray("addChallenge"));
     choose("addChallenge");
     tapChallenge();
-    EXPECT_EQ(feedback.vipOffers, std::vector(2, Language::get(texts::arena::kCantBuyChallengesToday)));
+    EXPECT_EQ(feedback.vipOffers, std::vector(3, Language::get(texts::arena::kCantBuyChallengesToday)));
 }
 
 TEST_F(ArenaChallengeTest, ALostChallengeCoolsDownUntilItIsBoughtOff) {
