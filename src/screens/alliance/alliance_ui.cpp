@@ -50,6 +50,16 @@ Handle<XMLLabel> addText(Node& parent, const std::string& text, Size size, Vec2 
     return label;
 }
 
+void showName(XMLLabel& cell, const std::string& name) {
+    cell.setCssStyle(CssStyles::default22);
+    cell.setString(typed(name));
+    for (const CssStyle& smaller : {CssStyles::default20, CssStyles::default18}) {
+        cell.updateView();
+        if (cell.getTextWidth() <= cell.getWidth()) return;
+        cell.setCssStyle(smaller);
+    }
+}
+
 void addCaptions(Node& parent, const std::vector<Column>& columns, double y, double height, const CssStyle& style) {
     for (const Column& column : columns) {
         addText(parent, Language::get(column.key), {column.width, height}, {column.centreX - column.width / 2, y},

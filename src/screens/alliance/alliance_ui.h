@@ -56,6 +56,10 @@ bool isMember();
 Handle<XMLLabel> addText(Node& parent, const std::string& text, Size size, Vec2 at, H align = H::Center,
                          const CssStyle& style = CssStyles::default22);
 
+/// Sets a player's name into a narrow cell of a row: a long one takes a smaller size rather than run into the next
+/// cell.
+void showName(XMLLabel& cell, const std::string& name);
+
 /// Captions whose centres stand at the given x, over a row's columns.
 struct Column {
     const char* key;

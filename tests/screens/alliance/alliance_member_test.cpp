@@ -9,6 +9,7 @@
 #include "screens/alliance/other/alliance_other_view.h"
 #include "screens/alliance/science/alliance_science_window.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/social/social_routes.h"
 
 namespace morvask::test {
 namespace {
@@ -152,6 +153,18 @@ TEST_F(AllianceMemberTest, TheMemberPagesShareOneCopyUnderTheThirtySecondRule) {
     (void)window;
 }
 
+TEST_F(AllianceMemberTest, ALongNameStaysInItsCell) {
+    // As long as the computer players' names run.
+    server.as(otherId(), [](devserver::Context member) { devserver::Player{member}.profile().name = "ThunderFalcon"; });
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    ASSERT_TRUE(find("member" + std::to_string(otherId())));
+    expectTextsFit("a long name among the members");
+    all<AllianceMemberView>().at(0)->switchContributionListView();
+    runFor(kRowsAdded);
+    expectTextsFit("a long name in the contribution list");
+}
+
 TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnce) {
     ally(LEADER, MEMBER);
     openOn(AllianceWindow::kMembersTab);
@@ -282,14 +295,22 @@ TEST_F(AllianceMemberTest, AnExpulsionClosesTheScienceWindowAndTheAllianceWindow
 }
 
 TEST_F(AllianceMemberTest, AnExpulsionUnderAnotherFeaturesWindowLeavesThatWindow) {
+    // The mail editor, which a member's panel opens above the alliance window.
+    bindSocialRoutes(routeTable);
     ally(MEMBER, LEADER);
-    openOn(AllianceWindow::kInformationTab);
-    WindowManager::open<AllianceDonationWindow>();
+    openOn(AllianceWindow::kMembersTab);
+    tap(find("member" + std::to_string(otherId()))->child("memberInfo"));
+    rest();
+    tap("optMail");
     runFor(1);
+    const auto top = [] { return WindowManager::getCurrentWindow()->getClassName(); };
+    const std::string editor = top();
+    ASSERT_NE(editor, "AllianceWindow");
     byOther(protocol::KickOutMember{me()});
     runFor(1);
     EXPECT_TRUE(all<AllianceWindow>().empty());
-    EXPECT_EQ(all<AllianceDonationWindow>().size(), 1u) << "what lies above stays";
+    EXPECT_EQ(WindowManager::getLength(), 1);
+    EXPECT_EQ(top(), editor) << "what lies above stays";
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ void AllianceInviteItem::setData(const AllianceInviteInfo& data) {
 
 void AllianceInviteItem::updateView() {
     level_->setString(std::to_string(data_.level));
-    name_->setString(alliance::typed(data_.name));
-    inviter_->setString(alliance::typed(data_.inviterName));
+    alliance::showName(*name_, data_.name);
+    alliance::showName(*inviter_, data_.inviterName);
     time_->setString(GameUtils::lastLoginSec2String(data_.inviteSec));
 }
 

@@ -230,7 +230,7 @@ void AllianceListItem::setData(const AllianceRankInfo& data) {
 
 void AllianceListItem::updateView() {
     rank_->setString(std::to_string(data_.rank));
-    name_->setString(alliance::typed(data_.name));
+    alliance::showName(*name_, data_.name);
     members_->setString(Language::get(texts::alliance::kOfLimit, data_.memberCount, data_.memberLimit));
     fight_->setString(UnitConversion::unitTrans(static_cast<double>(data_.fight)));
     const bool hasApplied = !alliance::isMember() && applied().contains(data_.id);

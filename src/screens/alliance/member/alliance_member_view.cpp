@@ -246,7 +246,7 @@ void MemberItem::setData(const AllianceMemberInfo& data) {
 
 void MemberItem::updateView() {
     cells_[0]->setString(alliance::postName(data_.post));
-    cells_[1]->setString(alliance::typed(data_.name));
+    alliance::showName(*cells_[1], data_.name);
     cells_[2]->setString(std::to_string(data_.level));
     cells_[3]->setString(UnitConversion::unitTrans(static_cast<double>(data_.fight)));
     cells_[4]->setString(showsWeek_ ? std::to_string(data_.weekContribution)
@@ -327,7 +327,7 @@ void ApplyList::refuseAll() {
 void ApplyItem::init() {
     setName("applicant" + std::to_string(alliance::idNumber(data_.id)));
     addRowBack(*this);
-    addCell(*this, kApplicantColumn)->setString(alliance::typed(data_.name));
+    alliance::showName(*addCell(*this, kApplicantColumn), data_.name);
     addCell(*this, kApplicantLevelColumn)->setString(std::to_string(data_.level));
     addCell(*this, kApplicantPowerColumn)->setString(std::to_string(data_.fight));
     const auto accept = add<Button>(Language::get(texts::alliance::kAcceptApplicant), "button_green_normal.png",
