@@ -16,6 +16,7 @@ namespace keys = texts::alliance;
 
 /// Markup characters in a name show as typed on both sides.
 constexpr const char* kName = "Hawks|50%<b>";
+constexpr const char* kNotice = "<span class='red24'>50%</span> | all";
 
 /// Two players, each with a whole client of their own: one founds an alliance, the other finds it and applies.
 class AllianceTwoClients : public ScreenTest {
@@ -73,6 +74,24 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     other.waitFor(other.name());
     other.waitFor(UserInfo::get().name);
     other.screenshot("journeys/alliance/other_members");
+    other.tap("closeButton");
+
+    // A notice with markup, saved by the leader, reads as typed for the member.
+    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kInformationTab);
+    runFor(0.5);
+    tap("allianceSettingsButton");
+    runUntil("the settings", [&] { return !findAll("setSave").empty(); });
+    runFor(0.5);
+    tap(Handle<Node>{find("setNotice")->getParent()});
+    type(kNotice);
+    pressKey(EditKey::Return);
+    runFor(0.1);
+    tap("setSave");
+    runUntil("the saved notice", [] { return manager().myAlliance().notice == kNotice; });
+    other.open("alliance");
+    other.waitFor(kNotice);
+    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
+    runFor(0.5);
 
     // The other leaves; the leader's open member page follows.
     other.tap(text(keys::kOtherTab));

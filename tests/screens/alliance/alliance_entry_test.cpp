@@ -238,6 +238,38 @@ TEST_F(AllianceEntryTest, InvitationsAreRefusedOneByOneAndAnAcceptedOneLeadsInto
     EXPECT_TRUE(all<invite::AllianceLookCvs>().empty()) << "the pop-up went with the window";
 }
 
+TEST_F(AllianceEntryTest, OfTwoInvitationsOneIsRefusedAndTheOtherAccepted) {
+    const AllianceId first = foundOthers();
+    byOther(protocol::SendAllianceInvite{me()});
+    Peer third{*this, server, "third"};
+    AllianceId second;
+    server.as(third.record.profile.id.number(),
+              [&](devserver::Context leader) { second = devserver::Alliance::found(leader, "Thirds").id(); });
+    ASSERT_EQ(third.call(protocol::SendAllianceInvite{me()}).state, SUCCESS);
+    sync();
+    openHasNot(routes::AllianceHasNot::kInvitationsTab);
+    ASSERT_EQ(all<AllianceInviteItem>().size(), 2u);
+    const auto row = [this](AllianceId id) { return find("invite" + std::to_string(id.number())); };
+
+    tap(row(second)->child("inviteLook"));
+    rest();
+    tap("inviteRefuse");
+    rest();
+    EXPECT_TRUE(shows(text(keys::kInvitationDone)));
+    ASSERT_EQ(all<AllianceInviteItem>().size(), 1u);
+    EXPECT_FALSE(manager().allianceBox.findInvite(second));
+    EXPECT_TRUE(findAll("noInviteTip").empty());
+
+    tap(row(first)->child("inviteLook"));
+    rest();
+    tap("inviteAccept");
+    sync();
+    runFor(1);
+    EXPECT_EQ(mine().id, first);
+    EXPECT_TRUE(all<AllianceHasNotWindow>().empty());
+    ASSERT_EQ(all<AllianceWindow>().size(), 1u);
+}
+
 TEST_F(AllianceEntryTest, RefusingTheOnlyInvitationShowsTheEmptyTip) {
     foundOthers();
     byOther(protocol::SendAllianceInvite{me()});
