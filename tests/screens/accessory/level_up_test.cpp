@@ -1,4 +1,5 @@
 #include "accessory_fixture.h"
+#include "game/player/player_instance.h"
 #include "protocol/accessory/accessory_messages.h"
 #include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
 
@@ -29,6 +30,42 @@ TEST_F(LevelUp, ALevelUpPaysEvenWhenItFailsAndStopsAtTheCommandersLevel) {
     choose("levelUpButton");
     EXPECT_TRUE(shows(Language::get(morvask::texts::accessory::kLevelCapped)));
     EXPECT_EQ(held(209), 2) << "nothing sent";
+}
+
+TEST_F(LevelUp, AFailedTryIsPaidInGoldOrItemsAndKeepsTheLevel) {
+    own({.level = 60, .accessories = {{1, 101, 50, 0}}, .items = {{209, 500}}});
+    openOn(AccessoryRefromAndLevelUpWindow::kLevelUpTab, 101);
+    EXPECT_EQ(textOf("successRate"), "Success rate: 10%");
+    const struct {
+        const char* box;
+        bool paysInItems;
+    } ways[] = {{"goldBox", false}, {"itemBox", true}};
+    for (const auto& [box, paysInItems] : ways) {
+        SCOPED_TRACE(box);
+        choose(box);
+        // One try in ten succeeds: the server rolls, and a failed one comes soon.
+        bool failed = false;
+        for (int tries = 0; tries < 30 && !failed; ++tries) {
+            const double gold = PlayerInstance::get().getResource(ResourceId::Money);
+            const int items = held(209);
+            const AccessoryInfo tried = accessory(101);
+            choose("levelUpButton");
+            if (accessory(101).level != tried.level) {
+                runFor(1.5);
+                continue;
+            }
+            EXPECT_TRUE(shows(Language::get(morvask::texts::accessory::kLevelUpFailed)));
+            EXPECT_EQ(PlayerInstance::get().getResource(ResourceId::Money),
+                      paysInItems ? gold : gold - static_cast<double>(tried.levelUpCost()));
+            EXPECT_EQ(held(209), paysInItems ? items - tried.levelUpCostAccessoryPropNums() : items);
+            failed = true;
+        }
+        EXPECT_TRUE(failed);
+        runFor(1.5);
+    }
+    given([&](devserver::Player& player) {
+        EXPECT_EQ(player.propCount(209), held(209)) << "the mirror counts as the server";
+    });
 }
 
 TEST_F(LevelUp, AReformIsPaidInItsOwnBlueprintsUpToFive) {
