@@ -19,6 +19,7 @@
 #include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
 #include "screens/activities/hub/activity_main_window.h"
+#include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
@@ -43,6 +44,7 @@
 #include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
+#include "services/language.h"
 #include "support/client_test.h"
 #include "support/world_test.h"
 #include "ui/popups/abstract_alter.h"
@@ -191,6 +193,22 @@ void allianceWindow(ClientRig& rig) {
 
 void allianceTab(ClientRig& rig, int tab) {
     rig.all<AllianceWindow>().back()->selectTab(tab);
+}
+
+/// The alliance window on a tab, once its rows are in.
+void allianceOn(ClientRig& rig, int tab) {
+    allianceWindow(rig);
+    allianceTab(rig, tab);
+    rig.runFor(2 * kSettleSeconds);
+}
+
+/// The science window with the first science opened out.
+void allianceScienceOpenedOut(ClientRig& rig) {
+    allianceWindow(rig);
+    rig.tap("allianceScienceButton");
+    rig.runFor(2 * kSettleSeconds);
+    rig.tap(rig.find("science1")->child("scienceToggle"));
+    rig.runFor(kSettleSeconds);
 }
 
 /// Opens an event's window from its tile, wherever the tile lies in the hub's list.
@@ -359,6 +377,20 @@ const std::vector<WindowOpening>& everyWindow() {
         {"alliance science", [](ClientRig& rig) { rig.tap("allianceScienceButton"); }, allianceWindow},
         {"alliance shop", [](ClientRig& rig) { rig.tap("allianceShopButton"); }, allianceWindow},
         {"alliance settings", [](ClientRig& rig) { rig.tap("allianceSettingsButton"); }, allianceWindow},
+        {"member panel", [](ClientRig& rig) { rig.tap("memberInfo"); },
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
+        {"alliance details", [](ClientRig& rig) { rig.tap("allianceLook"); },
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }},
+        {"dismissal", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kDismissTab)); },
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }},
+        {"donation call editor", [](ClientRig& rig) { rig.tap("editDonationCall"); },
+         [](ClientRig& rig) {
+             allianceWindow(rig);
+             rig.tap("allianceScienceButton");
+             rig.runFor(kSettleSeconds);
+         }},
+        {"donation", [](ClientRig& rig) { rig.tap(rig.find("need1")->child("needDonate")); }, allianceScienceOpenedOut},
+        {"alliance donation window", [](ClientRig&) { WindowManager::open<AllianceDonationWindow>(); }},
         {"alliances", [](ClientRig&) { open(routes::AllianceHasNot{}); }},
         {"alliance invitations",
          [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kInvitationsTab}); }},
