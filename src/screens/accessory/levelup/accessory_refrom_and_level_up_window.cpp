@@ -66,10 +66,15 @@ std::string costLine(double owned, double cost, bool isShort) {
 // The window
 
 void AccessoryRefromAndLevelUpWindow::init() {
+    setWindowTitle(Language::get(texts::accessory::kAccessories));
+    if (!levelUpAccessoryOf(id_)) {
+        // An accessory that is not held, or of a kind that no table knows: there is nothing to show.
+        timeout({this, &AccessoryRefromAndLevelUpWindow::close}, 0);
+        return;
+    }
     initTabs({{Language::get(texts::accessory::kLevelUpTab), pageOf<LevelUpView>(id_)},
               {Language::get(texts::accessory::kReformTab), pageOf<ReformView>(id_)}},
              tag_);
-    setWindowTitle(Language::get(texts::accessory::kAccessories));
     // After a silent login the accessory may be gone.
     listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_TYPE_RESET, [this] {
         if (!levelUpAccessoryOf(id_)) close();
