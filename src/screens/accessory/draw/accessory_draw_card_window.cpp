@@ -79,6 +79,8 @@ void AccessoryDrawCardItem::init() {
     setName(fmt::format("card{}", kind_));
     setListItemAttribute(Arrangement::Vertical, {}, {});
     leftHead->loadTexture(cardIcon(kind_));
+    // The card pictures are drawn larger than the row's head.
+    leftHead->setContentSize(IconManager::iconSize);
     const LabelRow* row = AccessoryDrawCard_temp.find(kind_);
     title->setString(Language::get(kKindTexts.at(kind_ - 1).title, row ? Language::get(row->name) : std::string{}));
     popup::addText(*this, AccessoryDrawCardState::getQualityDes(kind_), kQualityLine);
@@ -125,6 +127,7 @@ void AccessoryTenDrawItem::init() {
     setName("tenDraw");
     setListItemAttribute(Arrangement::Vertical, {}, {});
     leftHead->loadTexture(IconManager::pathOf(kTenDrawIcon));
+    leftHead->setContentSize(IconManager::iconSize);
     const auto titled = [](const char* key) {
         return Language::get(texts::accessory::kDrawTitle3, Language::get(key));
     };
