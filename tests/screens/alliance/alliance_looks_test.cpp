@@ -4,6 +4,7 @@
 #include "protocol/alliance/alliance_messages.h"
 #include "screens/alliance/home/home_page_alliance_pop_window.h"
 #include "screens/alliance/list/alliance_list_view.h"
+#include "screens/alliance/member/alliance_member_view.h"
 #include "screens/alliance/science/alliance_science_window.h"
 #include "screens/alliance/shop/alliance_shop_window.h"
 #include "screens/common/popups/award_views.h"
@@ -32,6 +33,11 @@ protected:
 };
 
 TEST_F(AllianceLooksTest, EveryWindowInEveryLanguageOnBothScreens) {
+    // Old enough to donate, rich enough for every step.
+    given([](devserver::Player& player) {
+        player.profile().level = 30;
+        player.resources().money = 100'000'000;
+    });
     ally(AlliancePost::LEADER, AlliancePost::MEMBER);
     run(GetAllianceRankListCommand{{1, true}});
     for (const LanguageRow& language : openLanguages()) {
@@ -41,18 +47,40 @@ TEST_F(AllianceLooksTest, EveryWindowInEveryLanguageOnBothScreens) {
         for (const PixelSize screen : {kShortScreen, kTallScreen}) {
             screen_ = screen == kShortScreen ? "short" : "tall";
             startStage(screen);
-            const auto member = follow<AllianceWindow>(routes::Alliance{});
+            const auto member = openMemberWindow();
             shoot("information");
+            tap("allianceSettingsButton");
+            shoot("settings");
+            closePopups();
             member->selectTab(AllianceWindow::kMembersTab);
             shoot("members");
+            tap(find("member" + std::to_string(otherId()))->child("memberInfo"));
+            shoot("member_panel");
+            closePopups();
+            const auto pages = all<AllianceMemberView>().at(0);
+            pages->switchContributionListView();
+            shoot("contribution");
+            pages->switch2ApplyListView();
+            shoot("applications");
             member->selectTab(AllianceWindow::kOtherTab);
             shoot("other");
             tap("allianceLook");
             shoot("details");
             closePopups();
+            tap(text(keys::kDismissTab));
+            shoot("dismissal");
+            closePopups();
             member->selectTab(AllianceWindow::kInformationTab);
             tap("allianceScienceButton");
             shoot("science");
+            tap(find("science1")->child("scienceToggle"));
+            shoot("science_open");
+            tap(find("need1")->child("needDonate"));
+            shoot("donation");
+            closePopups();
+            tap("editDonationCall");
+            shoot("donation_call");
+            closePopups();
             WindowManager::popAll();
             open(routes::Alliance{});
             runFor(1);
