@@ -165,6 +165,34 @@ TEST_F(AllianceMemberTest, ALongNameStaysInItsCell) {
     expectTextsFit("a long name in the contribution list");
 }
 
+TEST_F(AllianceMemberTest, AnUnknownPostAndLevelsPastTheTablesDrawSanely) {
+    ally(LEADER, MEMBER);
+    server.as(playerId(), [](devserver::Context leader) {
+        auto& sciences = devserver::Alliance::of(leader).state().sciences;
+        sciences[1] = {.id = 1, .level = 99};
+        sciences[2] = {.id = 2, .level = 70, .sciencePoint = 12};
+    });
+    server.as(otherId(), [](devserver::Context member) { devserver::Player{member}.record().alliance.post = 9; });
+    const auto window = openOn(AllianceWindow::kMembersTab);
+    const std::string row = textOf(find("member" + std::to_string(otherId())));
+    EXPECT_TRUE(row.starts_with(text(keys::kMember))) << row;
+    expectTextsFit("an unknown post");
+
+    window->selectTab(AllianceWindow::kInformationTab);
+    runFor(0.5);
+    tap("allianceScienceButton");
+    sync();
+    runFor(2);
+    for (const char* science : {"science1", "science2"}) {
+        EXPECT_EQ(textOf(find(science)->child("scienceProgress")), XMLLabel::fitted(text(keys::kMaxLevel))->shownText())
+            << science;
+    }
+    const Node* cover = find("science11")->findChild("lockCover");
+    EXPECT_TRUE(!cover || !cover->isVisible()) << "an alliance past the table opens every science";
+    screenshot("alliance/past_the_tables");
+    expectTextsFit("levels past the tables");
+}
+
 TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnce) {
     ally(LEADER, MEMBER);
     openOn(AllianceWindow::kMembersTab);
