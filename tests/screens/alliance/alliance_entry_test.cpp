@@ -1,5 +1,6 @@
 #include "alliance_screen_test.h"
 #include "game/player/player_instance.h"
+#include "net/request_layer.h"
 #include "protocol/alliance/alliance_messages.h"
 #include "screens/alliance/create/create_alliance_view.h"
 #include "screens/alliance/invite/alliance_invite_view.h"
@@ -268,6 +269,36 @@ TEST_F(AllianceEntryTest, OfTwoInvitationsOneIsRefusedAndTheOtherAccepted) {
     EXPECT_EQ(mine().id, first);
     EXPECT_TRUE(all<AllianceHasNotWindow>().empty());
     ASSERT_EQ(all<AllianceWindow>().size(), 1u);
+}
+
+TEST_F(AllianceEntryTest, AConnectionLostMidRequestSendsNothingTwiceAndTheLoginTurnsTheWindow) {
+    const AllianceId id = foundOthers();
+    openHasNot();
+    const auto rows = all<AllianceListItem>();
+    ASSERT_FALSE(rows.empty());
+    tap(rows[0]->child("allianceLook"));
+    rest();
+    server.next<protocol::ApplyJoinAlliance>({.drop = true});
+    tap("allianceApply");
+    runFor(0.5);
+    // Meanwhile the other has taken the player in, and the connection goes.
+    server->dropConnections();
+    server.as(otherId(), [&](devserver::Context leader) { devserver::Alliance::withId(leader, id).admit(playerId()); });
+    runFor(1);
+    EXPECT_FALSE(RequestLayer::get().isMasked()) << "the mask falls with the connection";
+    // The watcher's silent login.
+    login();
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::ApplyJoinAlliance>(), 1) << "nothing is sent again";
+    EXPECT_EQ(mine().id, id);
+    EXPECT_TRUE(all<AllianceHasNotWindow>().empty());
+    ASSERT_EQ(all<AllianceWindow>().size(), 1u);
+    EXPECT_EQ(server.count<protocol::GetMyAllianceInfo>(), 0) << "the login record says enough";
+    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
+    tap(text(keys::kOtherTab));
+    sync();
+    runFor(1);
+    EXPECT_EQ(all<AllianceListView>().size(), 1u);
 }
 
 TEST_F(AllianceEntryTest, RefusingTheOnlyInvitationShowsTheEmptyTip) {

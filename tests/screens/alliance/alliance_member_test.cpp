@@ -322,6 +322,23 @@ TEST_F(AllianceMemberTest, AnExpulsionClosesTheScienceWindowAndTheAllianceWindow
     EXPECT_EQ(WindowManager::getLength(), 0);
 }
 
+TEST_F(AllianceMemberTest, ASilentLoginClosesTheWindowOfAPlayerWhoLostTheAlliance) {
+    ally(MEMBER, LEADER);
+    openOn(AllianceWindow::kInformationTab);
+    tap("allianceScienceButton");
+    sync();
+    runFor(1);
+    server->dropConnections();
+    server.as(otherId(), [&](devserver::Context leader) { devserver::Alliance::of(leader).release(playerId()); });
+    // The watcher's silent login.
+    login();
+    runFor(1);
+    EXPECT_FALSE(manager().hasAlliance());
+    EXPECT_TRUE(all<AllianceScienceWindow>().empty());
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
 TEST_F(AllianceMemberTest, AnExpulsionUnderAnotherFeaturesWindowLeavesThatWindow) {
     // The mail editor, which a member's panel opens above the alliance window.
     bindSocialRoutes(routeTable);
