@@ -1,4 +1,5 @@
 #include "alliance_screen_test.h"
+#include "game/error_code.h"
 #include "game/player/user_info.h"
 #include "protocol/alliance/alliance_messages.h"
 #include "screens/alliance/info/alliance_info_view.h"
@@ -244,6 +245,33 @@ TEST_F(AllianceMemberTest, TheApplicationsPageAcceptsAPeersApplication) {
     sync();
     runFor(kRowsAdded);
     EXPECT_TRUE(find("member" + std::to_string(otherId())));
+}
+
+TEST_F(AllianceMemberTest, AnAcceptanceRefusedAsFullKeepsItsRowUntilTheNextRebuild) {
+    ally(LEADER, MEMBER);
+    server.as(otherId(), [](devserver::Context member) { devserver::Alliance::of(member).release(member.playerId()); });
+    Peer third{*this, server, "third"};
+    const devserver::Id thirdId = third.record.profile.id.number();
+    openOn(AllianceWindow::kMembersTab);
+    all<AllianceMemberView>().at(0)->tabs()->switchButtonByIndex(AllianceMemberView::kApplicationsPage);
+    sync();
+    byOther(protocol::ApplyJoinAlliance{mine().id});
+    ASSERT_EQ(third.call(protocol::ApplyJoinAlliance{mine().id}).state, SUCCESS);
+    sync();
+    runFor(0.5);
+    const auto row = [this](devserver::Id id) { return findAll("applicant" + std::to_string(id)); };
+    ASSERT_EQ(row(otherId()).size(), 1u);
+    ASSERT_EQ(row(thirdId).size(), 1u);
+
+    server.next<protocol::AcceptApply>({.refusal = ALLIANCE_FULL});
+    tap(row(otherId()).at(0)->child("applyAccept"));
+    rest();
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(ALLIANCE_FULL)));
+    EXPECT_EQ(row(otherId()).size(), 1u) << "a full alliance keeps the row on screen";
+    tap(row(thirdId).at(0)->child("applyRefuse"));
+    rest();
+    EXPECT_TRUE(row(thirdId).empty());
+    EXPECT_TRUE(row(otherId()).empty()) << "the rebuild follows the model, which dropped both";
 }
 
 TEST_F(AllianceMemberTest, RefusingAllWithNoneExplainsAndSendsNothing) {
