@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "alliance_screen_test.h"
+#include "game/alliance/alliance_texts.h"
 #include "game/error_code.h"
 #include "game/player/user_info.h"
 #include "protocol/alliance/alliance_messages.h"
@@ -194,6 +197,53 @@ TEST_F(AllianceMemberTest, AnUnknownPostAndLevelsPastTheTablesDrawSanely) {
     expectTextsFit("levels past the tables");
 }
 
+TEST_F(AllianceMemberTest, HandingOverTheLeadershipChangesWhatTheOpenTabsOffer) {
+    ally(LEADER, MEMBER);
+    const auto window = openOn(AllianceWindow::kOtherTab);
+    EXPECT_TRUE(shows(text(keys::kDismissTab)));
+    window->selectTab(AllianceWindow::kMembersTab);
+    runFor(kRowsAdded);
+    const auto view = all<AllianceMemberView>().at(0);
+    EXPECT_TRUE(view->tabs()->getButton(AllianceMemberView::kApplicationsPage)->isVisible());
+    tap(find("member" + std::to_string(otherId()))->child("memberInfo"));
+    rest();
+    tap("optLeader");
+    rest();
+    runUntil("the own new post", [] { return mine().hasPost(MEMBER); });
+    runFor(kRowsAdded);
+    EXPECT_FALSE(view->tabs()->getButton(AllianceMemberView::kApplicationsPage)->isVisible());
+    EXPECT_EQ(all<MemberItem>().at(0)->getData().id, otherPlayer()) << "the refetched list leads with the new leader";
+    window->selectTab(AllianceWindow::kOtherTab);
+    runFor(0.5);
+    EXPECT_TRUE(shows(text(keys::kLeaveTab)));
+    EXPECT_FALSE(shows(text(keys::kDismissTab)));
+    window->selectTab(AllianceWindow::kInformationTab);
+    runFor(0.5);
+    EXPECT_FALSE(isShown("allianceSettingsButton"));
+    EXPECT_FALSE(isShown("allianceMailButton"));
+    EXPECT_EQ(textOf("infoLeader"), other.record.profile.name);
+}
+
+TEST_F(AllianceMemberTest, AScienceThatRisesOpensTheSciencesOfTheNewAllianceLevel) {
+    ally(MEMBER, LEADER);
+    openOn(AllianceWindow::kInformationTab);
+    tap("allianceScienceButton");
+    sync();
+    runFor(2);
+    const auto locked = [this](const char* science) {
+        const Node* cover = find(science)->findChild("lockCover");
+        return cover && cover->isVisible();
+    };
+    ASSERT_TRUE(locked("science3")) << "opens at alliance level 2";
+    server.push(playerId(), protocol::AllianceTechPush{.sid = 1, .level = 2});
+    sync();
+    runFor(0.5);
+    EXPECT_FALSE(locked("science3"));
+    EXPECT_TRUE(locked("science4"));
+    EXPECT_EQ(textOf(find("science1")->child("scienceTitle")),
+              XMLLabel::fitted(Language::get(keys::kScienceLevel, Language::get("fg1207"), 2))->shownText());
+}
+
 TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnce) {
     ally(LEADER, MEMBER);
     openOn(AllianceWindow::kMembersTab);
@@ -344,7 +394,9 @@ TEST_F(AllianceMemberTest, AnExpulsionClosesTheScienceWindowAndTheAllianceWindow
     runFor(1);
     ASSERT_EQ(all<AllianceScienceWindow>().size(), 1u);
     byOther(protocol::KickOutMember{me()});
-    runFor(1);
+    runFor(0.5);
+    EXPECT_THAT(feedback.toasts, testing::Contains(Language::get(keys::kNoLongerMember, "Wings")));
+    runFor(0.5);
     EXPECT_TRUE(all<AllianceScienceWindow>().empty());
     EXPECT_TRUE(all<AllianceWindow>().empty());
     EXPECT_EQ(WindowManager::getLength(), 0);
