@@ -1,6 +1,7 @@
 #include "accessory_fixture.h"
 #include "game/error_code.h"
 #include "protocol/accessory/accessory_messages.h"
+#include "protocol/supply/supply_messages.h"
 #include "screens/accessory/info/accessory_info_view.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
 
@@ -202,6 +203,33 @@ TEST_F(AccessoryEquip, TheMarksFollowWhatThereIsToDo) {
     choose(find("slot1_2"));
     choose("installOrUnload");
     EXPECT_FALSE(tabMarked(1)) << "nothing left to put in";
+}
+
+TEST_F(AccessoryEquip, ASilentLoginRedrawsEveryOpenView) {
+    own({.level = 30, .accessories = {{1, 101, 1, 0}}});
+    const auto window = openAccessories();
+    EXPECT_EQ(stateOf(1, 1), State::FreeFits);
+    window->selectTab(AccessorySystemWindow::kSupplyLineTab);
+    rest();
+    EXPECT_EQ(textOf("pointNum"), "Stages left: 5");
+    window->selectTab(AccessorySystemWindow::kWarehouseTab);
+    rest();
+    ASSERT_EQ(findAll("accessory101").size(), 1U);
+
+    // Meanwhile, on another device, the accessory went onto a Banshee and a stage was won.
+    given([](devserver::Player& player) {
+        player.city().accessories.slots[0][0] = 101;
+        player.record().supplyLine.supplyLineMark = protocol::SupplyLineRecord::bitOf(1);
+    });
+    rest();
+    EXPECT_TRUE(findAll("accessory101").empty()) << "the warehouse";
+    window->selectTab(AccessorySystemWindow::kSupplyLineTab);
+    rest();
+    EXPECT_EQ(textOf("pointNum"), "Stages left: 4");
+    EXPECT_TRUE(find("stage1")->child("attack")->getIsGray());
+    window->selectTab(AccessorySystemWindow::kInfoTab);
+    rest();
+    EXPECT_EQ(stateOf(1, 1), State::Installed);
 }
 
 }  // namespace
