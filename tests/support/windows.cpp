@@ -451,7 +451,12 @@ const std::vector<WindowOpening>& everyWindow() {
 
 const std::vector<WindowOpening>& sellingWindows() {
     static const std::vector<WindowOpening> windows{
-        {"store", [](ClientRig&) { open(routes::Store{}); }},
+        // The store opens once its goods have come, which may take longer than a settling under load.
+        {"store",
+         [](ClientRig& rig) {
+             open(routes::Store{});
+             rig.runUntil([&] { return !rig.all<IAPWindow>().empty(); });
+         }},
         {"gift packs", [](ClientRig& rig) { rig.tap("tab2"); }, storeOnItsDiamonds},
         {"double-recharge card", [](ClientRig&) { VipManager::enterResetDoubleRechagerPopWindow(); }},
     };
