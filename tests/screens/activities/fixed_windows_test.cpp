@@ -149,6 +149,8 @@ protected:
             player.profile().level = 20;
             player.profile().vipLevel = vipLevel;
             player.profile().gems = gems;
+            // Every price question switched off: the plan asks all the same.
+            player.states().set(StateKey::PaySwitches, static_cast<int>(claimBit(11) - 1));
         });
     }
 };
