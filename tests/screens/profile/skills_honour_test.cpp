@@ -209,5 +209,12 @@ TEST_F(SkillsAndHonour, TheRankLineMovesBesideItsBadge) {
     EXPECT_TRUE(shows("Rank: No Rank"));
 }
 
+TEST_F(SkillsAndHonour, ASeniorLevelPastTheTableShowsTheExtraThatTheSquadsCount) {
+    openProfile();
+    HonorManager::get().setSeniorDLevel(topSeniorDLevel() + 5);
+    EXPECT_TRUE(shows(fmt::format("Extra aircraft per position: +{}", HonorManager::get().getAddSoliders())));
+    EXPECT_EQ(HonorManager::get().getAddSoliders(), SeniorDLevel_temp.at(topSeniorDLevel()).addSoldiers);
+}
+
 }  // namespace
 }  // namespace morvask::test
