@@ -229,5 +229,67 @@ TEST_F(GuideMapJourney, SkippingTheRecallLeavesNoMarchToRecall) {
     expectPlainHomePage();
 }
 
+/// Every tip and pointer of the three steps, in one language on one screen height.
+class GuideMapGallery : public GuideMapJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    void picture(const std::string& stage) {
+        runFor(0.6);
+        screenshot(where_ + "_" + stage);
+        expectTextsFit(where_ + " " + stage);
+    }
+    void pictureTip(const char* key, const std::string& stage) {
+        runUntil(fmt::format("the tip {}", key), [&] { return shows(Language::get(key)); });
+        picture(stage);
+        readTip(key);
+    }
+    void pictureAndFollow(Trigger trigger, const std::string& stage) {
+        const Handle<Node> control = BGMgr::get().getRegedObj(trigger);
+        runUntil(fmt::format("the guide pointing at {}", stage),
+                 [&] { return control && hole() && control->getWorldBox().contains(*hole()); });
+        picture(stage);
+        follow(control, stage);
+    }
+
+    std::string where_;
+};
+
+TEST_P(GuideMapGallery, EveryTipAndPointerFits) {
+    const auto [locale, tall] = GetParam();
+    device.locale = locale;
+    where_ = fmt::format("journeys/guide/{}_{}", locale, tall ? "tall" : "short");
+    playFrom(11, tall ? kTallScreen : kShortScreen);
+    change(afterTheBuildingSteps);
+    loseConnection();
+
+    pictureTip(texts::guide::kTasksPayWell, "11_tip");
+    pictureAndFollow(TGR_HOMEPAGE_TASK_BUTTON, "11_task_button");
+    for (int claim = 1; claim <= 3; ++claim) {
+        pictureAndFollow(TGR_TASK_WINDOW_FINISH_BUTTON, fmt::format("11_claim_{}", claim));
+        sync();
+        if (claim == 1) picture("11_reward");
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    pictureAndFollow(TGR_WINDOW_CLOSE_BUTTON, "11_close");
+
+    pictureTip(texts::guide::kCaptureResourcePoint, "12_tip");
+    pictureAndFollow(TGR_HOMEPAGE_SWITCH_BUTTON, "12_to_world");
+    runUntil("the point", [&] { return pointNode() && hole() && pointNode()->getWorldBox().contains(*hole()); });
+    picture("12_point");
+    follow(pointNode(), "the point");
+    pictureAndFollow(TGR_WORLD_MAP_CELL_INFO_ATTACK_BUTTON, "12_attack");
+    pictureAndFollow(TGR_ARMY_SET_FIGHT_BUTTON, "12_fight");
+    pictureTip(texts::guide::kSquadOnItsWay, "12_on_its_way");
+    pictureAndFollow(TGR_HOMEPAGE_SWITCH_BUTTON, "12_to_base");
+
+    pictureTip(texts::guide::kSquadFullyLoaded, "13_tip");
+    pictureAndFollow(TGR_HOMEPAGE_ARMY_TASK_BUTTON, "13_marches");
+    pictureAndFollow(TGR_ARMY_TASK_ITEM_1_BACK_BUTTON, "13_recall");
+    pictureAndFollow(TGR_WINDOW_CLOSE_BUTTON, "13_close");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuideMapGallery,
+                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+
 }  // namespace
 }  // namespace morvask::test
