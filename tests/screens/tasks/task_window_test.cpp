@@ -3,6 +3,7 @@
 #include "game/states/set_states.h"
 #include "game/tasks/task_manager.h"
 #include "protocol/tasks/task_messages.h"
+#include "rules/buildings/locations.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/tasks/task_daily_item.h"
@@ -133,6 +134,61 @@ TEST_F(TaskWindowTest, AMetTaskIsClaimedAndTheNextOneTakesTheRecommendedRow) {
     EXPECT_FALSE(TaskManager::get().isTaskHave(600));
 }
 
+TEST_F(TaskWindowTest, TheLowestMetTaskIsClaimedOnceAndARefusalLeavesItHeld) {
+    given([](devserver::Player& player) {
+        player.buildings()[fixedBldLocation::center].level = 2;
+        player.record().task.held = {150, 600, 650};
+    });
+    TaskManager::get().flushData();
+    sync();
+    openTasks();
+    const auto page = all<TaskMainNode>().at(0);
+    ASSERT_EQ(page->recommendedRow()->taskSid(), 150);
+
+    server.next<protocol::FinishTask>({.refusal = ReturnCode::UNKNOW_ERROR});
+    tap(page->recommendedRow()->getFinishBtnObject());
+    sync();
+    EXPECT_EQ(feedback.toasts.back(), Language::get("uy81"));
+    EXPECT_TRUE(TaskManager::get().isTaskHave(150));
+    EXPECT_TRUE(feedback.taskAwards.empty());
+
+    tap(page->recommendedRow()->getFinishBtnObject());
+    sync();
+    runFor(kRowsIn);
+    EXPECT_EQ(feedback.taskAwards.size(), 1U) << "the reward is shown once";
+    EXPECT_FALSE(TaskManager::get().isTaskHave(150));
+    EXPECT_EQ(page->recommendedRow()->taskSid(), 600) << "the next met task";
+}
+
+TEST_F(TaskWindowTest, ARefusedDailyActionLeavesTheRowAsItWas) {
+    struct Case {
+        const char* what;
+        Seconds endsIn;
+        std::function<void(TestServer&)> refuse;
+        TaskDailyItem::State state;
+    };
+    const auto refusing = []<class Request>(std::type_identity<Request>) {
+        return [](TestServer& server) { server.next<Request>({.refusal = ReturnCode::UNKNOW_ERROR}); };
+    };
+    for (const Case& each :
+         {Case{"start", 0, refusing(std::type_identity<protocol::StartDailyTask>{}), TaskDailyItem::State::NotBegin},
+          Case{"speed-up", 600, refusing(std::type_identity<protocol::SpeedDailyTask>{}), TaskDailyItem::State::Begin},
+          Case{"claim", 1, refusing(std::type_identity<protocol::FinishDailyTask>{}), TaskDailyItem::State::End}}) {
+        SCOPED_TRACE(each.what);
+        offering({{1, each.endsIn}});
+        SetStates::get().setPayState.setClosedValue(true, SetPayState::CLOSE_SPEEDUP_DAILYTASK);
+        const auto window = openTasks(routes::Tasks::kDailyTab);
+        const std::size_t alerts = feedback.alerts.size();
+        each.refuse(server);
+        tapAction(1);
+        ASSERT_TRUE(row(1));
+        EXPECT_EQ(row(1)->state(), each.state);
+        EXPECT_EQ(feedback.alerts.size(), alerts + 1) << "the refusal is told";
+        window->close();
+        runFor(1);
+    }
+}
+
 TEST_F(TaskWindowTest, StartingOneDailyTaskGreysTheOthersOfItsListOnly) {
     offering({{1, 0}, {101, 0}});
     openTasks(routes::Tasks::kDailyTab);
@@ -177,6 +233,28 @@ TEST_F(TaskWindowTest, ASpeedUpShortOfDiamondsOffersTheStoreAndSendsNothing) {
     tapAction(1);
     EXPECT_EQ(server.count<protocol::SpeedDailyTask>(), 0);
     EXPECT_TRUE(shows("Buy some in the store?"));
+}
+
+TEST_F(TaskWindowTest, APaidRefreshShortOfDiamondsOffersTheStoreAndARefusedOneKeepsTheRows) {
+    offering({{1, 0}});
+    given([](devserver::Player& player) { player.profile().gems = 0; });
+    openTasks(routes::Tasks::kDailyTab);
+    tap("freshBtn");
+    runFor(0.5);
+    answer("ug101");
+    EXPECT_TRUE(shows("Buy some in the store?"));
+    EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 0);
+    answer("ug104");
+
+    skip(3601);
+    runFor(1.1);
+    const Handle<TaskDailyItem> before = row(1);
+    server.next<protocol::FreshDailyTask>({.refusal = ReturnCode::UNKNOW_ERROR});
+    tap("freshBtn");
+    sync();
+    runFor(kRowsIn);
+    EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 1);
+    EXPECT_EQ(row(1), before) << "the list is not filled again";
 }
 
 TEST_F(TaskWindowTest, RefreshPricesGrowByTheMinute) {

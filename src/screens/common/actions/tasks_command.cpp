@@ -1,24 +1,36 @@
 #include "screens/common/actions/tasks_command.h"
 
 #include "game/tasks/task_requests.h"
-#include "screens/common/actions/perform.h"
+#include "net/request.h"
 
 namespace morvask::Command {
+namespace {
+
+/// The daily commands show a refusal themselves.
+template <class Request>
+void sendReported(Request command, Callback<> finish) {
+    // Unowned: it holds only the caller's callback, which checks its own owner.
+    exec(std::move(command), Request::Done::unowned([finish](ReturnCode state, const typename Request::Reply&) {
+             if (state == ReturnCode::SUCCESS && finish) finish();
+         }));
+}
+
+}  // namespace
 
 void startDailyTask(int sid, Callback<> finish) {
-    perform(StartDailyTaskCommand{{sid}}, finish);
+    sendReported(StartDailyTaskCommand{{sid}}, finish);
 }
 
 void speedDailyTask(int sid, Callback<> finish) {
-    perform(SpeedDailyTaskCommand{{sid}}, finish);
+    sendReported(SpeedDailyTaskCommand{{sid}}, finish);
 }
 
 void finishDailyTask(int sid, Callback<> finish) {
-    perform(FinishDailyTaskCommand{{sid}}, finish);
+    sendReported(FinishDailyTaskCommand{{sid}}, finish);
 }
 
 void freshDailyTask(protocol::DailyList list, bool pay, Callback<> finish) {
-    perform(FreshDailyTaskCommand{{list, pay}}, finish);
+    sendReported(FreshDailyTaskCommand{{list, pay}}, finish);
 }
 
 }  // namespace morvask::Command
