@@ -81,6 +81,25 @@ TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     tap(Language::get("uy157"));
     runFor(1.5);
     screenshot(where + "_alliance");
+
+    tap("closeButton");
+    runFor(1);
+    // One running and one waiting on the personal list, one sped up and one waiting on the alliance list.
+    given([](devserver::Player& player) {
+        auto& daily = player.record().dailyTask;
+        const Seconds now = player.context().now();
+        daily.entries = {
+            {1, {1, now + 600}}, {2, {2, 0}}, {1001, {1001, protocol::DailyTaskEntry::kSpedUp}}, {1002, {1002, 0}}};
+        daily.normalTime = daily.allianceTime = now + 3600;
+    });
+    open(routes::Tasks{.tab = routes::Tasks::kDailyTab});
+    runFor(1.5);
+    screenshot(where + "_daily_running");
+    expectTextsFit(where + " running");
+    tap(Language::get("uy157"));
+    runFor(1.5);
+    screenshot(where + "_alliance_claimable");
+    expectTextsFit(where + " claimable");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TaskGallery,

@@ -111,7 +111,8 @@ void TaskDailyItem::switchState(State state) {
             }
             break;
         case State::End:
-            getLabel(1)->setString(Language::get(texts::tasks::kDuration, UnitConversion::handleTime4(0)));
+            // As the countdown left it.
+            getLabel(1)->setString(UnitConversion::handleTime4(0));
             loadingBar->setPercentage(100);
             button2->setTextures("button_yellow_normal.png", kPressed);
             button2->setString(Language::get(texts::tasks::kClaimDaily));
