@@ -119,7 +119,7 @@ protected:
         EXPECT_FALSE(mask());
         EXPECT_EQ(view(), HomeView::Base);
         EXPECT_FALSE(guideMarch());
-        EXPECT_FALSE(has("armyTask")) << "the home page shows no march";
+        EXPECT_TRUE(findAll("armyTask").empty()) << "the home page shows no march";
         EXPECT_EQ(server.count<protocol::Withdraw>(), 0);
     }
     static HomeView view() { return HomePageLink::get().getSwitchView(); }
@@ -158,6 +158,31 @@ TEST_F(GuideMapJourney, ThreeRewardsAreClaimedAndTheFirstReplySavesTheNextStep) 
     EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
 }
 
+TEST_F(GuideMapJourney, ARefusedClaimCountsAsOneAndLeavesTheButtonToTap) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    tap(Vec2{320, 100});
+    runFor(1);
+
+    server.next<protocol::FinishTask>({.refusal = ReturnCode::UNKNOW_ERROR});
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    EXPECT_FALSE(mask()) << "no reward comes, and the window is free";
+    tap("uiConfirmButton");  // the refusal's word
+    runFor(1);
+    tap(BGMgr::get().getRegedObj(TGR_TASK_WINDOW_FINISH_BUTTON));
+    sync();
+    tap(Vec2{320, 100});
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 3);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
 TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {
     playFrom(12);
     readTip(texts::guide::kCaptureResourcePoint);
@@ -193,6 +218,7 @@ TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfte
     EXPECT_EQ(WindowManager::getLength(), 0);
     runFor(2);
     EXPECT_FALSE(guideMarch()) << "it has come home";
+    EXPECT_TRUE(findAll("armyTask").empty()) << "and the home page shows no march";
     EXPECT_EQ(server.count<protocol::Withdraw>(), 0);
 }
 

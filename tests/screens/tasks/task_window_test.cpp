@@ -5,12 +5,14 @@
 #include "protocol/tasks/task_messages.h"
 #include "rules/buildings/locations.h"
 #include "rules/tasks/task_tables.h"
+#include "screens/common/abstract_window.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/tasks/task_daily_item.h"
 #include "screens/tasks/task_daily_node.h"
 #include "screens/tasks/task_main_node.h"
 #include "screens/tasks/tasks_routes.h"
 #include "services/language.h"
+#include "support/mirror.h"
 #include "support/screen_test.h"
 
 namespace morvask::test {
@@ -255,6 +257,27 @@ TEST_F(TaskWindowTest, APaidRefreshShortOfDiamondsOffersTheStoreAndARefusedOneKe
     runFor(kRowsIn);
     EXPECT_EQ(server.count<protocol::FreshDailyTask>(), 1);
     EXPECT_EQ(row(1), before) << "the list is not filled again";
+}
+
+/// Covers the task window, as a shortcut's window would.
+class CoveringWindow : public AbstractWindow {
+public:
+    CoveringWindow() : AbstractWindow{"CoveringWindow", 1} {}
+};
+
+TEST_F(TaskWindowTest, ADailyRewardIsGrantedOnceAndCountdownsGoOnUnderACoveringWindow) {
+    offering({{1, 1}, {101, 600}});
+    openTasks(routes::Tasks::kDailyTab);
+    tapAction(1);
+    runFor(1);
+    expectMirrorMatchesLogin(*this);
+
+    const Handle<TaskDailyItem> running = row(101);
+    ASSERT_EQ(running->state(), TaskDailyItem::State::Begin);
+    openWindow<CoveringWindow>();
+    skip(601);
+    runFor(1.1);
+    EXPECT_EQ(running->state(), TaskDailyItem::State::End) << "its countdown went on";
 }
 
 TEST_F(TaskWindowTest, RefreshPricesGrowByTheMinute) {
