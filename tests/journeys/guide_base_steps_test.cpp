@@ -279,6 +279,18 @@ TEST_F(BaseStepsJourney, ARefusedCommandLevelUpStillLeadsToTheClose) {
     raiseCommand(true);
 }
 
+TEST_F(BaseStepsJourney, ALostConnectionBeforeTheLevelUpStartsTheStepAgain) {
+    startAt(5);
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    pointer(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    loseConnection();
+
+    EXPECT_FALSE(isOpen("PlayerInfoWindow"));
+    raiseCommandOnce();
+    EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
+}
+
 TEST_F(BaseStepsJourney, TheCommandCentreRisesFourTimesAndCountsOnlyStarts) {
     startAt(7);
     tapBeside(TGR_HOMEPAGE_COMMAND_CENTER);
