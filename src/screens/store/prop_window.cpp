@@ -199,8 +199,25 @@ void PropView::addRes() {
         const auto row = list_->add<PropItem>(sid, oneMenuTag_, list_);
         row->setOpacity(0);
         row->runAction(act::fadeIn(kRowFadeSeconds));
+        // Once the rows reach past the bottom, those still to come are out of sight: they come at once, so that a long
+        // shelf opens quickly.
+        if (reachesPastTheView()) {
+            while (!queue_.empty()) {
+                const PropSid next = queue_.front();
+                queue_.pop_front();
+                if (!isBag() || PropsInfoMgr::get().getPlayerPropByID(next) > 0)
+                    list_->add<PropItem>(next, oneMenuTag_, list_);
+            }
+        }
         return;
     }
+}
+
+bool PropView::reachesPastTheView() const {
+    double height = 0;
+    for (const Handle<Node>& item : list_->getItems())
+        height += item->getBoundingBox().height + list_->getItemsMargin();
+    return height > list_->getHeight();
 }
 
 std::vector<PropSid> PropView::shownSids() const {

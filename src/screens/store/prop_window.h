@@ -89,6 +89,7 @@ private:
     void init() override;
     void fill();
     void addRes();
+    bool reachesPastTheView() const;
     void gained(const protocol::PropInfo& prop);
     bool isBag() const { return oneMenuTag_ == PropWindow::kBagTab; }
     std::vector<PropSid> shownSids() const;
