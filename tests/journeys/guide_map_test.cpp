@@ -112,10 +112,11 @@ protected:
         const auto top = WindowManager::getCurrentWindow();
         return top ? top->getClassName() : "";
     }
-    /// After a skip: no guide, the base on show, and no march of the guide's that could be recalled.
+    /// After a skip: the base on show, and no march of the guide's that could be recalled. The guide goes on to the
+    /// commander's name, which skipping does not pass over.
     void expectPlainHomePage() {
         runFor(3);
-        EXPECT_FALSE(guide::isRunning());
+        EXPECT_TRUE(shows(Language::get("ug1217")));
         EXPECT_FALSE(mask());
         EXPECT_EQ(view(), HomeView::Base);
         EXPECT_FALSE(guideMarch());

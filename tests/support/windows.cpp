@@ -40,6 +40,7 @@
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
+#include "screens/guide/create_player_window.h"
 #include "screens/profile/set/change_password_view.h"
 #include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
@@ -443,6 +444,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"transport lines", labOnItsLines},
         {"bag", [](ClientRig&) { open(routes::Bag{}); }},
         {"item shop", [](ClientRig&) { open(routes::Bag{.tab = routes::Bag::kShopTab}); }},
+        {"commander's name", [](ClientRig&) { WindowManager::open<CreatePlayerWindow>(); }},
         {"time-limited shop",
          [](ClientRig&) { open(routes::Bag{.hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab}); }},
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The keys of the texts that the guide's steps show.
+/// The keys of the texts that the guide's steps and the commander's window show.
 namespace morvask::texts::guide {
 
 inline constexpr char kCloseTheWindow[] = "ugG_tip_10";
@@ -18,5 +18,23 @@ inline constexpr char kReturnToBase[] = "ug_guide_tip_2_base";
 inline constexpr char kSquadFullyLoaded[] = "ug_guide_cellectionComplete";
 inline constexpr char kCheckMarches[] = "ug_guide_tipOpenArmyTaskWindow";
 inline constexpr char kRecallSquad[] = "ug_guide_clickArmyBack";
+
+inline constexpr char kToTheWorld[] = "ug_guide_2_world";
+inline constexpr char kBackToTheBase[] = "ug_guide_2_base";
+inline constexpr char kBeforeTheFirstFight[] = "ug1200";
+inline constexpr char kAfterTheFirstFight[] = "ug1201";
+inline constexpr char kToTheCampaign[] = "ug1202";
+inline constexpr char kChooseTheBattle[] = "ugG_tip_2";
+inline constexpr char kAttack[] = "ugG_tip_4";
+inline constexpr char kAskTheName[] = "ug1217";
+inline constexpr char kLastWord[] = "ug1221";
+
+inline constexpr char kCreateCommander[] = "ug1220";
+inline constexpr char kNameNotice[] = "ug_changeNameNotice";
+inline constexpr char kConfirmName[] = "ug1205";
+inline constexpr char kNoName[] = "ug1206";
+inline constexpr char kNameLength[] = "ug1207";
+inline constexpr char kForbiddenWord[] = "er4";
+inline constexpr char kNamed[] = "ug1208";
 
 }  // namespace morvask::texts::guide

@@ -9,6 +9,7 @@
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/texts/guide_texts.h"
 #include "services/language.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 
@@ -36,12 +37,25 @@ void AbstractGuideStep::skip() {
     BGMgr::get().hideHollowMask();
 }
 
-Handle<GuideTipBox> AbstractGuideStep::showTip(const char* textKey, Callback<> next) {
+Handle<GuideTipBox> AbstractGuideStep::showTip(const char* textKey, Callback<> next, bool veilsAsItCloses) {
     BGMgr::get().hideHollowMask();
+    guide::log(fmt::format("tip {}", textKey));
+    Callback<> closing;
     // Unowned: it reaches the manager only by name.
-    return GuideTipBox::show(Language::get(textKey), std::move(next), Callback<>::unowned([] {
-                                 if (BGMgr* manager = BGMgr::find()) manager->showHollowMask();
-                             }));
+    if (veilsAsItCloses) {
+        closing = Callback<>::unowned([] {
+            if (BGMgr* manager = BGMgr::find()) manager->showHollowMask();
+        });
+    }
+    return GuideTipBox::show(Language::get(textKey), std::move(next), std::move(closing));
+}
+
+void AbstractGuideStep::closeAllWindows() {
+    WindowManager::popAll();
+}
+
+void AbstractGuideStep::setBottomBarMoveEable(bool able) {
+    if (GuideScenery* scenery = GuideScenery::find()) scenery->setBottomBarMoveEable(able);
 }
 
 void AbstractGuideStep::setUITouchState(guide::Trigger trigger, bool enabled) {

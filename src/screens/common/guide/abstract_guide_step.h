@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "screens/common/guide/guide_events.h"
 #include "screens/common/guide/guide_tip_box.h"
@@ -56,8 +57,14 @@ protected:
     }
 
     /// Hides the mask and shows the adviser's word. From the tip's closing on the whole screen is veiled, so no touch
-    /// reaches the game before `next`, which runs a frame after the tip has gone. A skip from the tip never runs it.
-    static Handle<GuideTipBox> showTip(const char* textKey, Callback<> next);
+    /// reaches the game before `next`, which runs a frame after the tip has gone; without `veilsAsItCloses` the screen
+    /// stays open. A skip from the tip never runs `next`.
+    static Handle<GuideTipBox> showTip(const char* textKey, Callback<> next, bool veilsAsItCloses = true);
+    /// Closes every open window.
+    static void closeAllWindows();
+    /// Whether the player can scroll the home page's bottom bar, which holds the campaign button.
+    static void setBottomBarMoveEable(bool able);
+
     /// Lets a registered widget take touches, or not.
     static void setUITouchState(guide::Trigger trigger, bool enabled);
     static void hollowHomepageChapterButton();

@@ -1,0 +1,157 @@
+#include "screens/guide/create_player_window.h"
+
+#include "base/string_utils.h"
+#include "engine/scene/rel.h"
+#include "game/error_code.h"
+#include "game/feedback.h"
+#include "game/player/profile_requests.h"
+#include "game/player/user_info_mgr.h"
+#include "rules/game_cfg.h"
+#include "screens/common/guide/profile_guide.h"
+#include "screens/guide/guide_texts.h"
+#include "services/language.h"
+#include "services/words_filters.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/res/res_loader.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_label.h"
+#include "ui/windows/window_effect.h"
+
+namespace morvask {
+namespace {
+
+constexpr double kRoleX = 140;
+constexpr double kRoleY = 100;
+constexpr double kAsideScale = 0.75;
+constexpr int kAsideTint = 150;
+constexpr int kFullTint = 255;
+constexpr int kTintPerFrame = 4;
+constexpr double kTurnSeconds = 0.2;
+constexpr Size kNoticeSize{480, 72};
+constexpr double kNoticeY = -180;
+constexpr Size kInputBackSize{300, 60};
+constexpr Size kInputSize{280, 50};
+constexpr double kInputY = -280;
+constexpr double kOkY = -380;
+
+/// Moves the tile's shade towards `target` a step a frame, from where it was left.
+void shadeTowards(const Handle<RoleItem>& tile, int target, double scale) {
+    tile->stopAllActions();
+    tile->runAction(act::scaleTo(kTurnSeconds, scale));
+    const int from = tile->tint.value_or(target == kFullTint ? kAsideTint : kFullTint);
+    const auto shading = std::make_shared<ActionId>();
+    *shading = tile->interval({tile.get(),
+                               [tile = tile.get(), target, shading] {
+                                   const int now = *tile->tint;
+                                   const int next = target > now ? std::min(target, now + kTintPerFrame)
+                                                                 : std::max(target, now - kTintPerFrame);
+                                   tile->tint = next;
+                                   const auto grey = static_cast<std::uint8_t>(next);
+                                   tile->setColor({grey, grey, grey});
+                                   if (next == target) tile->clearScheduler(*shading);
+                               }},
+                              0);
+    tile->tint = from;
+}
+
+}  // namespace
+
+void CreatePlayerWindow::init() {
+    ResLoader::get().syncLoad({PRE_RES_LIST});
+    const auto back = add<ImageView>("windowBack4.jpg");
+    back->setContentSize(getContentSize());
+    back->setAnchorPoint({0, 0});
+
+    const auto border = add<Sprite>("roleSelectTopBorder.png");
+    REL::toParent(H::Center, V::Top, border);
+    const auto title = border->add<XMLLabel>(Language::get(texts::guide::kCreateCommander), CssStyles::windowTitle);
+    title->setAutoSizeLabel(AutoSize::Both);
+    title->updateView();
+    REL::toParent(H::Center, V::Middle, title);
+
+    const Vec2 middle = getContentSize().centre();
+    const auto first = addRole(RoleItem::ROLES[0].id, {-kRoleX, kRoleY});
+    addRole(RoleItem::ROLES[1].id, {kRoleX, kRoleY});
+
+    const auto notice =
+        add<XMLLabel>(Language::get(texts::guide::kNameNotice), CssStyles::red24, kNoticeSize, H::Center, V::Middle);
+    notice->setAnchorPoint({0.5, 0.5});
+    notice->setPosition(middle + Vec2{0, kNoticeY});
+
+    const auto inputBack = add<ImageView>("roleNameInputBox.png", Stretch::Nine);
+    inputBack->setContentSize(kInputBackSize);
+    inputBack->setAnchorPoint({0.5, 0.5});
+    inputBack->setPosition(middle + Vec2{0, kInputY});
+    uiNameInput = inputBack->add<InputBox>(kInputSize, make<ImageView>("editBoxBack.png", Stretch::Nine));
+    uiNameInput->setName("roleNameInput");
+    uiNameInput->setMaxLength(GameCfg::PLAYER_NAME_LIMIT.max);
+    uiNameInput->setAnchorPoint({0.5, 0.5});
+    uiNameInput->setPosition(kInputBackSize.centre());
+
+    const auto ok = add<Button>(Language::get(texts::guide::kConfirmName), "roleOkButton_normal.png");
+    ok->setName("roleOk");
+    ok->setPosition(middle + Vec2{0, kOkY});
+    ok->onClick(this, &CreatePlayerWindow::okButtonHandler);
+
+    setEffectParts({.topBorder = border, .back = back});
+    selectRole(first);
+}
+
+Handle<RoleItem> CreatePlayerWindow::addRole(int roleId, Vec2 offset) {
+    const auto tile = add<RoleItem>(roleId);
+    tile->setAnchorPoint({0.5, 0.5});
+    tile->setPosition(getContentSize().centre() + offset);
+    tile->setScale(kAsideScale);
+    tile->setColor({kAsideTint, kAsideTint, kAsideTint});
+    tile->setTouchEnabled(true);
+    tile->onClick(this, [this, tile] { selectRole(tile); });
+    return tile;
+}
+
+void CreatePlayerWindow::selectRole(const Handle<RoleItem>& role) {
+    if (!role || role == uiRole_) return;
+    if (uiRole_) shadeTowards(uiRole_, kAsideTint, kAsideScale);
+    uiRole_ = role;
+    shadeTowards(uiRole_, kFullTint, 1);
+}
+
+std::optional<std::string> CreatePlayerWindow::checkName(const std::string& name) {
+    if (trim(name).empty()) return Language::get(texts::guide::kNoName);
+    if (!GameCfg::PLAYER_NAME_LIMIT.allows(StringUtils::getCount(name))) {
+        return Language::get(texts::guide::kNameLength, GameCfg::PLAYER_NAME_LIMIT.min, GameCfg::PLAYER_NAME_LIMIT.max);
+    }
+    if (WordsFilters::get().contains(name)) return Language::get(texts::guide::kForbiddenWord);
+    return std::nullopt;
+}
+
+void CreatePlayerWindow::okButtonHandler() {
+    // Sent as typed: only the test for an empty name looks past the spaces.
+    const std::string name = uiNameInput->getText();
+    if (const auto refusal = checkName(name)) {
+        MUIAlter::show({.info = *refusal}, Handle<Node>{this});
+        return;
+    }
+    exec(ChangePlayerNameCommand{name, uiRole_->getId()}, {this, [this](ReturnCode state) {
+                                                               if (state == ReturnCode::SUCCESS) return named();
+                                                               // A first try whose answer was lost has named the
+                                                               // commander already.
+                                                               if (state == ReturnCode::ALREADY_CLAIMED) {
+                                                                   UserInfoMgr::get().setIsChangeName(true);
+                                                                   return named();
+                                                               }
+                                                               Feedback::get().toast(ErrorCode::getErrInfo(state));
+                                                           }});
+}
+
+void CreatePlayerWindow::named() {
+    Feedback::get().longToast(Language::get(texts::guide::kNamed));
+    close();
+    guide::report(guide::EVT_PLAYER_NAME_CHANGED);
+}
+
+void CreatePlayerWindow::cleanUp() {
+    ResLoader::get().unloadReses({PRE_RES_LIST});
+}
+
+}  // namespace morvask

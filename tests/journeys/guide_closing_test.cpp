@@ -1,0 +1,105 @@
+#include "game/player/player_instance.h"
+#include "guide_journey.h"
+#include "protocol/player/profile_messages.h"
+#include "screens/common/guide/home_guide.h"
+#include "screens/guide/create_player_window.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace guide;
+
+class GuideClosing : public GuideJourney {
+protected:
+    void name(const std::string& name) {
+        runUntil("the commander's window", [this] { return !all<CreatePlayerWindow>().empty(); });
+        runFor(1);
+        fillIn("roleNameInput", name);
+        tap("roleOk");
+        runFor(1);
+    }
+    std::string nameOnServer() {
+        std::string name;
+        onServer([&](devserver::Context player) { name = devserver::Player{player}.profile().name; });
+        return name;
+    }
+    bool hasWindow(std::string_view className) const {
+        const auto window = WindowManager::getCurrentWindow();
+        return window && window->getClassName() == className;
+    }
+};
+
+TEST_F(GuideClosing, SkippingAtTheFirstTipStillNamesTheCommanderAndThenEndsTheGuide) {
+    playFromStep(1);
+    runUntil([this] { return !findAll("guideTipBox").empty(); });
+    runFor(0.5);
+    tap("guideSkip");
+    runFor(0.5);
+    screenshot("guide/skip_asked");
+    tap("uiCancelButton");
+    runFor(1);
+    EXPECT_TRUE(shows(Language::get("ug_guide_2_world"))) << "a cancelled skip leaves the tip";
+    EXPECT_EQ(savedStep(), 1);
+
+    tap("guideSkip");
+    runFor(0.5);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_EQ(savedStep(), 14);
+    EXPECT_TRUE(shows(Language::get("ug1217")));
+    screenshot("guide/tip_name");
+    tap("guideSkip");
+    runFor(1);
+    EXPECT_TRUE(all<MUIAlter>().empty()) << "the grey skip button asks nothing and closes the tip";
+
+    name("Quillwing");
+    EXPECT_EQ(server.count<protocol::ChangePlayerName>(), 1);
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(savedStep(), 0);
+    EXPECT_EQ(nameOnServer(), "Quillwing");
+    EXPECT_EQ(PlayerInstance::get().getPlayerName(), "Quillwing");
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_FALSE(BGMgr::get().getHollowMask());
+}
+
+TEST_F(GuideClosing, TheNameStepSavesOnceTheNameIsTakenAndTheLastStepEndsAtTheCampaign) {
+    playFromStep(14);
+    closeTip("ug1217");
+    name("Ace");
+    EXPECT_TRUE(shows(Language::get("ug1207", 4, 12)));
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_EQ(savedStep(), 14);
+
+    server.next<protocol::ChangePlayerName>({.refusal = ReturnCode::NAME_TAKEN});
+    fillIn("roleNameInput", "Quillwing");
+    tap("roleOk");
+    runFor(1);
+    EXPECT_TRUE(shows(Language::get("er3")));
+    EXPECT_EQ(savedStep(), 14) << "the window stays for another try";
+
+    tap("roleOk");
+    runFor(0.5);
+    EXPECT_TRUE(shows(Language::get("ug1208")));
+    runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    EXPECT_EQ(savedStep(), 16) << "the last step saves the guide as over at its start";
+    closeTip("ug1221");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runFor(1);
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(savedStep(), 0);
+    EXPECT_TRUE(hasWindow("AllCampaignWindow"));
+}
+
+TEST_F(GuideClosing, ACommanderNamedAlreadyPassesTheNameStep) {
+    playFromStep(14);
+    log.expectError("GuideErr");
+    onServer([](devserver::Context player) { devserver::Player{player}.profile().isChangeName = true; });
+    loseConnectionAndLogInAgain();
+    runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    EXPECT_TRUE(shows(Language::get("ug1221")));
+    EXPECT_TRUE(all<CreatePlayerWindow>().empty());
+}
+
+}  // namespace
+}  // namespace morvask::test

@@ -1,0 +1,103 @@
+#include "guide_journey.h"
+#include "protocol/campaign/campaign_messages.h"
+#include "screens/battle/fight_window.h"
+#include "screens/common/guide/army_guide.h"
+#include "screens/common/guide/campaign_guide.h"
+#include "screens/common/guide/home_guide.h"
+#include "screens/common/home_page_link.h"
+#include "support/battles.h"
+
+namespace morvask::test {
+namespace {
+
+using namespace guide;
+
+class GuideOpening : public GuideJourney {
+protected:
+    HomeView view() const { return HomePageLink::get().getSwitchView(); }
+    bool isFighting() const { return !all<FightWindow>().empty(); }
+    std::string topWindow() const {
+        const auto window = WindowManager::getCurrentWindow();
+        return window ? window->getClassName() : "";
+    }
+};
+
+TEST_F(GuideOpening, ShowsTheWorldMapAndSavesOnArrivalThenPlaysTheFirstBattle) {
+    playFromStep(1);
+    ASSERT_TRUE(isRunning());
+    runUntil([this] { return !findAll("guideTipBox").empty(); });
+    runFor(0.5);
+    screenshot("guide/tip_world");
+    closeTip("ug_guide_2_world");
+    runFor(1);
+    screenshot("guide/pointer_switch");
+    tap(find("uiChapterBtn")->getWorldBox().centre());
+    tap(find("uiRoleBtn")->getWorldBox().centre());
+    runFor(1);
+    EXPECT_EQ(WindowManager::getLength(), 0) << "beside the opening, the bar's buttons take no tap";
+    EXPECT_EQ(savedStep(), 1);
+
+    tapPointed(TGR_HOMEPAGE_SWITCH_BUTTON);
+    runUntil("the world map", [this] { return view() == HomeView::World; });
+    EXPECT_EQ(savedStep(), 2);
+    closeTip("ug_guide_2_base");
+    tapPointed(TGR_HOMEPAGE_SWITCH_BUTTON);
+    runUntil("the base", [this] { return view() == HomeView::Base; });
+
+    runUntil("the first battle", [this] { return isFighting(); });
+    closeTip("ug1200");
+    playUntilOver(*this, *this, [this] { return shows(Language::get("ug1201")); });
+    EXPECT_EQ(savedStep(), 2) << "saved once the battle is left";
+    closeTip("ug1201");
+    runUntil("the battle's window to close", [this] { return !isFighting(); });
+    EXPECT_EQ(savedStep(), 3);
+}
+
+TEST_F(GuideOpening, ALostConnectionAfterTheWorldMapResumesAtTheFirstBattle) {
+    playFromStep(1);
+    closeTip("ug_guide_2_world");
+    tapPointed(TGR_HOMEPAGE_SWITCH_BUTTON);
+    runUntil("the world map", [this] { return view() == HomeView::World; });
+    loseConnectionAndLogInAgain();
+    ASSERT_TRUE(isRunning());
+    EXPECT_EQ(view(), HomeView::Base);
+    runUntil("the first battle", [this] { return isFighting(); });
+    closeTip("ug1200");
+}
+
+TEST_F(GuideOpening, TheFirstChapterOpensPastTheListAndItsBattleIsSetUpAndFought) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runUntil("the chapter", [this] { return topWindow() == "CampaignInfoWindow"; });
+    EXPECT_EQ(WindowManager::getLength(), 1) << "never the list of chapters";
+
+    runFor(1);
+    screenshot("guide/pointer_tile");
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    runFor(1);
+    screenshot("guide/pointer_attack");
+    EXPECT_EQ(savedStep(), 3);
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(savedStep(), 4) << "saved as the battle's record comes, before it is played";
+}
+
+TEST_F(GuideOpening, AFailedFightRequestPointsAtTheFightButtonAgain) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    server.next<protocol::GetChapterFightData>({.refusal = ReturnCode::LACK_OF_ENERGY});
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runFor(3);
+    EXPECT_FALSE(isFighting());
+    EXPECT_EQ(savedStep(), 3);
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(savedStep(), 4);
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 2);
+}
+
+}  // namespace
+}  // namespace morvask::test
