@@ -7,6 +7,7 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/guide/guide_hooks.h"
 #include "screens/common/routes/battle_routes.h"
 #include "support/city_test.h"
 #include "support/windows.h"
@@ -95,6 +96,22 @@ TEST_F(ChurnJourney, ReturningToLoginLeavesNothingBehind) {
         waitForLoginView();
         enterGame();
         runFor(kArrivalSeconds);
+    };
+    comeBack();
+    const Census before;
+    for (int round = 0; round < kLoginRounds; ++round) comeBack();
+    EXPECT_EQ(Census{}, before);
+}
+
+TEST_F(ChurnJourney, ReturningToLoginInTheMiddleOfTheGuideLeavesNothingBehind) {
+    server.newPlayersMeetTheGuide();
+    play();
+    const auto comeBack = [this] {
+        Back2LoginScenceCommand();
+        waitForLoginView();
+        enterGame();
+        runFor(kArrivalSeconds);
+        ASSERT_TRUE(guide::isRunning());
     };
     comeBack();
     const Census before;

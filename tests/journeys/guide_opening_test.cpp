@@ -1,5 +1,8 @@
+#include "game/campaign/battles_info_mgr.h"
+#include "game/player/player_instance.h"
 #include "guide_journey.h"
 #include "protocol/campaign/campaign_messages.h"
+#include "rules/campaign/campaign_progress.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/army_guide.h"
 #include "screens/common/guide/campaign_guide.h"
@@ -81,6 +84,11 @@ TEST_F(GuideOpening, TheFirstChapterOpensPastTheListAndItsBattleIsSetUpAndFought
     tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
     runUntil("the battle", [this] { return isFighting(); });
     EXPECT_EQ(savedStep(), 4) << "saved as the battle's record comes, before it is played";
+    playUntilOver(*this, *this, [this] { return !findAll("uiCloseButton").empty(); });
+    runFor(2);
+    tap("uiCloseButton");
+    runUntil("the battle's window to close", [this] { return !isFighting(); });
+    EXPECT_TRUE(BattlesInfoMgr::get().isBattleFinished(1)) << "the starting squad wins, which opens the second battle";
 }
 
 TEST_F(GuideOpening, AFailedFightRequestPointsAtTheFightButtonAgain) {
@@ -97,6 +105,84 @@ TEST_F(GuideOpening, AFailedFightRequestPointsAtTheFightButtonAgain) {
     runUntil("the battle", [this] { return isFighting(); });
     EXPECT_EQ(savedStep(), 4);
     EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 2);
+}
+
+TEST_F(GuideOpening, WithASquadRememberedTheFirstBattleStartsFromItsTile) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    BattlesInfoMgr::get().setTeam(PlayerInstance::get().getMaxFightTeam());
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(savedStep(), 4);
+    EXPECT_TRUE(std::ranges::none_of(all<AbstractFullScreenWindow>(), [](const auto& window) {
+        return window->getClassName() == "ArmyWindow";
+    })) << "no squad set-up";
+}
+
+TEST_F(GuideOpening, TheSecondChapterBattleResumesInItsChapterAfterALostConnection) {
+    playFromStep(6);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runUntil("the chapter", [this] { return topWindow() == "CampaignInfoWindow"; });
+    change([](devserver::Player& player) { campaign::setBattleFinished(player.record().battlesInfo, 1, 3); });
+    loseConnectionAndLogInAgain();
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    tapPointed(TGR_CHAPTER_1_BATTLE_2);
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(savedStep(), 7);
+}
+
+TEST_F(GuideOpening, SkippingOnTheWorldMapBringsTheBaseBackAndLeadsToTheName) {
+    playFromStep(1);
+    closeTip("ug_guide_2_world");
+    tapPointed(TGR_HOMEPAGE_SWITCH_BUTTON);
+    runUntil("the world map", [this] { return view() == HomeView::World; });
+    closeTip("ug_guide_2_base");
+    runUntil("the pointer's tip", [] { return BGMgr::get().getHollowMask()->floatTip() != nullptr; });
+    runFor(0.5);
+    tap(BGMgr::get().getHollowMask()->floatTip()->child("guideSkip"));
+    runFor(0.5);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_EQ(view(), HomeView::Base);
+    EXPECT_TRUE(find<Widget>("uiSwitchBtn")->isEnabled());
+    EXPECT_EQ(savedStep(), 14);
+    EXPECT_TRUE(shows(Language::get("ug1217")));
+}
+
+TEST_F(GuideOpening, SkippingBeforeTheFirstBattleEndsItAtOnceAndLeadsToTheName) {
+    playFromStep(2);
+    runUntil("the first battle", [this] { return isFighting(); });
+    runUntil([this] { return !findAll("guideTipBox").empty(); });
+    runFor(0.5);
+    tap("guideSkip");
+    runFor(0.5);
+    tap("uiConfirmButton");
+    runFor(2);
+    EXPECT_FALSE(isFighting());
+    EXPECT_EQ(savedStep(), 14);
+    EXPECT_TRUE(shows(Language::get("ug1217")));
+    EXPECT_FALSE(shows(Language::get("ug1201")));
+}
+
+TEST_F(GuideOpening, SkippingInTheChapterClosesItAndFreesTheCampaignButton) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runUntil("the pointer's tip", [this] {
+        const auto mask = BGMgr::get().getHollowMask();
+        return mask && mask->target() == pointed(TGR_CHAPTER_1_BATTLE_1) && mask->floatTip() != nullptr;
+    });
+    runFor(0.5);
+    tap(BGMgr::get().getHollowMask()->floatTip()->child("guideSkip"));
+    runFor(0.5);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_EQ(savedStep(), 14);
 }
 
 }  // namespace
