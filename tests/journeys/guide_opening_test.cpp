@@ -174,7 +174,7 @@ TEST_F(GuideOpening, SkippingInTheChapterClosesItAndFreesTheCampaignButton) {
     tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
     runUntil("the pointer's tip", [this] {
         const auto mask = BGMgr::get().getHollowMask();
-        return mask && mask->target() == pointed(TGR_CHAPTER_1_BATTLE_1) && mask->floatTip() != nullptr;
+        return mask && mask->followed() == pointed(TGR_CHAPTER_1_BATTLE_1) && mask->floatTip() != nullptr;
     });
     runFor(0.5);
     tap(BGMgr::get().getHollowMask()->floatTip()->child("guideSkip"));

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Plays Morvask once as a new player would, with a real mouse and keyboard on a virtual display.
 
-tools/try/first_run.py               logs in, upgrades the Command Center, wins the first campaign battle, closes the
-                                     game, starts it again and checks that the level, the stars and the resources stayed
+tools/try/first_run.py               logs in, skips the beginners' guide at its first tip and names the commander,
+                                     upgrades the Command Center, wins the first campaign battle, closes the game, starts
+                                     it again and checks that the level, the stars and the resources stayed
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
@@ -41,6 +42,11 @@ FIRST_STAGE = (94, 229)
 ATTACK_BUTTON = (521, 897)
 CLOSE_BUTTON = (596, 31)
 RESULT_CLOSE_BUTTON = (587, 233)
+TIP_SKIP_BUTTON = (610, 126)
+QUESTION_CONFIRM_BUTTON = (440, 612)
+NAME_FIELD = (320, 760)
+NAME_BUTTON = (320, 860)
+COMMANDER = "Tailwind"
 ACCOUNT = "wingman7"
 PASSWORD = "tailwind42"
 # Boxes (left, top, right, bottom) whose pixels tell what the player has.
@@ -57,6 +63,9 @@ BASE_IN_VIEW = r"^<HomePageBase>: the base is in view$"
 BATTLE_STARTS = r"^Battle record "
 BATTLE_WON = r"^<FightResultPanel>: won with (\d) stars$"
 BATTLE_LOST = r"^<FightResultPanel>: lost with"
+GUIDE_VEILS = r"^\t<Guide>: 显示镂空遮罩$"
+GUIDE_TIP = r"^\t<Guide>: tip (\S+)$"
+GUIDE_SAVED_OVER = r"^\t<Guide>: 保存引导索引:\t0$"
 # Errors carry their category ("ResErr", "NetErr"...) before a tab; uncaught ones say so.
 LOGGED_ERROR = re.compile(r"^\w*Err\t|SCRIPT ERROR")
 
@@ -328,8 +337,36 @@ def back_to_base(game, *windows):
         game.wait_for(window_closed(name), f"closing the {name}", unless=LOGGED_ERROR)
 
 
+def skip_the_guide(game):
+    """Skips the beginners' guide at its first tip, which still asks for the commander's name."""
+    step("the beginners' guide, skipped at its first tip")
+    game.wait_for(GUIDE_TIP, "the guide's first tip", unless=LOGGED_ERROR)
+    time.sleep(1)
+    game.screenshot("1-2-guide-tip")
+    game.tap(TIP_SKIP_BUTTON)
+    time.sleep(1)
+    game.screenshot("1-2-guide-skip")
+    game.tap(QUESTION_CONFIRM_BUTTON)
+    game.wait_for(GUIDE_TIP, "the question of the commander's name", unless=LOGGED_ERROR)
+    time.sleep(1)
+    game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+    game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
+    step(f"naming the commander {COMMANDER}")
+    game.tap(NAME_FIELD)
+    game.type(COMMANDER)
+    game.screenshot("1-2-commander")
+    game.tap(NAME_BUTTON)
+    game.wait_for(window_closed("CreatePlayerWindow"), "the name taken", unless=LOGGED_ERROR)
+    game.wait_for(GUIDE_SAVED_OVER, "the guide's end", unless=LOGGED_ERROR)
+    time.sleep(1)
+    game.screenshot("1-2-named")
+
+
 def first_run(game):
     log_in(game, 1, ACCOUNT)
+    # New players begin in the guide once the development server starts them there.
+    if any(re.search(GUIDE_VEILS, line) for line in game.lines()):
+        skip_the_guide(game)
     step("upgrading the Command Center")
     level_before = open_command_center(game)
     game.screenshot("1-3-command-center")

@@ -6,7 +6,7 @@ namespace morvask::devserver {
 inline constexpr int kGuideOver = 0;
 inline constexpr int kFirstGuideStep = 1;
 
-/// Where a new player of the game begins the beginners' guide. Past its end until all its steps are there.
-inline constexpr int kNewPlayerGuideIndex = kGuideOver;
+/// Where a new player of the game begins the beginners' guide.
+inline constexpr int kNewPlayerGuideIndex = kFirstGuideStep;
 
 }  // namespace morvask::devserver
