@@ -189,6 +189,10 @@ bool Stage::isReachable(const Handle<Node>& node) {
     return isWithin(node.get(), hit) || isWithin(hit, node.get());
 }
 
+bool Stage::isShownAt(const Handle<Node>& node, Vec2 point) {
+    return !whyOutOfReach(*node, point);
+}
+
 Handle<Node> Stage::find(std::string_view nameOrText) const {
     const auto found = findAll(nameOrText);
     if (found.empty()) {

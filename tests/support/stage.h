@@ -68,6 +68,9 @@ public:
 
     /// Whether a finger at the centre of this node would press it, a widget in it or the widget it is in.
     static bool isReachable(const Handle<Node>& node);
+    /// Whether that point of the node is drawn: the node and its parents are shown, the point is on screen and no
+    /// clipping parent cuts it off. Another node may still cover it.
+    static bool isShownAt(const Handle<Node>& node, Vec2 point);
 
     /// All texts that are not hidden, those scrolled out of view included; back to front, without markup.
     std::vector<std::string> texts() const;

@@ -7,6 +7,7 @@
 #include "devserver/activities/schedule.h"
 #include "devserver/player/player.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
@@ -42,6 +43,7 @@
 #include "screens/common/squad/army_form_set.h"
 #include "screens/guide/create_player_window.h"
 #include "screens/profile/set/change_password_view.h"
+#include "screens/social/social_texts.h"
 #include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
@@ -186,8 +188,10 @@ void anotherHeadChosen(ClientRig& rig) {
     rig.tap("head2");
 }
 
-/// The built-up player's alliance window, on its first tab.
+/// The built-up player's alliance window, on its first tab, with the alliance's information fetched first as the
+/// home page's tap does.
 void allianceWindow(ClientRig& rig) {
+    rig.run(GetMyAllianceInfoCommand{});
     open(routes::Alliance{});
     rig.runFor(kSettleSeconds);
 }
@@ -372,7 +376,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"arena aircraft choice", [](ClientRig& rig) { rig.tap("formLoc1"); }, arenaSquadWithAnEmptyFirstPlace},
         {"main tasks", [](ClientRig&) { open(routes::Tasks{}); }},
         {"daily tasks", [](ClientRig&) { open(routes::Tasks{.tab = routes::Tasks::kDailyTab}); }},
-        {"alliance", [](ClientRig&) { open(routes::Alliance{}); }},
+        {"alliance", allianceWindow},
         {"alliance members", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kMembersTab); }, allianceWindow},
         {"alliance other", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kOtherTab); }, allianceWindow},
         {"alliance science", [](ClientRig& rig) { rig.tap("allianceScienceButton"); }, allianceWindow},
@@ -403,9 +407,9 @@ const std::vector<WindowOpening>& everyWindow() {
         {"alliance chat", [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kAllianceTab}); }},
         {"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen},
         {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
-        {"reports", [](ClientRig& rig) { rig.tap("Reports"); },
+        {"reports", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kReportsTab)); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
-        {"sent mail", [](ClientRig& rig) { rig.tap("Sent"); },
+        {"sent mail", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kSentTab)); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
         {"letter", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Common); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
@@ -417,7 +421,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"campaign board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kCampaignTab}); }},
         {"honour board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kHonourTab}); }},
         {"friends", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab}); }},
-        {"black list", [](ClientRig& rig) { rig.tap("Black list"); }, friendsOpen},
+        {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen},
         {"player card",
          [](ClientRig&) {
              open(routes::PlayerCard{PlayerId{1}, "Baron"});
