@@ -13,6 +13,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
+#include "game/rank/rank_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "rules/battle/battle_simulation.h"
@@ -241,6 +242,12 @@ void gatheringDrive(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The leaderboards on a tab, after the first page of power, as the bottom bar opens them.
+void leaderboards(ClientRig& rig, int tab) {
+    rig.run(SendRankCommand{{BoardKind::Fight, 1}});
+    open(routes::Rank{.tab = tab});
+}
+
 /// The store once its goods have come.
 void storeOnItsDiamonds(ClientRig& rig) {
     open(routes::Store{});
@@ -417,9 +424,9 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"mail editor", [](ClientRig&) { open(routes::MailTo{"Baron"}); }},
         {"alliance mail", [](ClientRig&) { open(routes::AllianceMail{}); }},
-        {"leaderboards", [](ClientRig&) { open(routes::Rank{}); }},
-        {"campaign board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kCampaignTab}); }},
-        {"honour board", [](ClientRig&) { open(routes::Rank{.tab = routes::Rank::kHonourTab}); }},
+        {"leaderboards", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kPowerTab); }},
+        {"campaign board", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kCampaignTab); }},
+        {"honour board", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kHonourTab); }},
         {"friends", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab}); }},
         {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen},
         {"player card",
