@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devserver/activities/schedule.h"
+#include "devserver/arena/arena_state.h"
 #include "devserver/player/player.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/alliance/alliance_requests.h"
@@ -248,6 +249,16 @@ void leaderboards(ClientRig& rig, int tab) {
     open(routes::Rank{.tab = tab});
 }
 
+/// The card of a rival that the world holds, as a tap on its name in the chat or a ranking asks for it.
+routes::PlayerCard cardOfTheFirstOnTheLadder(ClientRig& rig) {
+    routes::PlayerCard card;
+    rig.change([&](devserver::Player& player) {
+        const devserver::Player rival{player.context().as(devserver::ArenaLadder::of(player.context()).order.at(0))};
+        card = {rival.profile().id, rival.profile().name};
+    });
+    return card;
+}
+
 /// The store once its goods have come.
 void storeOnItsDiamonds(ClientRig& rig) {
     open(routes::Store{});
@@ -429,10 +440,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"honour board", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kHonourTab); }},
         {"friends", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab}); }},
         {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen},
-        {"player card",
-         [](ClientRig&) {
-             open(routes::PlayerCard{PlayerId{1}, "Baron"});
-         }},
+        {"player card", [](ClientRig& rig) { open(cardOfTheFirstOnTheLadder(rig)); }},
         {"accessories", [](ClientRig&) { open(routes::AccessorySystem{}); }},
         {"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); }},
         {"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); }},
