@@ -72,14 +72,23 @@ protected:
     }
 };
 
-TEST_F(ChurnJourney, OpeningAndClosingEveryWindowLeavesNothingBehind) {
+/// The windows are shared out over a few runs, which go side by side.
+constexpr int kShares = 8;
+
+class EveryWindowChurn : public ChurnJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryWindowChurn, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     play();
     given(devserver::seedFullPlayer);
     runFor(kArrivalSeconds);
-    auto windows = everyWindow();
-    windows.push_back({"battle", [this](ClientRig&) { fight(); }});
-    churn(windows);
+    auto all = everyWindow();
+    all.push_back({"battle", [this](ClientRig&) { fight(); }});
+    std::vector<WindowOpening> share;
+    for (std::size_t index = GetParam(); index < all.size(); index += kShares) share.push_back(all[index]);
+    churn(share);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryWindowChurn, testing::Range(0, kShares));
 
 TEST_F(ChurnJourney, OpeningAndClosingTheStoresWindowsLeavesNothingBehind) {
     settings.platform = TargetPlatform::Ios;
