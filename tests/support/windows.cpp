@@ -271,7 +271,7 @@ void mailboxOn(ClientRig& rig, MailBoxIndex box) {
     open(routes::Mail{});
     rig.runFor(kSettleSeconds);
     if (box == MailBoxIndex::Common) return;
-    rig.tap(box == MailBoxIndex::Reports ? "Reports" : "Sent");
+    rig.tap(Language::get(box == MailBoxIndex::Reports ? texts::social::kReportsTab : texts::social::kSentTab));
     rig.runFor(kSettleSeconds);
 }
 
