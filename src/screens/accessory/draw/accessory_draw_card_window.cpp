@@ -23,7 +23,9 @@ namespace {
 constexpr int kKinds = 3;
 constexpr Rect kQualityLine{120, 52, 340, 30};
 constexpr Rect kCountdownLine{120, 16, 340, 30};
-constexpr Vec2 kButtonInset{20, 30};
+constexpr Vec2 kButtonInset{20, 10};
+// Small enough in the row's corner to leave the price above the button whole.
+constexpr double kBadgeScale = 0.6;
 constexpr char kTenDrawIcon[] = "accessoryDrawCard/4.png";
 
 struct KindTexts {
@@ -140,7 +142,8 @@ void AccessoryTenDrawItem::init() {
     PriceTag::attachTo(*button, V::Top)->setPrice(AccessoryDrawCardState::getTenDrawDiamond());
     const auto badge = add<Sprite>("discountBadge.png");
     badge->setName("discount");
-    REL::toParent(H::Right, V::Top, badge, 8, 8);
+    badge->setScale(kBadgeScale);
+    REL::toParent(H::Right, V::Top, badge, 2, 2);
     button->onClick(this, [this] { accessory::drawCards(kTenDrawCard, true, busy_); });
 }
 

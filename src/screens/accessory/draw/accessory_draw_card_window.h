@@ -46,7 +46,7 @@ private:
 
 class AccessoryDrawCardWindow : public AbstractWindow {
 public:
-    AccessoryDrawCardWindow() : AbstractWindow{"AccessoryDrawCardWindow"} {}
+    AccessoryDrawCardWindow() : AbstractWindow{"AccessoryDrawCardWindow", 1} {}
 
 private:
     void init() override;
