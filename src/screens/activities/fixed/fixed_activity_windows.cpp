@@ -41,6 +41,7 @@ constexpr double kFixedTextMostWidth = 370;
 constexpr double kFixedHeaderHeight = 44;
 constexpr double kFixedLevelColumn = 70;
 constexpr double kFixedRewardsColumn = 300;
+constexpr double kFixedRowIconSide = 56;
 constexpr double kFixedOperationColumn = 540;
 constexpr double kFixedHeaderTitleMost = 100;
 constexpr Size kFixedLevelLabelSize{130, 40};
@@ -205,6 +206,13 @@ void GrowthPlanItem::init() {
     gems->setName("gems");
     gems->setAnchorPoint({0, 0.5});
     gems->setPosition({kFixedRewardsColumn - 40, getHeight() / 2});
+    // The sparkles play over a diamond, so that the number reads as diamonds.
+    if (const PlayerAttributeRow* diamonds = PlayerAddAttributeIcon_temp.find(PlayerAttribute::Diamond)) {
+        const auto icon = add<ImageView>(IconManager::pathOf(diamonds->icon));
+        icon->setName("gemsIcon");
+        icon->setContentSize({kFixedRowIconSide, kFixedRowIconSide});
+        icon->setPosition({kFixedRewardsColumn - 80, getHeight() / 2});
+    }
     if (const auto flash = Effects::getEff("diamondFlashEff")) {
         flash->setPosition({kFixedRewardsColumn - 80, getHeight() / 2});
         addChild(flash);
