@@ -356,8 +356,9 @@ def skip_the_guide(game):
     game.type(COMMANDER)
     game.screenshot("1-2-commander")
     game.tap(NAME_BUTTON)
-    game.wait_for(window_closed("CreatePlayerWindow"), "the name taken", unless=LOGGED_ERROR)
+    # The guide saves its end before the window has gone.
     game.wait_for(GUIDE_SAVED_OVER, "the guide's end", unless=LOGGED_ERROR)
+    game.wait_for(window_closed("CreatePlayerWindow"), "the name taken", unless=LOGGED_ERROR)
     time.sleep(1)
     game.screenshot("1-2-named")
 
