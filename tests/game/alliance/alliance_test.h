@@ -5,6 +5,7 @@
 #include "game/alliance/alliance_requests.h"
 #include "game/player/player_instance.h"
 #include "services/language.h"
+#include "support/alliance_founding.h"
 #include "support/mirror.h"
 
 namespace morvask::test {
@@ -24,15 +25,7 @@ protected:
 
     /// Founds an alliance behind the clients' backs, with the player and the other in these posts; logs in again.
     AllianceId ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {
-        AllianceId id;
-        const bool leads = own == AlliancePost::LEADER;
-        server.as(leads ? playerId() : otherId(), [&](devserver::Context leader) {
-            const auto alliance = devserver::Alliance::found(leader, name);
-            const devserver::Id second = leads ? otherId() : playerId();
-            alliance.admit(second);
-            alliance.setPost(second, leads ? others : own);
-            id = alliance.id();
-        });
+        const AllianceId id = foundTogether(server, playerId(), otherId(), own, others, name);
         login();
         feedback.toasts.clear();
         return id;

@@ -8,6 +8,7 @@
 #include "screens/alliance/alliance_windows.h"
 #include "screens/common/popup_test.h"
 #include "screens/common/routes/alliance_routes.h"
+#include "support/alliance_founding.h"
 #include "support/peer.h"
 
 namespace morvask::test {
@@ -30,15 +31,7 @@ protected:
 
     /// Founds an alliance behind both clients' backs, with the player and the other in these posts; logs in again.
     AllianceId ally(AlliancePost own, AlliancePost others, const std::string& name = "Wings") {
-        AllianceId id;
-        const bool leads = own == AlliancePost::LEADER;
-        server.as(leads ? playerId() : otherId(), [&](devserver::Context leader) {
-            const auto alliance = devserver::Alliance::found(leader, name);
-            const devserver::Id second = leads ? otherId() : playerId();
-            alliance.admit(second);
-            alliance.setPost(second, leads ? others : own);
-            id = alliance.id();
-        });
+        const AllianceId id = foundTogether(server, playerId(), otherId(), own, others, name);
         login();
         return id;
     }

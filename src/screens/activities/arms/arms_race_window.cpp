@@ -9,13 +9,13 @@
 #include "game/aircraft/aircraft_manager.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "screens/activities/activities_texts.h"
+#include "screens/activities/secretary_panel.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/hangar_choice.h"
 #include "screens/common/held_button.h"
 #include "screens/common/home_open_window_manager.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
-#include "screens/common/secretary_generator.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/effect_sprites.h"
@@ -26,9 +26,6 @@
 namespace morvask {
 namespace {
 
-constexpr Size kArmsTopPanel{620, 200};
-constexpr double kArmsTopGap = 6;
-constexpr double kArmsBustScale = 0.5;
 constexpr double kProduceRoom = 90;
 constexpr double kArmsIconLeft = 20;
 constexpr double kArmsIconScale = 0.9;
@@ -114,25 +111,16 @@ void ArmsRaceItem::claimed(const protocol::AwardData& award) {
 void ArmsRaceWindow::init() {
     setWindowTitle(Language::get(texts::activities::kArmsTitle));
     const Size area = uiContainer()->getContentSize();
-    const auto top = add<ImageView>("viewBack.png", Stretch::Nine);
-    top->setContentSize(kArmsTopPanel);
-    REL::toParent(H::Center, V::Top, top, 0, kArmsTopGap);
-    if (const auto bust = SecretaryGenerator::getBust("susy_clothing_1")) {
-        bust->setFlippedX(true);
-        bust->setScale(kArmsBustScale);
-        bust->setAnchorPoint({1, 0});
-        bust->setPosition({kArmsTopPanel.width - 4, 4});
-        top->addChild(bust);
-    }
+    const auto top = activities::addSecretaryPanel(*this);
     const auto line = top->add<XMLLabel>(Language::get(texts::activities::kArmsLine), CssStyles::default20,
-                                         Size{400, kArmsTopPanel.height - 40}, H::Left, V::Top);
+                                         Size{400, activities::kTopPanel.height - 40}, H::Left, V::Top);
     line->setPosition({20, 20});
 
     const auto bottom = add<ImageView>("viewBack.png", Stretch::Nine);
-    const double bottomHeight = area.height - kArmsTopPanel.height - 2 * kArmsTopGap;
-    bottom->setContentSize({kArmsTopPanel.width, bottomHeight});
+    const double bottomHeight = area.height - activities::kTopPanel.height - 2 * activities::kTopGap;
+    bottom->setContentSize({activities::kTopPanel.width, bottomHeight});
     REL::toParent(H::Center, V::Bottom, bottom);
-    const auto list = bottom->add<ListView>(Size{kArmsTopPanel.width - 4, bottomHeight - kProduceRoom - 6});
+    const auto list = bottom->add<ListView>(Size{activities::kTopPanel.width - 4, bottomHeight - kProduceRoom - 6});
     list->setName("armsList");
     list->setBounceEnabled(true);
     list->setPosition({2, kProduceRoom});

@@ -5,10 +5,10 @@
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
 #include "screens/activities/activities_texts.h"
+#include "screens/activities/secretary_panel.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/popups/award_views.h"
-#include "screens/common/secretary_generator.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/buttons/button.h"
@@ -22,9 +22,6 @@
 namespace morvask {
 namespace {
 
-constexpr Size kCollectTopPanel{620, 200};
-constexpr double kCollectTopGap = 6;
-constexpr double kCollectBustScale = 0.5;
 constexpr Size kCollectSpeechSize{380, 170};
 constexpr double kCollectSpeechLeft = 20;
 
@@ -214,23 +211,14 @@ void CollectResoucreListItem::OpenLogic() {
 void CollectResouceWindow::init() {
     setWindowTitle(Language::get(texts::activities::kCollectTitle));
     const Size area = uiContainer()->getContentSize();
-    const auto top = add<ImageView>("viewBack.png", Stretch::Nine);
-    top->setContentSize(kCollectTopPanel);
-    REL::toParent(H::Center, V::Top, top, 0, kCollectTopGap);
-    if (const auto bust = SecretaryGenerator::getBust("susy_clothing_1")) {
-        bust->setFlippedX(true);
-        bust->setScale(kCollectBustScale);
-        bust->setAnchorPoint({1, 0});
-        bust->setPosition({kCollectTopPanel.width - 4, 4});
-        top->addChild(bust);
-    }
+    const auto top = activities::addSecretaryPanel(*this);
     const auto speech = top->add<XMLLabel>(Language::get(texts::activities::kCollectSpeech), CssStyles::default20,
                                            kCollectSpeechSize, H::Left, V::Middle);
-    speech->setPosition({kCollectSpeechLeft, (kCollectTopPanel.height - kCollectSpeechSize.height) / 2});
+    speech->setPosition({kCollectSpeechLeft, (activities::kTopPanel.height - kCollectSpeechSize.height) / 2});
 
     const auto bottom = add<ImageView>("viewBack.png", Stretch::Nine);
-    const double bottomHeight = area.height - kCollectTopPanel.height - 2 * kCollectTopGap;
-    bottom->setContentSize({kCollectTopPanel.width, bottomHeight});
+    const double bottomHeight = area.height - activities::kTopPanel.height - 2 * activities::kTopGap;
+    bottom->setContentSize({activities::kTopPanel.width, bottomHeight});
     REL::toParent(H::Center, V::Bottom, bottom);
     list_ = bottom->add<MUIListTree>(Size{CollectResoucreListItem::kSize.width, bottomHeight - 12});
     list_->setName("collectList");

@@ -5,11 +5,11 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
 #include "screens/activities/activities_texts.h"
+#include "screens/activities/secretary_panel.h"
 #include "screens/common/actions/activity_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
-#include "screens/common/secretary_generator.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/effect_sprites.h"
@@ -20,9 +20,6 @@
 namespace morvask {
 namespace {
 
-constexpr Size kTierTopPanel{620, 200};
-constexpr double kTierTopGap = 6;
-constexpr double kTierBustScale = 0.5;
 constexpr Size kLineSize{400, 60};
 constexpr double kLineLeft = 20;
 constexpr double kTileLeft = 30;
@@ -118,16 +115,7 @@ void TierRewardItem::claimed(const protocol::TierClaim& reply) {
 void TierRewardWindow::init() {
     setWindowTitle(Language::get(look_.title));
     const Size area = uiContainer()->getContentSize();
-    const auto top = add<ImageView>("viewBack.png", Stretch::Nine);
-    top->setContentSize(kTierTopPanel);
-    REL::toParent(H::Center, V::Top, top, 0, kTierTopGap);
-    if (const auto bust = SecretaryGenerator::getBust("susy_clothing_1")) {
-        bust->setFlippedX(true);
-        bust->setScale(kTierBustScale);
-        bust->setAnchorPoint({1, 0});
-        bust->setPosition({kTierTopPanel.width - 4, 4});
-        top->addChild(bust);
-    }
+    const auto top = activities::addSecretaryPanel(*this);
     double lineTop = 30;
     for (std::size_t index = 0; index < look_.lines.size(); ++index) {
         const auto line = top->add<XMLLabel>(Language::get(look_.lines[index]), CssStyles::default20,
@@ -135,13 +123,13 @@ void TierRewardWindow::init() {
         line->setAutoSizeLabel(AutoSize::Height);
         line->updateView();
         const double indent = index == 0 ? 0 : 24;
-        line->setPosition({kLineLeft + indent, kTierTopPanel.height - lineTop - line->getContentSize().height});
+        line->setPosition({kLineLeft + indent, activities::kTopPanel.height - lineTop - line->getContentSize().height});
         lineTop += line->getContentSize().height + 10;
     }
 
     const auto bottom = add<ImageView>("viewBack.png", Stretch::Nine);
-    const double bottomHeight = area.height - kTierTopPanel.height - 2 * kTierTopGap;
-    bottom->setContentSize({kTierTopPanel.width, bottomHeight});
+    const double bottomHeight = area.height - activities::kTopPanel.height - 2 * activities::kTopGap;
+    bottom->setContentSize({activities::kTopPanel.width, bottomHeight});
     REL::toParent(H::Center, V::Bottom, bottom);
     list_ = bottom->add<ListView>(Size{TierRewardItem::kSize.width, bottomHeight - 12});
     list_->setName("tierList");
