@@ -8,6 +8,7 @@
 #include "services/language.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
+#include "support/typed_names.h"
 
 namespace morvask::test {
 namespace {
@@ -30,7 +31,11 @@ protected:
 
 TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     SecondClient other{*this, server, "other"};
-    given([](devserver::Player& player) { player.resources().money = 1'000'000; });
+    other.renameTo(kOtherTypedName);
+    given([](devserver::Player& player) {
+        renameCommander(player, kTypedName);
+        player.resources().money = 1'000'000;
+    });
 
     // The player founds it, by taps.
     open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab});
@@ -56,6 +61,7 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     other.tap("allianceApply");
     const std::string applicant = "applicant" + std::to_string(other.playerId());
     runUntil("the application", [&] { return !findAll(applicant).empty(); });
+    EXPECT_THAT(textOf(applicant), testing::HasSubstr(kOtherTypedName));
     screenshot("journeys/alliance/application");
 
     // Accepted: the other's open window becomes the member window, showing the leader.
@@ -69,6 +75,8 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     // The page's own tab: the window's tab has the same word.
     tap(all<AllianceMemberView>().at(0)->tabs()->child("tab1"));
     runUntil("the new member", [&] { return listsMember(other.playerId()); });
+    EXPECT_THAT(textOf("member" + std::to_string(other.playerId())), testing::HasSubstr(kOtherTypedName));
+    EXPECT_THAT(textOf("member" + std::to_string(playerId())), testing::HasSubstr(kTypedName));
     EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 2, manager().myAlliance().memberLimit));
     other.tap(text(keys::kMembersTab));
     other.waitFor(other.name());

@@ -15,6 +15,7 @@
 
 #include "app/route_bindings.h"
 #include "game/alliance/alliance_requests.h"
+#include "game/arena/arena_requests.h"
 #include "game/connection/connection.h"
 #include "game/connection/net_manager.h"
 #include "game/data_requires.h"
@@ -22,9 +23,11 @@
 #include "game/player/user_info.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/arena_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "support/game_test.h"
 #include "support/stage.h"
+#include "support/typed_names.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_effect.h"
 #include "ui/windows/window_manager.h"
@@ -40,7 +43,8 @@ constexpr int kCommandFd = 3;
 constexpr int kAnswerFd = 4;
 constexpr auto kPatience = std::chrono::seconds{60};
 constexpr auto kIdleFrame = std::chrono::milliseconds{4};
-constexpr double kWaitForSeconds = 15;
+/// As long as the test itself waits for the real time of a transfer.
+constexpr double kWaitForSeconds = 30;
 
 /// Answers and texts travel on one line each.
 std::string flatten(std::string text) {
@@ -165,6 +169,16 @@ void SecondClient::open(const std::string& route) {
     ask("open\t" + route);
 }
 
+void SecondClient::login() {
+    const auto identity = split(ask("login"), '\t');
+    name_ = identity.size() > 1 ? identity[1] : "";
+}
+
+void SecondClient::renameTo(const std::string& name) {
+    server_.as(playerId_, [&name](devserver::Context player) { renameCommander(devserver::Player{player}, name); });
+    login();
+}
+
 void SecondClient::tap(const std::string& nameOrText) {
     ask("tap\t" + nameOrText);
 }
@@ -173,12 +187,24 @@ void SecondClient::fillIn(const std::string& field, const std::string& text) {
     ask("fill\t" + field + "\t" + text);
 }
 
+void SecondClient::type(const std::string& text) {
+    ask("type\t" + text);
+}
+
 void SecondClient::runFor(double seconds) {
     ask(fmt::format("run\t{}", seconds));
 }
 
 void SecondClient::waitFor(const std::string& words) {
     ask("wait\t" + words);
+}
+
+void SecondClient::waitForNode(const std::string& nameOrText) {
+    ask("waitnode\t" + nameOrText);
+}
+
+void SecondClient::closeWindows() {
+    ask("close");
 }
 
 bool SecondClient::shows(const std::string& words) {
@@ -243,10 +269,27 @@ protected:
         }
     }
 
+    /// Steps until it is there; fails after some seconds.
+    void waitShown(const std::string& what, const std::function<bool()>& isShown) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!isShown()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kWaitForSeconds))
+                throw std::runtime_error{fmt::format("\"{}\" did not show", what)};
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+    }
+
     std::string perform(const std::vector<std::string>& parts) {
         const std::string& verb = parts.at(0);
         const auto argument = [&parts](std::size_t index) { return index < parts.size() ? parts[index] : ""; };
         if (verb == "hello") return fmt::format("{}\t{}", UserInfo::get().id, UserInfo::get().name);
+        if (verb == "login") {
+            WindowManager::clear();
+            settle();
+            loginTo(port_, device_);
+            return fmt::format("{}\t{}", UserInfo::get().id, UserInfo::get().name);
+        }
         if (verb == "open") return openRoute(split(argument(1), ' '));
         if (verb == "tap") {
             tap(argument(1));
@@ -259,19 +302,28 @@ protected:
             settle();
             return {};
         }
+        if (verb == "type") {
+            type(argument(1));
+            pressKey(EditKey::Return);
+            settle();
+            return {};
+        }
         if (verb == "run") {
             runFor(std::stod(argument(1)));
             settle();
             return {};
         }
         if (verb == "wait") {
-            const auto start = std::chrono::steady_clock::now();
-            while (!shows(argument(1))) {
-                if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kWaitForSeconds))
-                    throw std::runtime_error{fmt::format("\"{}\" did not show", argument(1))};
-                step();
-                std::this_thread::sleep_for(std::chrono::milliseconds{2});
-            }
+            waitShown(argument(1), [&] { return static_cast<bool>(shows(argument(1))); });
+            return {};
+        }
+        if (verb == "waitnode") {
+            waitShown(argument(1), [&] { return !findAll(argument(1)).empty(); });
+            return {};
+        }
+        if (verb == "close") {
+            WindowManager::clear();
+            settle();
             return {};
         }
         if (verb == "shows") return shows(argument(1)) ? "yes" : "no";
@@ -290,6 +342,8 @@ protected:
 
     std::string openRoute(const std::vector<std::string>& words);
 
+    int port_ = 0;
+    std::string device_;
     RouteTable routeTable;
     std::optional<BGMgr> guideMgr{std::in_place};
 };
@@ -322,6 +376,15 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
     } else if (route == "alliances") {
         morvask::open(
             routes::AllianceHasNot{words.size() > 1 ? std::stoi(words[1]) : routes::AllianceHasNot::kListTab});
+    } else if (route == "arena") {
+        // As the arena building does: the base information first, and the squad tab when there is none.
+        auto state = std::make_shared<std::optional<ReturnCode>>();
+        exec(GetArenaInfoCommand{}, GetArenaInfoCommand::Done::unowned([state](ReturnCode got) { *state = got; }));
+        waitRealTime([&] { return state->has_value(); });
+        const int tab = **state != ReturnCode::SUCCESS ? routes::Arena::kSquadTab
+                        : words.size() > 1             ? std::stoi(words[1])
+                                                       : routes::Arena::kChallengeTab;
+        morvask::open(routes::Arena{.tab = tab});
     } else if (route == "card") {
         morvask::open(routes::PlayerCard{PlayerId{std::stoll(words.at(1))}, rest(2)});
     } else {
@@ -356,7 +419,9 @@ void SecondClientServes::TestBody() {
     restart();
     bindRoutes(routeTable);
     startStage();
-    loginTo(std::stoi(parts.at(0)), parts.at(3));
+    port_ = std::stoi(parts.at(0));
+    device_ = parts.at(3);
+    loginTo(port_, device_);
 
     std::string buffer;
     fcntl(kCommandFd, F_SETFL, O_NONBLOCK);

@@ -31,14 +31,25 @@ public:
     const std::string& name() const { return name_; }
 
     /// Follows a route there: "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME", "alliance" (after
-    /// fetching its information), "alliances [TAB]" (the window of a player without one).
+    /// fetching its information), "alliances [TAB]" (the window of a player without one), "arena [TAB]" (after asking
+    /// for the arena's base information, on the tab that its answer leads to, as the arena building does).
     void open(const std::string& route);
+    /// Closes its windows and logs in again, so that it sees what the server has changed behind its back.
+    void login();
+    /// Names its player on the server, as naming the commander does, and logs in again.
+    void renameTo(const std::string& name);
     void tap(const std::string& nameOrText);
     /// Types into a field and closes the keyboard.
     void fillIn(const std::string& field, const std::string& text);
+    /// Types into the field that has the focus and closes the keyboard.
+    void type(const std::string& text);
     void runFor(double seconds);
     /// Steps until the text shows; fails after some seconds.
     void waitFor(const std::string& words);
+    /// Steps until a node of that name, or with that text, shows; fails after some seconds.
+    void waitForNode(const std::string& nameOrText);
+    /// Closes every window at once.
+    void closeWindows();
     bool shows(const std::string& words);
     std::string textOf(const std::string& nameOrText);
     std::vector<std::string> texts();
