@@ -11,6 +11,11 @@ void onMail(const protocol::MailPush& push) {
     MailManager::get().receiveMailInfo(push);
 }
 
+void markClaimed(std::int64_t id) {
+    auto& bodies = MailManager::get().mailContentBox.commonMailContents;
+    if (const auto body = bodies.find(id); body != bodies.end()) body->second.isReward = true;
+}
+
 }  // namespace
 
 void GetMailListCommand::apply(const Reply& reply) const {
@@ -39,8 +44,11 @@ void DeleteAllMailCommand::apply(const Reply&) const {
 
 void GetSysAwardCommand::apply(const Reply& award) const {
     AwardDataDecoder::addAWard(award);
-    auto& bodies = MailManager::get().mailContentBox.commonMailContents;
-    if (const auto body = bodies.find(request.messageId); body != bodies.end()) body->second.isReward = true;
+    markClaimed(request.messageId);
+}
+
+void GetSysAwardCommand::refused(ReturnCode state) const {
+    if (state == ReturnCode::ALREADY_CLAIMED) markClaimed(request.messageId);
 }
 
 void registerMailPushes(S2CDataUpdate& pushes) {

@@ -45,6 +45,8 @@ struct DeleteAllMailCommand : AbstractC2SCommand<protocol::DeleteAllMail> {
 struct GetSysAwardCommand : AbstractC2SCommand<protocol::GetSysAward> {
     explicit GetSysAwardCommand(std::int64_t messageId) : C2SCommand{{messageId}} {}
     void apply(const Reply& award) const;
+    /// ALREADY_CLAIMED: the gift went some other way, and the body says so from now on.
+    void refused(ReturnCode state) const;
 };
 
 /// The mail reaches the sent box by push.

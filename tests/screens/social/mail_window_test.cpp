@@ -5,10 +5,17 @@
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/user_info.h"
+#include "game/states/daily_states.h"
+#include "protocol/alliance/alliance_messages.h"
 #include "protocol/mail/mail_messages.h"
+#include "screens/common/routes/social_routes.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_routes.h"
+#include "screens/social/social_texts.h"
+#include "services/language.h"
+#include "support/alliance_founding.h"
+#include "support/peer.h"
 #include "support/screen_test.h"
 #include "ui/popups/mui_alter.h"
 
@@ -177,6 +184,84 @@ TEST_F(MailWindowTest, AGiftClaimedElsewhereGreysTheClaim) {
     sync();
     EXPECT_EQ(feedback.alerts.at(0).text, ErrorCode::getErrInfo(ReturnCode::ALREADY_CLAIMED));
     EXPECT_TRUE(find("readClaim")->getIsGray());
+    // The mail knows it too.
+    WindowManager::getCurrentWindow()->close();
+    runFor(0.5);
+    tap("mail" + std::to_string(id));
+    runFor(0.5);
+    EXPECT_TRUE(find("readClaim")->getIsGray());
+    EXPECT_EQ(server.count<protocol::GetSysAward>(), 1);
+}
+
+TEST_F(MailWindowTest, AClaimOnItsWayTakesNoSecondTap) {
+    openWindow<MailWindow>();
+    const std::int64_t id = newest(MailBoxIndex::Common);
+    tap("mail" + std::to_string(id));
+    sync();
+    runFor(0.5);
+    server.next<protocol::GetSysAward>({.delaySeconds = 20});
+    tap("readClaim");
+    runFor(16);  // the input mask has lifted, and the claim still stands
+    tap("readClaim");
+    runFor(5);
+    sync();
+    EXPECT_EQ(server.count<protocol::GetSysAward>(), 1);
+    EXPECT_TRUE(feedback.alerts.empty());
+    EXPECT_TRUE(find("readClaim")->getIsGray());
+}
+
+TEST_F(MailWindowTest, AReplyTakesTheSubjectWholeAndTheEditorStopsAtTheServersLimits) {
+    Peer wren{*this, server, "wren"};
+    openWindow<MailWindow>();
+    // Sixteen wide letters count 32, as much as a subject holds.
+    const std::string subject = "飞行员们今晚在机库集合准备出发去北方";
+    const std::string fits = subject.substr(0, 16 * 3);
+    ASSERT_EQ(wren.call(protocol::SendMail{UserInfo::get().name, fits, "."}).state, ReturnCode::SUCCESS);
+    sync();
+    tap("mail" + std::to_string(newest(MailBoxIndex::Common)));
+    sync();
+    runFor(0.5);
+    tap("readReply");
+    runFor(0.5);
+    EXPECT_EQ(textOf("mailTheme"), fits) << "unchanged, with no prefix";
+    fillIn("mailTheme", subject);
+    closeKeyboard();
+    EXPECT_EQ(textOf("mailTheme"), fits);
+    tap("mailBodyArea");
+    type(std::string(801, 'b'));
+    closeKeyboard();
+    EXPECT_EQ(textOf("mailBody"), std::string(800, 'b'));
+    tap("mailSend");
+    confirm();
+    EXPECT_TRUE(feedback.alerts.empty()) << "what the editor lets through, the server takes";
+    EXPECT_EQ(wren.pushes<protocol::MailPush>().size(), 2U);
+}
+
+TEST_F(MailWindowTest, AnAllianceMailGoesToEveryMemberWithoutARecipient) {
+    Peer wren{*this, server, "wren"};
+    foundTogether(server, playerId(), wren.record.profile.id.number(), AlliancePost::LEADER, AlliancePost::MEMBER,
+                  "Wings");
+    login();
+    open(routes::AllianceMail{});
+    runFor(0.5);
+    EXPECT_EQ(textOf("mailName"), Language::get(texts::social::kWholeAlliance));
+    fillIn("mailTheme", "Muster");
+    closeKeyboard();
+    tap("mailBodyArea");
+    type("At dawn <all>");
+    closeKeyboard();
+    tap("mailSend");
+    confirm();
+    runFor(0.2);
+    EXPECT_TRUE(all<SendMailWindow>().empty()) << "sent, the editor closes";
+    EXPECT_TRUE(shows(Language::get(texts::social::kMailSent)));
+    EXPECT_EQ(server.count<protocol::SendMail>(), 0);
+    ASSERT_EQ(server.count<protocol::SendAllianceMail>(), 1);
+    const auto letters = wren.pushes<protocol::MailPush>();
+    ASSERT_EQ(letters.size(), 1U);
+    const auto& header = std::get<protocol::CommonAndSendMailInfo>(letters[0].header);
+    EXPECT_EQ(header.title, "Muster");
+    EXPECT_EQ(DailyStates::get().getAllianceMailCount(), 1);
 }
 
 TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {

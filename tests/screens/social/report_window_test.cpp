@@ -1,13 +1,23 @@
 #include "devserver/mail/mailbox.h"
+#include "devserver/player/player.h"
+#include "devserver/world/world_map.h"
 #include "game/chat/chat_manager.h"
 #include "game/chat/chat_requests.h"
 #include "game/mail/mail_manager.h"
 #include "protocol/chat/chat_messages.h"
+#include "screens/common/routes/battle_routes.h"
+#include "screens/common/routes/world_routes.h"
+#include "screens/common/texts/world_texts.h"
 #include "screens/social/chat/chat_window.h"
 #include "screens/social/mail/mail_window.h"
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_routes.h"
+#include "screens/social/social_texts.h"
+#include "services/language.h"
+#include "support/alliance_founding.h"
+#include "support/peer.h"
 #include "support/screen_test.h"
+#include "ui/popups/mui_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -35,7 +45,26 @@ MailFightReportContent defence() {
 
 class ReportWindowTest : public ScreenTest {
 protected:
-    ReportWindowTest() { bindSocialRoutes(routeTable); }
+    ReportWindowTest() {
+        bindSocialRoutes(routeTable);
+        routeTable.bind<routes::MailReplayFight>(
+            [this](const routes::MailReplayFight& fight) { replayed.push_back(fight.mailSid); });
+        routeTable.bind<routes::WorldCellInfo>(
+            [this](const routes::WorldCellInfo& target) { targets.push_back(target.node); });
+    }
+
+    /// The shown buttons' names, left to right.
+    std::vector<std::string> buttons() {
+        std::vector<std::pair<double, std::string>> shown;
+        for (const char* name : {"btnPlay", "reAttack", "btnWrite", "btnDeleteMail", "btnSendChat"}) {
+            if (const auto button = findAll(name); !button.empty())
+                shown.emplace_back(button.front()->getWorldBox().centre().x, name);
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (const auto& [x, name] : shown) names.push_back(name);
+        return names;
+    }
 
     std::int64_t givenReport(int result, const MailFightReportContent& report, std::string title = "Raider") {
         onServer([&](devserver::Context player) {
@@ -45,6 +74,14 @@ protected:
         sync();
         return MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos.rbegin()->first;
     }
+
+    void closeReport() {
+        WindowManager::getCurrentWindow()->close();
+        runFor(0.5);
+    }
+
+    std::vector<std::int64_t> replayed;
+    std::vector<protocol::NodeInfo> targets;
 
     void openReport(std::int64_t id) {
         openWindow<MailWindow>();
@@ -128,6 +165,119 @@ TEST_F(ReportWindowTest, AReportFromChatIsFetchedOnceAndOnlyReplays) {
     tap(row->child<Node>("chatBubble"));
     runFor(0.5);
     EXPECT_EQ(server.count<protocol::ReadOtherReport>(), 1);
+}
+
+TEST_F(ReportWindowTest, EachResultOffersItsOwnButtonsSideBySide) {
+    const struct {
+        int result;
+        std::string title;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {FightMailInfo::kAttackWon, "Raider", {"btnPlay", "btnWrite", "btnDeleteMail", "btnSendChat"}},
+        {FightMailInfo::kDefenceWon, "Raider", {"btnPlay", "reAttack", "btnWrite", "btnDeleteMail", "btnSendChat"}},
+        {FightMailInfo::kAttackLost | FightMailInfo::kResourcePoint,
+         "oil_mine.17",
+         {"btnPlay", "btnDeleteMail", "btnSendChat"}},
+        // A result this client does not know draws no revenge.
+        {64, "Raider", {"btnPlay", "btnDeleteMail", "btnSendChat"}},
+    };
+    for (const auto& [result, title, shown] : cases) {
+        SCOPED_TRACE(result);
+        openReport(givenReport(result, defence(), title));
+        EXPECT_EQ(buttons(), shown);
+        const auto first = find(shown.front());
+        const auto last = find(shown.back());
+        // Without gaps, centred, on the bottom edge.
+        const double width = first->getWorldBox().width;
+        EXPECT_NEAR(last->getWorldBox().right() - first->getWorldBox().x, width * shown.size(), 1);
+        EXPECT_NEAR(first->getWorldBox().x + last->getWorldBox().right(), 640, 1);
+        EXPECT_LE(last->getWorldBox().right(), 640);
+        closeReport();
+        WindowManager::getCurrentWindow()->close();
+        runFor(0.5);
+    }
+}
+
+TEST_F(ReportWindowTest, AnUnknownResultIsTitledAsSuch) {
+    const std::int64_t id = givenReport(64, defence());
+    openWindow<MailWindow>();
+    tap("Reports");
+    runFor(0.2);
+    EXPECT_EQ(textOf(find("mail" + std::to_string(id))->child<Node>("mailTitle")),
+              Language::get(texts::social::kAttackInvalid));
+}
+
+TEST_F(ReportWindowTest, AReplayableBattleReplaysFromTheMailbox) {
+    MailFightReportContent report = defence();
+    report.isplayBack = true;
+    const std::int64_t id = givenReport(FightMailInfo::kAttackWon, report);
+    openReport(id);
+    EXPECT_FALSE(find("btnPlay")->getIsGray());
+    tap("btnPlay");
+    runFor(0.2);
+    EXPECT_EQ(replayed, std::vector<std::int64_t>{id});
+    EXPECT_TRUE(feedback.toasts.empty());
+}
+
+TEST_F(ReportWindowTest, RevengeFindsTheAttackerWhereHeStandsOrSaysHeHasGone) {
+    Peer raider{*this, server, "raider"};
+    MapCell home;
+    server.as(raider.record.profile.id.number(),
+              [&](devserver::Context context) { home = devserver::homeOf(devserver::Player{context}); });
+    MailFightReportContent report = defence();
+    report.attackerId = raider.record.profile.id;
+    report.attackFieldX = home.x;
+    report.attackFieldY = home.y;
+    openReport(givenReport(FightMailInfo::kDefenceLost, report));
+    tap("reAttack");
+    sync();
+    ASSERT_EQ(targets.size(), 1U);
+    EXPECT_EQ(targets[0].cell(), home);
+    ASSERT_TRUE(targets[0].player());
+    EXPECT_EQ(targets[0].player()->playerId, raider.record.profile.id);
+    closeReport();
+    WindowManager::getCurrentWindow()->close();
+    runFor(0.5);
+
+    report.attackFieldX = home.x + 1;
+    openReport(givenReport(FightMailInfo::kDefenceLost, report));
+    tap("reAttack");
+    sync();
+    EXPECT_EQ(targets.size(), 1U);
+    EXPECT_TRUE(shows(Language::get(texts::world::kTargetMoved)));
+}
+
+TEST_F(ReportWindowTest, EachWindowMayShareAtOnceAndTheAllianceIsOffered) {
+    Peer wren{*this, server, "wren"};
+    foundTogether(server, playerId(), wren.record.profile.id.number(), AlliancePost::LEADER, AlliancePost::MEMBER,
+                  "Wings");
+    login();
+    const std::int64_t id = givenReport(FightMailInfo::kAttackWon, defence());
+    openReport(id);
+    tap("btnSendChat");
+    runFor(0.3);
+    screenshot("social/report_share");
+    tap("shareAlliance");
+    sync();
+    runFor(0.5);
+    EXPECT_TRUE(all<MUIAlter>().empty());
+    ASSERT_FALSE(ChatManager::get().chatGroupInfosQueue.infos.empty());
+    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->contentType, protocol::ChatContentType::Report);
+    // A refusal leaves the gap as it was.
+    closeReport();
+    tap("mail" + std::to_string(id));
+    runFor(0.5);
+    tap("btnSendChat");
+    runFor(0.3);
+    EXPECT_TRUE(find("shareWorld")) << "a new window shares at once";
+    server.next<protocol::ShareReport>({.refusal = ReturnCode::UNKNOW_ERROR});
+    tap("shareWorld");
+    sync();
+    runFor(0.2);
+    EXPECT_EQ(feedback.alerts.size(), 1U);
+    tap("btnSendChat");
+    runFor(0.3);
+    EXPECT_TRUE(find("shareWorld")) << "a refused share starts no wait";
 }
 
 }  // namespace

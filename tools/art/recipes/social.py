@@ -24,8 +24,8 @@ def bubbles():
 
 
 def sides():
-    yield public("attackName", 200, 100, panel(200, 100, 12, "#1d4563", "#0d1b28", BLUE.light, BLUE.base))
-    yield public("beAttackName", 200, 100, panel(200, 100, 12, "#5a1f1f", "#1d0c0c", RED.light, RED.base))
+    yield public("attackName", 200, 84, panel(200, 84, 12, "#1d4563", "#0d1b28", BLUE.light, BLUE.base))
+    yield public("beAttackName", 200, 84, panel(200, 84, 12, "#5a1f1f", "#1d0c0c", RED.light, RED.base))
     yield public("attackArrow", 96, 48, path("M4 16H58V4L92 24L58 44V32H4Z", linear(YELLOW.light, YELLOW.dark),
                                             "#4a2a02", 1.5, filter=shadow()))
 

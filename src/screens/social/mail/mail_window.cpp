@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/calendar.h"
-#include "base/unit_conversion.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
 #include "game/award/award_data_decoder.h"
-#include "game/error_code.h"
-#include "game/mail/mail_requests.h"
 #include "game/mail/report_names.h"
 #include "net/ending_watch.h"
 #include "screens/common/actions/social_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/award_item.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/routes/world_routes.h"
+#include "screens/social/mail/mail_date.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_texts.h"
@@ -52,12 +50,6 @@ constexpr int kTilesPerRow = 5;
 
 const MailBox& boxOf(MailBoxIndex box) {
     return MailManager::get().getMailBoxByIndex(box);
-}
-
-std::string timeText(std::int64_t time) {
-    const CalendarTime at = toCalendar(time);
-    return Language::get(txt::kRowTime, UnitConversion::date(at.month), UnitConversion::date(at.day),
-                         UnitConversion::date(at.hour), UnitConversion::date(at.minute));
 }
 
 struct RowTexts {
@@ -156,7 +148,7 @@ void MailItem::fill(const MailInfo& info) {
     const RowTexts texts = textsOf(data_.box, info);
     title_->setString(texts.title);
     description_->setString(texts.description);
-    time_->setString(timeText(protocol::baseOf(info).time));
+    time_->setString(mailDate(txt::kRowTime, protocol::baseOf(info).time));
     const auto* letter = std::get_if<CommonAndSendMailInfo>(&info);
     gift_->setVisible(letter && letter->isHasAward);
 }
@@ -368,10 +360,7 @@ void ReadMailWindow::init() {
     line(XMLDecoder::escape(mailItem_.sourceName), 150, top - 50, 300, "readName");
     line(Language::get(txt::kSubjectLabel), 20, top - 100, 130, "");
     line(XMLDecoder::escape(mailItem_.title), 150, top - 100, 300, "readTitle");
-    const CalendarTime at = toCalendar(mailItem_.time);
-    line(Language::get(txt::kReadTime, UnitConversion::date(at.month), UnitConversion::date(at.day),
-                       UnitConversion::date(at.hour), UnitConversion::date(at.minute)),
-         area.width - 190, top - 75, 180, "readTime");
+    line(mailDate(txt::kReadTime, mailItem_.time), area.width - 190, top - 75, 180, "readTime");
 
     const double buttonsTop = 110;
     double bottom = buttonsTop;
@@ -432,7 +421,8 @@ double ReadMailWindow::addAward(double bottom) {
     const auto claim = panel->add<Button>(Language::get(txt::kClaim), ButtonType::BigYellow);
     claim->setName("readClaim");
     claim->setPosition({(width - 20) / 2, 50});
-    claim->onClick(this, &ReadMailWindow::claim);
+    // Once only: a second tap while the claim stands sends nothing.
+    onClickHeld(*claim, {this, &ReadMailWindow::claim}, {this, [this](Ending) { refresh(); }});
     claim_ = claim;
     return bottom + height + 10;
 }
@@ -463,18 +453,11 @@ void ReadMailWindow::remove() {
 }
 
 void ReadMailWindow::claim() {
-    exec(GetSysAwardCommand{mailItem_.id}, {this, [this](ReturnCode state, const protocol::AwardData& award) {
-                                                if (state == ReturnCode::SUCCESS) {
+    // A refusal shows its text; one that says the gift has gone marks it claimed, which greys the button.
+    BuildingCommand::GetSysAward(mailItem_.id, {this, [this](const protocol::AwardData& award) {
                                                     AwardDataDecoder::showSuccessWindow(award);
-                                                    return refresh();
-                                                }
-                                                ErrorCode::popErrorCodeTip(state);
-                                                // Claimed elsewhere: there is nothing left to claim here.
-                                                if (state == ReturnCode::ALREADY_CLAIMED && claim_) {
-                                                    claim_->setIsGray(true);
-                                                    claim_->setEnabled(false);
-                                                }
-                                            }});
+                                                    refresh();
+                                                }});
 }
 
 }  // namespace morvask

@@ -133,6 +133,7 @@ void RankBoardView::init() {
 
 void RankBoardView::onExit() {
     box().infosQueue.clear();
+    queue_.clear();
 }
 
 void RankBoardView::take() {

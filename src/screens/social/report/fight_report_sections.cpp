@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "base/calendar.h"
 #include "base/unit_conversion.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
@@ -11,6 +10,7 @@
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/player/player_tables.h"
 #include "rules/props/prop_table.h"
+#include "screens/social/mail/mail_date.h"
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
@@ -42,6 +42,12 @@ constexpr double kLossHeight = 240;
 constexpr double kLossLine = 30;
 constexpr int kResources = 5;
 constexpr double kBlockTop = 90;
+constexpr double kBlockSide = 25;
+constexpr double kFirstLossDrop = 5;
+constexpr double kLossIndent = 50;
+constexpr double kLossLineWidth = 260;
+constexpr double kArrowTop = 130;
+constexpr double kFooterHeight = 30;
 
 /// A section with its title bar; the content is placed from the top down.
 std::shared_ptr<Layout> section(const char* title, double height, const std::string& name) {
@@ -148,38 +154,42 @@ std::vector<std::optional<Cell>> awardCells(const protocol::AwardData& award) {
 
 void addLossBlock(Layout& section, const std::string& back, bool left, const std::string& name, int head,
                   const std::vector<protocol::AircraftSlot>& losses) {
+    const double height = section.getHeight();
     const auto block = section.add<ImageView>(back);
+    block->setName(left ? "attackerPlate" : "defenderPlate");
     const Size size = block->getContentSize();
-    block->setPosition(
-        {left ? 25 + size.width / 2 : kWidth - 25 - size.width / 2, section.getHeight() - kBlockTop - size.height / 2});
+    block->setPosition({left ? kBlockSide + size.width / 2 : kWidth - kBlockSide - size.width / 2,
+                        height - kBlockTop - size.height / 2});
     const auto label =
         block->add<XMLLabel>(escaped(name), CssStyles::default22, Size{size.width, 30}, H::Center, V::Middle);
     label->setName(left ? "attackerName" : "defenderName");
-    label->setPosition({0, 4});
-    const auto face = block->add<Sprite>(PlayerInstance::getPlayerHead(head));
+    label->setPosition({0, 2});
+    // The head stands at the top of the plate.
+    const auto face = section.add<Sprite>(PlayerInstance::getPlayerHead(head));
+    face->setName(left ? "attackerHead" : "defenderHead");
     face->setScale(IconManager::chatScale);
-    face->setPosition({size.width / 2, size.height - 34});
-    // The losses run down under the block, one a line.
-    double y = block->getPosition().y - size.height / 2 - kLossLine - 4;
+    const Size faceSize = face->getContentSize() * IconManager::chatScale;
+    const double faceTop = height - kBlockTop;
+    face->setPosition({block->getPosition().x, faceTop - faceSize.height / 2});
+    // The losses run down under the plate, so that they never cross the name, starting a little left of the head.
+    const double lineLeft = block->getPosition().x - faceSize.width / 2 - kLossIndent;
+    double lineTop = faceTop - size.height - kFirstLossDrop;
     int index = 0;
     for (const protocol::AircraftSlot& loss : losses) {
         const std::string count = loss.count > 0 ? "-" + std::to_string(loss.count) : std::to_string(loss.count);
         const auto line = section.add<XMLLabel>(
             Language::get(txt::kLostAircraft, AircraftUtils::getRichName(Aircraft_temp.find(loss.sid)), count),
-            CssStyles::default20, Size{size.width + 60, kLossLine}, H::Center, V::Middle);
+            CssStyles::default20, Size{kLossLineWidth, kLossLine}, H::Left, V::Middle);
         line->setName((left ? "attackerLoss" : "defenderLoss") + std::to_string(index++));
-        line->setPosition({block->getPosition().x - line->getWidth() / 2, y});
-        y -= kLossLine;
+        line->setPosition({lineLeft, lineTop - kLossLine});
+        lineTop -= kLossLine;
     }
 }
 
 }  // namespace
 
 std::string dateText(std::optional<std::int64_t> time) {
-    if (!time) return "—";
-    const CalendarTime at = toCalendar(*time);
-    return Language::get(txt::kReportDate, UnitConversion::date(at.month), UnitConversion::date(at.day),
-                         UnitConversion::date(at.hour), UnitConversion::date(at.minute));
+    return time ? mailDate(txt::kReportDate, *time) : "—";
 }
 
 NodePtr makeFightInfo(const FightReportSource& source) {
@@ -259,10 +269,12 @@ NodePtr makeFightLossInfo(const FightReportSource& source) {
     addLossBlock(*made, "attackName.png", true, report.attackerName, report.attackerHead, report.attackerLose);
     addLossBlock(*made, "beAttackName.png", false, defender, report.defenderHead, report.defenderLose);
     const auto arrow = made->add<Sprite>("attackArrow.png");
-    arrow->setPosition({kWidth / 2, height - kBlockTop - 50});
-    const auto footer = made->add<XMLLabel>(Language::get(txt::kBothSidesLosses), CssStyles::gray20, Size{kWidth, 30},
-                                            H::Center, V::Middle);
-    footer->setPosition({0, height - kTitleHeight - 36});
+    arrow->setName("lossArrow");
+    arrow->setPosition({kWidth / 2, height - kArrowTop});
+    const auto footer = made->add<XMLLabel>(Language::get(txt::kBothSidesLosses), CssStyles::gray20,
+                                            Size{kWidth, kFooterHeight}, H::Center, V::Middle);
+    footer->setName("lossFooter");
+    footer->setPosition({0, 0});
     return made;
 }
 

@@ -29,10 +29,8 @@ namespace txt = texts::social;
 using protocol::FightResultType;
 
 constexpr double kButtonStrip = 100;
-constexpr double kButtonGap = 6;
-constexpr double kButtonWidth = 118;
-/// Five stock buttons fit across the screen.
-constexpr double kButtonScale = 0.84;
+/// The icon stands on the button's key, above its reflection.
+constexpr double kIconRaise = 15;
 constexpr double kSharePopupWidth = 420;
 
 }  // namespace
@@ -114,28 +112,38 @@ void FightReportWindow::addButtons() {
         shown = {play};
     } else if (type == FightResultType::AttackInvalid) {
         shown = {deleting};
-    } else if (source_.isAboutResourcePoint()) {
+    } else if (source_.isAboutResourcePoint() || !type) {
+        // A result this client does not know names no opponent to write to or to take revenge on.
         shown = {play, deleting, sharing};
     } else if (type == FightResultType::AttackWon || type == FightResultType::AttackLost || source_.isArena()) {
         shown = {play, writeTo, deleting, sharing};
     } else {
         shown = {play, revenge, writeTo, deleting, sharing};
     }
-    const double width =
-        static_cast<double>(shown.size()) * kButtonWidth + static_cast<double>(shown.size() - 1) * kButtonGap;
-    double x = (uiContainer()->getWidth() - width) / 2 + kButtonWidth / 2;
+    // Side by side without gaps, centred on the bottom edge; five stock buttons are shrunk alike to fit the screen.
+    std::vector<Handle<Button>> buttons;
     for (const Choice& choice : shown) {
         const auto button = add<Button>("", choice.type, choice.icon);
         // The delete button is red.
         if (choice.action == &FightReportWindow::remove)
             button->setTextures("button_red_normal.png", "button_general_down.png");
         button->setName(choice.name);
-        button->setScale(kButtonScale);
-        button->setPosition({x, kButtonStrip / 2});
         button->onClick(this, choice.action);
-        if (choice.action == &FightReportWindow::replay && !source_.content.isplayBack) button->setIsGray(true);
-        x += kButtonWidth + kButtonGap;
+        REL::toParent(H::Center, V::Middle, button->uiIcon(), 0, kIconRaise);
+        buttons.push_back(button);
     }
+    const double buttonWidth = buttons.front()->getWidth();
+    const double rowWidth = buttonWidth * static_cast<double>(buttons.size());
+    const double scale = std::min(1.0, uiContainer()->getWidth() / rowWidth);
+    double x = (uiContainer()->getWidth() - rowWidth * scale + buttonWidth * scale) / 2;
+    for (const Handle<Button>& button : buttons) {
+        button->setScale(scale);
+        button->setPosition({x, buttons.front()->getHeight() * scale / 2});
+        x += buttonWidth * scale;
+    }
+    // Grey but touchable: a press says why there is no replay.
+    if (!source_.content.isplayBack && shown.front().action == &FightReportWindow::replay)
+        buttons.front()->setIsGray(true);
 }
 
 void FightReportWindow::replay() {
