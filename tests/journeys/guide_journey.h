@@ -1,9 +1,13 @@
 #pragma once
 
+#include <ranges>
+
 #include "devserver/player/player.h"
+#include "protocol/guide/guide_messages.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "services/language.h"
 #include "support/client_test.h"
+#include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -61,6 +65,130 @@ protected:
     }
 
     bool isRunning() const { return guide::isRunning(); }
+
+    /// The veil while it is on the scene.
+    static GuideHollowMask* mask() {
+        const auto shown = BGMgr::get().getHollowMask();
+        return shown && shown->getParent() ? shown.get() : nullptr;
+    }
+    /// The one opening of the veil, while it has one.
+    static std::optional<HollowMask::Polygon> hole() {
+        const GuideHollowMask* shown = mask();
+        if (!shown || shown->getHollowAreas().size() != 1) return std::nullopt;
+        return shown->getHollowAreas().front();
+    }
+    /// The middle of the opening, where a finger goes for the pointed control.
+    static std::optional<Vec2> holeMiddle() {
+        const auto opening = hole();
+        if (!opening || opening->empty()) return std::nullopt;
+        Vec2 sum;
+        for (const Vec2 point : *opening) sum = sum + point;
+        return sum / static_cast<double>(opening->size());
+    }
+    static bool isInHole(Vec2 point) {
+        const auto opening = hole();
+        if (!opening) return false;
+        bool inside = false;
+        for (std::size_t i = 0, j = opening->size() - 1; i < opening->size(); j = i++) {
+            const Vec2 a = (*opening)[i];
+            const Vec2 b = (*opening)[j];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
+                inside = !inside;
+            }
+        }
+        return inside;
+    }
+
+    /// Waits until the veil's opening follows the control and the arrow has come to it.
+    void awaitPointer(const std::function<Handle<Node>()>& control, std::string_view what) {
+        runUntil(fmt::format("the pointer at {}", what), [&] {
+            const GuideHollowMask* shown = mask();
+            const Handle<Node> pointedAt = control();
+            return shown && pointedAt && shown->followed() == pointedAt && holeMiddle() && shown->arrow() &&
+                   shown->arrow()->isVisible();
+        });
+        runFor(0.6);
+    }
+
+    /// The finger stands on the control: the opening lies on the control as it is shown, and the arrow touches its box
+    /// from the side with more room, bobbing no farther than its swing.
+    void expectFingerOn(const Handle<Node>& control, std::string_view what) {
+        ASSERT_TRUE(control && holeMiddle()) << what;
+        constexpr double kSlack = 2;
+        // An arrow offset may stand the arrow's point a little off a small control's edge.
+        constexpr double kSwing = 20 + 8;
+        const Rect box = control->getWorldBox();
+        const Vec2 middle = *holeMiddle();
+        EXPECT_TRUE(middle.x >= box.x - kSlack && middle.x <= box.right() + kSlack && middle.y >= box.y - kSlack &&
+                    middle.y <= box.top() + kSlack)
+            << what << ": the opening's middle (" << middle.x << ", " << middle.y << ") is off the control's box ("
+            << box.x << ", " << box.y << ", " << box.width << " x " << box.height << ")";
+        const auto arrow = mask()->arrow();
+        const Vec2 tip = mask()->convertToWorldSpace(arrow->getPosition());
+        EXPECT_TRUE(tip.x >= box.x - kSlack && tip.x <= box.right() + kSlack && tip.y >= box.y - kSwing &&
+                    tip.y <= box.top() + kSwing)
+            << what << ": the arrow at (" << tip.x << ", " << tip.y << ") misses the control's box (" << box.x << ", "
+            << box.y << ", " << box.width << " x " << box.height << ")";
+        const bool pointsDown = arrow->getRotation() == 0;
+        EXPECT_TRUE(pointsDown ? tip.y >= box.centre().y : tip.y <= box.centre().y)
+            << what << ": the arrow stands on the wrong side";
+    }
+
+    /// A control that a finger could press beside the opening: another of the same window or bar, else any.
+    Handle<Node> besideTheHole(const Handle<Node>& control) const {
+        const auto isWithin = [](const Node* node, const Node* ancestor) {
+            for (; node; node = node->getParent()) {
+                if (node == ancestor) return true;
+            }
+            return false;
+        };
+        const Node* veil = mask();
+        Handle<Node> anyOther;
+        for (const auto& widget : all<Widget>() | std::views::reverse) {
+            if (!widget->isTouchEnabled() || !widget->isEnabled()) continue;
+            if (isWithin(widget.get(), veil) || isWithin(widget.get(), control.get()) ||
+                isWithin(control.get(), widget.get())) {
+                continue;
+            }
+            const Rect box = widget->getWorldBox();
+            if (box.width < 8 || box.height < 8 || box.width > 500) continue;
+            const Vec2 centre = box.centre();
+            if (isInHole(centre) || !isShownAt(widget, centre)) continue;
+            if (control->getParent() && isWithin(widget.get(), control->getParent()->getParent())) return widget;
+            if (!anyOther) anyOther = widget;
+        }
+        return anyOther;
+    }
+
+    /// Taps beside the opening, on another control if one is shown: the veil takes the tap, and nothing changes.
+    void expectVeilHolds(const Handle<Node>& control, std::string_view what) {
+        const Handle<Node> other = besideTheHole(control);
+        const Size screen = visibleSize();
+        const Vec2 middle = *holeMiddle();
+        const Vec2 point = other ? other->getWorldBox().centre()
+                                 : Vec2{middle.x < screen.width / 2 ? screen.width - 30 : 30,
+                                        middle.y < screen.height / 2 ? screen.height - 30 : 30};
+        ASSERT_FALSE(isInHole(point)) << what;
+        const auto top = WindowManager::getCurrentWindow();
+        const int windows = WindowManager::getLength();
+        const int saves = server.count<protocol::SetGuideStepIndex>();
+        tap(point);
+        runFor(0.5);
+        const std::string where =
+            other ? fmt::format("a tap on {} beside {}", other->getName(), what) : fmt::format("a tap beside {}", what);
+        EXPECT_EQ(WindowManager::getLength(), windows) << where;
+        EXPECT_EQ(WindowManager::getCurrentWindow(), top) << where;
+        EXPECT_TRUE(mask() && mask()->followed() == control) << where << " moved the guide on";
+        EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), saves) << where;
+    }
+
+    /// Taps the middle of the veil's opening, where the pointed control lies, once no request masks the input: a
+    /// building that finishes by itself tells the server so, and the mask of that request would take the tap.
+    void tapTheHole() {
+        runUntil("the input to be free", [this] { return all<CommunicationWaitingMask>().empty(); });
+        tap(*holeMiddle());
+        runFor(0.5);
+    }
 };
 
 }  // namespace morvask::test

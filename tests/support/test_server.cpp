@@ -64,6 +64,7 @@ devserver::Fault TestServer::interfere(ChannelIds channel, const ByteArray& body
     std::vector<Kind> kinds{{channel, std::nullopt}};
     if (body.size() > 0) kinds.emplace_back(channel, body.bytes().front());
     for (const Kind& kind : kinds) ++counts_[kind];
+    bodies_[kinds.back()].push_back(body);
     for (const Kind& kind : kinds) {
         const auto [first, last] = faults_.equal_range(kind);
         if (first != last) return faults_.extract(first).mapped();

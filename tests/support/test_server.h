@@ -2,9 +2,11 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "devserver/dev_server.h"
 #include "platform/deployment.h"
+#include "protocol/wire.h"
 #include "support/folders.h"
 
 namespace morvask::test {
@@ -49,6 +51,17 @@ public:
         return counts_[kindOf(Request::kOperation)];
     }
 
+    /// What the requests of that kind carried, in the order they arrived.
+    template <class Request>
+    std::vector<Request> heard() {
+        std::vector<Request> requests;
+        for (ByteArray body : bodies_[kindOf(Request::kOperation)]) {
+            body.setPosition(Request::kOperation.type ? 1 : 0);
+            requests.push_back(protocol::decode<Request>(body));
+        }
+        return requests;
+    }
+
     /// The players made from now on begin the beginners' guide at that step. Otherwise a test's players begin past it.
     void newPlayersMeetTheGuide(int step = devserver::kFirstGuideStep);
 
@@ -68,6 +81,7 @@ private:
     std::optional<devserver::DevServer> server_;
     std::multimap<Kind, devserver::Fault> faults_;
     std::map<Kind, int> counts_;
+    std::map<Kind, std::vector<ByteArray>> bodies_;
 };
 
 }  // namespace morvask::test

@@ -9,6 +9,7 @@
 #include "ui/text/xml_label.h"
 #include "ui/ui_texts.h"
 #include "ui/windows/window_guide.h"
+#include "ui/z_order.h"
 
 namespace morvask {
 namespace {
@@ -70,7 +71,12 @@ void MUIAlter::addButton(AlterFlag result, double offsetX) {
     button->setName(confirms ? "uiConfirmButton" : "uiCancelButton");
     REL::toParent(H::Center, V::Bottom, button, offsetX, kButtonDrop);
 
-    if (WindowGuide* guide = WindowGuide::running()) guide->alterButtonMade(*button, confirms);
+    // The guide points into the pop-ups under its veil. One above it is the guide's own question, whose buttons must
+    // not take the place of those that a step waits for.
+    if (WindowGuide* guide = WindowGuide::running();
+        guide && options().zOrder.value_or(kPopUpOrder) <= kGuideMaskOrder) {
+        guide->alterButtonMade(*button, confirms);
+    }
     button->onClick(this, [this, button, result] {
         if (WindowGuide* guide = WindowGuide::running()) guide->alterButtonReleased(*button);
         finish(result);

@@ -2,6 +2,7 @@
 
 #include "game/arena/arena_requests.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/guide_link.h"
 #include "game/player/player_instance.h"
 #include "rules/buildings/locations.h"
 #include "screens/common/popups/adviser.h"
@@ -64,6 +65,9 @@ std::vector<LevelUpShortcut> shortcuts() {
 }  // namespace
 
 void PlayerLvlUpPopWindow::showIfDue() {
+    // Under the guide's veil it would cover the control that the guide points at, and its own close button would lie
+    // under the veil: the level stays due until the guide has ended.
+    if (GuideLink::isRunning()) return;
     if (PlayerInstance::get().getPlayerLvlDiff())
         MUIPop::panel(Language::get(texts::profile::kLevelUp), make<PlayerLvlUpPopWindow>());
 }

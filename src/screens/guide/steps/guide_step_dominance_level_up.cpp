@@ -4,6 +4,7 @@
 #include "screens/common/guide/profile_guide.h"
 #include "screens/guide/steps/base_steps_texts.h"
 #include "screens/guide/steps/guided_stages.h"
+#include "ui/popups/abstract_alter.h"
 
 namespace morvask {
 namespace {
@@ -79,6 +80,14 @@ void GuideStep_dominanceLevelUp::pointAgain() {
     // The commander's window has gone too: from the photo again.
     off(guide::EVT_GUIDE_DETOUR_ENDED);
     guide2dominance();
+}
+
+void GuideStep_dominanceLevelUp::skip() {
+    // Left open, it would stand over the commander's name, which skipping still leads to.
+    if (const Handle<Node> button = BGMgr::get().getRegedObj(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON)) {
+        AbstractAlter::hideAround(*button, true);
+    }
+    AbstractGuideStep::skip();
 }
 
 void GuideStep_dominanceLevelUp::guideColseWindow() {

@@ -9,6 +9,8 @@ namespace morvask {
 class GuideStep_dominanceLevelUp : public AbstractGuideStep {
 public:
     void start() override;
+    /// Closes the level-up pop-up, which closes only by its buttons while the guide runs.
+    void skip() override;
 
 private:
     void showDominanceIntroductionTip1();

@@ -8,6 +8,7 @@
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/guide/steps/base_steps_texts.h"
 #include "screens/guide/steps/guided_stages.h"
+#include "ui/popups/abstract_alter.h"
 
 namespace morvask {
 namespace {
@@ -186,6 +187,10 @@ void GuideStep_produceAircraft::skip() {
     // First, so that the windows' closing reports reach no handler.
     AbstractGuideStep::skip();
     lockBase(false);
+    // The price's pop-up closes only by its buttons while the guide runs, and would stand over the commander's name.
+    if (const Handle<Node> confirm = BGMgr::get().getRegedObj(guide::TGR_MUI_ALTER_CONFIRM_BUTTON)) {
+        AbstractAlter::hideAround(*confirm, true);
+    }
     guided::closeAllWindows();
     unlockList();
     nextStepDelay.stop();
