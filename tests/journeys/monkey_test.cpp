@@ -1,15 +1,29 @@
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <set>
 
+#include "base/log.h"
+#include "devserver/guide/guide_seed.h"
 #include "devserver/seeds.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
+#include "game/alliance/alliance_manager.h"
+#include "game/connection/net_manager.h"
+#include "game/player/user_info.h"
 #include "home_journey.h"
+#include "rules/city/city_rules.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
+#include "screens/common/guide/guide_hooks.h"
+#include "screens/guide/create_player_window.h"
+#include "support/mirror.h"
 #include "support/type_name.h"
+#include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/waiting_message_text.h"
@@ -19,15 +33,32 @@
 namespace morvask::test {
 namespace {
 
-/// How long a monkey plays: MORVASK_MONKEY_SEED and MORVASK_MONKEY_STEPS make a longer run than the one in CI.
-/// The seed also picks the language and the screen, unless MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") or
-/// MORVASK_MONKEY_SCREEN ("short", "tall") name them, and whether the player is new or has a built-up base.
-constexpr std::uint32_t kDefaultSeed = 20261228;
-constexpr int kDefaultSteps = 1000;
 /// Longer than the request time-out and the reconnection's attempts together, so every wait has ended.
 constexpr double kCalmSeconds = 40;
+/// Past the time a request waits for its reply, which ends every wait without stepping every frame.
+constexpr double kGiveUpSkip = 65;
 /// What the client logs about a reply that it cannot read, before the channel's number.
 constexpr std::string_view kUnreadableReply = "<解析数据器返回的数据出错>:channel=";
+/// A game is played in stretches of this many steps. Every other one cuts replies, after which the client's models
+/// may rightly differ from the server's until the next login; the stretch after it starts from a login and ends by
+/// comparing the models with what a fresh login brings.
+constexpr int kStretchSteps = 250;
+/// How often, in hundredths, a step leaves the screen on show for a window of the list, while no guide runs.
+constexpr int kJumpPercent = 5;
+/// How often a jump is tried again after the window could not be opened there, before the window is given up.
+constexpr int kJumpTries = 3;
+
+/// What the client keeps when the server refuses the request that sends it, until the next login brings the
+/// server's own: the switches of the settings, which a page writes before it sends them.
+const std::map<ChannelIds, std::vector<std::string>> kKeptOnRefusal{
+    {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
+};
+
+/// Who plays: a new player whom the beginners' guide meets, a new player past it, or the built-up player of
+/// `devserver::seedFullPlayer` with the guide long finished.
+enum class Monkey { MeetsTheGuide, New, Veteran };
+
+constexpr std::array kPlayerNames{"guide", "new", "veteran"};
 
 const char* fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -44,28 +75,120 @@ const std::vector<std::string> kTypings{"pilot",    "12345",   "-1", "600",     
                                         "<b>x</b>", "#1%s{0}", "😀",  "\xff\xfe", std::string(300, 'w'),
                                         " ",        "a\nb"};
 
-/// Taps, drags and types at random through the real client while the server delays, refuses, cuts and drops.
+/// One game of the monkey. The seed picks the language and the screen, and the player unless `player` names one.
+struct Game {
+    std::uint32_t seed;
+    int steps;
+    std::optional<Monkey> player;
+    /// The windows of `everyWindow()` whose index leaves this remainder over `shares` are the ones it jumps to.
+    int share = 0;
+    int shares = 1;
+};
+
+/// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
+/// drops, and now and then opens a window of the list the way other screens open it. After every step it checks the
+/// window stack and the log; at the end of a stretch without cuts, the models against a fresh login.
 class MonkeyJourney : public HomeJourney {
 protected:
-    MonkeyJourney()
-        : seed_{numberFromEnvironment("MORVASK_MONKEY_SEED", kDefaultSeed)}, moves_{seed_}, faults_{seed_ + 1} {
+    void playAtRandom(const Game& game) {
+        seed_ = game.seed;
+        moves_.seed(seed_);
+        faults_.seed(seed_ + 1);
         const char* locale = fromEnvironment("MORVASK_MONKEY_LOCALE");
         device.locale = locale ? locale : std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3];
-        const char* screen = fromEnvironment("MORVASK_MONKEY_SCREEN");
-        screen_ = (screen ? std::string_view{screen} == "tall" : seed_ / 3 % 2 == 1) ? kTallScreen : kShortScreen;
-        isVeteran_ = seed_ / 6 % 2 == 1;
+        const char* screenName = fromEnvironment("MORVASK_MONKEY_SCREEN");
+        const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
+        player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
+        SCOPED_TRACE(
+            fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={} "
+                        "MORVASK_MONKEY_PLAYER={}",
+                        seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)]));
+        for (std::size_t index = game.share; index < everyWindow().size(); index += game.shares)
+            slice_.push_back(&everyWindow()[index]);
+
         addLogSink({this, &MonkeyJourney::checkUnreadable});
+        // Only a cut reply may be logged as an error, and only as unreadable.
+        log.allowError(std::string{kUnreadableReply});
+        if (player_ == Monkey::MeetsTheGuide) server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
+        play(isTall ? kTallScreen : kShortScreen);
+        if (player_ == Monkey::Veteran) given(devserver::seedFullPlayer);
+        if (player_ == Monkey::MeetsTheGuide) {
+            ASSERT_TRUE(guide::isRunning()) << "the guide meets the new player";
+        }
+        NetManager::get().addEventListener(NET_LOGIN_SUCC, &listening_, [this] {
+            cutsSinceLogin_ = 0;
+            refusedSinceLogin_.clear();
+        });
+        misbehave();
+
+        for (int step = 0; step < game.steps; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            logInfo("<Monkey>: step {}", step);
+            if (step > 0 && step % kStretchSteps == 0) endStretch(step / kStretchSteps);
+            if (below(100) < kJumpPercent && mayJump()) {
+                jump();
+            } else {
+                act();
+            }
+            noteWhereItIs();
+            if (guideEnd_ < 0 && !guide::isRunning()) guideEnd_ = step;
+            checkWindowStack();
+            if (HasFailure()) return;
+        }
+
+        // Once the network behaves, every wait ends: no mask may keep the player out for good.
+        server.otherwise = nullptr;
+        runFor(kCalmSeconds);
+        EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
+        EXPECT_TRUE(all<WaitingMessageText>().empty());
+        checkWindowsAtRest();
+        if (cutsSinceLogin_ == 0) checkModels();
+        std::cout << fmt::format(
+            "{} steps, {} requests, {} jumps, {} model checks, no guide from step {}, {} places: "
+            "{}\n",
+            game.steps, requests_, jumps_, modelChecks_, guideEnd_, visited_.size(), fmt::join(visited_, ", "));
+        std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
+        if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
 
-    /// Most requests go through; the rest meet one of the ways a network fails.
+    /// The windows of its share that a game has not managed to open.
+    std::vector<std::string> windowsNotOpened() const {
+        std::vector<std::string> missing;
+        for (const WindowOpening* window : slice_)
+            if (!opened_.contains(window->name)) missing.push_back(window->name);
+        return missing;
+    }
+
+private:
+    void misbehave() {
+        server.otherwise = [this](ChannelIds channel) { return nextFault(channel); };
+    }
+
+    /// Most requests go through; the rest meet one of the ways a network fails. Replies are cut only in every other
+    /// stretch.
     devserver::Fault nextFault(ChannelIds channel) {
         ++requests_;
+        const devserver::Fault fault = chooseFault(channel);
+        if (fault.refusal || fault.delaySeconds > 0 || fault.duplicate || fault.drop || fault.cut) {
+            logInfo("<Monkey>: channel {}: refused {}, delayed {:.1f} s, duplicated {}, dropped {}, cut {}",
+                    static_cast<int>(channel), fault.refusal.has_value(), fault.delaySeconds, fault.duplicate,
+                    fault.drop, fault.cut);
+        }
+        return fault;
+    }
+
+    devserver::Fault chooseFault(ChannelIds channel) {
         const int roll = std::uniform_int_distribution{0, 99}(faults_);
-        if (roll < 82) return {};
-        if (roll < 88) return {.delaySeconds = std::uniform_real_distribution{1.0, 20.0}(faults_)};
-        if (roll < 93) return {.refusal = ReturnCode::UNKNOW_ERROR};
-        if (roll < 97) return {.drop = true};
+        if (roll < 80) return {};
+        if (roll < 86) return {.delaySeconds = std::uniform_real_distribution{1.0, 20.0}(faults_)};
+        if (roll < 90) {
+            refusedSinceLogin_.insert(channel);
+            return {.refusal = ReturnCode::UNKNOW_ERROR};
+        }
+        if (roll < 94) return {.duplicate = true};
+        if (roll < 97 || !mayCut_) return {.drop = true};
         ++unreadCuts_[static_cast<int>(channel)];
+        ++cutsSinceLogin_;
         return {.cut = true};
     }
 
@@ -92,14 +215,17 @@ protected:
 
     /// Something that a finger can reach: a widget that a window or pop-up covers would only tap the cover.
     void tapSomething() {
-        std::vector<Vec2> aims;
+        std::vector<Handle<Widget>> aims;
         const Rect screen{{}, visibleSize()};
         for (const auto& widget : all<Widget>()) {
             if (!widget->isTouchEnabled()) continue;
             const Vec2 centre = widget->getWorldBox().centre();
-            if (screen.contains(centre) && isReachable(widget)) aims.push_back(centre);
+            if (screen.contains(centre) && isReachable(widget)) aims.push_back(widget);
         }
-        tap(aims.empty() ? anywhere() : aims[below(static_cast<int>(aims.size()))]);
+        if (aims.empty()) return tap(anywhere());
+        const Handle<Widget>& aim = aims[below(static_cast<int>(aims.size()))];
+        logInfo("<Monkey>: taps {} \"{}\"", nameOf(*aim), aim->getName());
+        tap(aim->getWorldBox().centre());
     }
 
     void typeSomething() {
@@ -110,6 +236,7 @@ protected:
 
     void act() {
         const int roll = below(100);
+        logInfo("<Monkey>: move {}", roll);
         if (roll < 45) return tapSomething();
         if (roll < 57) return tap(anywhere());
         if (roll < 67) return drag(anywhere(), {between(-400, 400), between(-400, 400)});
@@ -122,6 +249,110 @@ protected:
         skip(between(5, 120));
     }
 
+    /// A player under the guide goes where it leads; the login view has no windows to open.
+    bool mayJump() const { return !slice_.empty() && !guide::isRunning() && !isAtLogin() && !isHeldInPlace(); }
+
+    /// Whether the player is in a battle or naming the commander, which no button leaves before its end.
+    bool isHeldInPlace() const {
+        return !all<FightWindow>().empty() || !all<FightLoading>().empty() || !all<CreatePlayerWindow>().empty();
+    }
+
+    /// Closes what is on show and opens the next window of the share's deck the way other screens open it. The
+    /// network behaves meanwhile, since the opening waits on replies as a test does; a window that cannot be opened
+    /// (a pop-up that comes in the way, a player who lacks what it shows) is tried again later.
+    void jump() {
+        if (deck_.empty()) {
+            deck_ = slice_;
+            std::ranges::shuffle(deck_, moves_);
+        }
+        const WindowOpening& window = *deck_.back();
+        deck_.pop_back();
+        logInfo("<Monkey>: opens {}", window.name);
+        int& failures = failedJumps_[window.name];
+        ++jumps_;
+        server.otherwise = nullptr;
+        try {
+            runUntil("the end of the waits", [this] { return all<CommunicationWaitingMask>().empty(); });
+            closeAll(*this);
+            window.prepare(*this);
+            window.open(*this);
+            runFor(1);
+            opened_.insert(window.name);
+        } catch (const std::exception& error) {
+            if (++failures < kJumpTries) {
+                deck_.insert(deck_.begin(), &window);
+            } else {
+                unopened_[window.name] = error.what();
+            }
+        }
+        misbehave();
+    }
+
+    /// The stack holds each window once, on the running scene; the top one is on show, and one that a window above
+    /// it has finished covering is hidden.
+    void checkWindowStack() {
+        std::set<const AbstractFullScreenWindow*> seen;
+        bool isCovered = false;
+        for (int below = 0; below < WindowManager::getLength(); ++below) {
+            const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow(below);
+            if (!window) return void(ADD_FAILURE() << "a window on the stack is gone, " << below << " below the top");
+            const std::string name = window->getClassName();
+            if (!seen.insert(window.get()).second) ADD_FAILURE() << name << " is on the stack twice";
+            if (window->getParent() != &scene()) ADD_FAILURE() << name << " is on the stack but not on the scene";
+            if (below == 0 && !window->isVisible()) ADD_FAILURE() << name << " is on top of the stack but hidden";
+            if (isCovered && window->isVisible()) ADD_FAILURE() << name << " is on show under an open window";
+            isCovered = window->getIsOpenComplete();
+        }
+    }
+
+    /// Once every closing effect has ended, each window in the scene is one of the stack.
+    void checkWindowsAtRest() {
+        std::set<const Node*> stacked;
+        for (int below = 0; below < WindowManager::getLength(); ++below)
+            stacked.insert(WindowManager::getCurrentWindow(below).get());
+        for (const NodePtr& node : scene().getChildren()) {
+            const auto* window = dynamic_cast<const AbstractFullScreenWindow*>(node.get());
+            if (window && !stacked.contains(window))
+                ADD_FAILURE() << window->getClassName() << " stays in the scene off the stack";
+        }
+    }
+
+    /// Ends a stretch: after one that cut replies, the next starts from a login; after one that did not, the models
+    /// must hold what a fresh login brings.
+    void endStretch(int stretch) {
+        server.otherwise = nullptr;
+        skip(kGiveUpSkip);
+        runFor(1);
+        if (stretch % 2 == 1 && cutsSinceLogin_ == 0) checkModels();
+        if (cutsSinceLogin_ > 0 && !guide::isRunning() && !isAtLogin()) relogin();
+        mayCut_ = stretch % 2 == 0;
+        misbehave();
+    }
+
+    /// The models against those of a fresh login, from the home page, when no guide runs (a lost connection sends a
+    /// guided player back to the login view).
+    void checkModels() {
+        if (isAtLogin() || guide::isRunning() || isHeldInPlace()) return;
+        ++modelChecks_;
+        // A page sends what it changed as it closes, as the settings do.
+        closeAll(*this);
+        // After a leap of the clock the resources grow one step a second until they have caught up.
+        runUntil("the resources' growth to catch up with the clock",
+                 [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
+        waitForQuiet(*this);
+        const Mirror kept = Mirror::take();
+        // The mark that the commander has been named comes with the next login only.
+        std::vector<std::string> ignored{"name changed"};
+        // A player whom an alliance admits hears only its id; the rest comes when a window asks for it.
+        if (AllianceManager::get().myAlliance().id != AllianceId{} && AllianceManager::get().getAllianceName().empty())
+            ignored.insert(ignored.end(), {"alliance name", "alliance level", "alliance post", "alliance science"});
+        for (const auto& [channel, facts] : kKeptOnRefusal)
+            if (refusedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
+        relogin();
+        EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
+            << "the models against a fresh login";
+    }
+
     /// Notes the scene, the window on top and every pop-up that is shown.
     void noteWhereItIs() {
         visited_.insert(nameOf(scene()));
@@ -132,43 +363,72 @@ protected:
         }
     }
 
-    const std::uint32_t seed_;
-    PixelSize screen_;
-    bool isVeteran_;
-    int requests_ = 0;
+    std::uint32_t seed_ = 0;
+    Monkey player_ = Monkey::New;
     std::mt19937 moves_;
     std::mt19937 faults_;
-    std::set<std::string> visited_;
+    Owner listening_;
+    int requests_ = 0;
+    int jumps_ = 0;
+    int modelChecks_ = 0;
+    /// The first step after which no guide ran.
+    int guideEnd_ = -1;
+    bool mayCut_ = false;
+    int cutsSinceLogin_ = 0;
     std::map<int, int> unreadCuts_;
+    std::set<ChannelIds> refusedSinceLogin_;
+    std::vector<const WindowOpening*> slice_;
+    std::vector<const WindowOpening*> deck_;
+    std::map<std::string, int> failedJumps_;
+    std::set<std::string> opened_;
+    std::map<std::string, std::string> unopened_;
+    std::set<std::string> visited_;
 };
 
-TEST_F(MonkeyJourney, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
-    // Buttons whose windows are still to come open nothing yet.
-    log.allowError("nothing is bound to the route");
-    const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", kDefaultSteps));
-    SCOPED_TRACE(fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={}, {} player",
-                             seed_, device.locale, screen_ == kTallScreen ? "tall" : "short",
-                             isVeteran_ ? "a veteran" : "a new"));
-    // Only a cut reply may be logged as an error, and only as unreadable.
-    log.allowError(std::string{kUnreadableReply});
-    play(screen_);
-    if (isVeteran_) given(devserver::seedFullPlayer);
-    server.otherwise = [this](ChannelIds channel) { return nextFault(channel); };
-    for (int step = 0; step < steps; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        act();
-        noteWhereItIs();
-        if (HasFatalFailure()) return;
+/// The game that MORVASK_MONKEY_STEPS asks for (`./test --monkey STEPS [SEED]`), with MORVASK_MONKEY_SEED,
+/// MORVASK_MONKEY_PLAYER ("guide", "new", "veteran"), MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") and
+/// MORVASK_MONKEY_SCREEN ("short", "tall"). It jumps to every window of the list.
+TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
+    const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", 0));
+    if (steps == 0) GTEST_SKIP() << "MORVASK_MONKEY_STEPS chooses a game";
+    std::optional<Monkey> player;
+    if (const char* name = fromEnvironment("MORVASK_MONKEY_PLAYER")) {
+        const auto found = std::ranges::find(kPlayerNames, std::string_view{name});
+        ASSERT_NE(found, kPlayerNames.end()) << "MORVASK_MONKEY_PLAYER is one of " << fmt::format("{}", kPlayerNames);
+        player = static_cast<Monkey>(found - kPlayerNames.begin());
     }
-
-    // Once the network behaves, every wait ends: no mask may keep the player out for good.
-    server.otherwise = nullptr;
-    runFor(kCalmSeconds);
-    EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
-    EXPECT_TRUE(all<WaitingMessageText>().empty());
-    std::cout << fmt::format("{} steps, {} requests, {} places: {}\n", steps, requests_, visited_.size(),
-                             fmt::join(visited_, ", "));
+    playAtRandom({.seed = numberFromEnvironment("MORVASK_MONKEY_SEED", 1), .steps = steps, .player = player});
 }
+
+/// The games that every run of the suite plays, side by side: two new players who meet the guide, one who starts
+/// past it, and veterans who share out the windows of the list between them and must open each of their share.
+struct SuiteGame {
+    std::uint32_t seed;
+    Monkey player;
+    int steps;
+};
+
+constexpr std::array kSuiteGames{
+    SuiteGame{20261235, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
+    SuiteGame{20261230, Monkey::New, 2000},           SuiteGame{20261231, Monkey::Veteran, 2000},
+    SuiteGame{20261232, Monkey::Veteran, 2000},       SuiteGame{20261233, Monkey::Veteran, 2000},
+};
+constexpr int kVeterans = 3;
+
+class MonkeyShares : public MonkeyJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
+    const SuiteGame& share = kSuiteGames.at(GetParam());
+    const int veteran = GetParam() - (static_cast<int>(kSuiteGames.size()) - kVeterans);
+    Game game{.seed = share.seed, .steps = share.steps, .player = share.player};
+    if (veteran >= 0) game = {share.seed, share.steps, share.player, veteran, kVeterans};
+    playAtRandom(game);
+    if (veteran >= 0 && !HasFailure()) {
+        EXPECT_THAT(windowsNotOpened(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MonkeyShares, testing::Range(0, static_cast<int>(kSuiteGames.size())));
 
 }  // namespace
 }  // namespace morvask::test

@@ -64,6 +64,7 @@ TEST_F(Requests, TheMaskFollowsTheWaitAndEveryRequestEndsOnce) {
         {{.delaySeconds = 16}, "block reveal lift timeout reply answered "},
         {{.drop = true}, "block reveal lift timeout noreply "},
         {{.cut = true}, "block lift undecodable ended "},
+        {{.duplicate = true}, "block lift reply answered "},
     };
     for (const auto& [fault, expected] : cases) {
         notes.clear();

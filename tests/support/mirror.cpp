@@ -237,7 +237,7 @@ void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ign
     EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty()) << "the models against a fresh login";
 }
 
-void waitForQuiet(GameRig& game) {
+void waitForQuiet(ServicesRig& game) {
     game.runFor(1);
     game.runUntil("a moment when no timer of the player is about to end", [] { return !isSomethingInDoubt(); });
 }

@@ -44,6 +44,6 @@ void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ign
                               const std::string& device = "device");
 
 /// Runs for a second, and on while something timed is so near its end that only one side may have finished it.
-void waitForQuiet(GameRig& game);
+void waitForQuiet(ServicesRig& game);
 
 }  // namespace morvask::test

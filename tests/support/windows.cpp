@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "devserver/activities/schedule.h"
 #include "devserver/arena/arena_state.h"
@@ -62,6 +63,15 @@ namespace at = fixedBldLocation;
 
 /// Long enough for a window's opening or closing effect and the requests it sends.
 constexpr double kSettleSeconds = 1;
+
+/// The front one of that kind on show. Throws when there is none, as a tap on a node that is not there does, so that
+/// an opening tried where it cannot be made fails in words.
+template <class T>
+Handle<T> frontmost(const ClientRig& rig) {
+    const std::vector<Handle<T>> shown = rig.all<T>();
+    if (shown.empty()) throw std::runtime_error{fmt::format("no {} is on show", typeid(T).name())};
+    return shown.back();
+}
 
 /// What a scout saw of a city, as the mail keeps it.
 ScoutReport scoutedCity() {
@@ -130,17 +140,17 @@ void arenaSquadWithAnEmptyFirstPlace(ClientRig& rig) {
 void accessoriesOn(ClientRig& rig, int tab, int warehouseTab = WarhouseView::kAccessoriesTab) {
     open(routes::AccessorySystem{});
     rig.runFor(kSettleSeconds);
-    rig.all<AccessorySystemWindow>().back()->selectTab(tab);
+    frontmost<AccessorySystemWindow>(rig)->selectTab(tab);
     if (warehouseTab == WarhouseView::kAccessoriesTab) return;
     rig.runFor(kSettleSeconds);
-    rig.all<WarhouseView>().back()->twoMenuContainer()->switchButtonByIndex(warehouseTab);
+    frontmost<WarhouseView>(rig)->twoMenuContainer()->switchButtonByIndex(warehouseTab);
 }
 
 /// The laboratory on its transport lines.
 void labOnItsLines(ClientRig& rig) {
     open(routes::Lab{});
     rig.runFor(kSettleSeconds);
-    rig.all<LabWindow>().back()->selectTab(LabWindow::kTransportTab);
+    frontmost<LabWindow>(rig)->selectTab(LabWindow::kTransportTab);
 }
 
 /// The hub on its events.
@@ -199,7 +209,7 @@ void allianceWindow(ClientRig& rig) {
 }
 
 void allianceTab(ClientRig& rig, int tab) {
-    rig.all<AllianceWindow>().back()->selectTab(tab);
+    frontmost<AllianceWindow>(rig)->selectTab(tab);
 }
 
 /// The alliance window on a tab, once its rows are in.
@@ -301,7 +311,7 @@ void privateChatOpen(ClientRig& rig) {
 void hubOnItsNotices(ClientRig& rig) {
     open(routes::Activities{});
     rig.runFor(kSettleSeconds);
-    rig.all<ActivityMainWindow>().back()->selectTab(ActivityMainWindow::kNoticesTab);
+    frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab);
     rig.runFor(kSettleSeconds);
 }
 
@@ -343,7 +353,7 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig& rig) {
              open(routes::Activities{});
              rig.runFor(kSettleSeconds);
-             rig.all<ActivityMainWindow>().back()->selectTab(ActivityMainWindow::kNoticesTab);
+             frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab);
          }},
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},

@@ -109,8 +109,9 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
 
     const auto late = std::ranges::stable_partition(pushes, [](const auto& push) { return !push.isAfterReply; });
     for (const auto& push : std::span{pushes.begin(), late.begin()}) queuePush(push);
-    session.outgoing.push_back({clock_.now() + std::llround(fault.delaySeconds * 1000),
-                                {request.channel, request.requestId, std::move(reply)}});
+    const Millis due = clock_.now() + std::llround(fault.delaySeconds * 1000);
+    if (fault.duplicate) session.outgoing.push_back({due, {request.channel, request.requestId, reply}});
+    session.outgoing.push_back({due, {request.channel, request.requestId, std::move(reply)}});
     for (const auto& push : late) queuePush(push);
 }
 

@@ -21,6 +21,8 @@ struct Fault {
     bool cut = false;
     /// Neither handles nor answers the request.
     bool drop = false;
+    /// Sends the reply twice, as a link that repeats itself would.
+    bool duplicate = false;
 };
 
 /// The stand-in for the game's server, for development and tests. It works only while it is polled.
