@@ -3,6 +3,7 @@
 // checked where it stands, in whichever feature's window it points into.
 
 #include "game/tasks/task_manager.h"
+#include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
 #include "guide_journey.h"
 #include "protocol/tasks/task_messages.h"
@@ -216,8 +217,10 @@ protected:
     }
 };
 
-TEST_F(WholeGuideJourney, ANewGuestIsLedFromTheFirstLoginToTheEnd) {
-    playFromStep(devserver::kFirstGuideStep);
+class WholeGuideOnEachScreen : public WholeGuideJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(WholeGuideOnEachScreen, ANewGuestIsLedFromTheFirstLoginToTheEnd) {
+    playFromStep(devserver::kFirstGuideStep, GetParam() ? kTallScreen : kShortScreen);
     ASSERT_TRUE(isRunning());
     const std::vector<Beat> beats = theWholeGuide();
     for (std::size_t at = 0; at < beats.size(); ++at) {
@@ -242,6 +245,9 @@ TEST_F(WholeGuideJourney, ANewGuestIsLedFromTheFirstLoginToTheEnd) {
     EXPECT_EQ(saves, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0}));
     EXPECT_EQ(server.count<protocol::FinishTask>(), 1) << "the claims left were not asked for after the relogin";
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, WholeGuideOnEachScreen, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tall" : "Short"; });
 
 /// Where a second guest asks to skip: from the pointer's own tip, inside a feature's window or pop-up.
 struct SkipPoint {
@@ -271,7 +277,9 @@ TEST_P(SkipFromAFeature, ACancelledSkipGoesOnAndAConfirmedOneLeavesAPlainHomePag
         meet(beat);
         ASSERT_FALSE(HasFatalFailure());
     }
-    const auto control = [&point] { return BGMgr::get().getRegedObj(*point.at.trigger); };
+    const auto control = [&point] {
+        return point.at.trigger ? BGMgr::get().getRegedObj(*point.at.trigger) : guidePoint();
+    };
     awaitPointer(control, point.at.what);
     const std::string window = topWindow();
 
@@ -296,6 +304,7 @@ TEST_P(SkipFromAFeature, ACancelledSkipGoesOnAndAConfirmedOneLeavesAPlainHomePag
     EXPECT_EQ(WindowManager::getLength(), 0) << topWindow();
     EXPECT_TRUE(all<MUIAlter>().empty()) << "no pop-up of the skipped step is left";
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+    EXPECT_FALSE(ArmyTaskQueueManager::get().find(WorldMapMgr::ARMY_QUEUE_ITEM_ID)) << "no march of the guide's";
     for (const Trigger trigger : {TGR_HOMEPAGE_SWITCH_BUTTON, TGR_HOMEPAGE_CHATPER_BUTTON, TGR_HOMEPAGE_TASK_BUTTON}) {
         const auto button = dynamic_cast<Widget*>(BGMgr::get().getRegedObj(trigger).get());
         ASSERT_TRUE(button) << trigger.id;
@@ -328,7 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                   7,
                   {pointer(TGR_HOMEPAGE_COMMAND_CENTER, "the command centre", kHome, 7),
                    pointer(TGR_BUILDING_LV_UP_BUTTON, "the upgrade button", "BuildingWindow", 8)},
-                  pointer(TGR_BUILDING_LV_UP_BUTTON, "the free finish", "BuildingWindow", 8)}),
+                  pointer(TGR_BUILDING_LV_UP_BUTTON, "the free finish", "BuildingWindow", 8)},
+        SkipPoint{"TheWorldMapsPoint",
+                  12,
+                  {tipOf(tip::kCaptureResourcePoint, 12),
+                   pointer(TGR_HOMEPAGE_SWITCH_BUTTON, "the switch to the world", kHome, 12)},
+                  {Beat::Pointer, "the guide's point", std::nullopt, kHome, 12}},
+        SkipPoint{
+            "TheMarchList",
+            13,
+            {tipOf(tip::kSquadFullyLoaded, 13), pointer(TGR_HOMEPAGE_ARMY_TASK_BUTTON, "the march button", kHome, 13)},
+            pointer(TGR_ARMY_TASK_ITEM_1_BACK_BUTTON, "the recall", "ArmyWindow", 13)}),
     [](const testing::TestParamInfo<SkipPoint>& info) { return info.param.name; });
 
 }  // namespace
