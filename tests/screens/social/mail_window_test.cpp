@@ -5,6 +5,7 @@
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/user_info.h"
+#include "game/social/social_requests.h"
 #include "game/states/daily_states.h"
 #include "protocol/alliance/alliance_messages.h"
 #include "protocol/mail/mail_messages.h"
@@ -317,6 +318,27 @@ TEST_F(MailWindowTest, AnAllianceMailHasNoRecipientToChoose) {
     tap("mailRecipient");
     runFor(0.3);
     EXPECT_TRUE(findAll("friendPicker").empty());
+}
+
+TEST_F(MailWindowTest, APickedFriendBecomesTheRecipient) {
+    openWindow<SendMailWindow>(SendMailWindow::Mode::New);
+    tap("mailRecipient");
+    runFor(0.5);
+    EXPECT_TRUE(find("noFriends")) << "no friends yet";
+    tap("uiCloseButton");
+    runFor(0.5);
+
+    Peer wren{*this, server, "wren"};
+    run(AddFriendCommand{{wren.record.profile.name, wren.record.profile.id}});
+    tap("mailRecipient");
+    runFor(0.5);
+    tap(Language::get(texts::social::kPick));
+    runFor(0.5);
+    EXPECT_TRUE(findAll("friendPicker").empty());
+    EXPECT_EQ(textOf("mailName"), wren.record.profile.name);
+    tap("mailSend");
+    confirm();
+    EXPECT_EQ(wren.pushes<protocol::MailPush>().size(), 1U) << "the letter went to the friend picked";
 }
 
 TEST_F(MailWindowTest, ARefusedLetterKeepsItsText) {

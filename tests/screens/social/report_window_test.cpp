@@ -5,6 +5,7 @@
 #include "game/chat/chat_requests.h"
 #include "game/mail/mail_manager.h"
 #include "protocol/chat/chat_messages.h"
+#include "rules/world/resource_points.h"
 #include "screens/common/routes/battle_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/texts/world_texts.h"
@@ -198,13 +199,31 @@ TEST_F(ReportWindowTest, EachResultOffersItsOwnButtonsSideBySide) {
     }
 }
 
-TEST_F(ReportWindowTest, AnUnknownResultIsTitledAsSuch) {
-    const std::int64_t id = givenReport(64, defence());
+TEST_F(ReportWindowTest, EachReportRowIsTitledByItsResult) {
+    const std::string oil = Language::get(std::string{kResourcePointKinds[2].name});
+    const struct {
+        int result;
+        std::string title;
+        std::string shown;
+    } cases[] = {
+        {FightMailInfo::kAttackWon, "Keeper", "Attack on Keeper"},
+        {FightMailInfo::kDefenceLost, "Raider", "Attacked by Raider"},
+        {FightMailInfo::kAttackLost | FightMailInfo::kResourcePoint, "oil_mine.17", "Attack on " + oil + "Lv.17"},
+        {FightMailInfo::kDefenceWon | FightMailInfo::kResourcePoint, "oil_mine.17", "Defence of " + oil + "Lv.17"},
+        {FightMailInfo::kAttackInvalid, "Keeper", "Attack failed to land"},
+        // A result this client does not know.
+        {64, "Keeper", "Attack failed to land"},
+    };
+    std::vector<std::int64_t> ids;
+    for (const auto& [result, title, shown] : cases) ids.push_back(givenReport(result, defence(), title));
     openWindow<MailWindow>();
     tap("Reports");
     runFor(0.2);
-    EXPECT_EQ(textOf(find("mail" + std::to_string(id))->child<Node>("mailTitle")),
-              Language::get(texts::social::kAttackInvalid));
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto row = find("mail" + std::to_string(ids[k]));
+        EXPECT_EQ(textOf(row->child<Node>("mailTitle")), cases[k].shown);
+        EXPECT_EQ(textOf(row->child<Node>("mailFrom")), "") << "a player's report has no sender line";
+    }
 }
 
 TEST_F(ReportWindowTest, AReplayableBattleReplaysFromTheMailbox) {

@@ -44,9 +44,12 @@ constexpr double kTickSize = 60;
 constexpr double kGiftSize = 50;
 constexpr double kLoadMoreHeight = 60;
 constexpr double kCountersHeight = 100;
-constexpr double kPanelHeight = 120;
 constexpr double kTileGap = 100;
 constexpr int kTilesPerRow = 5;
+constexpr double kReaderMargin = 14;
+constexpr double kReaderLabelWidth = 120;
+constexpr double kReaderLine = 56;
+constexpr double kReaderTimeWidth = 130;
 
 const MailBox& boxOf(MailBoxIndex box) {
     return MailManager::get().getMailBoxByIndex(box);
@@ -200,7 +203,7 @@ void MailView::loadMore() {
 }
 
 void MailView::scrolled() {
-    if (list_->getInnerContainerSize().height < list_->getHeight()) return;
+    // A list shorter than its view rests at 0 too, and pulls the same.
     const double pulled = list_->pulledPastEnd();
     const double band = list_->getHeight() / 5;
     if (pulled > band - kPullBand && pulled < band + kPullBand) loadMore();
@@ -349,31 +352,47 @@ void MailWindow::SendMailLogic() {
 void ReadMailWindow::init() {
     setWindowTitle(Language::get(txt::kReadTitle));
     const Size area = uiContainer()->getContentSize();
-    const double top = area.height - 10;
-    const auto line = [this](const std::string& text, double x, double y, double width, const std::string& name) {
-        const auto label = add<XMLLabel>(text, CssStyles::default24, Size{width, 40}, H::Left, V::Middle);
-        label->setName(name);
-        label->setPosition({x, y});
-        return label;
+    const double top = area.height - kReaderMargin;
+    const double fieldLeft = kReaderMargin + kReaderLabelWidth;
+    // A label, and the value in a frame that ends `right` short of the window's edge.
+    const auto line = [this, &area, fieldLeft](const char* key, const std::string& value, double y, double right,
+                                               const std::string& name) {
+        const auto label = add<XMLLabel>(Language::get(key), CssStyles::default24, Size{kReaderLabelWidth, kReaderLine},
+                                         H::Left, V::Middle);
+        label->setPosition({kReaderMargin, y - kReaderLine / 2});
+        const double width = area.width - fieldLeft - right;
+        const auto frame = add<ImageView>("inputBoxBack.png", Stretch::Nine);
+        frame->setContentSize({width, kReaderLine - 4});
+        frame->setPosition({fieldLeft + width / 2, y});
+        const auto shown =
+            frame->add<XMLLabel>(value, CssStyles::default22, Size{width - 20, kReaderLine - 4}, H::Left, V::Middle);
+        shown->setName(name);
+        shown->setPosition({10, 0});
     };
-    line(Language::get(tag_ == MailBoxIndex::Sent ? txt::kToLabel : txt::kFromLabel), 20, top - 50, 130, "");
-    line(XMLDecoder::escape(mailItem_.sourceName), 150, top - 50, 300, "readName");
-    line(Language::get(txt::kSubjectLabel), 20, top - 100, 130, "");
-    line(XMLDecoder::escape(mailItem_.title), 150, top - 100, 300, "readTitle");
-    line(mailDate(txt::kReadTime, mailItem_.time), area.width - 190, top - 75, 180, "readTime");
+    // The time stands at the right of the first line: a subject may take the whole width.
+    line(tag_ == MailBoxIndex::Sent ? txt::kToLabel : txt::kFromLabel, XMLDecoder::escape(mailItem_.sourceName),
+         top - kReaderLine / 2, kReaderTimeWidth + kReaderMargin, "readName");
+    line(txt::kSubjectLabel, XMLDecoder::escape(mailItem_.title), top - kReaderLine * 1.5 - 6, kReaderMargin,
+         "readTitle");
+    const auto time = add<XMLLabel>(mailDate(txt::kReadTime, mailItem_.time), CssStyles::gray20,
+                                    Size{kReaderTimeWidth, kReaderLine}, H::Right, V::Middle);
+    time->setName("readTime");
+    time->setPosition({area.width - kReaderMargin - kReaderTimeWidth, top - kReaderLine});
 
     const double buttonsTop = 110;
     double bottom = buttonsTop;
     if (tag_ == MailBoxIndex::Common) bottom = addAward(buttonsTop);
-    const auto& bodies = tag_ == MailBoxIndex::Common ? MailManager::get().mailContentBox.commonMailContents
-                                                      : MailManager::get().mailContentBox.sendMailContents;
-    const auto body = bodies.find(mailItem_.id);
-    const std::string content = body != bodies.end() ? body->second.content : std::string{};
+    const std::string content = body() ? body()->content : std::string{};
     // The system writes its mail with markup; players' mail is shown as written.
     const std::string shown = mailItem_.type == protocol::MailType::System ? content : XMLDecoder::escape(content);
-    const auto text = add<XMLTextArea>(shown, CssStyles::default24, Size{area.width - 40, top - 130 - bottom});
+    const double bodyTop = top - kReaderLine * 2 - 20;
+    const Size bodySize{area.width - 2 * kReaderMargin, bodyTop - bottom};
+    const auto frame = add<ImageView>("inputBoxBack.png", Stretch::Nine);
+    frame->setContentSize(bodySize);
+    frame->setPosition({area.width / 2, bottom + bodySize.height / 2});
+    const auto text = add<XMLTextArea>(shown, CssStyles::default24, Size{bodySize.width - 20, bodySize.height - 20});
     text->setName("readBody");
-    text->setPosition({20, bottom});
+    text->setPosition({kReaderMargin + 10, bottom + 10});
 
     if (tag_ == MailBoxIndex::Common) {
         const auto reply = add<Button>("", ButtonType::Yellow, "editEMailIcon.png");
@@ -393,11 +412,16 @@ void ReadMailWindow::init() {
     refresh();
 }
 
+const protocol::SendAndCommonMailContent* ReadMailWindow::body() const {
+    const MailContentBox& store = MailManager::get().mailContentBox;
+    const auto& bodies = tag_ == MailBoxIndex::Common ? store.commonMailContents : store.sendMailContents;
+    const auto held = bodies.find(mailItem_.id);
+    return held != bodies.end() ? &held->second : nullptr;
+}
+
 double ReadMailWindow::addAward(double bottom) {
-    const auto& bodies = MailManager::get().mailContentBox.commonMailContents;
-    const auto body = bodies.find(mailItem_.id);
-    if (body == bodies.end() || !body->second.awardData) return bottom;
-    const std::vector<AwardItemData> items = AwardDataDecoder::awardResolve2(*body->second.awardData);
+    if (!body() || !body()->awardData) return bottom;
+    const std::vector<AwardItemData> items = AwardDataDecoder::awardResolve2(*body()->awardData);
     if (items.empty()) return bottom;
     const int rows = (static_cast<int>(items.size()) + kTilesPerRow - 1) / kTilesPerRow;
     const double height = 50 + kTileGap * rows + 100;
@@ -429,9 +453,7 @@ double ReadMailWindow::addAward(double bottom) {
 
 void ReadMailWindow::refresh() {
     if (!claim_) return;
-    const auto& bodies = MailManager::get().mailContentBox.commonMailContents;
-    const auto body = bodies.find(mailItem_.id);
-    const bool claimed = body != bodies.end() && body->second.isReward;
+    const bool claimed = body() && body()->isReward;
     claim_->setIsGray(claimed);
     claim_->setEnabled(!claimed);
 }

@@ -105,6 +105,8 @@ public:
 
 private:
     void init() override;
+    /// None while the store holds no body.
+    const protocol::SendAndCommonMailContent* body() const;
     double addAward(double bottom);
     void refresh();
     void reply();

@@ -183,7 +183,7 @@ void RankBoardView::tick() {
 }
 
 void RankBoardView::scrolled() {
-    if (isTicking_ || list_->getInnerContainerSize().height < list_->getHeight()) return;
+    if (isTicking_) return;
     // One pull asks once: the list must come back before it asks again.
     if (list_->pulledPastEnd() < kPull) {
         isPulled_ = false;

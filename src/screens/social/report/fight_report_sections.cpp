@@ -62,11 +62,6 @@ std::shared_ptr<Layout> section(const char* title, double height, const std::str
     return made;
 }
 
-bool isAttack(const FightReportSource& source) {
-    const auto type = source.header.resultType();
-    return type == FightResultType::AttackWon || type == FightResultType::AttackLost;
-}
-
 std::string escaped(const std::string& text) {
     return XMLDecoder::escape(text);
 }
@@ -76,8 +71,9 @@ std::string infoText(const FightReportSource& source) {
     const auto type = source.header.resultType();
     const std::string date = dateText(source.time);
     if (source.isArena()) {
-        const std::string who = isAttack(source) ? Language::get(txt::kArenaChallenged, escaped(report.defenderName))
-                                                 : Language::get(txt::kArenaChallengedBy, escaped(report.attackerName));
+        const std::string who = source.isAttack()
+                                    ? Language::get(txt::kArenaChallenged, escaped(report.defenderName))
+                                    : Language::get(txt::kArenaChallengedBy, escaped(report.attackerName));
         const char* outcome = type == FightResultType::AttackWon    ? txt::kArenaAttackWon
                               : type == FightResultType::AttackLost ? txt::kArenaAttackLost
                               : type == FightResultType::DefenceWon ? txt::kArenaDefenceWon
@@ -98,7 +94,7 @@ std::string infoText(const FightReportSource& source) {
     // A third name without a level has no shorter form: its place shows instead.
     const std::string third =
         report.thirdName ? escaped(report.thirdName->empty() ? place : realThirdName(report)) : "";
-    if (isAttack(source)) {
+    if (source.isAttack()) {
         const std::string defender = escaped(realDefend(report, point).full);
         if (report.thirdName)
             return Language::get(txt::kAttackOver, defender, third, place, report.battleFieldX, report.battleFieldY,
@@ -265,7 +261,7 @@ NodePtr makeFightLossInfo(const FightReportSource& source) {
     const double height = most == 0 ? kLossHeight : kLossHeight + kLossLine * static_cast<double>(most - 1);
     auto made = section(txt::kLossesSection, height, "fightLossInfo");
     std::string defender = report.defenderName;
-    if (isAttack(source)) defender = realDefend(report, source.isAboutResourcePoint()).brief;
+    if (source.isAttack()) defender = realDefend(report, source.isAboutResourcePoint()).brief;
     addLossBlock(*made, "attackName.png", true, report.attackerName, report.attackerHead, report.attackerLose);
     addLossBlock(*made, "beAttackName.png", false, defender, report.defenderHead, report.defenderLose);
     const auto arrow = made->add<Sprite>("attackArrow.png");

@@ -58,6 +58,11 @@ bool FightReportSource::isAboutResourcePoint() const {
     return morvask::isAboutResourcePoint(header);
 }
 
+bool FightReportSource::isAttack() const {
+    const auto type = header.resultType();
+    return type == FightResultType::AttackWon || type == FightResultType::AttackLost;
+}
+
 void FightReportWindow::init() {
     chatTime_ = TimeUtils::getSyncMillis() - static_cast<std::int64_t>(kShareGapSeconds * 1000);
     const protocol::MailFightReportContent& report = source_.content;
@@ -115,7 +120,7 @@ void FightReportWindow::addButtons() {
     } else if (source_.isAboutResourcePoint() || !type) {
         // A result this client does not know names no opponent to write to or to take revenge on.
         shown = {play, deleting, sharing};
-    } else if (type == FightResultType::AttackWon || type == FightResultType::AttackLost || source_.isArena()) {
+    } else if (source_.isAttack() || source_.isArena()) {
         shown = {play, writeTo, deleting, sharing};
     } else {
         shown = {play, revenge, writeTo, deleting, sharing};
@@ -171,10 +176,8 @@ void FightReportWindow::revenge() {
 }
 
 void FightReportWindow::write() {
-    const auto type = source_.header.resultType();
-    const bool attack = type == FightResultType::AttackWon || type == FightResultType::AttackLost;
     replaceWith(make<SendMailWindow>(SendMailWindow::Mode::ToPlayer,
-                                     attack ? source_.content.defenderName : source_.content.attackerName));
+                                     source_.isAttack() ? source_.content.defenderName : source_.content.attackerName));
 }
 
 void FightReportWindow::remove() {

@@ -34,6 +34,8 @@ struct FightReportSource {
 
     bool isArena() const;
     bool isAboutResourcePoint() const;
+    /// The player attacked, whether it won or lost.
+    bool isAttack() const;
 };
 
 /// One battle report: its sections, and the buttons to replay it, take revenge, write to the opponent, delete it and
