@@ -101,5 +101,20 @@ TEST_F(GuideClosing, ACommanderNamedAlreadyPassesTheNameStep) {
     EXPECT_TRUE(all<CreatePlayerWindow>().empty());
 }
 
+TEST_F(GuideClosing, ANameWhoseAnswerTheLostConnectionTookPassesTheNameStepWithoutASecondRequest) {
+    playFromStep(14);
+    closeTip("ug1217");
+    server.next<protocol::ChangePlayerName>({.delaySeconds = 5});
+    name("Quillwing");
+    log.expectError("GuideErr");
+    loseConnectionAndLogInAgain();
+    runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    EXPECT_TRUE(shows(Language::get("ug1221")));
+    EXPECT_TRUE(all<CreatePlayerWindow>().empty());
+    EXPECT_EQ(server.count<protocol::ChangePlayerName>(), 1);
+    EXPECT_EQ(PlayerInstance::get().getPlayerName(), "Quillwing");
+    EXPECT_EQ(savedStep(), 16);
+}
+
 }  // namespace
 }  // namespace morvask::test

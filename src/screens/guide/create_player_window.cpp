@@ -8,6 +8,7 @@
 #include "game/player/user_info_mgr.h"
 #include "rules/game_cfg.h"
 #include "screens/common/guide/profile_guide.h"
+#include "screens/common/held_button.h"
 #include "screens/guide/guide_texts.h"
 #include "services/language.h"
 #include "services/words_filters.h"
@@ -92,7 +93,8 @@ void CreatePlayerWindow::init() {
     const auto ok = add<Button>(Language::get(texts::guide::kConfirmName), "roleOkButton_normal.png");
     ok->setName("roleOk");
     ok->setPosition(middle + Vec2{0, kOkY});
-    ok->onClick(this, &CreatePlayerWindow::okButtonHandler);
+    // Held until the request has ended: a tap after the input mask has lifted sends nothing more.
+    onClickHeld(*ok, {this, &CreatePlayerWindow::okButtonHandler}, {this, &CreatePlayerWindow::ended});
 
     setEffectParts({.topBorder = border, .back = back});
     selectRole(first);
@@ -126,22 +128,41 @@ std::optional<std::string> CreatePlayerWindow::checkName(const std::string& name
 }
 
 void CreatePlayerWindow::okButtonHandler() {
+    // A login since an earlier try says that it named the commander: nothing is sent twice.
+    if (UserInfoMgr::get().getIsChangeName()) return named();
     // Sent as typed: only the test for an empty name looks past the spaces.
     const std::string name = uiNameInput->getText();
     if (const auto refusal = checkName(name)) {
         MUIAlter::show({.info = *refusal}, Handle<Node>{this});
         return;
     }
-    exec(ChangePlayerNameCommand{name, uiRole_->getId()}, {this, [this](ReturnCode state) {
-                                                               if (state == ReturnCode::SUCCESS) return named();
-                                                               // A first try whose answer was lost has named the
-                                                               // commander already.
-                                                               if (state == ReturnCode::ALREADY_CLAIMED) {
-                                                                   UserInfoMgr::get().setIsChangeName(true);
-                                                                   return named();
-                                                               }
-                                                               Feedback::get().toast(ErrorCode::getErrInfo(state));
-                                                           }});
+    const NameTry naming{name, uiRole_->getId()};
+    if (exec(ChangePlayerNameCommand{naming.name, naming.photoId}, {this, &CreatePlayerWindow::answered})) {
+        sent_ = naming;
+    }
+}
+
+void CreatePlayerWindow::ended(Ending ending) {
+    const bool isLost = ending == Ending::NoReply || ending == Ending::Undecodable || ending == Ending::Closed;
+    // The first try that reached the server is the one that named the commander.
+    if (isLost && sent_ && !lostTry_) lostTry_ = sent_;
+    sent_.reset();
+}
+
+void CreatePlayerWindow::answered(ReturnCode state) {
+    if (state == ReturnCode::SUCCESS) return named();
+    if (state == ReturnCode::ALREADY_CLAIMED) {
+        // An earlier try whose answer was lost has named the commander; the reply does not say how, but that try
+        // does.
+        UserInfoMgr& player = UserInfoMgr::get();
+        player.setIsChangeName(true);
+        if (lostTry_) {
+            player.setPlayerName(lostTry_->name);
+            player.setPhotoId(lostTry_->photoId);
+        }
+        return named();
+    }
+    Feedback::get().toast(ErrorCode::getErrInfo(state));
 }
 
 void CreatePlayerWindow::named() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/request_layer.h"
+#include "protocol/return_code.h"
 #include "screens/guide/role_item.h"
 #include "ui/input_box.h"
 #include "ui/windows/abstract_full_screen_window.h"
@@ -26,10 +28,22 @@ private:
     void cleanUp() override;
     Handle<RoleItem> addRole(int roleId, Vec2 offset);
     void okButtonHandler();
+    void ended(Ending ending);
+    void answered(ReturnCode state);
     void named();
+
+    /// A name and a look sent to the server.
+    struct NameTry {
+        std::string name;
+        int photoId = 1;
+    };
 
     Handle<RoleItem> uiRole_;
     Handle<InputBox> uiNameInput;
+    /// The try whose request stands.
+    std::optional<NameTry> sent_;
+    /// The first try that the server may have taken without its answer reaching the window.
+    std::optional<NameTry> lostTry_;
 };
 
 }  // namespace morvask

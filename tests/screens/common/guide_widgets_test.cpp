@@ -4,6 +4,7 @@
 #include "screens/common/guide/guide_tip_box.h"
 #include "screens/common/guide/home_guide.h"
 #include "services/language.h"
+#include "services/language_utils.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
@@ -70,6 +71,60 @@ TEST_F(GuideWidgetsTest, AFloatingTipStaysOnScreenWithItsSkipAwayFromTheNearerEd
         const double skipX = mask()->floatTip()->skipButton()->getWorldBox().centre().x;
         EXPECT_EQ(skipX > box.centre().x, x < width / 2) << x;
         screenshot(x < width / 2 ? "guide/tip_left_edge" : "guide/tip_right_edge");
+    }
+}
+
+TEST_F(GuideWidgetsTest, TheFloatingTipLiesBeyondTheArrowAtBothEdgesAndBetween) {
+    const Size screen = visibleSize();
+    for (const double x : {20.0, screen.width / 2, screen.width - 20}) {
+        for (const double y : {200.0, screen.height - 80}) {
+            SCOPED_TRACE(fmt::format("pointing at {}, {}", x, y));
+            pointAt({x, y}, "A longer hint that needs room to be read");
+            const Rect tip = mask()->floatTip()->getWorldBox();
+            // Through a whole bob of the arrow, there and back.
+            for (int frame = 0; frame < 30; ++frame) {
+                const Rect arrow = mask()->arrow()->getWorldBox();
+                EXPECT_TRUE(tip.y >= arrow.top() - 0.5 || tip.top() <= arrow.y + 0.5)
+                    << "the arrow covers the tip from " << arrow.y << " to " << arrow.top() << ", the tip spans "
+                    << tip.y << " to " << tip.top();
+                runFor(1.0 / 60);
+            }
+        }
+    }
+}
+
+TEST_F(GuideWidgetsTest, TipsAtBothEdgesLookRightInEveryLanguageOnBothScreens) {
+    struct Pointer {
+        const char* name;
+        const char* tipKey;
+        Vec2 fromTopLeft;  // where the control stands, from the screen's top left corner
+    };
+    // The task button on the left bar, a window's close button, and the switch to the world map.
+    const Pointer pointers[] = {{"left", "ugG_tip_20", {70, 480}},
+                                {"right_top", "ugG_tip_10", {-70, 60}},
+                                {"right_bottom", "ug_guide_tip_2_world", {-70, 880}}};
+    for (const LanguageRow& language : openLanguages()) {
+        for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+            LanguageUtils::get().init(language);
+            LanguageUtils::get().loadFirstFiles();
+            LanguageUtils::get().loadSecondFiles();
+            startStage(screen);
+            target = scene().add<Button>("Target", ButtonType::Blue);
+            const std::string tongue = language.longCode_android.empty() ? language.code : language.longCode_android;
+            const std::string where = fmt::format("{}_{}", tongue, screen == kTallScreen ? "tall" : "short");
+            const Size size = visibleSize();
+            for (const Pointer& pointer : pointers) {
+                SCOPED_TRACE(fmt::format("{} {}", pointer.name, where));
+                const Vec2 from = pointer.fromTopLeft;
+                pointAt({from.x < 0 ? size.width + from.x : from.x, size.height - from.y},
+                        Language::get(pointer.tipKey));
+                const Rect tip = mask()->floatTip()->getWorldBox();
+                EXPECT_GE(tip.x, -0.5);
+                EXPECT_LE(tip.right(), size.width + 0.5);
+                expectTextsFit(where);
+                screenshot(fmt::format("guide/tip_edge_{}_{}", pointer.name, where));
+            }
+        }
     }
 }
 

@@ -122,6 +122,55 @@ TEST_F(CreatePlayerWindowTest, ANameTakenByAnEarlierTryThatWasNotAnsweredClosesT
     EXPECT_TRUE(UserInfoMgr::get().getIsChangeName());
 }
 
+TEST_F(CreatePlayerWindowTest, AnAnswerLostOnTheWayShowsTheNameTheServerTookWhenTheRetryIsRefused) {
+    openNameWindow();
+    // The server names the commander, but its answer cannot be read.
+    log.expectError("<解析数据器返回的数据出错>");
+    server.next<protocol::ChangePlayerName>({.cut = true});
+    send("Quillwing");
+    ASSERT_EQ(WindowManager::getLength(), 1) << "the window waits for another try";
+    EXPECT_NE(PlayerInstance::get().getPlayerName(), "Quillwing");
+
+    fillIn("roleNameInput", "Skyrunner");
+    tap(find<RoleItem>("roleItem2"));
+    send("Skyrunner");
+    EXPECT_EQ(server.count<protocol::ChangePlayerName>(), 2);
+    EXPECT_EQ(profile().name, "Quillwing") << "the server keeps the first name";
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_EQ(PlayerInstance::get().getPlayerName(), "Quillwing") << "the name shown is the one the server took";
+    EXPECT_EQ(PlayerInstance::get().getPlayerHeadId(), 1);
+}
+
+TEST_F(CreatePlayerWindowTest, ANameTakenBeforeTheConnectionDroppedIsNotSentAgain) {
+    openNameWindow();
+    server.next<protocol::ChangePlayerName>({.delaySeconds = 5});
+    fillIn("roleNameInput", "Quillwing");
+    tap("roleOk");
+    sync();
+    server->dropConnections();
+    runFor(1);
+    login();
+    EXPECT_EQ(PlayerInstance::get().getPlayerName(), "Quillwing") << "the next login brings the name";
+    ASSERT_EQ(WindowManager::getLength(), 1);
+
+    tap("roleOk");
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::ChangePlayerName>(), 1);
+    EXPECT_EQ(WindowManager::getLength(), 0) << "it closes as named";
+}
+
+TEST_F(CreatePlayerWindowTest, ASlowAnswerIsWaitedForPastTheInputMask) {
+    openNameWindow();
+    server.next<protocol::ChangePlayerName>({.delaySeconds = 20});
+    fillIn("roleNameInput", "Quillwing");
+    tap("roleOk");
+    runFor(16);
+    tap("roleOk");
+    runUntil("the answer", [] { return WindowManager::getLength() == 0; });
+    EXPECT_EQ(server.count<protocol::ChangePlayerName>(), 1);
+    EXPECT_EQ(PlayerInstance::get().getPlayerName(), "Quillwing");
+}
+
 TEST_F(CreatePlayerWindowTest, LooksRightInEveryLanguageOnBothScreens) {
     for (const LanguageRow& language : openLanguages()) {
         for (const PixelSize screen : {kShortScreen, kTallScreen}) {

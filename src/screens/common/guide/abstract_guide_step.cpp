@@ -41,10 +41,10 @@ Handle<GuideTipBox> AbstractGuideStep::showTip(const char* textKey, Callback<> n
     BGMgr::get().hideHollowMask();
     guide::log(fmt::format("tip {}", textKey));
     Callback<> closing;
-    // Unowned: it reaches the manager only by name.
+    // Unowned: it reaches the manager only by name. A guide that has ended in the meantime gets no veil back.
     if (veilsAsItCloses) {
         closing = Callback<>::unowned([] {
-            if (BGMgr* manager = BGMgr::find()) manager->showHollowMask();
+            if (BGMgr* manager = BGMgr::find(); manager && manager->isGuide()) manager->showHollowMask();
         });
     }
     return GuideTipBox::show(Language::get(textKey), std::move(next), std::move(closing));

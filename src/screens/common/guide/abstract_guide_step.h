@@ -56,9 +56,9 @@ protected:
         evtHandlers_.erase(event.id);
     }
 
-    /// Hides the mask and shows the adviser's word. From the tip's closing on the whole screen is veiled, so no touch
-    /// reaches the game before `next`, which runs a frame after the tip has gone; without `veilsAsItCloses` the screen
-    /// stays open. A skip from the tip never runs `next`.
+    /// The tip stage of every step: hides the mask and shows the adviser's word. From the tip's closing on the whole
+    /// screen is veiled, so no touch reaches the game before `next`, which runs a frame after the tip has gone; without
+    /// `veilsAsItCloses` the screen stays open. A skip from the tip never runs `next`.
     static Handle<GuideTipBox> showTip(const char* textKey, Callback<> next, bool veilsAsItCloses = true);
     /// Closes every open window.
     static void closeAllWindows();

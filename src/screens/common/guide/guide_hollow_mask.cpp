@@ -1,5 +1,7 @@
 #include "screens/common/guide/guide_hollow_mask.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/actions/action.h"
 #include "engine/scene/director.h"
@@ -118,7 +120,8 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     Sprite& arrow = arrowSprite();
     arrow.setVisible(true);
     arrow.stopActionsByTag(kArrowMotion);
-    const double height = arrow.getContentSize().height;
+    // As drawn, scale and all: the tip begins beyond the arrow's far end, so the arrow never covers it.
+    const double height = arrow.getContentSize().height * std::abs(arrow.getScaleY());
     const double way = rotation == 0 ? 1 : -1;
     const Vec2 bobPoint{point.x, point.y + way * kBob};
     const Vec2 tipPoint{point.x, point.y + way * (kBob + height)};

@@ -50,9 +50,9 @@ guide::Trigger GuideStep_BuildResLoc::expandTrigger() const {
 
 void GuideStep_BuildResLoc::start() {
     guided::maskAll();
-    guided::closeAllWindows();
+    closeAllWindows();
     if (isOutsideShown()) return guideResLoc();
-    guided::showTip(texts::guide::kTipOutsideIntro, {this, &GuideStep_BuildResLoc::guide2outside});
+    showTip(texts::guide::kTipOutsideIntro, {this, &GuideStep_BuildResLoc::guide2outside});
 }
 
 void GuideStep_BuildResLoc::guide2outside() {
@@ -172,7 +172,7 @@ void GuideStep_BuildResLoc::skip() {
     AbstractGuideStep::skip();
     lockViews(false, false);
     unlockPlantList();
-    guided::closeAllWindows();
+    closeAllWindows();
     if (HomePageLink* home = HomePageLink::find(); home && home->getSwitchView() != morvask::HomeView::Base)
         home->switchViewToBase();
     nextStepDelay.stop();

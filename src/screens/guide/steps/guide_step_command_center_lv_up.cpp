@@ -22,7 +22,7 @@ void lockCentreBase(bool locked) {
 
 void GuideStep_commandCenterLvUp::start() {
     guided::maskAll();
-    guided::closeAllWindows();
+    closeAllWindows();
     guide2CommandCenter();
 }
 

@@ -18,7 +18,7 @@ void GuideStep_dominanceLevelUp::start() {
 }
 
 void GuideStep_dominanceLevelUp::showDominanceIntroductionTip1() {
-    guided::showTip(texts::guide::kTipCommandIntro, {this, &GuideStep_dominanceLevelUp::guide2dominance});
+    showTip(texts::guide::kTipCommandIntro, {this, &GuideStep_dominanceLevelUp::guide2dominance});
 }
 
 void GuideStep_dominanceLevelUp::guide2dominance() {

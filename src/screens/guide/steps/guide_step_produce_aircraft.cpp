@@ -28,8 +28,8 @@ void lockBase(bool locked) {
 
 void GuideStep_produceAircraft::start() {
     guided::maskAll();
-    guided::closeAllWindows();
-    guided::showTip(texts::guide::kTipHangarIntro, {this, &GuideStep_produceAircraft::guide2AircraftFactory1});
+    closeAllWindows();
+    showTip(texts::guide::kTipHangarIntro, {this, &GuideStep_produceAircraft::guide2AircraftFactory1});
 }
 
 void GuideStep_produceAircraft::guide2AircraftFactory1() {
@@ -108,7 +108,7 @@ void GuideStep_produceAircraft::guideProduceAircraft() {
         unlockList();
         setUITouchState(guide::TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON, true);
         listenToQueue();
-        guided::showTip(texts::guide::kTipSpeedUpIntro, {this, &GuideStep_produceAircraft::guideIncrProduceAircaft});
+        showTip(texts::guide::kTipSpeedUpIntro, {this, &GuideStep_produceAircraft::guideIncrProduceAircaft});
     });
     off(guide::EVT_GUIDE_DETOUR_ENDED);
     guided::point(guide::TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON, {.circleInfo = {{{0, 0}, 1}}},
@@ -191,7 +191,7 @@ void GuideStep_produceAircraft::skip() {
     if (const Handle<Node> confirm = BGMgr::get().getRegedObj(guide::TGR_MUI_ALTER_CONFIRM_BUTTON)) {
         AbstractAlter::hideAround(*confirm, true);
     }
-    guided::closeAllWindows();
+    closeAllWindows();
     unlockList();
     nextStepDelay.stop();
     AircraftProduceQueueMgr::get().removeEventListener(

@@ -1,30 +1,12 @@
 #include "screens/guide/steps/guided_stages.h"
 
 #include "base/math_util.h"
-#include "screens/common/guide/guide_tip_box.h"
 #include "services/language.h"
-#include "ui/popups/mui_alter.h"
-#include "ui/windows/window_manager.h"
 
 namespace morvask::guided {
 
 void maskAll() {
     BGMgr::get().showHollowMask();
-}
-
-void closeAllWindows() {
-    while (WindowManager::getCurrentWindow()) WindowManager::pop();
-}
-
-void showTip(const std::string& textKey, Callback<> next) {
-    BGMgr::get().hideHollowMask();
-    // Unowned: the callback holds only the step's callback, which checks its own owner.
-    MUIAlter_custom::show({.info = make<GuideTipBox>(Language::get(textKey)),
-                           .callback = Callback<AlterFlag>::unowned([next](AlterFlag) { next(); }),
-                           .beforeCloseCallback = Callback<>::unowned([] {
-                               if (BGMgr* manager = BGMgr::find(); manager && manager->isGuide())
-                                   manager->showHollowMask();
-                           })});
 }
 
 void point(guide::Trigger trigger, GuidePointer pointer, const std::string& tipKey) {

@@ -9,10 +9,6 @@ namespace morvask::guided {
 
 /// Veils the whole screen: no touch gets through.
 void maskAll();
-/// Closes every open window, top first.
-void closeAllWindows();
-/// The adviser's word. The veil comes down as soon as the tip starts closing, and `next` runs once it has gone.
-void showTip(const std::string& textKey, Callback<> next);
 /// Opens the veil over a registered control, with the arrow and the floating tip of that text.
 void point(guide::Trigger trigger, GuidePointer pointer, const std::string& tipKey);
 /// An opening on a circle around a point off the control's centre.
