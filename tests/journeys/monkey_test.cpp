@@ -39,6 +39,8 @@ constexpr double kCalmSeconds = 40;
 constexpr double kGiveUpSkip = 65;
 /// What the client logs about a reply that it cannot read, before the channel's number.
 constexpr std::string_view kUnreadableReply = "<解析数据器返回的数据出错>:channel=";
+/// What the guide logs at its naming step for a commander who already has a name.
+constexpr const char* kNamedAlready = "不能修改玩家角色名";
 /// A game is played in stretches of this many steps. Every other one cuts replies, after which the client's models
 /// may rightly differ from the server's until the next login; the stretch after it starts from a login and ends by
 /// comparing the models with what a fresh login brings.
@@ -109,8 +111,11 @@ protected:
             slice_.push_back(&everyWindow()[index]);
 
         addLogSink({this, &MonkeyJourney::checkUnreadable});
-        // Only a cut reply may be logged as an error, and only as unreadable.
+        // A cut reply may be logged as unreadable; checkUnreadable holds that to the replies that were cut.
         log.allowError(std::string{kUnreadableReply});
+        // A lost save of the naming step leads a later login back to it, with the commander already named: the guide
+        // records that as its error and moves on.
+        log.allowError(kNamedAlready);
         if (player_ == Monkey::MeetsTheGuide) server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
         play(isTall ? kTallScreen : kShortScreen);
         if (player_ == Monkey::Veteran) given(devserver::seedFullPlayer);
@@ -251,7 +256,8 @@ private:
         if (roll < 86) return typeSomething();
         if (roll < 90) return pressBack();
         if (roll < 97) return runFor(between(0.1, 3));
-        skip(between(5, 120));
+        // In steps short enough for each side to grow its resources and end its orders in the same order.
+        passTime(between(5, 120));
     }
 
     /// A player under the guide goes where it leads; the login view has no windows to open.
@@ -326,7 +332,7 @@ private:
     /// must hold what a fresh login brings.
     void endStretch(int stretch) {
         server.otherwise = nullptr;
-        skip(kGiveUpSkip);
+        passTime(kGiveUpSkip);
         runFor(1);
         if (stretch % 2 == 1 && cutsSinceLogin_ == 0) checkModels();
         if (cutsSinceLogin_ > 0 && !guide::isRunning() && !isAtLogin()) relogin();
@@ -453,6 +459,7 @@ constexpr std::array kKeptGames{
     KeptGame{7, 500, "after a leap of the clock the resources grow a step a second until they catch up"},
     KeptGame{8, 500, "a window opened over a battle closed it before its end, and its result with it"},
     KeptGame{1008, 2000, "a level reached by experience alone left the fight power as it was"},
+    KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
