@@ -39,6 +39,8 @@ constexpr double kCalmSeconds = 40;
 constexpr double kGiveUpSkip = 65;
 /// What the client logs about a reply that it cannot read, before the channel's number.
 constexpr std::string_view kUnreadableReply = "<解析数据器返回的数据出错>:channel=";
+/// What the guide logs at its naming step for a commander who already has a name.
+constexpr const char* kNamedAlready = "不能修改玩家角色名";
 /// A game is played in stretches of this many steps. Every other one cuts replies, after which the client's models
 /// may rightly differ from the server's until the next login; the stretch after it starts from a login and ends by
 /// comparing the models with what a fresh login brings.
@@ -48,10 +50,12 @@ constexpr int kJumpPercent = 5;
 /// How often a jump is tried again after the window could not be opened there, before the window is given up.
 constexpr int kJumpTries = 3;
 
-/// What the client keeps when the server refuses the request that sends it, until the next login brings the
-/// server's own: the switches of the settings, which a page writes before it sends them.
-const std::map<ChannelIds, std::vector<std::string>> kKeptOnRefusal{
+/// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
+/// the next login: the switches of the settings, which a page writes before it sends them, and the tasks, which the
+/// server hands out as the player plays and the client learns of when its window asks for them.
+const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
+    {ChannelIds::TASK, {"task ", "daily "}},
 };
 
 /// Who plays: a new player whom the beginners' guide meets, a new player past it, or the built-up player of
@@ -107,8 +111,11 @@ protected:
             slice_.push_back(&everyWindow()[index]);
 
         addLogSink({this, &MonkeyJourney::checkUnreadable});
-        // Only a cut reply may be logged as an error, and only as unreadable.
+        // A cut reply may be logged as unreadable; checkUnreadable holds that to the replies that were cut.
         log.allowError(std::string{kUnreadableReply});
+        // A lost save of the naming step leads a later login back to it, with the commander already named: the guide
+        // records that as its error and moves on.
+        log.allowError(kNamedAlready);
         if (player_ == Monkey::MeetsTheGuide) server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
         play(isTall ? kTallScreen : kShortScreen);
         if (player_ == Monkey::Veteran) given(devserver::seedFullPlayer);
@@ -117,7 +124,7 @@ protected:
         }
         NetManager::get().addEventListener(NET_LOGIN_SUCC, &listening_, [this] {
             cutsSinceLogin_ = 0;
-            refusedSinceLogin_.clear();
+            faultedSinceLogin_.clear();
         });
         misbehave();
 
@@ -182,11 +189,14 @@ private:
         if (roll < 80) return {};
         if (roll < 86) return {.delaySeconds = std::uniform_real_distribution{1.0, 20.0}(faults_)};
         if (roll < 90) {
-            refusedSinceLogin_.insert(channel);
+            faultedSinceLogin_.insert(channel);
             return {.refusal = ReturnCode::UNKNOW_ERROR};
         }
         if (roll < 94) return {.duplicate = true};
-        if (roll < 97 || !mayCut_) return {.drop = true};
+        if (roll < 97 || !mayCut_) {
+            faultedSinceLogin_.insert(channel);
+            return {.drop = true};
+        }
         ++unreadCuts_[static_cast<int>(channel)];
         ++cutsSinceLogin_;
         return {.cut = true};
@@ -246,7 +256,8 @@ private:
         if (roll < 86) return typeSomething();
         if (roll < 90) return pressBack();
         if (roll < 97) return runFor(between(0.1, 3));
-        skip(between(5, 120));
+        // In steps short enough for each side to grow its resources and end its orders in the same order.
+        passTime(between(5, 120));
     }
 
     /// A player under the guide goes where it leads; the login view has no windows to open.
@@ -321,7 +332,7 @@ private:
     /// must hold what a fresh login brings.
     void endStretch(int stretch) {
         server.otherwise = nullptr;
-        skip(kGiveUpSkip);
+        passTime(kGiveUpSkip);
         runFor(1);
         if (stretch % 2 == 1 && cutsSinceLogin_ == 0) checkModels();
         if (cutsSinceLogin_ > 0 && !guide::isRunning() && !isAtLogin()) relogin();
@@ -343,12 +354,17 @@ private:
         const Mirror kept = Mirror::take();
         // The mark that the commander has been named comes with the next login only.
         std::vector<std::string> ignored{"name changed"};
-        // A player whom an alliance admits hears only its id; the rest comes when a window asks for it.
+        // A player whom an alliance admits hears only its id; the rest, the bonus of its science to the fight power
+        // among it, comes when a window asks for it.
         if (AllianceManager::get().myAlliance().id != AllianceId{} && AllianceManager::get().getAllianceName().empty())
-            ignored.insert(ignored.end(), {"alliance name", "alliance level", "alliance post", "alliance science"});
-        for (const auto& [channel, facts] : kKeptOnRefusal)
-            if (refusedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
+            ignored.insert(ignored.end(),
+                           {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
+        for (const auto& [channel, facts] : kStaleAfterFault)
+            if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
+        const Seconds before = TimeUtils::getSyncSeconds();
         relogin();
+        // What grows with time may have grown on the server while the client logged in again.
+        if (TimeUtils::getSyncSeconds() - before > 1) ignored.insert(ignored.end(), {"resource ", "energy"});
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
     }
@@ -376,7 +392,7 @@ private:
     bool mayCut_ = false;
     int cutsSinceLogin_ = 0;
     std::map<int, int> unreadCuts_;
-    std::set<ChannelIds> refusedSinceLogin_;
+    std::set<ChannelIds> faultedSinceLogin_;
     std::vector<const WindowOpening*> slice_;
     std::vector<const WindowOpening*> deck_;
     std::map<std::string, int> failedJumps_;
@@ -429,6 +445,38 @@ TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuc
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MonkeyShares, testing::Range(0, static_cast<int>(kSuiteGames.size())));
+
+/// Games that once failed, each as long as it took to fail then, with what it found.
+struct KeptGame {
+    std::uint32_t seed;
+    int steps;
+    const char* found;
+};
+
+constexpr std::array kKeptGames{
+    KeptGame{1, 2000, "an open settings page holds switches that it sends only as it closes"},
+    KeptGame{4, 500, "the mark of a named commander comes with the next login only"},
+    KeptGame{7, 500, "after a leap of the clock the resources grow a step a second until they catch up"},
+    KeptGame{8, 500, "a window opened over a battle closed it before its end, and its result with it"},
+    KeptGame{1008, 2000, "a level reached by experience alone left the fight power as it was"},
+    KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
+};
+
+void PrintTo(const KeptGame& game, std::ostream* out) {
+    *out << game.found;
+}
+
+class MonkeyKeptGames : public MonkeyJourney, public testing::WithParamInterface<KeptGame> {};
+
+TEST_P(MonkeyKeptGames, PlaysAsBefore) {
+    SCOPED_TRACE(GetParam().found);
+    playAtRandom({.seed = GetParam().seed, .steps = GetParam().steps});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),
+                         [](const testing::TestParamInfo<KeptGame>& info) {
+                             return "seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace morvask::test

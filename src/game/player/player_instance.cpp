@@ -57,6 +57,8 @@ void PlayerInstance::setPlayerLevel(int level) {
     if (level <= 0) return;
     user().level = level;
     dispatchEvent(noticeMessage::playerLvl);
+    // The level sets how many aircraft a squad takes.
+    setPlayerFightLogic();
 }
 
 void PlayerInstance::setPlayerExp(std::int64_t exp) {

@@ -86,6 +86,18 @@ TEST_F(PlayerTest, ALoginShowsNoChangeOfTheFightPower) {
     EXPECT_THAT(changes, ElementsAre(std::nullopt));
 }
 
+TEST_F(PlayerTest, ALevelReachedByExperienceAloneRaisesTheFightPowerAsTheServerCountsIt) {
+    given([](devserver::Player& p) { p.grant({.aircrafts = {{9, 500}}}); });
+    const std::int64_t before = player().getPlayerFight();
+    onServer([](devserver::Context context) { devserver::Player{context}.grantAndPush({.exp = 650}); });
+    runFor(2);
+    ASSERT_GT(player().getPlayerLevel(), 1);
+    EXPECT_GT(player().getPlayerFight(), before);
+    onServer([](devserver::Context context) {
+        EXPECT_EQ(devserver::Player{context}.fightPower(), player().getPlayerFight());
+    });
+}
+
 TEST_F(PlayerTest, EnergyComesBackAndPlansItsNotification) {
     given([](devserver::Player& p) { p.spendEnergy(3); });
     skip(4'000);
