@@ -80,10 +80,9 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     leaveBy(kOutside);
     settle();
     ASSERT_EQ(topWindow(), "ArenaWindow");
-    EXPECT_EQ(ArenaInfoMgr::get().getRank(), 121) << "the places have changed";
-    runUntil("the fight among the records", [] {
+    runUntil("the places to change and the fight to be among the records", [] {
         const auto& records = ArenaInfoMgr::get().getFightRecordList();
-        return records && records->size() == 1;
+        return ArenaInfoMgr::get().getRank() == 121 && records && records->size() == 1;
     });
     const std::int64_t fight = ArenaInfoMgr::get().getFightRecordList()->begin()->first;
     const std::string row = "record" + std::to_string(fight);

@@ -69,6 +69,9 @@ std::vector<std::string> split(const std::string& line, char separator) {
     return parts;
 }
 
+/// Its answer when a check of its own has failed since the last command: an error in its log, a "??" text.
+constexpr std::string_view kFailed = "failed";
+
 }  // namespace
 
 SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::string& device)
@@ -88,7 +91,18 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
     const std::string role = fmt::format("{}={}\t{}\t{}\t{}", kRoleVariable, server->gamePort(), server->httpAddress(),
                                          certificate.string(), device);
     std::vector<std::string> environment{role};
-    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    // Under the address sanitizer, leaks are the test's own process to find: it runs the same client. The check at
+    // the other side's exit would only add its own rare crash.
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry{*variable};
+        if (entry.starts_with("ASAN_OPTIONS=")) {
+            sanitizer = fmt::format("{}:detect_leaks=0", entry);
+        } else {
+            environment.emplace_back(entry);
+        }
+    }
+    environment.push_back(sanitizer);
     std::vector<char*> envp;
     for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
@@ -119,17 +133,28 @@ SecondClient::~SecondClient() {
         // It has a moment to leave by itself; the server goes on meanwhile.
         const auto start = std::chrono::steady_clock::now();
         int status = 0;
+        bool killed = false;
         while (waitpid(pid_, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds{5}) {
                 kill(pid_, SIGKILL);
                 waitpid(pid_, &status, 0);
+                killed = true;
                 break;
             }
             server_.poll();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
+        // A check of its own that failed after its last answer.
+        if (!killed && !hasFailed_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            ADD_FAILURE() << "the second client ended badly; it said:\n" << lastWords();
     }
     if (fromChild_ >= 0) close(fromChild_);
+}
+
+std::string SecondClient::lastWords() const {
+    std::ifstream in{folder_.path() / "second_client.log"};
+    const std::string said{std::istreambuf_iterator<char>{in}, {}};
+    return said.substr(said.size() > 3000 ? said.size() - 3000 : 0);
 }
 
 std::string SecondClient::ask(const std::string& command) {
@@ -143,6 +168,11 @@ std::string SecondClient::ask(const std::string& command) {
             pending_.erase(0, end + 1);
             if (answer.starts_with("ok\t")) return answer.substr(3);
             if (answer == "ok") return {};
+            if (answer == kFailed) {
+                hasFailed_ = true;
+                throw std::runtime_error{
+                    fmt::format("the second client failed a check, asked \"{}\"; it said:\n{}", command, lastWords())};
+            }
             throw std::runtime_error{fmt::format("the second client, asked \"{}\": {}", command, answer)};
         }
         char buffer[4096];
@@ -152,10 +182,9 @@ std::string SecondClient::ask(const std::string& command) {
             continue;
         }
         if (got == 0) {
-            std::ifstream in{folder_.path() / "second_client.log"};
-            const std::string said{std::istreambuf_iterator<char>{in}, {}};
-            throw std::runtime_error{fmt::format("the second client ended, asked \"{}\"; it said:\n{}", command,
-                                                 said.substr(said.size() > 3000 ? said.size() - 3000 : 0))};
+            hasFailed_ = true;
+            throw std::runtime_error{
+                fmt::format("the second client ended, asked \"{}\"; it said:\n{}", command, lastWords())};
         }
         if (std::chrono::steady_clock::now() - start > kPatience)
             throw std::runtime_error{fmt::format("the second client did not answer \"{}\"", command)};
@@ -424,6 +453,7 @@ void SecondClientServes::TestBody() {
     loginTo(port_, device_);
 
     std::string buffer;
+    bool hasSaidFailed = false;
     fcntl(kCommandFd, F_SETFL, O_NONBLOCK);
     for (;;) {
         char chunk[4096];
@@ -443,6 +473,11 @@ void SecondClientServes::TestBody() {
                 answer = result.empty() ? "ok\n" : "ok\t" + result + "\n";
             } catch (const std::exception& error) {
                 answer = "error " + flatten(error.what()) + "\n";
+            }
+            // Said once: the test ends there, and the failure stands in this side's log.
+            if (HasFailure() && !hasSaidFailed) {
+                hasSaidFailed = true;
+                answer = std::string{kFailed} + "\n";
             }
             (void)!write(kAnswerFd, answer.data(), answer.size());
         }

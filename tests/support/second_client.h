@@ -13,7 +13,8 @@ class ServicesRig;
 /// Another player's whole client, in a process of its own with its own windows, logged in to this test's server as
 /// the guest of `device`. The test drives it a line at a time; while it waits for an answer it keeps the server going,
 /// so the other client's requests are answered and its pushes sent. Nothing here waits on the wall clock but the
-/// answers themselves.
+/// answers themselves. It checks itself as a test does: an error in its log or a "??" text fails the step that comes
+/// next, and an end other than a clean one fails the test.
 ///
 ///     SecondClient other{*this, server, "other"};
 ///     other.open("chat 3 " + UserInfo::get().name);
@@ -59,6 +60,9 @@ public:
     std::string ask(const std::string& command);
 
 private:
+    /// The end of what it has written to its log.
+    std::string lastWords() const;
+
     ServicesRig& rig_;
     TestServer& server_;
     TempFolder folder_;
@@ -68,6 +72,8 @@ private:
     std::string pending_;
     std::int64_t playerId_ = 0;
     std::string name_;
+    /// A failure of its own has been reported already.
+    bool hasFailed_ = false;
 };
 
 }  // namespace morvask::test
