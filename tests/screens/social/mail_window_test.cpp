@@ -9,6 +9,7 @@
 #include "game/states/daily_states.h"
 #include "protocol/alliance/alliance_messages.h"
 #include "protocol/mail/mail_messages.h"
+#include "screens/common/popups/award_item.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/report/fight_report_window.h"
@@ -339,6 +340,57 @@ TEST_F(MailWindowTest, APickedFriendBecomesTheRecipient) {
     tap("mailSend");
     confirm();
     EXPECT_EQ(wren.pushes<protocol::MailPush>().size(), 1U) << "the letter went to the friend picked";
+}
+
+TEST_F(MailWindowTest, ASentMailShowsItsRecipientAndCanOnlyBeDeleted) {
+    Peer wren{*this, server, "wren"};
+    run(SendMailCommand{{wren.record.profile.name, "Hello", "Body"}});
+    sync();
+    openWindow<MailWindow>();
+    tap("Sent");
+    runFor(0.2);
+    tap("mail" + std::to_string(newest(MailBoxIndex::Sent)));
+    sync();
+    runFor(0.5);
+    EXPECT_EQ(textOf("readName"), wren.record.profile.name);
+    EXPECT_TRUE(shows(Language::get(texts::social::kToLabel)));
+    EXPECT_TRUE(findAll("readReply").empty());
+    EXPECT_NEAR(find("readDelete")->getWorldBox().centre().x, 320, 1);
+    // A refusal leaves the reader and the row.
+    server.next<protocol::DeleteMail>({.refusal = ReturnCode::UNKNOW_ERROR});
+    tap("readDelete");
+    confirm();
+    EXPECT_EQ(WindowManager::getCurrentWindow()->getName(), "ReadMailWindow");
+    EXPECT_EQ(box(MailBoxIndex::Sent).allCount, 1);
+    tap("readDelete");
+    confirm();
+    runFor(0.5);
+    EXPECT_EQ(WindowManager::getCurrentWindow()->getName(), "MailWindow");
+    EXPECT_EQ(mails(MailBoxIndex::Sent), 0U);
+}
+
+TEST_F(MailWindowTest, SixRewardsTakeTwoCentredRows) {
+    onServer([](devserver::Context player) {
+        devserver::fileLetter(
+            player, MailBoxIndex::Common,
+            {MailType::System, "HQ", "Six", "For you",
+             protocol::AwardData{.exp = 1, .gems = 2, .money = 3, .steel = 4, .oil = 5, .silicon = 6}});
+    });
+    MailManager::get().clearAllMailData();
+    login();
+    openWindow<MailWindow>();
+    tap("mail" + std::to_string(newest(MailBoxIndex::Common)));
+    sync();
+    runFor(0.5);
+    const auto panel = find("readAward");
+    EXPECT_EQ(panel->getHeight(), 50 + 200 + 100);
+    const auto tiles = all<AwardItem>();
+    ASSERT_EQ(tiles.size(), 6U);
+    const double middle = panel->getWorldBox().centre().x;
+    EXPECT_NEAR(tiles[2]->getWorldBox().centre().x, middle, 1) << "five in the first row";
+    EXPECT_NEAR(tiles[5]->getWorldBox().centre().x, middle, 1) << "the sixth alone below";
+    EXPECT_LT(tiles[5]->getWorldBox().y, tiles[0]->getWorldBox().y);
+    EXPECT_GT(find("readBody")->getWorldBox().y, panel->getWorldBox().top()) << "the body ends above the panel";
 }
 
 TEST_F(MailWindowTest, ARefusedLetterKeepsItsText) {
