@@ -339,6 +339,19 @@ TEST_F(ActionsTest, ThePriceQuestionIsSwitchedOffOnlyByATickAndAYes) {
     EXPECT_TRUE(askPrice(SetPayState::CLOSE_MARCH_SPEED, "Pay?", finish()));
 }
 
+TEST_F(ActionsTest, AYesWithoutTheTickLeavesOnASwitchThatALaterQuestionTurnedOff) {
+    for (int question = 0; question < 2; ++question) {
+        ASSERT_TRUE(askPrice(SetPayState::CLOSE_BUILD_SPEED, "Pay?", finish()));
+        rest();
+    }
+    tap("dontAskAgain");
+    choose("uiConfirmButton");
+    choose("uiConfirmButton");
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(SetStates::get().setPayState.getClosedValue(SetPayState::CLOSE_BUILD_SPEED));
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(ActionsTest, FullBuildQueuesOfferToSpeedUpTheOrderThatEndsFirst) {
     EXPECT_TRUE(checkBuildQueue(finish()));
     fillBuildQueues();

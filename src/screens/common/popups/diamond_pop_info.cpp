@@ -37,8 +37,12 @@ Handle<MUIAlter> askPrice(std::uint32_t kind, const std::string& question, Callb
     }
     const auto layout = make<DiamondPopInfo>(question);
     const auto confirm = [=] {
-        SetStates::get().setPayState.setClosedValue(layout->judge(), kind);
-        if (layout->judge()) Command::SetPayCommand();
+        // Only a tick writes: the switch was on when this question was asked, and a question answered meanwhile may
+        // have turned it off, which a yes without the tick must leave as the server now has it.
+        if (layout->judge()) {
+            SetStates::get().setPayState.setClosedValue(true, kind);
+            Command::SetPayCommand();
+        }
         action();
     };
     // Unowned: it runs after the pop-up has gone, and holds the layout itself and the caller's callback.
