@@ -234,8 +234,19 @@ private:
         }
         if (aims.empty()) return tap(anywhere());
         const Handle<Widget>& aim = aims[below(static_cast<int>(aims.size()))];
-        logInfo("<Monkey>: taps {} \"{}\"", nameOf(*aim), aim->getName());
+        logInfo("<Monkey>: taps {} \"{}\"{}", nameOf(*aim), aim->getName(), whoseIs(*aim));
         tap(aim->getWorldBox().centre());
+    }
+
+    /// The pop-up that a node lies in, for the log.
+    static std::string whoseIs(const Node& node) {
+        for (const Node* above = &node; above; above = above->getParent()) {
+            const auto* alter = dynamic_cast<const AbstractAlter*>(above);
+            if (!alter) continue;
+            const Handle<Node> content = alter->getContent();
+            return " in " + (content ? nameOf(*content) : nameOf(*alter));
+        }
+        return "";
     }
 
     void typeSomething() {
@@ -460,6 +471,7 @@ constexpr std::array kKeptGames{
     KeptGame{8, 500, "a window opened over a battle closed it before its end, and its result with it"},
     KeptGame{1008, 2000, "a level reached by experience alone left the fight power as it was"},
     KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
+    KeptGame{3000, 3500, "a yes without the tick turned on again a price question that a later one had turned off"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
