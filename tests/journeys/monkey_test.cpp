@@ -51,11 +51,12 @@ constexpr int kJumpPercent = 5;
 constexpr int kJumpTries = 3;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
-/// the next login: the switches of the settings, which a page writes before it sends them, and the tasks, which the
-/// server hands out as the player plays and the client learns of when its window asks for them.
+/// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
+/// mailboxes, which the client learns of when it asks for them.
 const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
     {ChannelIds::TASK, {"task ", "daily "}},
+    {ChannelIds::MAIL, {"unread mail"}},
 };
 
 /// Who plays: a new player whom the beginners' guide meets, a new player past it, or the built-up player of
@@ -470,6 +471,7 @@ constexpr std::array kKeptGames{
     KeptGame{7, 500, "after a leap of the clock the resources grow a step a second until they catch up"},
     KeptGame{8, 500, "a window opened over a battle closed it before its end, and its result with it"},
     KeptGame{1008, 2000, "a level reached by experience alone left the fight power as it was"},
+    KeptGame{4017, 300, "a login answered after the login view had connected again left the player at the login view"},
     KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
     KeptGame{3000, 3500, "a yes without the tick turned on again a price question that a later one had turned off"},
 };

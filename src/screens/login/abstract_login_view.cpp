@@ -152,7 +152,8 @@ void AbstractLoginView::login() {
 
 void AbstractLoginView::loginSuccHandler() {
     phase_ = Phase::Ready;
-    loginTip_->hide();
+    // A connection started again before this login answered has taken its waiting mask away already.
+    if (loginTip_) loginTip_->hide();
     AccountMgr::storageAccount(NetManager::get().getConnectData());
     if (auto* detector = NetDetector::find()) detector->start();
     AudioManager::get().playMusic(SoundRes::MUSIC_GENERAL);
