@@ -1,5 +1,6 @@
 #include "game/honour/honor_manager.h"
 
+#include "game/icon_path.h"
 #include "game/player/player_instance.h"
 #include "rules/honour/honour_tables.h"
 
@@ -30,6 +31,11 @@ int HonorManager::getAddSoliders() const {
 std::string HonorManager::getMilitaryRankName(int rank) {
     const MilitaryRankRow* row = MilitaryRank_temp.find(rank);
     return row ? row->name : "uc983";
+}
+
+std::string HonorManager::getMilitaryRankIcon(int rank) {
+    const MilitaryRankRow* row = MilitaryRank_temp.find(rank);
+    return row ? iconPathOf(row->icon) : std::string{};
 }
 
 double HonorManager::getShowMilitaryOffset(int rank, double scale) {

@@ -31,6 +31,8 @@ public:
 
     /// A text key; that of "no rank" for a rank without a row.
     static std::string getMilitaryRankName(int rank);
+    /// The path of a rank's badge; empty for a rank without a row, 0 among them.
+    static std::string getMilitaryRankIcon(int rank);
     /// How far a rank's name stands from the left edge of its badge, and what is left of the badge beyond that.
     static double getShowMilitaryOffset(int rank, double scale = 1);
     static double getShowLeftMilitaryOffset(int rank, double scale = 1);

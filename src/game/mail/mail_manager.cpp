@@ -37,8 +37,11 @@ void MailManager::decode(const protocol::MailOverview& overview) {
     for (const MailBoxIndex index : kMailBoxes) {
         const auto& section = overview.of(index);
         MailBox& box = at(index);
+        // A login replaces what the server keeps, older pages and their more flag among it, so that paging goes on
+        // from the login's own page. Scout reports are kept only here and stay.
+        std::erase_if(box.infos, [](const auto& held) { return !std::holds_alternative<ScoutReport>(held.second); });
         merge(box, section.page);
-        if (!box.hasMore) box.hasMore = section.page.hasMore;
+        box.hasMore = section.page.hasMore;
         box.notReadCount = section.notReadCount;
         box.allCount = section.allCount;
     }

@@ -68,7 +68,7 @@ public:
     bool judgeNormalIsRead() const { return getMailBoxByIndex(MailBoxIndex::Common).notReadCount > 0; }
     bool judgeFightMailIsRead() const { return getMailBoxByIndex(MailBoxIndex::Reports).notReadCount > 0; }
 
-    /// Merges a login's list into what is held. A box that has been paged through keeps its `hasMore`.
+    /// A login's list takes the place of the headers held, scout reports aside, and of the more flags and counts.
     void decode(const protocol::MailOverview& overview);
     void decode(MailBoxIndex box, const protocol::MailPage& page);
     void receiveMailInfo(const protocol::MailPush& push);

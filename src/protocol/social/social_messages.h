@@ -11,9 +11,10 @@ struct OtherPlayerData {
     int playerLevel = 0;
     int head = 0;
     std::string name;
-    /// Without one above 0 there is no alliance name.
+    /// 0, or below, for none.
     AllianceId allianceId;
-    std::string allianceName;
+    /// Travels only with an alliance id above 0: a card without one shows no alliance.
+    std::optional<std::string> allianceName;
     std::int64_t combatEffectiveness = 0;
     int militaryRank = 0;
     int honor = 0;
@@ -23,7 +24,13 @@ struct OtherPlayerData {
         wire.s8(head);
         wire.str(name);
         wire.s32(allianceId);
-        if (allianceId.number() > 0) wire.str(allianceName);
+        if (allianceId.number() > 0) {
+            std::string named = allianceName.value_or("");
+            wire.str(named);
+            if (wire.isReading()) allianceName = std::move(named);
+        } else if (wire.isReading()) {
+            allianceName.reset();
+        }
         wire.s32(combatEffectiveness);
         wire.s8(militaryRank);
         wire.s32(honor);

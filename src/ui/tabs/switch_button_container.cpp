@@ -54,6 +54,10 @@ void SwitchButtonContainer::setViewBack(const WindowBack& back) {
     uiBack_->showInPlace(back.source);
 }
 
+void SwitchButtonContainer::setFrameVisible(bool visible) {
+    viewBack_->setVisible(visible);
+}
+
 void SwitchButtonContainer::initButtons(std::vector<Tab> tabs, std::optional<int> startIndex) {
     lastLocation_ = startIndex;
     const int count = static_cast<int>(tabs.size());

@@ -48,6 +48,8 @@ public:
     /// As large as the strip; the pages go here.
     Handle<Node> viewLayer() const { return viewLayer_; }
     void setViewBack(const WindowBack& back);
+    /// The frame around the page area; a strip nested in another's page goes without it.
+    void setFrameVisible(bool visible);
 
     /// Selects the tab as a click does, even when it is selected already. Nothing happens for a tab that is not there.
     void switchButtonByIndex(int index) { switchButtons(index, false); }

@@ -119,7 +119,7 @@ TEST_F(MailTest, TheWelcomeGiftIsClaimedOnce) {
     EXPECT_TRUE(std::get<CommonAndSendMailInfo>(box(Common).infos.at(id)).isReward);
 }
 
-TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginKeepsThePages) {
+TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginStartsItAgainFromItsOwnPage) {
     receiveLetters(24);
     returnToLogin();
     for (const std::size_t loaded : {10U, 20U}) {
@@ -127,10 +127,20 @@ TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginKeepsThePages) {
         EXPECT_EQ(box(Common).hasMore, true);
         run(GetTenMailCommand{Common, oldestIn(Common)});
     }
-    login();
     EXPECT_EQ(box(Common).infos.size(), 25U);
     EXPECT_EQ(box(Common).hasMore, false);
-    EXPECT_EQ(counts(Common), std::pair(25, 25));
+    mail().addScoutInfo({{{.id = 900, .isRead = true}}, {}});
+    // More than a page of letters comes while the connection is lost.
+    onServer([](Context player) {
+        for (int i = 0; i < 15; ++i) devserver::fileLetter(player, Common, {MailType::Player, "Wren", "Away", "Hi"});
+    });
+    login();
+    EXPECT_EQ(box(Common).infos.size(), 10U);
+    EXPECT_EQ(box(Common).hasMore, true) << "the login's flag, not the one paged to before";
+    EXPECT_TRUE(box(Reports).infos.contains(900)) << "a scout report is held nowhere else";
+    EXPECT_EQ(counts(Common), std::pair(40, 40));
+    while (box(Common).hasMore.value_or(false)) run(GetTenMailCommand{Common, oldestIn(Common)});
+    EXPECT_EQ(std::ssize(box(Common).infos), 40) << "paging leaves no gap behind the login's page";
 }
 
 TEST_F(MailTest, AFullBoxDropsItsOldestMailButNoAttachment) {

@@ -29,6 +29,10 @@ TEST_F(SocialTest, CardDescribesAnotherPlayer) {
     EXPECT_EQ(card.allianceName, "Sky Wardens");
     EXPECT_GT(card.combatEffectiveness, 0);
     EXPECT_EQ(run(CheckChatInfoCommand{{PlayerId{playerId() + 1}}}).state, PLAYER_NOT_FOUND);
+
+    const OtherPlayerData own = run(CheckChatInfoCommand{{PlayerId{playerId()}}}).reply;
+    EXPECT_EQ(own.allianceName, std::nullopt);
+    EXPECT_EQ(own.honor, 0) << "what follows a missing alliance name is read in its place";
 }
 
 TEST_F(SocialTest, PlayerIsOnOneListAtMost) {

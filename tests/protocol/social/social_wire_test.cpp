@@ -76,7 +76,11 @@ TEST(SocialWire, CardNamesAnAllianceOnlyForAnIdAboveZero) {
     const auto card = read<OtherPlayerData>("05 01 00000000 00000002 00000001 61 00000064 00 00000003");
     EXPECT_EQ(card.allianceId, AllianceId{2});
     EXPECT_EQ(card.allianceName, "a");
-    EXPECT_EQ(read<OtherPlayerData>("05 01 00000000 ffffffff 00000064 00 00000003").combatEffectiveness, 100);
+    for (const char* none : {"00000000", "ffffffff"}) {
+        const auto without = read<OtherPlayerData>(std::string{"05 01 00000000 "} + none + " 00000064 00 00000003");
+        EXPECT_EQ(without.combatEffectiveness, 100) << none;
+        EXPECT_EQ(without.allianceName, std::nullopt) << none;
+    }
 }
 
 TEST(SocialWire, AllianceRecordsKeepTheirOddOrders) {

@@ -325,7 +325,7 @@ TEST_F(MailWindowTest, APickedFriendBecomesTheRecipient) {
     openWindow<SendMailWindow>(SendMailWindow::Mode::New);
     tap("mailRecipient");
     runFor(0.5);
-    EXPECT_TRUE(find("noFriends")) << "no friends yet";
+    EXPECT_TRUE(find("noFriendsToPick")) << "no friends yet";
     tap("uiCloseButton");
     runFor(0.5);
 

@@ -1,14 +1,17 @@
 #include "screens/social/friends/player_card.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/player/player.h"
+#include "engine/widgets/image_view.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_requests.h"
+#include "rules/honour/honour_tables.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/social/chat/chat_window.h"
 #include "screens/social/friends/player_info_social.h"
 #include "screens/social/social_routes.h"
+#include "screens/social/social_texts.h"
 #include "services/language.h"
 #include "support/screen_test.h"
 
@@ -64,6 +67,7 @@ TEST_F(PlayerCardTest, ALeaderInvitesAPlayerWithoutAnAlliance) {
     onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
     login();
     openCard(wren);
+    EXPECT_EQ(textOf("cardHonour"), "Honour: 0");
     tap("cardInvite");
     sync();
     runFor(0.2);
@@ -85,14 +89,115 @@ TEST_F(PlayerCardTest, AViceChairmanHearsTheRelationToAnotherAlliance) {
 }
 
 TEST_F(PlayerCardTest, TheOwnCardOffersNothing) {
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
     open(routes::PlayerCard{PlayerId{playerId()}, UserInfo::get().name});
     sync();
     runFor(0.5);
+    EXPECT_EQ(find<ImageView>("cardRelation")->getSource(), "allianceLabel_my.png");
+    EXPECT_TRUE(findAll("cardInvite").empty()) << "the own card names an alliance";
     for (const char* button : {"cardChat", "cardMail", "cardFriend", "cardBlack"}) {
         EXPECT_TRUE(find(button)->getIsGray()) << button;
         tap(button);
+        runFor(0.6);
+        EXPECT_TRUE(findAll("uiConfirmButton").empty()) << button << " asked something";
+        EXPECT_EQ(WindowManager::getLength(), 0) << button << " opened a window";
+        EXPECT_TRUE(find("playerCard")->isShown()) << button << " closed the card";
     }
-    EXPECT_EQ(WindowManager::getLength(), 0);
+    tap("cardRelation");
+    EXPECT_TRUE(findAll("relationOption").empty()) << "there is no relation to one's own alliance";
+    EXPECT_EQ(server.count<protocol::AddFriend>() + server.count<protocol::AddBlackList>(), 0);
+}
+
+TEST_F(PlayerCardTest, TheRankReadsOnceBesideItsBadge) {
+    const std::string caption = Language::get(texts::social::kRankLabel);
+    const struct {
+        int rank;
+        std::string name;
+        bool hasBadge;
+    } cases[] = {
+        {0, Language::get(texts::social::kNoRank), false},
+        {3, Language::get(MilitaryRank_temp.at(3).name), true},
+        {99, Language::get(texts::social::kNoRank), false},
+    };
+    for (const auto& [rank, name, hasBadge] : cases) {
+        const auto card = scene().add<ChatInfoPopView>(
+            protocol::OtherPlayerData{.playerId = wren.record.profile.id, .name = "wren", .militaryRank = rank},
+            Handle<ChatWindow>{}, std::string{"wren"});
+        runFor(0.1);
+        EXPECT_EQ(textOf("cardRank"), name) << rank;
+        EXPECT_EQ(findAll("cardRankIcon").size(), hasBadge ? 1U : 0U) << rank;
+        const std::string all = textOf("playerCard");
+        EXPECT_EQ(all.find(caption), all.rfind(caption)) << rank << ": " << all;
+        EXPECT_GT(find("cardRank")->getWorldBox().x, find("cardRankLabel")->getWorldBox().x) << rank;
+        card->removeFromParent();
+        runFor(0.1);
+    }
+}
+
+TEST_F(PlayerCardTest, OnlyACardThatNamesAnAllianceShowsARelation) {
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    const struct {
+        AllianceId allianceId;
+        std::optional<std::string> allianceName;
+        const char* shown;
+    } cases[] = {
+        {AllianceId{}, std::nullopt, "cardInvite"},
+        {AllianceId{77}, std::nullopt, "cardInvite"},
+        {AllianceId{77}, "Eagles", "cardRelation"},
+    };
+    for (const auto& [allianceId, allianceName, shown] : cases) {
+        const auto card = scene().add<ChatInfoPopView>(protocol::OtherPlayerData{.playerId = wren.record.profile.id,
+                                                                                 .name = "wren",
+                                                                                 .allianceId = allianceId,
+                                                                                 .allianceName = allianceName},
+                                                       Handle<ChatWindow>{}, std::string{"wren"});
+        runFor(0.1);
+        EXPECT_EQ(findAll("cardInvite").size() + findAll("cardRelation").size(), 1U) << shown;
+        EXPECT_EQ(findAll(shown).size(), 1U) << shown;
+        EXPECT_EQ(textOf("cardAlliance"),
+                  allianceName ? "Alliance: " + *allianceName : Language::get(texts::social::kNoAlliance));
+        card->removeFromParent();
+        runFor(0.1);
+    }
+}
+
+TEST_F(PlayerCardTest, TheBadgeFollowsTheRelationsAndTheButtonsTheLists) {
+    server.as(wren.record.profile.id.number(),
+              [](devserver::Context other) { devserver::Alliance::found(other, "Eagles"); });
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    openCard(wren);
+    const auto badge = find<ImageView>("cardRelation");
+    EXPECT_EQ(badge->getSource(), "allicanceCenter.png");
+    tap("cardRelation");
+    runFor(0.5);
+    tap(findAll("relationOption").at(0));  // hostile
+    confirm();
+    EXPECT_EQ(server.count<protocol::AddEnemyAlliance>(), 1);
+    EXPECT_EQ(badge->getSource(), "allianceLabel_hostile.png");
+    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kAddFriend)) << "a relation is no friendship";
+
+    // Friends on both dispatchers, under the same event texts: each moves only its own part of the card.
+    run(AddFriendCommand{{wren.record.profile.name, wren.record.profile.id}});
+    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kUnfriend));
+    EXPECT_EQ(badge->getSource(), "allianceLabel_hostile.png");
+    tap("cardRelation");
+    runFor(0.5);
+    tap(findAll("relationOption").at(2));  // friendly
+    confirm();
+    EXPECT_EQ(badge->getSource(), "allianceLabel_friendly.png");
+    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kUnfriend));
+    run(DeleteFriendCommand{{wren.record.profile.id}});
+    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kAddFriend));
+    EXPECT_EQ(badge->getSource(), "allianceLabel_friendly.png");
+
+    // The relation already held is not asked for again.
+    tap("cardRelation");
+    runFor(0.5);
+    confirm();
+    EXPECT_EQ(server.count<protocol::AddFriendAlliance>(), 1);
 }
 
 TEST_F(PlayerCardTest, PrivateChatFromTheCardOpensTheChatOnItsPrivateTab) {

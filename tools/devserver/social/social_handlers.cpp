@@ -15,11 +15,12 @@ bool takeOff(ContactList& list, PlayerId id) {
 
 OtherPlayerData describeSocial(Context context, const CheckChatInfo& request) {
     const Player player{requirePlayer(context, request.playerId.number())};
+    const auto& alliance = player.record().alliance;
     return {.playerLevel = player.level(),
             .head = player.profile().photoId,
             .name = player.profile().name,
-            .allianceId = player.record().alliance.id,
-            .allianceName = player.record().alliance.name,
+            .allianceId = alliance.id,
+            .allianceName = alliance.id.number() > 0 ? std::optional{alliance.name} : std::nullopt,
             .combatEffectiveness = player.fightPower(),
             .militaryRank = player.city().militaryRank,
             .honor = player.city().honor};

@@ -12,11 +12,11 @@
 #include "game/alliance/alliance_manager.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/chat/chat_manager.h"
+#include "game/honour/honor_manager.h"
 #include "game/mail/report_names.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
-#include "rules/honour/honour_tables.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/popups/social_pops.h"
 #include "screens/common/routes/alliance_routes.h"
@@ -30,7 +30,6 @@
 #include "ui/input_box.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
-#include "ui/res/icon_manager.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
@@ -127,10 +126,9 @@ void ChatInfoItem::setData(const ChatRowData& data) {
     head_->setScale(headId == protocol::ChatMessage::kSystemHead ? kSystemHeadScale : kHeadScale);
     header_->setHAlign(own ? H::Right : H::Left);
     header_->setString(headerText());
-    const MilitaryRankRow* rank =
-        chatInfo_->militaryRank != 0 ? MilitaryRank_temp.find(chatInfo_->militaryRank) : nullptr;
-    if (rank) rankIcon_->setSpriteFrame(IconManager::pathOf(rank->icon));
-    rankIcon_->setVisible(rank != nullptr);
+    const std::string rankIcon = HonorManager::getMilitaryRankIcon(chatInfo_->militaryRank);
+    if (!rankIcon.empty()) rankIcon_->setSpriteFrame(rankIcon);
+    rankIcon_->setVisible(!rankIcon.empty());
 
     bubble_->showInPlace(own ? "chatItemBackOwn.png" : "chatItemBack.png");
     content_->setString(contentText());

@@ -32,18 +32,19 @@ void FriendLsitView::init() {
     if (social.getFriendCount() == 0) {
         const auto empty = add<XMLLabel>(Language::get(texts::social::kNoFriendsToPick), CssStyles::default24,
                                          getContentSize(), H::Center, V::Middle);
-        empty->setName("noFriends");
+        empty->setName("noFriendsToPick");
         return;
     }
     const auto list = add<ListView>(getContentSize());
     list->setItemsMargin(4);
     for (const auto& [id, entry] : social.getFriendList()) {
         const auto row = make<Layout>(kRowSize);
-        row->setName("pick" + std::to_string(id.number()));
+        row->setName("friendPick" + std::to_string(id.number()));
         const auto name = row->add<XMLLabel>(XMLDecoder::escape(entry.name), CssStyles::default24,
                                              Size{300, kRowSize.height}, H::Left, V::Middle);
         name->setPosition({16, 0});
         const auto button = row->add<Button>(Language::get(texts::social::kPick), ButtonType::Green);
+        button->setName("pick" + std::to_string(id.number()));
         REL::toParent(H::Right, V::Middle, button, 10);
         button->onClick(this, [this, picked = entry.name] { pick(picked); });
         list->pushBackCustomItem(row);

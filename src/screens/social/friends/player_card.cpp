@@ -12,10 +12,10 @@
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
 #include "rules/game_cfg.h"
-#include "rules/honour/honour_tables.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/popups/alliance_pop_social.h"
 #include "screens/social/chat/chat_window.h"
+#include "screens/social/friends/contact_actions.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
@@ -23,7 +23,6 @@
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
-#include "ui/res/icon_manager.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_decoder.h"
 #include "ui/text/xml_label.h"
@@ -40,6 +39,7 @@ constexpr double kLinesTop = 30;
 constexpr double kLineSpacing = 44;
 constexpr Size kLineSize{330, 40};
 constexpr double kRankIconScale = 0.5;
+constexpr double kRankGap = 6;
 constexpr double kInviteToastSeconds = 1.5;
 
 const MyAllianceInfo& mine() {
@@ -78,6 +78,7 @@ void ChatInfoPopView::init() {
     listen(social, SocialManager::EVT_DELETE_FRIEND_REFRESH, &ChatInfoPopView::update);
     listen(social, SocialManager::EVT_ADD_BLACK_REFRESH, [this](const SocialInfo&) { update(); });
     listen(social, SocialManager::EVT_DELETE_BLACK_REFRESH, &ChatInfoPopView::update);
+    listen(social, SocialManager::EVT_TYPE_RESET, &ChatInfoPopView::update);
     // The alliance's relation events share two texts with the friend events above, on a dispatcher of their own.
     AllianceSocial& relations = AllianceManager::get().allianceSocial;
     listen(relations, AllianceSocial::EVT_ADD_FRIEND_REFRESH, [this](AllianceId) { updateAlliace(); });
@@ -93,35 +94,41 @@ void ChatInfoPopView::addLines() {
         label->setPosition({kLinesLeft, getHeight() - kLinesTop - kLineSpacing * (index + 1)});
         return label;
     };
-    const MilitaryRankRow* rank = record_.militaryRank > 0 ? MilitaryRank_temp.find(record_.militaryRank) : nullptr;
-    if (rank) {
-        const auto label = line(0, Language::get(txt::kRankLabel), "cardRankLabel");
-        label->updateView();
-        const auto icon = add<Sprite>(IconManager::pathOf(rank->icon));
+    // The caption once, then the rank's badge and name, or the words for no rank.
+    const auto caption = line(0, Language::get(txt::kRankLabel), "cardRankLabel");
+    caption->updateView();
+    double x = kLinesLeft + caption->getTextWidth() + kRankGap;
+    const double middle = caption->getPosition().y + kLineSize.height / 2;
+    const std::string rankName = Language::get(HonorManager::getMilitaryRankName(record_.militaryRank));
+    const std::string badge = HonorManager::getMilitaryRankIcon(record_.militaryRank);
+    if (!badge.empty()) {
+        const auto icon = add<Sprite>(badge);
+        icon->setName("cardRankIcon");
         icon->setScale(kRankIconScale);
-        const double iconX = kLinesLeft + label->getTextWidth() + 30;
-        icon->setPosition({iconX, label->getPosition().y + kLineSize.height / 2});
-        const auto name = line(0, Language::get(txt::kRankName, Language::get(rank->name)), "cardRank");
-        name->setPositionX(iconX + 30);
-    } else {
-        // A rank that the table does not hold reads as none.
-        line(0, Language::get(txt::kRankLabel) + " " + Language::get(txt::kNoRank), "cardRank");
+        const double width = icon->getContentSize().width * kRankIconScale;
+        icon->setPosition({x + width / 2, middle});
+        x += width + kRankGap;
     }
+    const auto rank =
+        add<XMLLabel>(badge.empty() ? rankName : Language::get(txt::kRankName, rankName), CssStyles::default24,
+                      Size{getWidth() - x - kRankGap, kLineSize.height}, H::Left, V::Middle);
+    rank->setName("cardRank");
+    rank->setPosition({x, caption->getPosition().y});
     line(1, Language::get(txt::kLevel, record_.playerLevel), "cardLevel");
     // The short form has no text for a negative power.
     line(2, Language::get(txt::kPower, UnitConversion::unitTrans(std::max<double>(0, record_.combatEffectiveness))),
          "cardPower");
     line(3, Language::get(txt::kHonour, record_.honor), "cardHonour");
-    const bool hasAlliance = record_.allianceId.number() > 0;
     line(4,
-         hasAlliance ? Language::get(txt::kAllianceName, XMLDecoder::escape(record_.allianceName))
-                     : Language::get(txt::kNoAlliance),
+         record_.allianceName ? Language::get(txt::kAllianceName, XMLDecoder::escape(*record_.allianceName))
+                              : Language::get(txt::kNoAlliance),
          "cardAlliance");
 }
 
 void ChatInfoPopView::addRelation() {
     const double y = getHeight() - kLinesTop - kLineSpacing * 5 + kLineSize.height / 2;
-    if (record_.allianceId.number() > 0) {
+    // Only a card that names an alliance shows the relation to it.
+    if (record_.allianceName) {
         badge_ = add<ImageView>("allicanceCenter.png");
         badge_->setName("cardRelation");
         badge_->setPosition({getWidth() - 40, y});
@@ -201,43 +208,13 @@ void ChatInfoPopView::writeMail() {
 }
 
 void ChatInfoPopView::friendTapped() {
-    const std::string name = record_.name;
-    const PlayerId id = record_.playerId;
-    // Unowned: the answer is carried out also when the card has closed meanwhile.
-    if (isFriend_) {
-        MUIPop::MUIImmediate(Language::get(txt::kAskUnfriend, XMLDecoder::escape(name)), Callback<>::unowned([id] {
-                                 BuildingCommand::DeleteFriend(id, Callback<>::unowned([] {
-                                                                   MUIPop::toast(Language::get(txt::kFriendRemoved));
-                                                               }));
-                             }));
-        return;
-    }
-    MUIPop::MUIImmediate(Language::get(txt::kAskAddFriend, XMLDecoder::escape(name)), Callback<>::unowned([name, id] {
-                             // The list may have filled while the question stood.
-                             if (SocialManager::get().judgeFriendReachMax())
-                                 return MUIPop::toast(Language::get(txt::kFriendListFull));
-                             BuildingCommand::AddFriend(name, id, Callback<>::unowned([] {
-                                                            MUIPop::toast(Language::get(txt::kFriendAdded));
-                                                        }));
-                         }));
+    const auto ask = isFriend_ ? &contacts::askToRemove : &contacts::askToAdd;
+    ask(contacts::SocialList::Friends, record_.playerId, record_.name);
 }
 
 void ChatInfoPopView::blackTapped() {
-    const std::string name = record_.name;
-    const PlayerId id = record_.playerId;
-    if (isBlack_) {
-        MUIPop::MUIImmediate(Language::get(txt::kAskUnblock, XMLDecoder::escape(name)), Callback<>::unowned([id] {
-                                 BuildingCommand::DeleteBlackList(
-                                     id, Callback<>::unowned([] { MUIPop::toast(Language::get(txt::kUnblocked)); }));
-                             }));
-        return;
-    }
-    MUIPop::MUIImmediate(Language::get(txt::kAskBlock, XMLDecoder::escape(name)), Callback<>::unowned([name, id] {
-                             if (SocialManager::get().judgeBlackReachMax())
-                                 return MUIPop::toast(Language::get(txt::kBlackListFull));
-                             BuildingCommand::AddBlackList(
-                                 name, id, Callback<>::unowned([] { MUIPop::toast(Language::get(txt::kBlocked)); }));
-                         }));
+    const auto ask = isBlack_ ? &contacts::askToRemove : &contacts::askToAdd;
+    ask(contacts::SocialList::BlackList, record_.playerId, record_.name);
 }
 
 void ChatInfoPopView::invite() {

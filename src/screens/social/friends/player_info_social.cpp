@@ -3,12 +3,11 @@
 #include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/list_view.h"
-#include "screens/common/actions/social_command.h"
+#include "screens/social/friends/contact_actions.h"
 #include "screens/social/friends/player_card.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
-#include "ui/popups/mui_pop.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_decoder.h"
@@ -25,7 +24,7 @@ constexpr double kCountHeight = 44;
 }  // namespace
 
 void PlayerInfoSocialPage::init() {
-    const bool friends = kind_ == Kind::Friends;
+    const bool friends = kind_ == contacts::SocialList::Friends;
     setName(friends ? "friendPage" : "blackPage");
     count_ = add<XMLLabel>("", CssStyles::default24, Size{getWidth() - 40, kCountHeight}, H::Left, V::Middle);
     count_->setName(friends ? "friendCount" : "blackCount");
@@ -37,9 +36,9 @@ void PlayerInfoSocialPage::init() {
                            Size{getWidth() - 40, 120}, H::Center, V::Middle);
     empty_->setName(friends ? "noFriends" : "nobodyBlocked");
     empty_->setPosition({20, getHeight() / 2 - 60});
-    for (const auto& [id, entry] : entries()) addRow(entry);
-    refreshCount();
+    rebuild();
     SocialManager& social = SocialManager::get();
+    listen(social, SocialManager::EVT_TYPE_RESET, &PlayerInfoSocialPage::rebuild);
     if (friends) {
         listen(social, SocialManager::EVT_ADD_FRIEND_REFRESH, &PlayerInfoSocialPage::added);
         listen(social, SocialManager::EVT_DELETE_FRIEND_REFRESH, &PlayerInfoSocialPage::deleted);
@@ -51,11 +50,10 @@ void PlayerInfoSocialPage::init() {
 
 const SocialManager::SocialBox& PlayerInfoSocialPage::entries() const {
     const SocialManager& social = SocialManager::get();
-    return kind_ == Kind::Friends ? social.getFriendList() : social.getBlackList();
+    return kind_ == contacts::SocialList::Friends ? social.getFriendList() : social.getBlackList();
 }
 
 void PlayerInfoSocialPage::addRow(const SocialInfo& entry) {
-    const bool friends = kind_ == Kind::Friends;
     const auto row = make<Layout>(kRowSize);
     row->setName("socialRow" + std::to_string(entry.id.number()));
     const auto back = row->add<ImageView>("friendBottom.png", Stretch::Nine);
@@ -75,18 +73,15 @@ void PlayerInfoSocialPage::addRow(const SocialInfo& entry) {
     remove->setName("socialDelete");
     REL::toParent(H::Right, V::Middle, remove, 20);
     BaseButton::extend(remove);
-    remove->onClick(this, [friends, id, player] {
-        // Unowned: the answer is carried out also when the page has gone meanwhile.
-        MUIPop::MUIImmediate(Language::get(friends ? txt::kAskUnfriend : txt::kAskUnblock, XMLDecoder::escape(player)),
-                             Callback<>::unowned([friends, id] {
-                                 const auto done = Callback<>::unowned([friends] {
-                                     MUIPop::toast(Language::get(friends ? txt::kFriendRemoved : txt::kUnblocked));
-                                 });
-                                 friends ? BuildingCommand::DeleteFriend(id, done)
-                                         : BuildingCommand::DeleteBlackList(id, done);
-                             }));
-    });
+    remove->onClick(this, [this, id, player] { contacts::askToRemove(kind_, id, player); });
     list_->pushBackCustomItem(row);
+}
+
+void PlayerInfoSocialPage::rebuild() {
+    list_->removeAllItems();
+    for (const auto& [id, entry] : entries()) addRow(entry);
+    list_->refreshView();
+    refreshCount();
 }
 
 void PlayerInfoSocialPage::added(const SocialInfo& entry) {
@@ -106,7 +101,7 @@ void PlayerInfoSocialPage::deleted() {
 }
 
 void PlayerInfoSocialPage::refreshCount() {
-    const bool friends = kind_ == Kind::Friends;
+    const bool friends = kind_ == contacts::SocialList::Friends;
     const int count = static_cast<int>(entries().size());
     count_->setString(Language::get(friends ? txt::kFriendCount : txt::kBlackCount, count,
                                     friends ? SocialManager::MAX_FRIEND_COUNT : SocialManager::MAX_BLACK_COUNT));
@@ -116,6 +111,7 @@ void PlayerInfoSocialPage::refreshCount() {
 void PlayerInfoSocial::init() {
     setName("playerInfoSocial");
     tabs_ = add<SwitchButtonContainer>(0);
+    tabs_->setFrameVisible(false);
     REL::relParent(tabs_);
     tabs_->initButtons({{Language::get(txt::kFriendsTab), {this, &PlayerInfoSocial::show}},
                         {Language::get(txt::kBlackListTab), {this, &PlayerInfoSocial::show}}},
@@ -127,9 +123,9 @@ void PlayerInfoSocial::show(int tab) {
     Handle<PlayerInfoSocialPage>& page = pages_[tab - 1];
     if (!page) {
         const Handle<Node> area = tabs_->viewLayer();
-        page = area->add<PlayerInfoSocialPage>(
-            Size{area->getWidth(), area->getHeight() - SwitchButtonContainer::kPageTop},
-            tab == 1 ? PlayerInfoSocialPage::Kind::Friends : PlayerInfoSocialPage::Kind::BlackList);
+        page =
+            area->add<PlayerInfoSocialPage>(Size{area->getWidth(), area->getHeight() - SwitchButtonContainer::kPageTop},
+                                            tab == 1 ? contacts::SocialList::Friends : contacts::SocialList::BlackList);
     }
     for (const auto& each : pages_)
         if (each) each->setVisible(each == page);

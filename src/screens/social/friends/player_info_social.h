@@ -2,6 +2,7 @@
 
 #include "engine/widgets/layout.h"
 #include "game/social/social_manager.h"
+#include "screens/social/friends/contact_actions.h"
 
 namespace morvask {
 
@@ -13,20 +14,20 @@ class XMLLabel;
 /// card or takes the player off the list.
 class PlayerInfoSocialPage : public Layout {
 public:
-    enum class Kind { Friends, BlackList };
-
-    PlayerInfoSocialPage(Size size, Kind kind) : Layout{size}, kind_{kind} {}
+    PlayerInfoSocialPage(Size size, contacts::SocialList kind) : Layout{size}, kind_{kind} {}
 
 private:
     void init() override;
     const SocialManager::SocialBox& entries() const;
+    /// All rows anew, as after a login.
+    void rebuild();
     void addRow(const SocialInfo& entry);
     void added(const SocialInfo& entry);
     /// Takes off the rows of players who have left the list.
     void deleted();
     void refreshCount();
 
-    Kind kind_;
+    contacts::SocialList kind_;
     Handle<XMLLabel> count_;
     Handle<XMLLabel> empty_;
     Handle<ListView> list_;

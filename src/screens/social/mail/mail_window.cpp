@@ -93,6 +93,7 @@ RowTexts textsOf(MailBoxIndex box, const MailInfo& info) {
 
 void MailItem::init() {
     back_ = add<ImageView>("mailNotRead.png", Stretch::Nine);
+    back_->setName("mailBack");
     back_->setContentSize(kSize);
     BaseButton::extend(back_);
     back_->onClick(this, [this] { data_.open(data_.id); });
@@ -104,6 +105,7 @@ void MailItem::init() {
     tickBox->onClick(this, [this] { data_.tick(data_.id); });
     tickBox_ = tickBox;
     tickMark_ = tickBox->add<Sprite>("needEnoughIcon.png");
+    tickMark_->setName("mailTicked");
     tickMark_->setPosition({kTickSize / 2, kTickSize / 2});
     title_ = add<XMLLabel>("", CssStyles::default24, Size{420, 34}, H::Left, V::Middle);
     title_->setName("mailTitle");
