@@ -7,6 +7,7 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_hooks.h"
 #include "screens/common/routes/battle_routes.h"
 #include "support/city_test.h"
@@ -121,6 +122,13 @@ TEST_F(ChurnJourney, ReturningToLoginInTheMiddleOfTheGuideLeavesNothingBehind) {
         enterGame();
         runFor(kArrivalSeconds);
         ASSERT_TRUE(guide::isRunning());
+        // In the middle of the step: its tip read, its pointer on the switch to the world map.
+        runUntil("the guide's tip", [this] { return !findAll("guideTipBox").empty(); });
+        tap(Vec2{320, 300});
+        runUntil("the guide's pointer", [] {
+            const auto mask = BGMgr::get().getHollowMask();
+            return mask && mask->followed() && mask->floatTip();
+        });
     };
     comeBack();
     const Census before;

@@ -8,6 +8,7 @@
 #include "screens/common/guide/campaign_guide.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/squad/team_set_view.h"
 #include "support/battles.h"
 
 namespace morvask::test {
@@ -118,6 +119,36 @@ TEST_F(GuideOpening, WithASquadRememberedTheFirstBattleStartsFromItsTile) {
     EXPECT_TRUE(std::ranges::none_of(all<AbstractFullScreenWindow>(), [](const auto& window) {
         return window->getClassName() == "ArmyWindow";
     })) << "no squad set-up";
+}
+
+TEST_F(GuideOpening, AnEmptySquadIsFilledAtTheMaximumPowerButtonBeforeTheFight) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    // A squad remembered empty: the tile opens the set-up view with nothing on the board.
+    BattlesInfoMgr::get().setTeam(protocol::AircraftSlotList{});
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    runUntil("the pointer at the maximum power button", [this] {
+        const auto mask = BGMgr::get().getHollowMask();
+        return mask && mask->followed() && mask->followed() == pointed(TGR_ARMY_SET_MAX_FIGHT_BUTTON);
+    });
+    const auto board = all<TeamSetView>();
+    ASSERT_EQ(board.size(), 1);
+    EXPECT_TRUE(board.front()->getTeam().isEmpty());
+    runFor(1);
+    screenshot("guide/pointer_max_power");
+    EXPECT_TRUE(shows(Language::get("ugG_tip_3")));
+
+    tap(pointed(TGR_ARMY_SET_FIGHT_BUTTON)->getWorldBox().centre());
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 0) << "beside the opening, the fight button takes no tap";
+
+    tapPointed(TGR_ARMY_SET_MAX_FIGHT_BUTTON);
+    EXPECT_FALSE(board.front()->getTeam().isEmpty()) << "the strongest squad stands on the board";
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 1);
+    EXPECT_EQ(savedStep(), 4);
 }
 
 TEST_F(GuideOpening, TheSecondChapterBattleResumesInItsChapterAfterALostConnection) {

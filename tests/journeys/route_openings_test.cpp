@@ -9,6 +9,10 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/guide/base_guide.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/guide_hooks.h"
+#include "screens/common/guide/home_guide.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
@@ -29,11 +33,13 @@
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
+#include "screens/guide/create_player_window.h"
 #include "support/battles.h"
 #include "support/declared_routes.h"
 #include "support/log_watch.h"
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/popups/communication_waiting_mask.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -150,7 +156,98 @@ public:
         }
     }
 
+    /// Plays the beginners' guide to its end as a new player would: each tip tapped away, each pointed control tapped
+    /// through its opening, a name for the commander, each chapter battle left by its result's close and each reward
+    /// by a tap beside it.
+    void playTheGuideThrough() {
+        constexpr int kMostMoves = 5000;
+        bool isNamed = false;
+        for (int move = 0; move < kMostMoves && guide::isRunning(); ++move) {
+            runFor(kGuideMoveSeconds);
+            // A request's mask would take the tap.
+            if (!all<CommunicationWaitingMask>().empty()) continue;
+            const auto names = all<CreatePlayerWindow>();
+            if (!findAll("guideTipBox").empty()) {
+                tap(Vec2{320, 300});
+            } else if (!names.empty() && !isNamed) {
+                fillIn("roleNameInput", "Quillwing");
+                tap(find("roleOk")->getWorldBox().centre());
+                isNamed = true;
+            } else if (const std::optional<Vec2> opening = pointedOpening()) {
+                tap(*opening);
+            } else if (const auto results = all<FightResultPanel>(); !results.empty()) {
+                tap(results.front()->child("uiCloseButton")->getWorldBox().centre());
+            } else if (!isVeiled() && !all<AbstractAlter>().empty()) {
+                tap(Vec2{320, 20});
+            }
+        }
+        ASSERT_FALSE(guide::isRunning()) << "the guide has not ended";
+        runFor(kSettleSeconds);
+    }
+    /// Opens each window of the churn's list once, as other screens open it, and closes it again.
+    void openEveryWindow() {
+        for (const WindowOpening& window : everyWindow()) {
+            SCOPED_TRACE(window.name);
+            closeAll(*this);
+            window.prepare(*this);
+            const int nodesBefore = Node::liveCount();
+            window.open(*this);
+            runFor(kSettleSeconds);
+            EXPECT_GT(Node::liveCount(), nodesBefore) << "nothing opened";
+            closeAll(*this);
+            EXPECT_EQ(WindowManager::getLength(), 0);
+            EXPECT_TRUE(all<AbstractAlter>().empty());
+        }
+    }
+    /// The base follows a finger again, and its campaign button takes a tap: the guide left no lock behind.
+    void expectAPlainHomePage() {
+        closeAll(*this);
+        const Handle<Node> centre = BGMgr::get().getRegedObj(guide::TGR_HOMEPAGE_COMMAND_CENTER);
+        ASSERT_TRUE(centre);
+        const Vec2 before = centre->getWorldBox().centre();
+        drag(Vec2{320, 500}, Vec2{-120, -80});
+        runFor(kSettleSeconds);
+        drag(Vec2{320, 500}, Vec2{240, 160});
+        runFor(kSettleSeconds);
+        EXPECT_NE(centre->getWorldBox().centre(), before) << "the base does not scroll";
+        tap(BGMgr::get().getRegedObj(guide::TGR_HOMEPAGE_CHATPER_BUTTON)->getWorldBox().centre());
+        runFor(kSettleSeconds);
+        EXPECT_EQ(WindowManager::getLength(), 1) << "the campaign button opens nothing";
+        closeAll(*this);
+    }
+    /// The skip offered on the guide's first tip, confirmed.
+    void skipTheGuideAtItsFirstTip() {
+        runUntil("the guide's first tip", [&] { return !findAll("guideTipBox").empty(); });
+        runFor(0.5);
+        tap("guideSkip");
+        runFor(0.5);
+        tap("uiConfirmButton");
+        runFor(kSettleSeconds);
+    }
+    /// The middle of the veil's one opening, once it lies over the control that the guide points at.
+    static std::optional<Vec2> pointedOpening() {
+        const auto mask = BGMgr::get().getHollowMask();
+        if (!mask || !mask->getParent() || !mask->followed() || mask->getHollowAreas().size() != 1) return {};
+        const HollowMask::Polygon& points = mask->getHollowAreas().front();
+        Vec2 sum;
+        for (const Vec2 point : points) sum = sum + point;
+        const Vec2 middle = sum / static_cast<double>(points.size());
+        if (!mask->followed()->getWorldBox().contains(middle)) return {};
+        return middle;
+    }
+    static bool isVeiled() {
+        const auto mask = BGMgr::get().getHollowMask();
+        return mask && mask->getParent();
+    }
+    int savedGuideStep() {
+        sync();
+        int step = -1;
+        onServer([&](devserver::Context player) { step = devserver::Player{player}.profile().guideIndex; });
+        return step;
+    }
+
     static constexpr double kSettleSeconds = 1;
+    static constexpr double kGuideMoveSeconds = 0.5;
 };
 
 void closeTop(RouteOpenings& rig) {
@@ -272,6 +369,31 @@ TEST_F(RouteOpenings, TheStoresRoutesOpenTheirWindowsOnABuildThatTakesPayments) 
     given(devserver::seedFullPlayer);
     runFor(2);
     follow(storeRoutes());
+}
+
+TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsFirstTip) {
+    server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
+    play();
+    skipTheGuideAtItsFirstTip();
+    playTheGuideThrough();
+    EXPECT_EQ(savedGuideStep(), devserver::kGuideOver);
+    expectAPlainHomePage();
+    given(devserver::seedFullPlayer);
+    runFor(2);
+    follow(everyRoute());
+    openEveryWindow();
+}
+
+TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) {
+    server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
+    play();
+    playTheGuideThrough();
+    EXPECT_EQ(savedGuideStep(), devserver::kGuideOver);
+    expectAPlainHomePage();
+    given(devserver::seedFullPlayer);
+    runFor(2);
+    follow(everyRoute());
+    openEveryWindow();
 }
 
 }  // namespace
