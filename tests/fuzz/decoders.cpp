@@ -141,16 +141,36 @@ void markup(Bytes input) {
     breaks(holdsElements(std::get<MarkupElement>(line.children.front())));
 }
 
-/// A chat line as typed: what is sent is escaped and within the limit, and so is a private line's recipient.
+/// Whether the text is whole UTF-8, as the text input and the clipboard hand it over.
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xe  ? 3
+                                   : lead >> 3 == 0x1e ? 4
+                                                       : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        for (std::size_t next = at + 1; next < at + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) & 0xc0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+/// A chat line as typed: what is sent is escaped and within the limit, and so is a private line's recipient. Bytes
+/// that are no UTF-8 cannot be typed; they must only do no harm.
 void chatLine(Bytes input) {
     static WordsFilters filters;
     static const bool once = (filters.setWords({"bad", "\xe5\x9d\x8f\xe8\x9b\x8b"}), true);
     (void)once;
     const chat::TypedLine line = chat::prepareLine(asText(input));
+    const std::string target = chat::prepareTarget(asText(input));
+    if (!isUtf8(asText(input))) return;
     breaks(StringUtils::getCount(line.pending) > GameCfg::CHAT_INPUT_LIMIT);
     breaks(holdsElements(XMLDecoder::decode(line.pending)));
-    const std::string target = chat::prepareTarget(asText(input));
-    breaks(StringUtils::getCount(target) > GameCfg::PLAYER_NAME_LIMIT.max * 2);
+    breaks(StringUtils::getCount(target) > GameCfg::PLAYER_NAME_LIMIT.max);
 }
 
 void serialisedText(Bytes input) {
