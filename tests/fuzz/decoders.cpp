@@ -1,0 +1,361 @@
+
+#include "fuzz/decoders.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "base/crypto.h"
+#include "base/json.h"
+#include "base/signed_package.h"
+#include "base/stand_in_contract.h"
+#include "base/string_utils.h"
+#include "platform/archive.h"
+#include "platform/byte_records.h"
+#include "platform/deployment.h"
+#include "protocol/accessory/accessory_messages.h"
+#include "protocol/activities/dynamic_messages.h"
+#include "protocol/activities/fixed_messages.h"
+#include "protocol/aircraft/aircraft_messages.h"
+#include "protocol/alliance/alliance_messages.h"
+#include "protocol/announce/announce_messages.h"
+#include "protocol/arena/arena_messages.h"
+#include "protocol/battle/fight_init_data.h"
+#include "protocol/buildings/building_messages.h"
+#include "protocol/campaign/campaign_messages.h"
+#include "protocol/chat/chat_messages.h"
+#include "protocol/formation/formation_messages.h"
+#include "protocol/frame.h"
+#include "protocol/guide/guide_messages.h"
+#include "protocol/honour/honour_messages.h"
+#include "protocol/login/login.h"
+#include "protocol/mail/mail_messages.h"
+#include "protocol/message.h"
+#include "protocol/player/player_pushes.h"
+#include "protocol/player/player_record.h"
+#include "protocol/player/profile_messages.h"
+#include "protocol/production/production_messages.h"
+#include "protocol/props/prop_messages.h"
+#include "protocol/rank/rank_messages.h"
+#include "protocol/research/research_messages.h"
+#include "protocol/share/share_messages.h"
+#include "protocol/social/social_messages.h"
+#include "protocol/states/settings_messages.h"
+#include "protocol/store/store_messages.h"
+#include "protocol/strengthening/strengthening_messages.h"
+#include "protocol/supply/supply_messages.h"
+#include "protocol/tasks/task_messages.h"
+#include "protocol/world/bookmark_messages.h"
+#include "protocol/world/march_messages.h"
+#include "protocol/world/world_messages.h"
+#include "rules/game_cfg.h"
+#include "screens/social/chat/chat_line.h"
+#include "services/data_storage.h"
+#include "services/serialization.h"
+#include "services/words_filters.h"
+#include "ui/text/xml_decoder.h"
+
+namespace morvask::fuzz {
+namespace {
+
+using namespace morvask::protocol;
+namespace fs = std::filesystem;
+
+std::string_view asText(Bytes input) {
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
+
+void breaks(bool broken) {
+    if (broken) std::abort();
+}
+
+/// A folder of this process's own, emptied before each use.
+const fs::path& scratch(std::string_view name) {
+    static const fs::path root = fs::temp_directory_path() / ("morvask-fuzz-" + std::to_string(::getpid()));
+    static std::map<std::string, fs::path, std::less<>> folders;
+    auto found = folders.find(name);
+    if (found == folders.end()) found = folders.emplace(std::string{name}, root / name).first;
+    fs::remove_all(found->second);
+    fs::create_directories(found->second);
+    return found->second;
+}
+
+template <class Record>
+void record(Bytes input) {
+    ByteArray bytes{input};
+    decode<Record>(bytes);
+}
+
+void frames(Bytes input) {
+    FrameReader reader;
+    for (const Bytes half : {input.first(input.size() / 2), input.subspan(input.size() / 2)}) {
+        reader.append(half);
+        while (reader.next()) {
+        }
+    }
+}
+
+/// Pushes are chosen by the kind that they start with.
+template <class... Pushes>
+void pushes(Bytes input) {
+    ByteArray bytes{input};
+    const auto kind = static_cast<PushKind>(bytes.readUnsignedShort());
+    ((kind == Pushes::kKind ? void(decode<Pushes>(bytes)) : void()), ...);
+}
+
+template <class Request>
+void answerTo(ByteArray& bytes) {
+    decodeAnswer(Request{}, bytes);
+}
+
+/// The reply to one of the requests, chosen by the first byte; the state byte leads where the request has one.
+template <class... Requests>
+void answers(Bytes input) {
+    if (input.empty()) return;
+    constexpr void (*kEach[])(ByteArray&) = {answerTo<Requests>...};
+    ByteArray bytes{input.subspan(1)};
+    kEach[input[0] % std::size(kEach)](bytes);
+}
+
+bool holdsElements(const MarkupElement& element) {
+    for (const MarkupChild& child : element.children) {
+        if (std::holds_alternative<MarkupElement>(child)) return true;
+    }
+    return false;
+}
+
+/// Another player's text, escaped, stays text: alone and inside the markup of a line that shows it.
+void markup(Bytes input) {
+    XMLDecoder::decode(asText(input));
+    const std::string escaped = XMLDecoder::escape(asText(input));
+    breaks(holdsElements(XMLDecoder::decode(escaped)));
+    breaks(XMLDecoder::escape(escaped) != escaped);
+    const MarkupElement line = XMLDecoder::decode("<span class='chatName22'>" + escaped + "</span>");
+    breaks(line.children.size() != 1 || !std::holds_alternative<MarkupElement>(line.children.front()));
+    breaks(holdsElements(std::get<MarkupElement>(line.children.front())));
+}
+
+/// Whether the text is whole UTF-8, as the text input and the clipboard hand it over.
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xe  ? 3
+                                   : lead >> 3 == 0x1e ? 4
+                                                       : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        for (std::size_t next = at + 1; next < at + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) & 0xc0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+/// A chat line as typed: what is sent is escaped and within the limit, and so is a private line's recipient. Bytes
+/// that are no UTF-8 cannot be typed; they must only do no harm.
+void chatLine(Bytes input) {
+    static WordsFilters filters;
+    static const bool once = (filters.setWords({"bad", "\xe5\x9d\x8f\xe8\x9b\x8b"}), true);
+    (void)once;
+    const chat::TypedLine line = chat::prepareLine(asText(input));
+    const std::string target = chat::prepareTarget(asText(input));
+    if (!isUtf8(asText(input))) return;
+    breaks(StringUtils::getCount(line.pending) > GameCfg::CHAT_INPUT_LIMIT);
+    breaks(holdsElements(XMLDecoder::decode(line.pending)));
+    breaks(StringUtils::getCount(target) > GameCfg::PLAYER_NAME_LIMIT.max);
+}
+
+void serialisedText(Bytes input) {
+    str2obj(obj2str(str2obj(asText(input))));
+}
+
+void json(Bytes input) {
+    Json::parse(asText(input));
+}
+
+/// A store's receipt or a payment notice: what parses prints back as itself.
+void storeReceipt(Bytes input) {
+    if (const auto receipt = stand_in::Receipt::parse(asText(input))) {
+        const auto again = stand_in::Receipt::parse(receipt->text());
+        breaks(!again || again->transactionId != receipt->transactionId || again->productId != receipt->productId);
+    }
+    try {
+        const stand_in::Payment payment = stand_in::Payment::fromJson(Json::parse(asText(input)));
+        payment.playerId();
+    } catch (const JsonError&) {
+    }
+}
+
+/// The deployment's settings file, as a player's disk may hold it.
+void settingsFile(Bytes input) {
+    const fs::path file = scratch("settings") / "settings.json";
+    std::ofstream{file, std::ios::binary}.write(reinterpret_cast<const char*>(input.data()),
+                                                static_cast<std::streamsize>(input.size()));
+    try {
+        DeploymentSettings::load(file);
+    } catch (const std::runtime_error&) {
+    }
+}
+
+constexpr PlayerId kPlayer{7};
+
+void writeSwitches() {
+    DataStorage::putUnsentSwitches(kPlayer, {{1, 2}});
+}
+
+void writeReceipt() {
+    DataStorage::addReceipt(kPlayer, {"receipt", "product"});
+}
+
+void writeNotifications() {
+    DataStorage::putLocalNotificationInfo({{"a", {"a", 1, "text", 2}}});
+}
+
+/// Each of the game's records, written once as the game writes it, then read back.
+constexpr std::pair<void (*)(), void (*)()> kRecords[] = {
+    {[] { DataStorage::putAPPLang(2); }, [] { DataStorage::getAPPLang(); }},
+    {[] { DataStorage::putAudioStatus({}); }, [] { DataStorage::getAudioStatus(); }},
+    {[] { DataStorage::putAnnounceSrc(kPlayer, 5); }, [] { DataStorage::getAnnounceSrc(kPlayer); }},
+    {writeSwitches, [] { DataStorage::getUnsentSwitches(kPlayer); }},
+    {writeReceipt, [] { DataStorage::getIapReceipts(kPlayer); }},
+    {[] { DataStorage::getIapOrderId(); }, [] { DataStorage::getIapOrderId(); }},
+    {writeNotifications, [] { DataStorage::getLocalNotificationInfo(); }},
+};
+
+/// What the game keeps between runs, after a crash or a full disk left any bytes in one of its records: the first
+/// byte chooses the record, the others replace its file.
+void storedRecords(Bytes input) {
+    if (input.empty()) return;
+    const fs::path& folder = scratch("records");
+    static std::optional<ByteRecords> records;
+    records.reset();
+    records.emplace(folder);
+    const auto& [write, read] = kRecords[input[0] % std::size(kRecords)];
+    write();
+    for (const auto& entry : fs::directory_iterator{folder}) {
+        if (!entry.is_regular_file()) continue;
+        std::ofstream{entry.path(), std::ios::binary | std::ios::trunc}.write(
+            reinterpret_cast<const char*>(input.data() + 1), static_cast<std::streamsize>(input.size() - 1));
+    }
+    read();
+}
+
+/// An update package: signed, it opens for its version only (an empty archive makes no package); its archive unpacks
+/// inside "res/" of its folder, or is refused.
+void updatePackage(Bytes input) {
+    static const crypto::SigningKeys keys = crypto::makeSigningKeys();
+    const std::string archive{asText(input)};
+    verifiedArchive(archive, "4.2", keys.publicPem);
+    const std::string package = signPackage(archive, "4.2", keys.privatePem);
+    const auto opened = verifiedArchive(package, "4.2", keys.publicPem);
+    breaks(!archive.empty() && (!opened || *opened != archive));
+    breaks(verifiedArchive(package, "4.3", keys.publicPem).has_value());
+
+    const fs::path& folder = scratch("package");
+    unpackResources(archive, folder);
+    for (auto entry = fs::recursive_directory_iterator{folder}; entry != fs::recursive_directory_iterator{}; ++entry) {
+        const fs::path relative = fs::relative(entry->path(), folder);
+        breaks(entry->is_symlink());
+        breaks(relative.empty() || *relative.begin() != "res");
+    }
+}
+
+}  // namespace
+
+const std::vector<Decoder>& decoders() {
+    static const std::vector<Decoder> all{
+        Decoder{"frames", &frames},
+        Decoder{"markup", &markup},
+        Decoder{"chatLine", &chatLine},
+        Decoder{"serialisedText", &serialisedText},
+        Decoder{"json", &json},
+        Decoder{"loginReply", &record<StoreLoginReply>},
+        Decoder{"playerRecord", &record<PlayerRecord>},
+        Decoder{"fightInit", &record<FightInitData>},
+        Decoder{"pushes",
+                &pushes<AccessoryPush, ActivityListPush, DefenceTroopPush, SingleForcePush, RepairForcePush,
+                        ContributionPush, AlliancePostPush, AllianceTechPush, JoinedAlliancePush, AllianceChangePush,
+                        AllianceRelationsPush, ArenaPointPush, ArenaTopNamePush, ChapterBuffPush, WorldChatPush,
+                        GroupChatPush, PrivateChatPush, RepeatLoginPush, MailPush, GemsPush, DailyStatesPush,
+                        NewDayPush, ResourcePush, SkillPointPush, EnergyPush, PropPush, AttackedNpcPush, LevelPush,
+                        VipPush, BuffPush, PurchaseAwardPush, HonorPush, RevengePush, MilitaryRankPush, ThirdPayPush,
+                        BattleForcePush, BackForcePush, AddWarningPush, RemoveWarningPush, CityShieldPush>},
+        Decoder{"accessoryAnswers",
+                &answers<InstallAccessory, UnloadAccessory, LevelUpAccessory, ReformAccessory, DecomposeAccessory,
+                         DecomposeBluePrint, ExchangeBluePrint, BatchDecomposeAccessory, MakeAccessory,
+                         AccessoryDrawCard, MakeAndInstallAccessory>},
+        Decoder{"activityAnswers",
+                &answers<GetDynamicData<BigWheelDetail>, GetDynamicData<DrawDiamondDetail>,
+                         GetDynamicData<TimeLimitBuyDetail>, GetDynamicData<RechargeDetail>,
+                         GetDynamicData<GameOfWarDetail>, GetDynamicData<CollectResourceDetail>,
+                         GetDynamicData<ArmsRaceDetail>, JoinDynamic<BigWheelResult>, JoinDynamic<DrawDiamondResult>,
+                         JoinDynamic<DiamondsLeft>, JoinDynamic<TierClaim>, JoinDynamic<AwardData>, DailyAttendance,
+                         CheckMysteriousGift, GetMysteriousGift, CheckReinforce, GetReinforce, BuyGrowthPlan,
+                         BuyBottleCap, Lottery, CheckFirstRecharge, ContinueAttendance, GetGradePackageAward,
+                         GetGrowthPlanAward, GetOpenServerAward, GetFirstRecharge>},
+        Decoder{"allianceAnswers",
+                &answers<RefuseAllApply, GetApplyList, ExitAlliance, GetAllianceInviteList, DismissAlliance,
+                         GetAllianceShopInfo, GetAllianceAward, GetAllianceScienceInfo, GetAllianceDetail,
+                         ApplyJoinAlliance, CancelApplyJoinAlliance, AcceptAllianceInvite, RefuseAllianceInvite,
+                         GetAllianceMoreDetail, AddFriendAlliance, DeleteFriendAlliance, AddEnemyAlliance,
+                         DeleteEnemyAlliance, AcceptApply, RefuseApply, SendAllianceInvite, KickOutMember, SetChairman,
+                         GetMyAllianceInfo, GetAllianceMemberList, CreateAlliance, SetAllianceInfo, GetAllianceRankList,
+                         SetViceChairman, SearchAlliance, ScienceDonate, SendAllianceMail, SetAllianceDonateNoti,
+                         ExchangeAllianceGoods>},
+        Decoder{
+            "arenaAnswers",
+            &answers<GetArenaInfo, GetArenaTeam, SaveArenaTeam, ArenaChallenge, GetChallengeRecordList,
+                     GetChallengeFightReport, BuyChallengePoint, ClearArenaFailCooldown, ArenaChallengeFightPlayBack,
+                     GetArenaRankList, GetIntegralShopInfo, ExchangeArenaGoods, GetArenaRankAward>},
+        Decoder{"socialAnswers",
+                &answers<GetAllWorldChat, WorldChat, GroupChat, PrivateChat, ShareReport, GetMailList, ReadMail,
+                         PlayBack, DeleteMail, SendMail, GetSysAward, PlayBackOther, DeleteAllMail, GetTenMail,
+                         ReadOtherReport, BatchDeleteMail, SendRank, CheckChatInfo, AddFriend, AddBlackList,
+                         DeleteFriend, DeleteBlackList, FaceBookShare, GetAnnounceInfo, ReadAnnounceInfo>},
+        Decoder{
+            "profileAnswers",
+            &answers<SetGuideStepIndex, GetMedal, UpgradeSeniorDLevel, GetHonorGoods, ExchangeHonorGoods, PreviewMedal,
+                     DominanceLevelUp, SkillLevelUp, SkillReset, BuyEnergy, ChangeHead, ReputationAdd, BuyReputation,
+                     ChangeCityShowType, ChangePlayerName, ExchangeGiftCode, SetPayTip, SetNotice, SetCommon,
+                     FinishTask, StartDailyTask, FinishDailyTask, SpeedDailyTask, GetTask, FreshDailyTask>},
+        Decoder{"storeAnswers", &answers<GetGoodsListInfo<ChannelIds::PAY_PORT>,
+                                         GetGoodsListInfo<ChannelIds::PAY_PORT_TAVRIX>, GetNewRecharge, GetIapInfo_vivo,
+                                         PayGoods, UseDoubleRechargeProp, UseProp, UseAndBuyProp, BuyProp>},
+        Decoder{"loginAnswers", &answers<HeartBeat, LoginWithTourist, Login, LoginWith360, LoginWithTavrix, LoginWith1,
+                                         LoginWithUC, LoginWithHuaWei, LoginWithVivo, BindingAccount, ChangePassword>},
+        Decoder{"baseAnswers",
+                &answers<RepairAllArmy, RepairSingleArmy, SetDefence, Upgrade, UpgradeImmediately, SpeedUpgrade,
+                         CancelUpgrade, Construct, BuyBuildingQueue, BuildQueueFinished, GetChapterFightData,
+                         GetChapterAward, SetFormation, SetDefaultFormation, Recruit, Refit, GemsRecruit, SpeedRecruit,
+                         CancelRecruit, AircraftQueueFinished, LevelUpTechnology, ClearTechnologyTime,
+                         CancelLevelUpTechnology, ScienceQueueFinished, StrengthUpgradeAttr, GetTransInfo,
+                         ChallengeTrans, ChallengeSupplyLine, ResetSupplyLine>},
+        Decoder{"worldAnswers",
+                &answers<WorldMapGetCollection, WorldMapAddCollection, WorldMapRemoveCollection,
+                         WorldMapModifyCollection, SendArmy, Withdraw, SpeedCollect, GetMapNodeBlockData,
+                         GetMapNodeListData, WorldMapFly, WorldMapFlyRandom, WorldMapScout, Revenge>},
+        Decoder{"storeReceipt", &storeReceipt},
+        Decoder{"settingsFile", &settingsFile},
+        Decoder{"storedRecords", &storedRecords},
+        Decoder{"updatePackage", &updatePackage},
+    };
+    return all;
+}
+
+void feed(const Decoder& decoder, Bytes input) {
+    try {
+        decoder.feed(input);
+    } catch (const DecodeError&) {
+    } catch (const JsonError&) {
+    }
+}
+
+}  // namespace morvask::fuzz

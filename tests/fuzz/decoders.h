@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// The decoders of outside input: what the servers send, what other players wrote, what lies on the disk and what
+/// the stores hand over. Refusing an input is fine. A crash, a hang, an exception of another kind, a sanitizer's report
+/// or a broken promise (an escaped text that turns into markup, an archive that writes outside its folder) is a fault,
+/// and aborts.
+namespace morvask::fuzz {
+
+using Bytes = std::span<const std::uint8_t>;
+
+struct Decoder {
+    std::string_view name;  ///< Also the name of its folder of kept inputs, tests/fuzz/corpus/NAME.
+    void (*feed)(Bytes);
+};
+
+const std::vector<Decoder>& decoders();
+
+/// Feeds one input, taking a refusal as an answer.
+void feed(const Decoder& decoder, Bytes input);
+
+}  // namespace morvask::fuzz
