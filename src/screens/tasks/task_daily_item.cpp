@@ -9,9 +9,11 @@
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "game/tasks/task_manager.h"
+#include "net/ending_watch.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/tasks_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/tasks_pops.h"
@@ -61,7 +63,7 @@ void TaskDailyItem::initView() {
     if (row) leftHead->loadTexture("res/images/icon/" + row->res);
     setTitle(" " + TaskManager::getDailyNameBySid(id_));
 
-    button2->onClick(this, &TaskDailyItem::onAction);
+    onClickHeld(*button2, {this, &TaskDailyItem::onAction});
     button1->onClick(this, [this] {
         if (const DailyTaskRow* info = DailyTaskData.find(id_)) {
             tasks::showRewardInfoWindow(id_, state_ == State::End, info->reward, tasks::TaskKind::Daily);
@@ -152,6 +154,7 @@ void TaskDailyItem::onAction() {
 }
 
 void TaskDailyItem::speedEvent() {
+    if (speedingUp_) return;
     const std::int64_t price = speedUpPrice(static_cast<double>(time_) - nowSeconds());
     if (!checkDiamonds(price)) return;
     askPrice(SetPayState::CLOSE_SPEEDUP_DAILYTASK, Language::get(texts::tasks::kSpendDiamonds, price),
@@ -159,7 +162,11 @@ void TaskDailyItem::speedEvent() {
 }
 
 void TaskDailyItem::sendSpeedUp() {
-    Command::speedDailyTask(id_, {this, &TaskDailyItem::started});
+    // Sent from the question's OK as well, where the button's own hold has ended already.
+    whenEnded({this, [this](Ending) { speedingUp_ = false; }}, [&] {
+        speedingUp_ = true;
+        Command::speedDailyTask(id_, {this, &TaskDailyItem::started});
+    });
 }
 
 /// After a start or a speed-up.

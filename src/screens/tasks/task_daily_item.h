@@ -42,6 +42,8 @@ private:
     State state_ = State::NotBegin;
     bool submitVisible_ = true;
     bool built_ = false;
+    /// A speed-up confirmed on the price question, until its request has ended.
+    bool speedingUp_ = false;
     std::optional<ActionId> countdown_;
     Handle<Node> shine_;
     Handle<PriceTag> price_;

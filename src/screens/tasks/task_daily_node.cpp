@@ -6,7 +6,9 @@
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/player_instance.h"
 #include "game/tasks/task_manager.h"
+#include "net/ending_watch.h"
 #include "screens/common/actions/tasks_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/store_pops.h"
 #include "screens/common/staggered_fill.h"
 #include "screens/tasks/task_daily_item.h"
@@ -62,7 +64,7 @@ void TaskDailyNode::init() {
     countdown_ = panel->add<XMLLabel>("", std::nullopt, kCountdownSize, H::Left, V::Middle);
     countdown_->setName("refreshCountdown");
     REL::toParent(H::Left, V::Middle, countdown_);
-    freshBtn_->onClick(this, &TaskDailyNode::onRefresh);
+    onClickHeld(*freshBtn_, {this, &TaskDailyNode::onRefresh});
 
     const double tabsBottom = bar_->getPosition().y + bar_->getHeight() + kBarGap;
     tabs_ = add<SwitchButtonContainer>(0);
@@ -142,7 +144,7 @@ void TaskDailyNode::tick() {
 }
 
 void TaskDailyNode::onRefresh() {
-    if (!barList_) return;
+    if (!barList_ || refreshing_) return;
     freshEvent(*barList_, barState_ == BarState::Begin);
 }
 
@@ -169,12 +171,15 @@ void TaskDailyNode::askPaidRefresh(DailyList list) {
 }
 
 void TaskDailyNode::sendFreshCommand(DailyList list, bool pay) {
-    Command::freshDailyTask(list, pay,
-                            {this, [this, list] {
-                                 if (lists_[indexOf(list)]) updateListContent(list);
-                                 switchListViewTimeShow(list);
-                                 TaskManager::get().dispatchEvent(TaskManager::noticeMessage::dailyTaskFresh);
-                             }});
+    whenEnded({this, [this](Ending) { refreshing_ = false; }}, [&] {
+        refreshing_ = true;
+        Command::freshDailyTask(list, pay,
+                                {this, [this, list] {
+                                     if (lists_[indexOf(list)]) updateListContent(list);
+                                     switchListViewTimeShow(list);
+                                     TaskManager::get().dispatchEvent(TaskManager::noticeMessage::dailyTaskFresh);
+                                 }});
+    });
 }
 
 void TaskDailyNode::updateTips() {

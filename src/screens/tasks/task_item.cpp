@@ -6,6 +6,7 @@
 #include "game/tasks/task_manager.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/guide/tasks_guide.h"
+#include "screens/common/held_button.h"
 #include "screens/common/secretary_generator.h"
 #include "screens/tasks/task_navigation.h"
 #include "screens/tasks/tasks_texts.h"
@@ -79,7 +80,7 @@ void TaskItem::load() {
         }
     }
     initView();
-    finishButton_->onClick(this, &TaskItem::onFinish);
+    onClickHeld(*finishButton_, {this, &TaskItem::onFinish});
     infoButton_->onClick(this, &TaskItem::onInfo);
 }
 

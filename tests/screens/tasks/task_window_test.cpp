@@ -1,7 +1,9 @@
 #include "screens/tasks/task_window.h"
+#include "base/time_utils.h"
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "game/tasks/task_manager.h"
+#include "net/request_layer.h"
 #include "protocol/tasks/task_messages.h"
 #include "rules/buildings/locations.h"
 #include "rules/tasks/task_tables.h"
@@ -58,6 +60,23 @@ protected:
         tap(Language::get(key));
         sync();
         runFor(0.5);
+    }
+    /// Does `act` while the reply to its first request is late, after the input mask has lifted: only the first one
+    /// goes out. Once the reply has come the button answers again.
+    template <class Request>
+    void expectOneRequestWhileItStands(const std::function<void()>& act) {
+        server.next<Request>({.delaySeconds = RequestLane::TIMEOUT_SECOND + 5});
+        act();
+        runFor(RequestLane::TIMEOUT_SECOND + 1);
+        ASSERT_FALSE(RequestLayer::get().isMasked());
+        act();
+        EXPECT_EQ(server.count<Request>(), 1) << "the mask has lifted, but the request still stands";
+        runFor(5);
+    }
+    /// Taps the row's action button and confirms a price question if one opens.
+    void tapAndConfirm(int sid) {
+        tapAction(sid);
+        if (shows(Language::get("ug101"))) answer("ug101");
     }
 };
 
@@ -189,6 +208,61 @@ TEST_F(TaskWindowTest, ARefusedDailyActionLeavesTheRowAsItWas) {
         window->close();
         runFor(1);
     }
+}
+
+TEST_F(TaskWindowTest, ASecondTapWhileTheFirstRequestStandsSendsNothing) {
+    offering({{1, 0}, {101, 600}, {201, 1}});
+    openTasks(routes::Tasks::kDailyTab);
+    SetStates::get().setPayState.setClosedValue(false, SetPayState::CLOSE_SPEEDUP_DAILYTASK);
+    {
+        SCOPED_TRACE("claim");
+        expectOneRequestWhileItStands<protocol::FinishDailyTask>([&] { tapAction(201); });
+        EXPECT_TRUE(findAll("dailyTask201").empty());
+    }
+    {
+        SCOPED_TRACE("speed-up confirmed on its question");
+        expectOneRequestWhileItStands<protocol::SpeedDailyTask>([&] { tapAndConfirm(101); });
+        EXPECT_EQ(row(101)->state(), TaskDailyItem::State::End);
+        tapAction(101);
+        runFor(1);
+    }
+    {
+        SCOPED_TRACE("start");
+        expectOneRequestWhileItStands<protocol::StartDailyTask>([&] { tapAction(1); });
+        EXPECT_EQ(row(1)->state(), TaskDailyItem::State::Begin);
+    }
+    {
+        SCOPED_TRACE("paid refresh");
+        const std::int64_t before = PlayerInstance::get().getDiamond();
+        const std::int64_t price = TaskDailyNode::refreshPrice(
+            static_cast<double>(TaskManager::get().dailyTask.getFreshTime(DailyList::Normal)) -
+            std::floor(TimeUtils::getSyncSeconds()));
+        expectOneRequestWhileItStands<protocol::FreshDailyTask>([&] {
+            tap("freshBtn");
+            runFor(0.5);
+            while (shows(Language::get("ug101"))) answer("ug101");
+        });
+        EXPECT_EQ(PlayerInstance::get().getDiamond(), before - price) << "paid once";
+        tap("freshBtn");
+        runFor(0.5);
+        EXPECT_TRUE(shows(Language::get("ug101"))) << "free again";
+        answer("ug102");
+    }
+}
+
+TEST_F(TaskWindowTest, AMainTaskIsClaimedOnceWhileItsReplyIsLate) {
+    given([](devserver::Player& player) {
+        player.buildings()[fixedBldLocation::center].level = 2;
+        player.record().task.held = {150, 600};
+    });
+    TaskManager::get().flushData();
+    sync();
+    openTasks();
+    const auto page = all<TaskMainNode>().at(0);
+    ASSERT_EQ(page->recommendedRow()->taskSid(), 150);
+    expectOneRequestWhileItStands<protocol::FinishTask>([&] { tap(page->recommendedRow()->getFinishBtnObject()); });
+    runFor(kRowsIn);
+    EXPECT_EQ(feedback.taskAwards.size(), 1U);
 }
 
 TEST_F(TaskWindowTest, StartingOneDailyTaskGreysTheOthersOfItsListOnly) {
