@@ -17,11 +17,11 @@
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/tasks_pops.h"
-#include "screens/common/price_tag.h"
 #include "screens/tasks/task_navigation.h"
 #include "screens/tasks/tasks_texts.h"
 #include "services/language.h"
 #include "ui/effect_sprites.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask {
 namespace {
@@ -32,6 +32,8 @@ constexpr Vec2 kBarPlace{120, 88};
 constexpr double kActionRight = 12;
 constexpr double kInfoGap = 8;
 constexpr Size kCaptionSize{300, 36};
+/// Below the action button's symbol.
+constexpr double kPriceBottom = -10;
 
 double nowSeconds() {
     return std::floor(TimeUtils::getSyncSeconds());
@@ -90,7 +92,11 @@ void TaskDailyItem::switchState(State state) {
     const DailyTaskRow* row = DailyTaskData.find(id_);
     const double duration = row ? static_cast<double>(row->time) : 0;
     setShine(false);
-    if (!price_) price_ = PriceTag::attachTo(*button2);
+    if (!price_) {
+        price_ = button2->add<XMLLabel>("", std::nullopt, kCaptionSize, H::Center, V::Middle);
+        price_->setName("speedUpPrice");
+        REL::toParent(H::Center, V::Bottom, price_, 0, kPriceBottom);
+    }
     price_->setVisible(state == State::Begin);
     if (state != State::Begin && countdown_) clearScheduler(*std::exchange(countdown_, std::nullopt));
     if (state != State::NotBegin && !loadingBar) addLoadingBar(kBarPlace);
@@ -130,7 +136,7 @@ void TaskDailyItem::tick() {
     const double remaining = std::clamp(left, 0.0, duration);
     loadingBar->setPercentage((1 - remaining / duration) * 100);
     getLabel(1)->setString(UnitConversion::handleTime4(remaining));
-    price_->setPrice(speedUpPrice(left));
+    price_->setString(Language::get(texts::tasks::kPrice, speedUpPrice(left)));
     if (left <= 0) switchState(State::End);
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/time_utils.h"
 #include "screens/common/list_items.h"
-#include "screens/common/price_tag.h"
 
 namespace morvask {
 
@@ -46,7 +45,8 @@ private:
     bool speedingUp_ = false;
     std::optional<ActionId> countdown_;
     Handle<Node> shine_;
-    Handle<PriceTag> price_;
+    /// The speed-up price, on the lower edge of the action button while the task runs.
+    Handle<XMLLabel> price_;
 };
 
 }  // namespace morvask

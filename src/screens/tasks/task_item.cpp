@@ -85,8 +85,7 @@ void TaskItem::load() {
 }
 
 void TaskItem::initView() {
-    child<XMLLabel>("taskName")
-        ->setString(Language::get(texts::tasks::kItemTitle, TaskManager::getTaskNameBySid(taskSid_)));
+    child<XMLLabel>("taskName")->setString(TaskManager::getTaskNameBySid(taskSid_));
     child<XMLLabel>("taskCondition")->setString(TaskManager::getCurrentTaskInfo(taskSid_, finish_));
     if (extra_) {
         child<XMLLabel>("head")->setString(Language::get(texts::tasks::kRecommended));

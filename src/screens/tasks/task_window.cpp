@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kTipSeconds = 0.5;
 constexpr int kDailyTab = 2;
+constexpr Vec2 kMarkInset{20, 15};
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void TaskWindow::init() {
     initTabs({{Language::get(texts::tasks::kMainTab), pageOf<TaskMainNode>()},
               {Language::get(texts::tasks::kDailyTab), pageOf<TaskDailyNode>()}},
              menuTag_);
+    switchButtonContainer()->setMarkInset(kMarkInset);
     setWindowTitle(Language::get(texts::tasks::kTitle));
     // On the strip, so that it goes on while another window covers this one.
     switchButtonContainer()->interval({this, &TaskWindow::updateDailyTip}, kTipSeconds);
