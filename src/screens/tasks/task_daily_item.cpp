@@ -95,7 +95,6 @@ void TaskDailyItem::switchState(State state) {
     if (!price_) {
         price_ = button2->add<XMLLabel>("", std::nullopt, kCaptionSize, H::Center, V::Middle);
         price_->setName("speedUpPrice");
-        REL::toParent(H::Center, V::Bottom, price_, 0, kPriceBottom);
     }
     price_->setVisible(state == State::Begin);
     if (state != State::Begin && countdown_) clearScheduler(*std::exchange(countdown_, std::nullopt));
@@ -113,6 +112,8 @@ void TaskDailyItem::switchState(State state) {
         case State::Begin:
             button2->setTextures("addSpeedButton_normal.png", "addSpeedButton_normal.png");
             button2->setString("");
+            // The button has just taken the symbol's size.
+            REL::toParent(H::Center, V::Bottom, price_, 0, kPriceBottom);
             if (!countdown_) {
                 countdown_ = interval({this, &TaskDailyItem::tick}, 1);
                 tick();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kTipSeconds = 0.5;
 constexpr int kDailyTab = 2;
-constexpr Vec2 kMarkInset{20, 15};
 
 }  // namespace
 
@@ -19,7 +18,6 @@ void TaskWindow::init() {
     initTabs({{Language::get(texts::tasks::kMainTab), pageOf<TaskMainNode>()},
               {Language::get(texts::tasks::kDailyTab), pageOf<TaskDailyNode>()}},
              menuTag_);
-    switchButtonContainer()->setMarkInset(kMarkInset);
     setWindowTitle(Language::get(texts::tasks::kTitle));
     // On the strip, so that it goes on while another window covers this one.
     switchButtonContainer()->interval({this, &TaskWindow::updateDailyTip}, kTipSeconds);

@@ -87,8 +87,8 @@ def tabs():
         yield public(f"{name}_normal", w, TAB_HEIGHT, tab(w, TAB_HEIGHT, 11, False))
         yield public(f"{name}_down", w, TAB_HEIGHT, tab(w, TAB_HEIGHT, 8, True))
     # The inner pair of a page that already stands under a tab strip: lower and narrower.
-    yield public("twoGuideNotActive", 180, 58, tab(180, 58, 10, False))
-    yield public("twoGuideActive", 180, 58, tab(180, 58, 6, True))
+    yield public("twoGuideNotActive", 210, 58, tab(210, 58, 10, False))
+    yield public("twoGuideActive", 210, 58, tab(210, 58, 6, True))
     # The rankings show "normal" on the selected tab.
     yield public("panelSwitchButton_normal", 204, 60, tab(204, 60, 2, True))
     yield public("panelSwitchButton_down", 204, 60, tab(204, 60, 2, False))
