@@ -15,6 +15,7 @@
 #include "screens/common/home_page_link.h"
 #include "screens/guide/steps/base_steps_texts.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
 
@@ -277,6 +278,23 @@ TEST_F(BaseStepsJourney, TheCommandLevelRisesOnce) {
 
 TEST_F(BaseStepsJourney, ARefusedCommandLevelUpStillLeadsToTheClose) {
     raiseCommand(true);
+}
+
+TEST_F(BaseStepsJourney, ALevelUpThatThePageRefusesPointsAtItsButtonAgain) {
+    startAt(5);
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    pointer(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    // As the page does when it refuses: the tap is told, and a message comes up in place of the pop-up.
+    guide::tapped(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    MUIPop::message(Language::get("uc992"));
+    confirmRefusal();
+
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 6);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("PlayerInfoWindow"));
 }
 
 TEST_F(BaseStepsJourney, ALostConnectionBeforeTheLevelUpStartsTheStepAgain) {

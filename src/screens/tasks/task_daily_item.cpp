@@ -9,17 +9,19 @@
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "game/tasks/task_manager.h"
+#include "net/ending_watch.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/actions/checks.h"
 #include "screens/common/actions/tasks_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/diamond_pop_info.h"
 #include "screens/common/popups/tasks_pops.h"
-#include "screens/common/price_tag.h"
 #include "screens/tasks/task_navigation.h"
 #include "screens/tasks/tasks_texts.h"
 #include "services/language.h"
 #include "ui/effect_sprites.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask {
 namespace {
@@ -30,6 +32,8 @@ constexpr Vec2 kBarPlace{120, 88};
 constexpr double kActionRight = 12;
 constexpr double kInfoGap = 8;
 constexpr Size kCaptionSize{300, 36};
+/// Below the action button's symbol.
+constexpr double kPriceBottom = -10;
 
 double nowSeconds() {
     return std::floor(TimeUtils::getSyncSeconds());
@@ -61,7 +65,7 @@ void TaskDailyItem::initView() {
     if (row) leftHead->loadTexture("res/images/icon/" + row->res);
     setTitle(" " + TaskManager::getDailyNameBySid(id_));
 
-    button2->onClick(this, &TaskDailyItem::onAction);
+    onClickHeld(*button2, {this, &TaskDailyItem::onAction});
     button1->onClick(this, [this] {
         if (const DailyTaskRow* info = DailyTaskData.find(id_)) {
             tasks::showRewardInfoWindow(id_, state_ == State::End, info->reward, tasks::TaskKind::Daily);
@@ -88,7 +92,10 @@ void TaskDailyItem::switchState(State state) {
     const DailyTaskRow* row = DailyTaskData.find(id_);
     const double duration = row ? static_cast<double>(row->time) : 0;
     setShine(false);
-    if (!price_) price_ = PriceTag::attachTo(*button2);
+    if (!price_) {
+        price_ = button2->add<XMLLabel>("", std::nullopt, kCaptionSize, H::Center, V::Middle);
+        price_->setName("speedUpPrice");
+    }
     price_->setVisible(state == State::Begin);
     if (state != State::Begin && countdown_) clearScheduler(*std::exchange(countdown_, std::nullopt));
     if (state != State::NotBegin && !loadingBar) addLoadingBar(kBarPlace);
@@ -105,6 +112,8 @@ void TaskDailyItem::switchState(State state) {
         case State::Begin:
             button2->setTextures("addSpeedButton_normal.png", "addSpeedButton_normal.png");
             button2->setString("");
+            // The button has just taken the symbol's size.
+            REL::toParent(H::Center, V::Bottom, price_, 0, kPriceBottom);
             if (!countdown_) {
                 countdown_ = interval({this, &TaskDailyItem::tick}, 1);
                 tick();
@@ -128,7 +137,7 @@ void TaskDailyItem::tick() {
     const double remaining = std::clamp(left, 0.0, duration);
     loadingBar->setPercentage((1 - remaining / duration) * 100);
     getLabel(1)->setString(UnitConversion::handleTime4(remaining));
-    price_->setPrice(speedUpPrice(left));
+    price_->setString(Language::get(texts::tasks::kPrice, speedUpPrice(left)));
     if (left <= 0) switchState(State::End);
 }
 
@@ -152,6 +161,7 @@ void TaskDailyItem::onAction() {
 }
 
 void TaskDailyItem::speedEvent() {
+    if (speedingUp_) return;
     const std::int64_t price = speedUpPrice(static_cast<double>(time_) - nowSeconds());
     if (!checkDiamonds(price)) return;
     askPrice(SetPayState::CLOSE_SPEEDUP_DAILYTASK, Language::get(texts::tasks::kSpendDiamonds, price),
@@ -159,7 +169,11 @@ void TaskDailyItem::speedEvent() {
 }
 
 void TaskDailyItem::sendSpeedUp() {
-    Command::speedDailyTask(id_, {this, &TaskDailyItem::started});
+    // Sent from the question's OK as well, where the button's own hold has ended already.
+    whenEnded({this, [this](Ending) { speedingUp_ = false; }}, [&] {
+        speedingUp_ = true;
+        Command::speedDailyTask(id_, {this, &TaskDailyItem::started});
+    });
 }
 
 /// After a start or a speed-up.

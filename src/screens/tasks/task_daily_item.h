@@ -4,7 +4,6 @@
 
 #include "base/time_utils.h"
 #include "screens/common/list_items.h"
-#include "screens/common/price_tag.h"
 
 namespace morvask {
 
@@ -42,9 +41,12 @@ private:
     State state_ = State::NotBegin;
     bool submitVisible_ = true;
     bool built_ = false;
+    /// A speed-up confirmed on the price question, until its request has ended.
+    bool speedingUp_ = false;
     std::optional<ActionId> countdown_;
     Handle<Node> shine_;
-    Handle<PriceTag> price_;
+    /// The speed-up price, on the lower edge of the action button while the task runs.
+    Handle<XMLLabel> price_;
 };
 
 }  // namespace morvask

@@ -6,7 +6,9 @@
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/player_instance.h"
 #include "game/tasks/task_manager.h"
+#include "net/ending_watch.h"
 #include "screens/common/actions/tasks_command.h"
+#include "screens/common/held_button.h"
 #include "screens/common/popups/store_pops.h"
 #include "screens/common/staggered_fill.h"
 #include "screens/tasks/task_daily_item.h"
@@ -25,9 +27,11 @@ constexpr double kListSides = 10;
 constexpr double kRowGap = 5;
 constexpr double kBarBottom = 5;
 constexpr double kBarGap = 8;
-constexpr Size kCountdownSize{300, 36};
+constexpr Size kCountdownSize{200, 36};
 constexpr double kTipSeconds = 0.5;
 constexpr Vec2 kFreeTagInset{15, 10};
+constexpr Vec2 kTabMarkInset{10, 5};
+const ButtonImages kTabImages{"twoGuideNotActive.png", "twoGuideActive.png"};
 
 std::size_t indexOf(DailyList list) {
     return list == DailyList::Normal ? 0 : 1;
@@ -59,19 +63,22 @@ void TaskDailyNode::init() {
     bar_->child<XMLLabel>("freshBtnText")->setString(Language::get(texts::tasks::kRefresh));
     bar_->child<XMLLabel>("freshInfoText")->setString(Language::get(texts::tasks::kFreeRefreshIn));
     const auto panel = bar_->child<Node>("labelPanel");
-    countdown_ = panel->add<XMLLabel>("", std::nullopt, kCountdownSize, H::Left, V::Middle);
+    countdown_ = panel->add<XMLLabel>("", std::nullopt, kCountdownSize, H::Center, V::Middle);
     countdown_->setName("refreshCountdown");
-    REL::toParent(H::Left, V::Middle, countdown_);
-    freshBtn_->onClick(this, &TaskDailyNode::onRefresh);
+    REL::toParent(H::Center, V::Middle, countdown_);
+    onClickHeld(*freshBtn_, {this, &TaskDailyNode::onRefresh});
 
     const double tabsBottom = bar_->getPosition().y + bar_->getHeight() + kBarGap;
     tabs_ = add<SwitchButtonContainer>(0);
     tabs_->setContentSize({getWidth(), getHeight() - tabsBottom});
     tabs_->setPosition({0, tabsBottom});
     tabs_->initButtons(
-        {{Language::get(texts::tasks::kPersonalList), {this, [this](int) { showList(DailyList::Normal); }}},
-         {Language::get(texts::tasks::kAllianceList), {this, [this](int) { showList(DailyList::Alliance); }}}});
+        {{Language::get(texts::tasks::kPersonalList), {this, [this](int) { showList(DailyList::Normal); }}, kTabImages},
+         {Language::get(texts::tasks::kAllianceList),
+          {this, [this](int) { showList(DailyList::Alliance); }},
+          kTabImages}});
     tabs_->setBtnPos();
+    tabs_->setMarkInset(kTabMarkInset);
     interval({this, &TaskDailyNode::updateTips}, kTipSeconds);
 }
 
@@ -117,7 +124,7 @@ void TaskDailyNode::setBar(DailyList list, BarState state) {
     if (countdownId_) clearScheduler(*std::exchange(countdownId_, std::nullopt));
     bar_->child<Node>("needDiamondPlate")->setVisible(state == BarState::Begin);
     if (state == BarState::Begin) {
-        freshBtn_->setTextures("button_blue_normal.png", "button_general_down.png");
+        freshBtn_->setTextures("useDiamonButton_normal.png", "useDiamonButton_normal.png");
         if (freeTag_) freeTag_->removeFromParent();
         freeTag_ = {};
         countdownId_ = interval({this, &TaskDailyNode::tick}, 1);
@@ -142,7 +149,7 @@ void TaskDailyNode::tick() {
 }
 
 void TaskDailyNode::onRefresh() {
-    if (!barList_) return;
+    if (!barList_ || refreshing_) return;
     freshEvent(*barList_, barState_ == BarState::Begin);
 }
 
@@ -169,12 +176,15 @@ void TaskDailyNode::askPaidRefresh(DailyList list) {
 }
 
 void TaskDailyNode::sendFreshCommand(DailyList list, bool pay) {
-    Command::freshDailyTask(list, pay,
-                            {this, [this, list] {
-                                 if (lists_[indexOf(list)]) updateListContent(list);
-                                 switchListViewTimeShow(list);
-                                 TaskManager::get().dispatchEvent(TaskManager::noticeMessage::dailyTaskFresh);
-                             }});
+    whenEnded({this, [this](Ending) { refreshing_ = false; }}, [&] {
+        refreshing_ = true;
+        Command::freshDailyTask(list, pay,
+                                {this, [this, list] {
+                                     if (lists_[indexOf(list)]) updateListContent(list);
+                                     switchListViewTimeShow(list);
+                                     TaskManager::get().dispatchEvent(TaskManager::noticeMessage::dailyTaskFresh);
+                                 }});
+    });
 }
 
 void TaskDailyNode::updateTips() {

@@ -45,6 +45,9 @@ private:
     /// The list on show and its bar; none before a list has been shown.
     std::optional<DailyList> barList_;
     BarState barState_ = BarState::End;
+    /// From sending a refresh until its request has ended: a paid one is confirmed on a question, out of the
+    /// button's own hold.
+    bool refreshing_ = false;
     std::optional<ActionId> countdownId_;
 };
 

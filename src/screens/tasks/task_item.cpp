@@ -6,6 +6,7 @@
 #include "game/tasks/task_manager.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/guide/tasks_guide.h"
+#include "screens/common/held_button.h"
 #include "screens/common/secretary_generator.h"
 #include "screens/tasks/task_navigation.h"
 #include "screens/tasks/tasks_texts.h"
@@ -79,13 +80,12 @@ void TaskItem::load() {
         }
     }
     initView();
-    finishButton_->onClick(this, &TaskItem::onFinish);
+    onClickHeld(*finishButton_, {this, &TaskItem::onFinish});
     infoButton_->onClick(this, &TaskItem::onInfo);
 }
 
 void TaskItem::initView() {
-    child<XMLLabel>("taskName")
-        ->setString(Language::get(texts::tasks::kItemTitle, TaskManager::getTaskNameBySid(taskSid_)));
+    child<XMLLabel>("taskName")->setString(TaskManager::getTaskNameBySid(taskSid_));
     child<XMLLabel>("taskCondition")->setString(TaskManager::getCurrentTaskInfo(taskSid_, finish_));
     if (extra_) {
         child<XMLLabel>("head")->setString(Language::get(texts::tasks::kRecommended));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/director.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/tasks/tasks_texts.h"
 #include "services/language.h"
@@ -13,6 +14,13 @@ namespace morvask {
 namespace {
 
 constexpr double kScrollWidth = 619;
+/// Taken from the screen's height for the scroll, below a recommended row and without one.
+constexpr double kScrollDT = 355;
+constexpr double kScrollDTNoTag = 165;
+constexpr double kScrollDB = 10;
+/// From the page's top to the scroll's, below a recommended row.
+constexpr double kScrollDistance = 190;
+constexpr double kPageLeft = 10;
 /// Between the recommended row and the scroll, and between stacked rows.
 constexpr double kItemDistance = 5;
 constexpr double kRevealSeconds = 0.1;
@@ -91,14 +99,12 @@ void TaskMainNode::updateView() {
     placeHeader(baseTag_, !groups[1].empty(), texts::tasks::kBaseGroup);
     placeHeader(resourceTag_, !groups[2].empty(), texts::tasks::kResourceGroup);
 
-    if (extraTag_) {
-        const double scrollHeight = getHeight() - extraTag_->getHeight() - kItemDistance;
-        extraTag_->setPosition({0, getHeight() - extraTag_->getHeight()});
-        scroll_->setContentSize({kScrollWidth, scrollHeight});
-    } else {
-        scroll_->setContentSize({kScrollWidth, getHeight()});
-    }
-    scroll_->setPosition({0, 0});
+    // Both heights leave the same margin at the foot of the screen.
+    const double scrollHeight = visibleSize().height - (extraTag_ ? kScrollDT : kScrollDTNoTag) - kScrollDB;
+    const double scrollTop = extraTag_ ? kScrollDistance : 0;
+    if (extraTag_) extraTag_->setPosition({kPageLeft, getHeight() - extraTag_->getHeight()});
+    scroll_->setContentSize({kScrollWidth, scrollHeight});
+    scroll_->setPosition({kPageLeft, getHeight() - scrollTop - scrollHeight});
     addItemToScroll(groups);
 
     std::vector<Handle<TaskItem>> shown;

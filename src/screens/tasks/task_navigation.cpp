@@ -49,15 +49,16 @@ void showRewardInfoWindow(int sid, bool finish, const protocol::AwardData& award
     const double height = grid->getHeight() + 3 * kLineHeight + 2 * kRuleGap + kMargin;
     const auto sheet = make<Layout>(Size{width, height});
     double top = height;
-    const auto line = [&](const std::string& text, const char* name) {
+    const auto line = [&](const std::string& text, const char* name, const CssStyle& style = CssStyles::default24) {
         top -= kLineHeight;
-        popup::addText(*sheet, text, {kMargin, top, width - 2 * kMargin, kLineHeight})->setName(name);
+        popup::addText(*sheet, text, {kMargin, top, width - 2 * kMargin, kLineHeight}, H::Left, style)->setName(name);
     };
     const auto rule = [&] {
         top -= kRuleGap;
         popup::addRule(*sheet, top);
     };
-    line(Language::get(texts::tasks::kItemTitle, name), "rewardTaskName");
+    // A daily task's name carries its own look; a main task's is plain text.
+    line(name, "rewardTaskName", CssStyles::itemTitle24);
     rule();
     line(progress, "rewardTaskProgress");
     rule();

@@ -7,7 +7,8 @@ namespace morvask {
 /// The main tasks on tab 1 and the daily tasks on tab 2, whose tab carries a mark while a daily list wants attention.
 class TaskWindow : public TabbedWindow {
 public:
-    explicit TaskWindow(int tab = 1) : TabbedWindow{"TaskWindow"}, menuTag_{tab} {}
+    /// The tab strip's page is its only background.
+    explicit TaskWindow(int tab = 1) : TabbedWindow{"TaskWindow", 0}, menuTag_{tab} {}
 
 private:
     void init() override;

@@ -31,6 +31,5 @@ inline constexpr char kRefresh[] = "uy188";
 inline constexpr char kDuration[] = "uc172";
 /// With a price.
 inline constexpr char kPrice[] = "uc102";
-inline constexpr char kItemTitle[] = "uc276";
 
 }  // namespace morvask::texts::tasks

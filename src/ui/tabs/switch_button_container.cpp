@@ -120,13 +120,20 @@ void SwitchButtonContainer::updateButtonTag(int index, bool marked) {
     placeMark(index);
 }
 
+void SwitchButtonContainer::setMarkInset(Vec2 inset) {
+    markInset_ = inset;
+    for (const auto& [index, mark] : marks_) placeMark(index);
+}
+
 void SwitchButtonContainer::placeMark(int index) {
     const auto mark = marks_.find(index);
     if (mark == marks_.end() || !mark->second) return;
     const auto tab = getButton(index);
     tab->uiText()->updateView();
     const double room = (tab->getWidth() - tab->uiText()->getTextWidth()) / 2;
-    const Vec2 inset = room >= kMarkInset.x + mark->second->getWidth() ? kMarkInset : kCornerMarkInset;
+    const Vec2 inset = markInset_                                        ? *markInset_
+                       : room >= kMarkInset.x + mark->second->getWidth() ? kMarkInset
+                                                                         : kCornerMarkInset;
     REL::toOther(H::Right, V::Top, mark->second, tab, inset.x, inset.y);
 }
 

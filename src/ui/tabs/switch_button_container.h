@@ -64,6 +64,9 @@ public:
     void setButtonText(int index, const std::string& text);
     /// Shows or removes a tab's attention mark.
     void updateButtonTag(int index, bool marked);
+    /// Puts the marks this far left of their tab's right edge and below its top, wherever the caption ends. Without
+    /// one, a mark keeps clear of the caption.
+    void setMarkInset(Vec2 inset);
     /// Sets two tabs side by side, a little further in.
     void setBtnPos();
 
@@ -78,6 +81,7 @@ private:
     std::vector<Callback<int>> callbacks_;
     std::map<int, Handle<Node>> marks_;
     std::optional<int> lastLocation_;
+    std::optional<Vec2> markInset_;
     Handle<Node> tabRow_;
     Handle<ImageView> uiBack_;
     Handle<Node> viewLayer_;

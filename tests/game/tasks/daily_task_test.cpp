@@ -37,7 +37,7 @@ TEST_F(DailyTaskTest, ListRunsOneTaskWhichPaysOnceItsTimeIsUp) {
     expectMirrorMatchesLogin(*this);
 }
 
-TEST_F(DailyTaskTest, SpeedUpCostsTheMinutesLeftAndOutlastsARefresh) {
+TEST_F(DailyTaskTest, SpeedUpCostsTheMinutesLeftAndARefreshDropsTheTaskUnclaimed) {
     const DailyTaskRow& row = DailyTaskData.at(sidAt(Alliance, 2));
     const auto before = diamonds();
     EXPECT_EQ(run(SpeedDailyTaskCommand{{row.sid}}).state, NOT_IN_QUEUE);
@@ -49,8 +49,8 @@ TEST_F(DailyTaskTest, SpeedUpCostsTheMinutesLeftAndOutlastsARefresh) {
     skip(4 * 3600);
     ASSERT_EQ(run(FreshDailyTaskCommand{{Alliance, false}}).state, SUCCESS);
     EXPECT_EQ(daily().getTasks(Alliance).size(), 3U);
-    EXPECT_EQ(daily().getTaskTime(row.sid), DailyTaskEntry::kSpedUp);
-    EXPECT_EQ(run(FinishDailyTaskCommand{{row.sid}}).state, SUCCESS);
+    EXPECT_FALSE(daily().checkDailyTask(Alliance)) << "as the question before a refresh warns";
+    EXPECT_NE(run(FinishDailyTaskCommand{{row.sid}}).state, SUCCESS);
 }
 
 TEST_F(DailyTaskTest, EarlyRefreshCostsDiamonds) {

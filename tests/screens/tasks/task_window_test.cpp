@@ -1,11 +1,14 @@
 #include "screens/tasks/task_window.h"
+#include "base/time_utils.h"
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "game/tasks/task_manager.h"
+#include "net/request_layer.h"
 #include "protocol/tasks/task_messages.h"
 #include "rules/buildings/locations.h"
 #include "rules/tasks/task_tables.h"
 #include "screens/common/abstract_window.h"
+#include "screens/common/actions/tasks_command.h"
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/tasks/task_daily_item.h"
 #include "screens/tasks/task_daily_node.h"
@@ -14,6 +17,7 @@
 #include "services/language.h"
 #include "support/mirror.h"
 #include "support/screen_test.h"
+#include "ui/popups/abstract_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -59,6 +63,30 @@ protected:
         sync();
         runFor(0.5);
     }
+    /// Does `act` while the reply to its first request is late, after the input mask has lifted: only the first one
+    /// goes out. Once the reply has come the button answers again.
+    template <class Request>
+    void expectOneRequestWhileItStands(const std::function<void()>& act) {
+        server.next<Request>({.delaySeconds = RequestLane::TIMEOUT_SECOND + 5});
+        act();
+        runFor(RequestLane::TIMEOUT_SECOND + 1);
+        ASSERT_FALSE(RequestLayer::get().isMasked());
+        act();
+        EXPECT_EQ(server.count<Request>(), 1) << "the mask has lifted, but the request still stands";
+        runFor(5);
+    }
+    /// The reward's sheet, and the level-up that closing it may bring.
+    void closeSheets() {
+        for (int round = 0; round < 3 && !all<AbstractAlter>().empty(); ++round) {
+            for (const auto& popup : all<AbstractAlter>()) popup->hide();
+            runFor(1);
+        }
+    }
+    /// Taps the row's action button and confirms a price question if one opens.
+    void tapAndConfirm(int sid) {
+        tapAction(sid);
+        if (shows(Language::get("ug101"))) answer("ug101");
+    }
 };
 
 TEST_F(TaskWindowTest, NamesFollowTheSidRanges) {
@@ -78,10 +106,34 @@ TEST_F(TaskWindowTest, NamesFollowTheSidRanges) {
         if (!each.arguments.empty()) expected = Language::get(each.key, each.arguments[0]);
         EXPECT_EQ(TaskManager::getTaskNameBySid(each.sid), expected) << each.sid;
     }
+    const TaskRow& battle = TaskData.at(1);
+    ASSERT_GE(battle.nameTable.size(), 2U);
+    EXPECT_EQ(TaskManager::getTaskNameBySid(1), Language::get("uc886", battle.nameTable[0], battle.nameTable[1]))
+        << "chapter and battle";
     EXPECT_EQ(TaskManager::getTaskNameBySid(999), "");
     EXPECT_EQ(TaskManager::getDailyNameBySid(1203), Language::get("uc875", Language::get("uc885")));
     EXPECT_EQ(TaskManager::getDailyNameBySid(5), Language::get("uc877", Language::get("uc878")));
     EXPECT_EQ(TaskManager::getCurrentTaskInfo(150, true), Language::get("uy64"));
+}
+
+TEST_F(TaskWindowTest, ProgressFollowsTheTaskCategory) {
+    const int aircraft = TaskData.at(650).initCondition.p1;
+    given([&](devserver::Player& player) {
+        player.buildings()[fixedBldLocation::center].level = 3;
+        player.city().aircraftBox.idle.of(aircraft) = 7;
+    });
+    const TaskRow& output = TaskData.at(750);
+    const double hourly = PlayerInstance::get().getAllTrueOutput(static_cast<ResourceId>(output.initCondition.p1)) * 60;
+    const struct {
+        int sid;
+        std::string expected;
+    } cases[]{
+        {150, Language::get("uy61", 3)},      {1, Language::get("uy62")},      {101, Language::get("uy62")},
+        {750, Language::get("uy63", hourly)}, {650, Language::get("uy66", 7)}, {999, ""},
+    };
+    for (const auto& [sid, expected] : cases) EXPECT_EQ(TaskManager::getCurrentTaskInfo(sid, false), expected) << sid;
+    given([&](devserver::Player& player) { player.city().aircraftBox.idle.of(aircraft) = 0; });
+    EXPECT_EQ(TaskManager::getCurrentTaskInfo(650, false), Language::get("uy66", 0)) << "none held";
 }
 
 TEST_F(TaskWindowTest, TheRecommendedTaskIsTheFirstMetThenTheFirstRecommendedThenTheFirstHeld) {
@@ -119,6 +171,19 @@ TEST_F(TaskWindowTest, TheMainPageGroupsTheHeldTasksUnderTheRecommendedOne) {
     EXPECT_EQ(textOf(page->recommendedRow()->child<Node>("finishInfo")), "Claim") << "the met hangar task";
     EXPECT_TRUE(findAll("dailyTask1").empty()) << "the daily page is made on its first visit";
     EXPECT_TRUE(all<TaskDailyNode>().empty());
+}
+
+TEST_F(TaskWindowTest, TheScrollTakesWhatTheRecommendedRowLeaves) {
+    for (const bool isHolding : {false, true}) {
+        SCOPED_TRACE(isHolding);
+        holding(isHolding ? std::vector{150} : std::vector<int>{});
+        const auto window = openTasks();
+        const auto scroll = find("taskScroll");
+        EXPECT_EQ(scroll->getHeight(), visibleSize().height - (isHolding ? 365 : 175));
+        EXPECT_EQ(findAll("recommendedTask").size(), isHolding ? 1U : 0U);
+        window->close();
+        runFor(1);
+    }
 }
 
 TEST_F(TaskWindowTest, AMetTaskIsClaimedAndTheNextOneTakesTheRecommendedRow) {
@@ -189,6 +254,63 @@ TEST_F(TaskWindowTest, ARefusedDailyActionLeavesTheRowAsItWas) {
         window->close();
         runFor(1);
     }
+}
+
+TEST_F(TaskWindowTest, ASecondTapWhileTheFirstRequestStandsSendsNothing) {
+    offering({{1, 0}, {101, 600}, {201, 1}});
+    openTasks(routes::Tasks::kDailyTab);
+    SetStates::get().setPayState.setClosedValue(false, SetPayState::CLOSE_SPEEDUP_DAILYTASK);
+    {
+        SCOPED_TRACE("claim");
+        expectOneRequestWhileItStands<protocol::FinishDailyTask>([&] { tapAction(201); });
+        EXPECT_TRUE(findAll("dailyTask201").empty());
+        closeSheets();
+    }
+    {
+        SCOPED_TRACE("speed-up confirmed on its question");
+        expectOneRequestWhileItStands<protocol::SpeedDailyTask>([&] { tapAndConfirm(101); });
+        EXPECT_EQ(row(101)->state(), TaskDailyItem::State::End);
+        tapAction(101);
+        runFor(1);
+        closeSheets();
+    }
+    {
+        SCOPED_TRACE("start");
+        expectOneRequestWhileItStands<protocol::StartDailyTask>([&] { tapAction(1); });
+        EXPECT_EQ(row(1)->state(), TaskDailyItem::State::Begin);
+    }
+    {
+        SCOPED_TRACE("paid refresh");
+        const std::int64_t before = PlayerInstance::get().getDiamond();
+        const std::int64_t price = TaskDailyNode::refreshPrice(
+            static_cast<double>(TaskManager::get().dailyTask.getFreshTime(DailyList::Normal)) -
+            std::floor(TimeUtils::getSyncSeconds()));
+        expectOneRequestWhileItStands<protocol::FreshDailyTask>([&] {
+            tap("freshBtn");
+            runFor(0.5);
+            while (shows(Language::get("ug101"))) answer("ug101");
+        });
+        EXPECT_EQ(PlayerInstance::get().getDiamond(), before - price) << "paid once";
+        tap("freshBtn");
+        runFor(0.5);
+        EXPECT_TRUE(shows(Language::get("ug101"))) << "free again";
+        answer("ug102");
+    }
+}
+
+TEST_F(TaskWindowTest, AMainTaskIsClaimedOnceWhileItsReplyIsLate) {
+    given([](devserver::Player& player) {
+        player.buildings()[fixedBldLocation::center].level = 2;
+        player.record().task.held = {150, 600};
+    });
+    TaskManager::get().flushData();
+    sync();
+    openTasks();
+    const auto page = all<TaskMainNode>().at(0);
+    ASSERT_EQ(page->recommendedRow()->taskSid(), 150);
+    expectOneRequestWhileItStands<protocol::FinishTask>([&] { tap(page->recommendedRow()->getFinishBtnObject()); });
+    runFor(kRowsIn);
+    EXPECT_EQ(feedback.taskAwards.size(), 1U);
 }
 
 TEST_F(TaskWindowTest, StartingOneDailyTaskGreysTheOthersOfItsListOnly) {
@@ -322,9 +444,24 @@ TEST_F(TaskWindowTest, AFreeRefreshIsOfferedOnceTheTimeHasCome) {
 
 TEST_F(TaskWindowTest, TheDailyTabIsMarkedWhileAListWantsAttention) {
     offering({{1, 0}});
-    openTasks();
+    given([](devserver::Player& player) {
+        player.record().dailyTask.allianceTime = player.context().now() + 5;  // its empty list is due soon
+    });
+    ASSERT_GT(DailyTaskData.at(1).time, 10);
+    const auto marked = [&] { return !findAll("tabMark2").empty(); };
+    WindowManager::open<TaskWindow>(routes::Tasks::kMainTab);
+    runFor(0.4);
+    EXPECT_FALSE(marked()) << "not before the first poll";
+    runFor(0.2);
+    EXPECT_TRUE(marked()) << "a personal task waits to be started";
+
+    Command::startDailyTask(1, {});
+    sync();
     runFor(0.6);
-    EXPECT_FALSE(findAll("tabMark2").empty());
+    EXPECT_FALSE(marked()) << "the personal task runs and the empty alliance list is not due";
+    skip(5);
+    runFor(0.6);
+    EXPECT_TRUE(marked()) << "the empty alliance list may be refreshed";
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ def stock_buttons():
         yield public(f"button_{suffix}", *NORMAL, reflected(*NORMAL, tone))
         yield public(f"longButton_{suffix}", *LONG, reflected(*LONG, tone))
         yield public(f"bigButton_{suffix}", *BIG, button(*BIG, tone, 12))
+    # A paid refresh: its caption and price fill the face, so two small gems mark the upper corners.
+    yield public("useDiamonButton_normal", *NORMAL, reflected(*NORMAL, YELLOW),
+                 placed(0, 0, gem(18, 18, 14) + gem(NORMAL[0] - 18, 18, 14), filter=shadow()))
     for name, symbol in BUTTON_ICONS.items():
         yield public(name, 60, NORMAL[1], glyph(symbol, 30, (NORMAL[1] - REFLECTION) / 2, 36, filter=shadow()))
     # The settings hub's tiles: one frame for both states, the caption on it.
@@ -53,8 +56,6 @@ def icon_buttons():
         yield public(name, ICON, ICON, icon_button(ICON, tone, symbol))
     yield public("iconButton_general_down", ICON, ICON, button(ICON, ICON, PRESSED),
                  circle(36, 34, 13, "none", CYAN, 3, filter=glow(3)))
-    yield public("useDiamonButton_normal", ICON, ICON, button(ICON, ICON, YELLOW),
-                 placed(0, 0, gem(36, 35, 44), filter=shadow()))
     # Finishing at once costs diamonds, like hurrying; the price stands above the button.
     yield public("oneKeyLvUpButton_normal", *BIG, button(*BIG, PURPLE, 12),
                  glyph("bolt", 22, 34, 26, GOLD.light, filter=shadow()))
@@ -85,6 +86,9 @@ def tabs():
     for name, w in (("viewSwitchButton", 220), ("viewSwitchButton2", 200)):
         yield public(f"{name}_normal", w, TAB_HEIGHT, tab(w, TAB_HEIGHT, 11, False))
         yield public(f"{name}_down", w, TAB_HEIGHT, tab(w, TAB_HEIGHT, 8, True))
+    # The inner pair of a page that already stands under a tab strip: lower and narrower.
+    yield public("twoGuideNotActive", 210, 58, tab(210, 58, 10, False))
+    yield public("twoGuideActive", 210, 58, tab(210, 58, 6, True))
     # The rankings show "normal" on the selected tab.
     yield public("panelSwitchButton_normal", 204, 60, tab(204, 60, 2, True))
     yield public("panelSwitchButton_down", 204, 60, tab(204, 60, 2, False))

@@ -70,17 +70,15 @@ int drawGrade(Random& random) {
     return grade;
 }
 
-/// Offers one task of each of the list's kinds. One that has been started stays, in place of its kind's new one.
+/// Offers one task of each of the list's kinds afresh. A task started and not claimed goes with the rest: the
+/// player is warned of that before refreshing.
 void deal(Context context, DailyList list) {
     DailyTasks& daily = Player{context}.record().dailyTask;
-    const std::optional<DailyTaskEntry> started = tasks::startedOf(daily, list);
     for (const DailyTaskEntry& entry : tasks::entriesOf(daily, list)) daily.entries.erase(entry.sid);
     for (const DailyTaskRow& lowest : DailyTaskData) {
         if (lowest.taskType != list || lowest.quality != 0) continue;
-        const bool isStartedKind = started && started->sid - DailyTaskData.at(started->sid).quality == lowest.sid;
-        const DailyTaskEntry entry =
-            isStartedKind ? *started : DailyTaskEntry{lowest.sid + drawGrade(context.random())};
-        daily.entries[entry.sid] = entry;
+        const int sid = lowest.sid + drawGrade(context.random());
+        daily.entries[sid] = DailyTaskEntry{sid};
     }
     (list == DailyList::Normal ? daily.normalTime : daily.allianceTime) = context.now() + kFreshInterval;
 }

@@ -41,9 +41,12 @@ void GuideStep_dominanceLevelUp::guideClickDominanceBtn() {
         off(guide::EVT_TGR_UI);
         guided::maskAll();
         setUITouchState(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, false);
+        // A level-up that the page refuses brings up its message in place of the pop-up.
+        on(guide::EVT_GUIDE_DETOUR_ENDED, [this] { pointAgain(); });
     });
     on(guide::EVT_LV_UP_DOMINANCE_VIEW_CREATED, [this] {
         off(guide::EVT_LV_UP_DOMINANCE_VIEW_CREATED);
+        off(guide::EVT_GUIDE_DETOUR_ENDED);
         setUITouchState(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, true);
         guideClickConfirmBtn();
     });
@@ -75,6 +78,7 @@ void GuideStep_dominanceLevelUp::guideClickConfirmBtn() {
 
 void GuideStep_dominanceLevelUp::pointAgain() {
     setUITouchState(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON, true);
+    setUITouchState(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, true);
     if (guided::stands(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON)) return guideClickConfirmBtn();
     if (guided::stands(guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON)) return guideClickDominanceBtn();
     // The commander's window has gone too: from the photo again.
