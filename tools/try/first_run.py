@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Plays Morvask as a new player would, with a real mouse and keyboard on a virtual display.
 
-tools/try/first_run.py               makes an account and plays the beginners' guide, tapping only where its finger
+tools/try/first_run.py               makes an account, skips the guide at its first tip and names the commander,
+                                     upgrades the Command Center, wins the first campaign battle, closes the game, starts
+                                     it again and checks that the level, the stars and the resources stayed
+tools/try/first_run.py --guide       makes an account and plays the beginners' guide, tapping only where its finger
                                      points and checking that a tap beside the opening does nothing; closes the game in
                                      the middle of the hangar's step, starts it again, checks that the guide resumes at
                                      that step, plays it to its end and closes the game
-tools/try/first_run.py --skip-guide  makes an account, skips the guide at its first tip and names the commander,
-                                     upgrades the Command Center, wins the first campaign battle, closes the game, starts
-                                     it again and checks that the level, the stars and the resources stayed
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
+tools/try/first_run.py --walk        after the guide (or the skip), taps every button of the home page and opens and
+                                     closes each window, each tab and each pop-up that it leads to, with a picture of
+                                     each named for the window
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -51,6 +54,27 @@ TIP_SKIP_BUTTON = (610, 126)
 QUESTION_CONFIRM_BUTTON = (440, 612)
 NAME_FIELD = (320, 760)
 NAME_BUTTON = (320, 860)
+# The home page's own buttons: the title bar, the bars beside the base and the bottom bar, whose other buttons come
+# into sight when it is dragged to the left.
+TITLE_BAR_BUTTONS = [("commander", (38, 38)), ("power", (330, 53)), ("diamonds", (612, 38)), ("iron", (45, 97)),
+                     ("oil", (190, 97)), ("silicon", (300, 97)), ("aluminium", (430, 97)), ("titanium", (560, 97))]
+SIDE_BUTTONS = [("vip", (38, 150)), ("tasks", (38, 225)), ("activities", (38, 295)), ("gift", (38, 365)),
+                ("alliance", (450, 150)), ("reinforcements", (535, 150)), ("right-1", (605, 225)),
+                ("right-2", (605, 295)), ("right-3", (605, 365)), ("right-4", (605, 440)), ("chat", (380, 830))]
+BOTTOM_BUTTONS = [("campaign", (178, 900)), ("army", (268, 900)), ("profile", (362, 900)), ("mail", (452, 900)),
+                  ("items", (543, 900))]
+BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
+RIGHT_BAR_FOLD = (605, 150)
+# The menus of windows that the home page opens, by window. The settings' first entry, the switch of account, leaves
+# the game for the title screen, which the restart in the middle of the guide has seen already.
+MENUS = {
+    "SystemSetWindow": [("server", (460, 268)), ("game", (180, 388)), ("language", (460, 388)),
+                        ("price-prompts", (180, 508)), ("notifications", (460, 508)), ("password", (180, 628)),
+                        ("contact", (460, 628)), ("gift-code", (180, 748))],
+    "HelpWindow": [(f"page-{page}", (65, y)) for page, y in enumerate((225, 318, 408, 498, 588, 135), start=2)],
+}
+BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("help", (505, 900)),
+                          ("settings", (598, 900))]
 COMMANDER = "Tailwind"
 ACCOUNT = "wingman7"
 PASSWORD = "tailwind42"
@@ -83,6 +107,11 @@ CLOSES_ON_ANY_TAP = "a tap anywhere closes it"
 SOMETHING_HAPPENS = r"^<WindowManager>: |^<PopUp>: .* is shown; (?!it goes by itself)|^\t<Guide>: (step|tip|保存)"
 # Errors carry their category ("ResErr", "NetErr"...) before a tab; uncaught ones say so.
 LOGGED_ERROR = re.compile(r"^\w*Err\t|SCRIPT ERROR")
+
+WINDOW_OPEN = r"^<WindowManager>: (\S+) is open$"
+WINDOW_TABS = r"^<WindowManager>: (\S+) has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
+TAB_SELECTED = r"^<SwitchButtonContainer>: tab (\d+) is selected$"
+POPUP_NOT_TOAST = r"^<PopUp>: (.+) is shown; (?!it goes by itself)(.+)$"
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
@@ -200,6 +229,24 @@ class Game:
                 raise TryFailed(f"{step}: the game logged none of {list(patterns)} within {seconds} s; see "
                                 f"{self.log_path}")
             time.sleep(0.1)
+
+    def wait_quietly_for_any(self, patterns, step, seconds):
+        """As wait_for_any, but gives None when nothing came in time."""
+        try:
+            return self.wait_for_any(patterns, step, seconds)
+        except TryFailed as failure:
+            if "logged none of" in str(failure):
+                return None
+            raise
+
+    def drag(self, start, end):
+        x, y = self.place(start)
+        to_x, to_y = self.place(end)
+        arguments = ["mousemove", "--window", self.window, str(x), str(y), "sleep", "0.1", "mousedown", "1"]
+        for part in range(1, 11):
+            arguments += ["mousemove", "--window", self.window, str(round(x + (to_x - x) * part / 10)),
+                          str(round(y + (to_y - y) * part / 10)), "sleep", "0.03"]
+        xdotool(self.display, *arguments, "sleep", "0.3", "mouseup", "1")
 
     def lines_since_waited(self):
         return self.lines()[self.read_to:]
@@ -577,12 +624,135 @@ def skipping_second_run(game, level_before, level_after, stars_after, resources)
     back_to_base(game, "CampaignInfoWindow", "AllCampaignWindow")
 
 
+class Walk:
+    """Taps every button of the home page, opens what each leads to, its tabs and the pop-ups that they bring, takes a
+    picture of each, named for the window, and closes it again."""
+
+    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN}
+
+    def __init__(self, game):
+        self.game = game
+        self.seen = {}
+        self.led_nowhere = []
+        self.toasts = []
+
+    def picture(self, name):
+        if name in self.seen:
+            raise TryFailed(f"two pictures named {name}")
+        self.seen[name] = True
+        self.game.screenshot(name)
+
+    def walk(self):
+        step("every button of the home page")
+        for name, point in TITLE_BAR_BUTTONS + SIDE_BUTTONS + BOTTOM_BUTTONS:
+            self.press(name, point)
+        # The right bar folds away and comes back.
+        for picture in ("home-right-bar-folded", "home-right-bar-unfolded"):
+            self.game.tap(RIGHT_BAR_FOLD)
+            time.sleep(1)  # for the picture only: the bar slides, and no line tells
+            self.game.screenshot(picture)
+        self.game.drag(*BOTTOM_BAR_DRAG)
+        time.sleep(1)  # the bar glides to a stop; no line tells
+        self.game.screenshot("home-bottom-bar-dragged")
+        for name, point in BOTTOM_BUTTONS_DRAGGED:
+            self.press(name, point)
+        if self.toasts:
+            print(f"  answered with a toast: {', '.join(self.toasts)}")
+        if self.led_nowhere:
+            print(f"  led nowhere: {', '.join(self.led_nowhere)}")
+
+    def press(self, button, point, inside=None):
+        """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
+        window as it then stands."""
+        before = self.game.read_to
+        self.game.tap(point)
+        opened = self.game.wait_quietly_for_any(self.OPENS, f"the {inside or 'home page'}'s {button} button", 5)
+        if not opened:
+            if inside:
+                self.picture(f"{inside}-{button}")
+            else:
+                self.led_nowhere.append(button)
+            return
+        kind, match = opened
+        step(f"{inside + ' ' if inside else ''}{button}: {match.group(1)}")
+        if kind == "window":
+            self.window(match.group(1), button, self.game.lines()[before:self.game.read_to])
+        elif kind == "toast":
+            self.toasts.append(button)
+            self.picture(f"toast-from-{button}")
+        else:
+            self.pop_up(match.group(1), button, match.group(2))
+
+    def window(self, window, button, lines_to_open):
+        """Its picture, then each of its tabs; a window seen before from another button only gets a picture."""
+        if window in self.seen:
+            self.settle()
+            self.picture(f"{window}-from-{button}")
+            return self.close(window)
+        tabs = []
+        following = self.game.lines_since_waited()[:1]
+        if following and (found := re.search(WINDOW_TABS, following[0])) and found.group(1) == window:
+            width, height = int(found.group(3)), int(found.group(4))
+            for place in found.group(2).split():
+                x, y = (int(value) for value in place.split(","))
+                tabs.append((x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height))
+        shown = [int(found.group(1)) for line in lines_to_open if (found := re.search(TAB_SELECTED, line))]
+        shown = shown[-1] if shown else 1
+        self.settle()
+        self.picture(window)
+        for number, tab in enumerate(tabs, start=1):
+            if number == shown:
+                continue
+            before = self.game.read_to
+            self.game.tap(tab)
+            selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS}, f"{window}'s tab {number}", 5)
+            if not selected:
+                raise TryFailed(f"{window}'s tab {number} took no tap")
+            if selected[0] == "pop-up":
+                self.pop_up(selected[1].group(1), f"{window}-tab{number}", selected[1].group(2))
+                continue
+            if selected[0] == "window":
+                # A tab that leads to another window.
+                self.window(selected[1].group(1), f"{window}-tab{number}",
+                            self.game.lines()[before:self.game.read_to])
+                continue
+            self.settle()
+            self.picture(f"{window}-tab{number}")
+        for button, point in MENUS.get(window, []):
+            self.press(button, point, inside=window)
+        self.close(window)
+
+    @staticmethod
+    def settle():
+        # For the picture only: a page's rows come with a reply, and many pages never hold still (figures, timers).
+        time.sleep(0.6)
+
+    def close(self, window):
+        self.game.tap(CLOSE_BUTTON)
+        closed = self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5)
+        if not closed:
+            raise TryFailed(f"{window} did not close at a tap on its close button")
+
+    def pop_up(self, content, button, closing):
+        name = f"pop-up-from-{button}" if content == "a pop-up" else content
+        self.picture(name if name not in self.seen else f"{name}-from-{button}")
+        if closing == "a tap on it closes it":
+            self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+        elif closing in ("a tap anywhere closes it", "a tap beside it closes it"):
+            self.game.tap((20, 20))
+        else:
+            raise TryFailed(f"the pop-up of {name} closes only by its buttons, and the walk knows none")
+        self.game.wait_for(r"^<PopUp>: .* is closed$", f"closing the pop-up of {name}", unless=LOGGED_ERROR)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
-    mode.add_argument("--skip-guide", action="store_true",
-                      help="skip the guide, upgrade, fight, and check after a restart that all stayed")
+    mode.add_argument("--guide", action="store_true",
+                      help="play the guide where its finger points, through a restart in its middle, to its end")
+    parser.add_argument("--walk", action="store_true",
+                        help="then tap every button of the home page and open and close all that it leads to")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     arguments = parser.parse_args()
 
@@ -600,13 +770,13 @@ def main():
         if arguments.login_only:
             log_in(game, 1, None)
             second = None
-        elif arguments.skip_guide:
-            saved = skipping_run(game)
-            second = lambda game: skipping_second_run(game, *saved)
-        else:
+        elif arguments.guide:
             log_in(game, 1, ACCOUNT)
             play_the_guide_to_the_restart(game)
             second = play_the_guide_from_the_restart
+        else:
+            saved = skipping_run(game)
+            second = lambda game: skipping_second_run(game, *saved)
         step("closing the game")
         game.close("closing the game")
         errors += game.errors()
@@ -614,6 +784,8 @@ def main():
             step("starting ./play again")
             game = Game(display, data, config, 2)
             second(game)
+            if arguments.walk:
+                Walk(game).walk()
             step("closing the game")
             game.close("closing the game again")
             errors += game.errors()
