@@ -1,14 +1,22 @@
 #!/usr/bin/python3
-"""Plays Morvask once as a new player would, with a real mouse and keyboard on a virtual display.
+"""Plays Morvask as a new player would, with a real mouse and keyboard on a virtual display.
 
-tools/try/first_run.py               logs in, skips the beginners' guide at its first tip and names the commander,
+tools/try/first_run.py               makes an account, skips the guide at its first tip and names the commander,
                                      upgrades the Command Center, wins the first campaign battle, closes the game, starts
                                      it again and checks that the level, the stars and the resources stayed
+tools/try/first_run.py --guide       makes an account and plays the beginners' guide, tapping only where its finger
+                                     points and checking that a tap beside the opening does nothing; closes the game in
+                                     the middle of the hangar's step, starts it again, checks that the guide resumes at
+                                     that step, plays it to its end and closes the game
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
+tools/try/first_run.py --walk        after the guide (or the skip), taps every button of the home page and opens and
+                                     closes each window, each tab and each pop-up that it leads to, with a picture of
+                                     each named for the window
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
-A step that does not happen in time ends the try with a message that names it.
+A step that does not happen in time ends the try with a message that names it, and so does an error in the game's
+log.
 """
 
 import argparse
@@ -46,6 +54,27 @@ TIP_SKIP_BUTTON = (610, 126)
 QUESTION_CONFIRM_BUTTON = (440, 612)
 NAME_FIELD = (320, 760)
 NAME_BUTTON = (320, 860)
+# The home page's own buttons: the title bar, the bars beside the base and the bottom bar, whose other buttons come
+# into sight when it is dragged to the left.
+TITLE_BAR_BUTTONS = [("commander", (38, 38)), ("power", (330, 53)), ("diamonds", (612, 38)), ("iron", (45, 97)),
+                     ("oil", (190, 97)), ("silicon", (300, 97)), ("aluminium", (430, 97)), ("titanium", (560, 97))]
+SIDE_BUTTONS = [("vip", (38, 150)), ("tasks", (38, 225)), ("activities", (38, 295)), ("gift", (38, 365)),
+                ("alliance", (450, 150)), ("reinforcements", (535, 150)), ("right-1", (605, 225)),
+                ("right-2", (605, 295)), ("right-3", (605, 365)), ("right-4", (605, 440)), ("chat", (380, 830))]
+BOTTOM_BUTTONS = [("campaign", (178, 900)), ("army", (268, 900)), ("profile", (362, 900)), ("mail", (452, 900)),
+                  ("items", (543, 900))]
+BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
+RIGHT_BAR_FOLD = (605, 150)
+# The menus of windows that the home page opens, by window. The settings' first entry, the switch of account, leaves
+# the game for the title screen, which the restart in the middle of the guide has seen already.
+MENUS = {
+    "SystemSetWindow": [("server", (460, 268)), ("game", (180, 388)), ("language", (460, 388)),
+                        ("price-prompts", (180, 508)), ("notifications", (460, 508)), ("password", (180, 628)),
+                        ("contact", (460, 628)), ("gift-code", (180, 748))],
+    "HelpWindow": [(f"page-{page}", (65, y)) for page, y in enumerate((225, 318, 408, 498, 588, 135), start=2)],
+}
+BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("help", (505, 900)),
+                          ("settings", (598, 900))]
 COMMANDER = "Tailwind"
 ACCOUNT = "wingman7"
 PASSWORD = "tailwind42"
@@ -63,15 +92,32 @@ BASE_IN_VIEW = r"^<HomePageBase>: the base is in view$"
 BATTLE_STARTS = r"^Battle record "
 BATTLE_WON = r"^<FightResultPanel>: won with (\d) stars$"
 BATTLE_LOST = r"^<FightResultPanel>: lost with"
-GUIDE_VEILS = r"^\t<Guide>: 显示镂空遮罩$"
 GUIDE_TIP = r"^\t<Guide>: tip (\S+)$"
 GUIDE_SAVED_OVER = r"^\t<Guide>: 保存引导索引:\t0$"
+GUIDE_STEP = r"^\t<Guide>: step (\d+) starts$"
+GUIDE_SAVED = r"^\t<Guide>: 保存引导索引:\t(-?\d+)$"
+# Where the finger points once its arrow has come to rest, in the game's pixels from the bottom left of its screen.
+GUIDE_POINTS = r"^\t<Guide>: points at (-?\d+),(-?\d+) of (\d+)x(\d+) \((.*)\)$"
+GUIDE_VEIL_TAKES = r"^\t<Guide>: the veil takes a touch at"
+POPUP_SHOWN = r"^<PopUp>: (.+) is shown; (.+)$"
+TIP_SHOWN = r"^<PopUp>: guideTipBox is shown;"
+RESULT_SHOWN = r"^<PopUp>: fightResult is shown;"
+CLOSES_ON_ANY_TAP = "a tap anywhere closes it"
+# What a tap that the veil takes must not bring about.
+SOMETHING_HAPPENS = r"^<WindowManager>: |^<PopUp>: .* is shown; (?!it goes by itself)|^\t<Guide>: (step|tip|保存)"
 # Errors carry their category ("ResErr", "NetErr"...) before a tab; uncaught ones say so.
 LOGGED_ERROR = re.compile(r"^\w*Err\t|SCRIPT ERROR")
+
+WINDOW_OPEN = r"^<WindowManager>: (\S+) is open$"
+WINDOW_TABS = r"^<WindowManager>: (\S+) has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
+TAB_SELECTED = r"^<SwitchButtonContainer>: tab (\d+) is selected$"
+POPUP_NOT_TOAST = r"^<PopUp>: (.+) is shown; (?!it goes by itself)(.+)$"
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
 BATTLE_SECONDS = 180
+# The hangar's step, in whose middle the game is closed and started again.
+RESTART_STEP = 4
 
 
 class TryFailed(Exception):
@@ -141,7 +187,9 @@ class Game:
         self.frame = None
 
     def lines(self):
-        return self.log_path.read_text(errors="replace").splitlines()
+        """The lines that the game has written whole."""
+        text = self.log_path.read_text(errors="replace")
+        return text[:text.rfind("\n") + 1].splitlines()
 
     def wait_for(self, pattern, step, seconds=STEP_SECONDS, unless=None):
         """Waits for a line logged after the last one waited for, and returns its match."""
@@ -160,6 +208,48 @@ class Game:
             if time.monotonic() > deadline:
                 raise TryFailed(f"{step}: the game did not log '{pattern}' within {seconds} s; see {self.log_path}")
             time.sleep(0.1)
+
+    def wait_for_any(self, patterns, step, seconds=STEP_SECONDS):
+        """Waits for a line logged after the last one waited for that one of the named patterns matches, and returns
+        that name and the match. An error in the log ends the wait."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = self.lines()
+            for number in range(self.read_to, len(lines)):
+                if LOGGED_ERROR.search(lines[number]):
+                    raise TryFailed(f"{step}: the game logged '{lines[number]}'")
+                for name, pattern in patterns.items():
+                    match = re.search(pattern, lines[number])
+                    if match:
+                        self.read_to = number + 1
+                        return name, match
+            if self.process.poll() is not None:
+                raise TryFailed(f"{step}: ./play ended with {self.process.returncode}; see {self.log_path}")
+            if time.monotonic() > deadline:
+                raise TryFailed(f"{step}: the game logged none of {list(patterns)} within {seconds} s; see "
+                                f"{self.log_path}")
+            time.sleep(0.1)
+
+    def wait_quietly_for_any(self, patterns, step, seconds):
+        """As wait_for_any, but gives None when nothing came in time."""
+        try:
+            return self.wait_for_any(patterns, step, seconds)
+        except TryFailed as failure:
+            if "logged none of" in str(failure):
+                return None
+            raise
+
+    def drag(self, start, end):
+        x, y = self.place(start)
+        to_x, to_y = self.place(end)
+        arguments = ["mousemove", "--window", self.window, str(x), str(y), "sleep", "0.1", "mousedown", "1"]
+        for part in range(1, 11):
+            arguments += ["mousemove", "--window", self.window, str(round(x + (to_x - x) * part / 10)),
+                          str(round(y + (to_y - y) * part / 10)), "sleep", "0.03"]
+        xdotool(self.display, *arguments, "sleep", "0.3", "mouseup", "1")
+
+    def lines_since_waited(self):
+        return self.lines()[self.read_to:]
 
     def find_window(self):
         self.window = xdotool(self.display, "search", "--name", "^Morvask$").split()[0]
@@ -337,37 +427,151 @@ def back_to_base(game, *windows):
         game.wait_for(window_closed(name), f"closing the {name}", unless=LOGGED_ERROR)
 
 
+def name_the_commander(game, picture, is_open=False):
+    if not is_open:
+        game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
+    step(f"naming the commander {COMMANDER}")
+    game.tap(NAME_FIELD)
+    game.type(COMMANDER)
+    game.screenshot(picture)
+    game.tap(NAME_BUTTON)
+
+
 def skip_the_guide(game):
     """Skips the beginners' guide at its first tip, which still asks for the commander's name."""
     step("the beginners' guide, skipped at its first tip")
     game.wait_for(GUIDE_TIP, "the guide's first tip", unless=LOGGED_ERROR)
-    time.sleep(1)
+    game.wait_for(TIP_SHOWN, "the guide's first tip", unless=LOGGED_ERROR)
     game.screenshot("1-2-guide-tip")
     game.tap(TIP_SKIP_BUTTON)
-    time.sleep(1)
+    game.wait_for(POPUP_SHOWN, "the question whether to skip", unless=LOGGED_ERROR)
     game.screenshot("1-2-guide-skip")
     game.tap(QUESTION_CONFIRM_BUTTON)
     game.wait_for(GUIDE_TIP, "the question of the commander's name", unless=LOGGED_ERROR)
-    time.sleep(1)
+    game.wait_for(TIP_SHOWN, "the question of the commander's name", unless=LOGGED_ERROR)
     game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
-    game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
-    step(f"naming the commander {COMMANDER}")
-    game.tap(NAME_FIELD)
-    game.type(COMMANDER)
-    game.screenshot("1-2-commander")
-    game.tap(NAME_BUTTON)
+    name_the_commander(game, "1-2-commander")
     # The guide saves its end before the window has gone.
     game.wait_for(GUIDE_SAVED_OVER, "the guide's end", unless=LOGGED_ERROR)
     game.wait_for(window_closed("CreatePlayerWindow"), "the name taken", unless=LOGGED_ERROR)
-    time.sleep(1)
+    time.sleep(1)  # for a picture of the base; nothing waits on it
     game.screenshot("1-2-named")
 
 
-def first_run(game):
+class Guide:
+    """Plays the beginners' guide as a new player does: reads each tip and taps it away, taps only where the finger
+    points, fights the battles it leads into and names the commander. Where the finger first points in a step, it taps
+    the far corner first and checks that the veil takes that tap and nothing comes of it."""
+
+    def __init__(self, game, run):
+        self.game = game
+        self.run = run
+        self.step = None
+        self.pointers = 0
+        self.saves = []
+        self.steps = []
+
+    def picture(self, what):
+        self.game.screenshot(f"{self.run}-guide-{self.step or 0:02}-{self.pointers}-{what}")
+
+    def play(self, stop_at=None):
+        """Plays until the guide ends, or, with `stop_at`, until the finger points for the second time in that step:
+        in its middle, with a window open."""
+        patterns = {"step": GUIDE_STEP, "tip": GUIDE_TIP, "points": GUIDE_POINTS, "saved": GUIDE_SAVED,
+                    "won": BATTLE_WON, "lost": BATTLE_LOST, "name": window_open("CreatePlayerWindow"),
+                    "pop-up": POPUP_SHOWN}
+        while True:
+            kind, match = self.game.wait_for_any(patterns, f"the guide after step {self.step}", BATTLE_SECONDS)
+            if kind == "step":
+                number = int(match.group(1))
+                if self.step is not None and number != self.step + 1:
+                    raise TryFailed(f"the guide went from step {self.step} to step {number}")
+                self.step, self.pointers = number, 0
+                self.steps.append(number)
+                step(f"the guide's step {number}")
+            elif kind == "tip":
+                self.game.wait_for(TIP_SHOWN, f"the tip {match.group(1)}", unless=LOGGED_ERROR)
+                self.picture(f"tip-{match.group(1)}")
+                self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+            elif kind == "points":
+                self.pointers += 1
+                x, y, width, height = (int(match.group(number)) for number in range(1, 5))
+                point = (x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height)
+                if stop_at == self.step and self.pointers == 2:
+                    self.picture(f"points-{match.group(5) or 'here'}")
+                    return
+                if self.pointers == 1:
+                    self.tap_beside(point)
+                time.sleep(0.2)  # the floating tip fades in, for the picture; nothing waits on it
+                self.picture(f"points-{match.group(5) or 'here'}")
+                self.game.tap(point)
+            elif kind == "saved":
+                self.saves.append(int(match.group(1)))
+                if self.saves[-1] == 0:
+                    return self.check_saves()
+            elif kind == "won":
+                self.game.wait_for(RESULT_SHOWN, "the battle's result", unless=LOGGED_ERROR)
+                self.picture(f"won-{match.group(1)}-stars")
+                self.game.tap(RESULT_CLOSE_BUTTON)
+            elif kind == "pop-up" and match.group(2) == CLOSES_ON_ANY_TAP:
+                # Where the guide leaves the player to read something, the rewards of a task most often.
+                self.picture(f"pop-up-{match.group(1).replace(' ', '-')}")
+                self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+            elif kind == "lost":
+                raise TryFailed(f"step {self.step} of the guide lost its battle")
+            elif kind == "name":
+                name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name", is_open=True)
+
+    def tap_beside(self, point):
+        """Taps the corner farthest from the opening: the veil takes the tap, and nothing comes of it."""
+        corner = (DESIGN_WIDTH - 30 if point[0] < DESIGN_WIDTH / 2 else 30,
+                  DESIGN_HEIGHT - 30 if point[1] < DESIGN_HEIGHT / 2 else 30)
+        self.game.tap(corner)
+        self.game.wait_for(GUIDE_VEIL_TAKES, f"the veil in step {self.step} to take a tap beside the opening",
+                           unless=SOMETHING_HAPPENS)
+        time.sleep(1)  # what a tap leads to shows within a second; no line can tell that nothing came
+        for line in self.game.lines_since_waited():
+            if re.search(SOMETHING_HAPPENS, line):
+                raise TryFailed(f"a tap beside the opening in step {self.step} led to '{line}'")
+
+    def check_saves(self):
+        """Each save lies ahead of the last, and the guide ends past its last step, then at nothing."""
+        ahead = self.saves[:-1]
+        if ahead != sorted(set(ahead)) or ahead[-2:] != [15, 16]:
+            raise TryFailed(f"the guide saved the steps {self.saves}")
+
+
+def play_the_guide_to_the_restart(game):
+    step("the beginners' guide, played as the finger points")
+    guide = Guide(game, 1)
+    guide.play(stop_at=RESTART_STEP)
+    if guide.steps != list(range(1, RESTART_STEP + 1)):
+        raise TryFailed(f"the guide ran the steps {guide.steps}")
+    if guide.saves[-1:] != [RESTART_STEP]:
+        raise TryFailed(f"before the restart the guide saved {guide.saves}, not step {RESTART_STEP} last")
+    step(f"closing the game in the middle of step {RESTART_STEP}")
+
+
+def play_the_guide_from_the_restart(game):
+    log_in(game, 2, ACCOUNT)
+    step(f"the guide resumes at step {RESTART_STEP}")
+    guide = Guide(game, 2)
+    first = int(game.wait_for(GUIDE_STEP, "the guide after the restart", unless=LOGGED_ERROR).group(1))
+    if first != RESTART_STEP:
+        raise TryFailed(f"after the restart the guide began at step {first}, not at step {RESTART_STEP}")
+    game.read_to -= 1
+    guide.play()
+    if guide.steps != list(range(RESTART_STEP, 16)):
+        raise TryFailed(f"after the restart the guide ran the steps {guide.steps}")
+    # The last step points at the campaign, whose chapters open as the guide ends.
+    game.wait_for(window_open("AllCampaignWindow"), "the chapters after the guide", unless=LOGGED_ERROR)
+    game.screenshot("2-guide-over")
+    back_to_base(game, "AllCampaignWindow")
+
+
+def skipping_run(game):
     log_in(game, 1, ACCOUNT)
-    # New players begin in the guide once the development server starts them there.
-    if any(re.search(GUIDE_VEILS, line) for line in game.lines()):
-        skip_the_guide(game)
+    skip_the_guide(game)
     step("upgrading the Command Center")
     level_before = open_command_center(game)
     game.screenshot("1-3-command-center")
@@ -403,7 +607,7 @@ def first_run(game):
     return level_before, level_after, stars_after, resources
 
 
-def second_run(game, level_before, level_after, stars_after, resources):
+def skipping_second_run(game, level_before, level_after, stars_after, resources):
     log_in(game, 2, ACCOUNT)
     step("checking what stayed")
     if differ(game.wait_for_picture(STORED_RESOURCES, "the resources after the restart"), resources):
@@ -420,9 +624,135 @@ def second_run(game, level_before, level_after, stars_after, resources):
     back_to_base(game, "CampaignInfoWindow", "AllCampaignWindow")
 
 
+class Walk:
+    """Taps every button of the home page, opens what each leads to, its tabs and the pop-ups that they bring, takes a
+    picture of each, named for the window, and closes it again."""
+
+    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN}
+
+    def __init__(self, game):
+        self.game = game
+        self.seen = {}
+        self.led_nowhere = []
+        self.toasts = []
+
+    def picture(self, name):
+        if name in self.seen:
+            raise TryFailed(f"two pictures named {name}")
+        self.seen[name] = True
+        self.game.screenshot(name)
+
+    def walk(self):
+        step("every button of the home page")
+        for name, point in TITLE_BAR_BUTTONS + SIDE_BUTTONS + BOTTOM_BUTTONS:
+            self.press(name, point)
+        # The right bar folds away and comes back.
+        for picture in ("home-right-bar-folded", "home-right-bar-unfolded"):
+            self.game.tap(RIGHT_BAR_FOLD)
+            time.sleep(1)  # for the picture only: the bar slides, and no line tells
+            self.game.screenshot(picture)
+        self.game.drag(*BOTTOM_BAR_DRAG)
+        time.sleep(1)  # the bar glides to a stop; no line tells
+        self.game.screenshot("home-bottom-bar-dragged")
+        for name, point in BOTTOM_BUTTONS_DRAGGED:
+            self.press(name, point)
+        if self.toasts:
+            print(f"  answered with a toast: {', '.join(self.toasts)}")
+        if self.led_nowhere:
+            print(f"  led nowhere: {', '.join(self.led_nowhere)}")
+
+    def press(self, button, point, inside=None):
+        """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
+        window as it then stands."""
+        before = self.game.read_to
+        self.game.tap(point)
+        opened = self.game.wait_quietly_for_any(self.OPENS, f"the {inside or 'home page'}'s {button} button", 5)
+        if not opened:
+            if inside:
+                self.picture(f"{inside}-{button}")
+            else:
+                self.led_nowhere.append(button)
+            return
+        kind, match = opened
+        step(f"{inside + ' ' if inside else ''}{button}: {match.group(1)}")
+        if kind == "window":
+            self.window(match.group(1), button, self.game.lines()[before:self.game.read_to])
+        elif kind == "toast":
+            self.toasts.append(button)
+            self.picture(f"toast-from-{button}")
+        else:
+            self.pop_up(match.group(1), button, match.group(2))
+
+    def window(self, window, button, lines_to_open):
+        """Its picture, then each of its tabs; a window seen before from another button only gets a picture."""
+        if window in self.seen:
+            self.settle()
+            self.picture(f"{window}-from-{button}")
+            return self.close(window)
+        tabs = []
+        following = self.game.lines_since_waited()[:1]
+        if following and (found := re.search(WINDOW_TABS, following[0])) and found.group(1) == window:
+            width, height = int(found.group(3)), int(found.group(4))
+            for place in found.group(2).split():
+                x, y = (int(value) for value in place.split(","))
+                tabs.append((x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height))
+        shown = [int(found.group(1)) for line in lines_to_open if (found := re.search(TAB_SELECTED, line))]
+        shown = shown[-1] if shown else 1
+        self.settle()
+        self.picture(window)
+        for number, tab in enumerate(tabs, start=1):
+            if number == shown:
+                continue
+            before = self.game.read_to
+            self.game.tap(tab)
+            selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS}, f"{window}'s tab {number}", 5)
+            if not selected:
+                raise TryFailed(f"{window}'s tab {number} took no tap")
+            if selected[0] == "pop-up":
+                self.pop_up(selected[1].group(1), f"{window}-tab{number}", selected[1].group(2))
+                continue
+            if selected[0] == "window":
+                # A tab that leads to another window.
+                self.window(selected[1].group(1), f"{window}-tab{number}",
+                            self.game.lines()[before:self.game.read_to])
+                continue
+            self.settle()
+            self.picture(f"{window}-tab{number}")
+        for button, point in MENUS.get(window, []):
+            self.press(button, point, inside=window)
+        self.close(window)
+
+    @staticmethod
+    def settle():
+        # For the picture only: a page's rows come with a reply, and many pages never hold still (figures, timers).
+        time.sleep(0.6)
+
+    def close(self, window):
+        self.game.tap(CLOSE_BUTTON)
+        closed = self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5)
+        if not closed:
+            raise TryFailed(f"{window} did not close at a tap on its close button")
+
+    def pop_up(self, content, button, closing):
+        name = f"pop-up-from-{button}" if content == "a pop-up" else content
+        self.picture(name if name not in self.seen else f"{name}-from-{button}")
+        if closing == "a tap on it closes it":
+            self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+        elif closing in ("a tap anywhere closes it", "a tap beside it closes it"):
+            self.game.tap((20, 20))
+        else:
+            raise TryFailed(f"the pop-up of {name} closes only by its buttons, and the walk knows none")
+        self.game.wait_for(r"^<PopUp>: .* is closed$", f"closing the pop-up of {name}", unless=LOGGED_ERROR)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
+    mode.add_argument("--guide", action="store_true",
+                      help="play the guide where its finger points, through a restart in its middle, to its end")
+    parser.add_argument("--walk", action="store_true",
+                        help="then tap every button of the home page and open and close all that it leads to")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     arguments = parser.parse_args()
 
@@ -436,18 +766,26 @@ def main():
     game = None
     try:
         game = Game(display, data, config, 1)
+        errors = []
         if arguments.login_only:
             log_in(game, 1, None)
-            saved = None
+            second = None
+        elif arguments.guide:
+            log_in(game, 1, ACCOUNT)
+            play_the_guide_to_the_restart(game)
+            second = play_the_guide_from_the_restart
         else:
-            saved = first_run(game)
+            saved = skipping_run(game)
+            second = lambda game: skipping_second_run(game, *saved)
         step("closing the game")
         game.close("closing the game")
-        errors = game.errors()
-        if saved:
+        errors += game.errors()
+        if second:
             step("starting ./play again")
             game = Game(display, data, config, 2)
-            second_run(game, *saved)
+            second(game)
+            if arguments.walk:
+                Walk(game).walk()
             step("closing the game")
             game.close("closing the game again")
             errors += game.errors()

@@ -1,5 +1,6 @@
 #include "ui/popups/abstract_alter.h"
 
+#include "base/log.h"
 #include "base/scheduler.h"
 #include "engine/nodes/color_layer.h"
 #include "engine/scene/director.h"
@@ -83,7 +84,8 @@ void AbstractAlter::onEnter() {
     if (WindowGuide* guide = WindowGuide::running()) guide->popUpShown(*this);
     uiEffContainer_->setScaleY(0);
     uiEffContainer_->setOpacity(0);
-    uiEffContainer_->runAction(popOpen());
+    uiEffContainer_->runAction(
+        popOpen().then({this, [this] { logInfo("<PopUp>: {} is shown; {}", shownName(), closingWay()); }}));
     if (uiMask_) {
         uiMask_->setOpacity(0);
         uiMask_->runAction(act::fadeIn(kMaskFadeInSeconds));
@@ -93,11 +95,28 @@ void AbstractAlter::onEnter() {
 
 void AbstractAlter::onExit() {
     isClosing_ = true;
+    logInfo("<PopUp>: {} is closed", shownName());
     dispatchEvent(EVT_ON_EXIT, *this);
     // A parent that was only taken off the scene must not come back with a pop-up that has already answered.
     nextFrame({this, &AbstractAlter::removeFromParent});
     // Unowned: the pop-up is gone by then; its callback checks its own owner.
     nextFrame(Callback<>::unowned([callback = std::exchange(data_.callback, {}), flag = flag_] { callback(flag); }));
+}
+
+std::string AbstractAlter::shownName() const {
+    return uiContent_ && !uiContent_->getName().empty() ? uiContent_->getName() : "a pop-up";
+}
+
+const char* AbstractAlter::closingWay() const {
+    switch (closeMethod_) {
+        case CloseMethod::Any: return "a tap anywhere closes it";
+        case CloseMethod::Content: return "a tap on it closes it";
+        case CloseMethod::Outside: return "a tap beside it closes it";
+        case CloseMethod::Buttons:
+        case CloseMethod::None: break;
+    }
+    // Only a toast goes without a mask.
+    return !uiMask_ && data_.showSecond > 0 ? "it goes by itself" : "its buttons close it";
 }
 
 Node& AbstractAlter::hostOf(const Handle<Node>& parent) {

@@ -55,6 +55,10 @@ protected:
 
 private:
     static Node& hostOf(const Handle<Node>& parent);
+    /// How the log names it: by its content's name, where that has one.
+    std::string shownName() const;
+    /// For the log: how a player closes it.
+    const char* closingWay() const;
 
     void applyCloseMethod();
     Handle<Node> addText(const std::string& text, Size frame, double maxHeight);

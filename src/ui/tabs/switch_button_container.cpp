@@ -1,5 +1,6 @@
 #include "ui/tabs/switch_button_container.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "ui/res/res_loader.h"
@@ -92,6 +93,7 @@ void SwitchButtonContainer::switchButtons(int index, bool backToThird) {
         }
         buttons_[index - 1]->setDownState();
         if (downwards && !backToThird) lastLocation_ = index;
+        logInfo("<SwitchButtonContainer>: tab {} is selected", index);
         callbacks_[index - 1](index);
         if (backToThird) {
             lastLocation_ = kThirdTab;

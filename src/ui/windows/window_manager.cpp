@@ -4,9 +4,27 @@
 
 #include "base/log.h"
 #include "engine/scene/director.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_guide.h"
 
 namespace morvask {
+namespace {
+
+/// The middles of the tabs on the screen, a strip of tabs to a line, the window's own strip first.
+void collectTabs(const Node& node, std::vector<std::string>& strips) {
+    if (!node.isVisible()) return;
+    if (const auto* strip = dynamic_cast<const SwitchButtonContainer*>(&node)) {
+        std::vector<std::string> places;
+        for (int tab = 1; const Handle<AbstractSwitchButton> button = strip->getButton(tab); ++tab) {
+            const Vec2 middle = button->getWorldBox().centre();
+            places.push_back(fmt::format("{:.0f},{:.0f}", middle.x, middle.y));
+        }
+        if (!places.empty()) strips.push_back(fmt::format("{}", fmt::join(places, " ")));
+    }
+    for (const NodePtr& child : node.getChildren()) collectTabs(*child, strips);
+}
+
+}  // namespace
 
 WindowManager* WindowManager::current() {
     // Windows go with their scene, and a manager may outlive that.
@@ -77,6 +95,13 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
         below->stopAllActions();
     }
     logInfo("<WindowManager>: {} is open", window.getClassName());
+    std::vector<std::string> strips;
+    collectTabs(window, strips);
+    const Size screen = visibleSize();
+    for (const std::string& tabs : strips) {
+        logInfo("<WindowManager>: {} has tabs at {} of {:.0f}x{:.0f}", window.getClassName(), tabs, screen.width,
+                screen.height);
+    }
     dispatchEvent(EVENT_OPEN_COMPLETE, window);
 }
 

@@ -12,6 +12,7 @@
 #include "protocol/share/share_messages.h"
 #include "screens/common/actions/building_command.h"
 #include "screens/common/actions/checks.h"
+#include "screens/common/guide/bg_mgr.h"
 #include "screens/common/popups/aircraft_pop_info.h"
 #include "screens/common/popups/alliance_pop_social.h"
 #include "screens/common/popups/award_item.h"
@@ -107,6 +108,29 @@ TEST_F(SharedPopupsTest, AnAwardIsFollowedByTheLevelUpOnlyOnce) {
         EXPECT_EQ(hasPopup(), isFollowed);
         closePopups();
     }
+}
+
+class LevelUpQuietStep : public AbstractGuideStep {
+public:
+    void start() override {}
+};
+
+TEST_F(SharedPopupsTest, TheLevelUpWaitsForTheEndOfTheGuide) {
+    // Under the veil it would cover the control that the guide points at.
+    guideMgr.emplace(std::vector<BGMgr::Step>{{[] { return std::make_shared<LevelUpQuietStep>(); }}});
+    guideMgr->init(1);
+    ASSERT_TRUE(guide::isRunning());
+    PlayerInstance::get().setPlayerLvlDiff(true);
+    PlayerLvlUpPopWindow::showIfDue();
+    rest();
+    EXPECT_FALSE(hasPopup());
+    EXPECT_TRUE(PlayerInstance::get().getPlayerLvlDiff());
+
+    guideMgr->stop();
+    PlayerLvlUpPopWindow::showIfDue();
+    rest();
+    EXPECT_TRUE(hasPopup());
+    EXPECT_FALSE(PlayerInstance::get().getPlayerLvlDiff());
 }
 
 TEST_F(SharedPopupsTest, TheLevelUpOffersWhatIsOpenNow) {

@@ -37,6 +37,7 @@ int aircraftOf(const protocol::BattleCamp& camp) {
 
 FightResultPanel::FightResultPanel(FightResult result, Callback<FightChoice> onChosen)
     : Layout{kBackSize}, result_{std::move(result)}, onChosen_{std::move(onChosen)} {
+    setName("fightResult");
     if (!result_.isAwardGranted) AwardDataDecoder::addAWard(result_.endData.awardData);
 }
 

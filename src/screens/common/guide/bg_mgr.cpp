@@ -58,6 +58,7 @@ void BeginnersGuideMgr::start() {
         complete(true);
     }
     if (!kind.make) return;
+    guide::log(fmt::format("step {} starts", *guideIndex_));
     const auto step = kind.make();
     guideStepIns_[*guideIndex_] = step;
     step->start();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/actions/action.h"
 #include "engine/scene/director.h"
+#include "screens/common/guide/guide_hooks.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -24,6 +25,12 @@ constexpr int kArrowMotion = 71;
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+Vec2 middleOf(const HollowMask::Polygon& points) {
+    Vec2 sum;
+    for (const Vec2 point : points) sum += point;
+    return points.empty() ? sum : sum / static_cast<double>(points.size());
 }
 
 HollowMask::Polygon openingAround(const Rect& box, HollowMask::Polygon offsets) {
@@ -73,6 +80,10 @@ void GuideHollowMask::onExit() {
     forgetDrawn();
 }
 
+void GuideHollowMask::onTouchEnded(Vec2 screenPoint) {
+    guide::log(fmt::format("the veil takes a touch at {:.0f},{:.0f}", screenPoint.x, screenPoint.y));
+}
+
 void GuideHollowMask::follow() {
     const std::optional<Rect> box = boxOf(control_);
     if (!box) {
@@ -81,7 +92,9 @@ void GuideHollowMask::follow() {
         return;
     }
     if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) return;
-    setHollowAreas({openingAround(*box, pointer_.offsetPts)});
+    HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
+    openingMiddle_ = middleOf(opening);
+    setHollowAreas({std::move(opening)});
     const Vec2 centre = box->centre();
     if (pointer_.circleInfo) {
         showGuideCircle(centre + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
@@ -127,6 +140,12 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     const Vec2 tipPoint{point.x, point.y + way * (kBob + height)};
     hideFloatTipBox();
     const auto arrived = [this, point, bobPoint, tipPoint, rotation, tipText] {
+        // Once the control has held still for the whole approach: where a finger goes in.
+        if (hollowAct_ && control_) {
+            const Size screen = visibleSize();
+            guide::log(fmt::format("points at {:.0f},{:.0f} of {:.0f}x{:.0f} ({})", openingMiddle_.x, openingMiddle_.y,
+                                   screen.width, screen.height, control_->getName()));
+        }
         if (isBlank(tipText)) {
             hideFloatTipBox();
         } else {

@@ -59,6 +59,8 @@ public:
 
 private:
     void onExit() override;
+    /// A touch outside the openings, which the veil keeps.
+    void onTouchEnded(Vec2 screenPoint) override;
     void follow();
     void forgetDrawn();
     Sprite& arrowSprite();
@@ -73,6 +75,7 @@ private:
     /// What the last frame drew: the control's box and the tip.
     std::optional<Rect> drawnBox_;
     std::string drawnTip_;
+    Vec2 openingMiddle_;
 };
 
 }  // namespace morvask
