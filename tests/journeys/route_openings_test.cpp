@@ -67,10 +67,6 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << fmt::format("[{}], {} pop-ups", fmt::join(screen.windows, ", "), screen.popUps);
-}
-
 class RouteOpenings : public HomeJourney {
 public:
     Screen now() const {
@@ -147,8 +143,9 @@ public:
             {
                 LogWatch log;
                 opening.open(*this);
+                // A window that waits for a reply opens once it has come, however long the machine takes.
+                runUntil("the route's window", [&] { return now() != before; });
                 runFor(kSettleSeconds);
-                EXPECT_NE(now(), before) << "nothing opened";
                 opening.leave(*this);
             }
             EXPECT_EQ(now().windows, before.windows) << "its close left the windows changed";
