@@ -5,8 +5,13 @@
 
 namespace morvask {
 
+ByteRecords::ByteRecords(std::filesystem::path folder, Writer write)
+    : folder_{std::move(folder)}, write_{write ? std::move(write) : Writer{writeFileAtomically}} {
+    removeUnfinishedWrites(folder_);
+}
+
 void ByteRecords::storeageData(std::string_view key, const ByteArray& record) {
-    if (staysInside(key) && writeFileAtomically(folder_ / key, viewOf(record))) return;
+    if (staysInside(key) && write_(folder_ / key, viewOf(record))) return;
     logError("StorageErr", "cannot store {}", key);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -12,7 +13,11 @@ namespace morvask {
 /// Small records of bytes that outlive the process, one file per key. A record is replaced in one step.
 class ByteRecords : public Singleton<ByteRecords> {
 public:
-    explicit ByteRecords(std::filesystem::path folder) : folder_{std::move(folder)} {}
+    /// Replaces a record's file with the bytes given, and says whether it did.
+    using Writer = std::function<bool(const std::filesystem::path& file, std::string_view bytes)>;
+
+    /// Without a `write`, each record is replaced in one step. What writes cut short by a crash left is deleted.
+    explicit ByteRecords(std::filesystem::path folder, Writer write = {});
 
     /// A failure is logged.
     void storeageData(std::string_view key, const ByteArray& record);
@@ -20,6 +25,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    Writer write_;
 };
 
 }  // namespace morvask

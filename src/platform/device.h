@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/key_ring.h"
 
@@ -22,6 +23,9 @@ struct Device {
     std::string locale;
     std::shared_ptr<KeyRing> keyRing;
     std::function<void(const std::string& link)> browser;
+    /// How a stored record replaces the one before it; when left empty, in one step (`writeFileAtomically`). Only a
+    /// test of what a crash leaves behind puts a faulty way here, to see that the harm is caught.
+    std::function<bool(const std::filesystem::path& file, std::string_view bytes)> writeRecord;
 
     /// The real one.
     static Device detect();

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A draft is named after its file, with this and six letters of its own after it.
+constexpr std::string_view kDraftMark = ".unfinished-";
+constexpr std::size_t kUniqueLetters = 6;
+
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written = ::write(descriptor, bytes.data(), bytes.size());
@@ -50,8 +54,7 @@ bool writeFileAtomically(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
-    constexpr std::size_t kUniqueLetters = 6;
-    std::string draft = file.string() + "." + std::string(kUniqueLetters, 'X');
+    std::string draft = file.string() + std::string{kDraftMark} + std::string(kUniqueLetters, 'X');
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
 
@@ -59,6 +62,18 @@ bool writeFileAtomically(const fs::path& file, std::string_view bytes) {
     if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{folder, error}) {
+        const std::string name = entry.path().filename().string();
+        const auto mark = name.rfind(kDraftMark);
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + kDraftMark.size() + kUniqueLetters)
+            continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+    }
 }
 
 bool staysInside(std::string_view path) {

@@ -17,8 +17,11 @@ std::optional<ByteArray> readByteArray(const std::filesystem::path& file);
 std::string_view viewOf(const ByteArray& buffer);
 
 /// Replaces a file in one step, so that a crash leaves the old content or the new. Only its owner may read the file.
-/// Missing folders are created.
+/// Missing folders are created. The new content is first written to a draft beside the file, which a crash may leave.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Deletes the drafts that crashes left in `folder` (not below it); for a folder's owner to call before it writes.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
 
 /// Whether a path names something below the folder it is joined to: it is relative and never steps up.
 bool staysInside(std::string_view path);

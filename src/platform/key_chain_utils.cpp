@@ -7,6 +7,11 @@
 
 namespace morvask {
 
+KeyChainUtils::KeyChainUtils(std::shared_ptr<KeyRing> keyRing, std::filesystem::path fallbackFolder)
+    : keyRing_{std::move(keyRing)}, fallbackFolder_{std::move(fallbackFolder)} {
+    removeUnfinishedWrites(fallbackFolder_);
+}
+
 void KeyChainUtils::setSecret(const std::string& key, const std::string& text, const std::string& withoutPassword) {
     if (keyRing_ && keyRing_->store(key, text)) {
         std::error_code ignored;

@@ -14,8 +14,7 @@ namespace morvask {
 class KeyChainUtils : public Singleton<KeyChainUtils> {
 public:
     /// `keyRing` may be null.
-    KeyChainUtils(std::shared_ptr<KeyRing> keyRing, std::filesystem::path fallbackFolder)
-        : keyRing_{std::move(keyRing)}, fallbackFolder_{std::move(fallbackFolder)} {}
+    KeyChainUtils(std::shared_ptr<KeyRing> keyRing, std::filesystem::path fallbackFolder);
 
     /// For a text without a password in it.
     void setString(const std::string& key, const std::string& text) { setSecret(key, text, text); }

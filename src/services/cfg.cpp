@@ -10,6 +10,7 @@ namespace morvask {
 
 CFG::CFG(const std::filesystem::path& dataFolder)
     : updateDir_{dataFolder / fmt::format("{}_update_{}", APP_NAME, NATIVE_VERSION)} {
+    removeUnfinishedWrites(updateDir_);
     updateSearchDir();
 }
 

@@ -32,7 +32,7 @@ void Services::makePlatform(DeploymentSettings settings, const Device& device) {
     singletons_.make<Deployment>(std::move(settings));
     if (curPlatform() == TargetPlatform::Desktop && !device.runLog.empty()) singletons_.make<RunLog>(device.runLog);
     singletons_.make<Files>(device.appFolder);
-    singletons_.make<ByteRecords>(device.dataFolder / "records");
+    singletons_.make<ByteRecords>(device.dataFolder / "records", device.writeRecord);
     singletons_.make<KeyChainUtils>(device.keyRing, device.dataFolder / "key_chain");
     singletons_.make<HttpClient>(Deployment::settings().trustRootPem);
     singletons_.make<OpenURL>(device.browser);

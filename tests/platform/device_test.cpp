@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "platform/byte_records.h"
 #include "platform/disk.h"
 #include "platform/files.h"
+#include "platform/key_chain_utils.h"
 #include "platform/open_url.h"
 #include "support/scoped_variable.h"
 #include "support/services_test.h"
@@ -12,6 +16,31 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using DeviceTest = ServicesTest;
+
+TEST(Disk, TheStoresDeleteWhatWritesThatACrashCutShortLeftAndNothingElse) {
+    const std::function<void(const std::filesystem::path&)> stores[]{
+        [](const std::filesystem::path& folder) { ByteRecords{folder}; },
+        [](const std::filesystem::path& folder) {
+            KeyChainUtils{nullptr, folder};
+        },
+    };
+    for (const auto& start : stores) {
+        const TempFolder folder;
+        const auto write = [&](const std::string& name) { std::ofstream{folder.path() / name} << "half"; };
+        // A crash between the draft's writing and its renaming leaves it beside its file.
+        for (const char* name : {"key.unfinished-Ab3dEf", "key.unfinished-000000"}) write(name);
+        const std::vector<std::string> others{"a.b", "key", "key.unfinished-toolong", ".unfinished-Ab3dEf"};
+        for (const std::string& name : others) write(name);
+        std::filesystem::create_directory(folder.path() / "below.unfinished-Ab3dEf");
+
+        start(folder.path());
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator{folder.path()})
+            left.push_back(entry.path().filename().string());
+        EXPECT_THAT(left, testing::UnorderedElementsAre("a.b", "key", "key.unfinished-toolong", ".unfinished-Ab3dEf",
+                                                        "below.unfinished-Ab3dEf"));
+    }
+}
 
 TEST(Files, TheFirstRootWinsAndNoPathLeavesIt) {
     const TempFolder top;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -74,10 +75,11 @@ constexpr std::string_view kFailed = "failed";
 
 }  // namespace
 
-SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::string& device)
+SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::string& device, Options options)
     : rig_{rig}, server_{server} {
     const auto certificate = folder_.path() / "trust.pem";
     std::ofstream{certificate} << server->identity().certificatePem;
+    std::ofstream{folder_.path() / "update.pem"} << server->identity().updateKeys.publicPem;
     int commands[2];
     int answers[2];
     if (pipe(commands) != 0 || pipe(answers) != 0) throw std::runtime_error{"no pipes for the second client"};
@@ -88,9 +90,12 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
     posix_spawn_file_actions_adddup2(&actions, answers[1], kAnswerFd);
     const std::string log = (folder_.path() / "second_client.log").string();
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string role = fmt::format("{}={}\t{}\t{}\t{}", kRoleVariable, server->gamePort(), server->httpAddress(),
-                                         certificate.string(), device);
-    std::vector<std::string> environment{role};
+    const std::string role =
+        fmt::format("{}={}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", kRoleVariable, server->gamePort(), server->httpAddress(),
+                    certificate.string(), device, options.dataFolder.string(), static_cast<int>(options.platform),
+                    options.store ? static_cast<int>(*options.store) : 0, options.tearsRecords ? 1 : 0);
+    // What it makes in the temporary folder goes with this one, even when it is killed.
+    std::vector<std::string> environment{role, "TMPDIR=" + folder_.path().string()};
     // Under the address sanitizer, leaks are the test's own process to find: it runs the same client. The check at
     // the other side's exit would only add its own rare crash.
     std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
@@ -98,7 +103,7 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
         const std::string_view entry{*variable};
         if (entry.starts_with("ASAN_OPTIONS=")) {
             sanitizer = fmt::format("{}:detect_leaks=0", entry);
-        } else {
+        } else if (!entry.starts_with("TMPDIR=")) {
             environment.emplace_back(entry);
         }
     }
@@ -136,7 +141,7 @@ SecondClient::~SecondClient() {
         bool killed = false;
         while (waitpid(pid_, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds{5}) {
-                kill(pid_, SIGKILL);
+                ::kill(pid_, SIGKILL);
                 waitpid(pid_, &status, 0);
                 killed = true;
                 break;
@@ -157,17 +162,19 @@ std::string SecondClient::lastWords() const {
     return said.substr(said.size() > 3000 ? said.size() - 3000 : 0);
 }
 
-std::string SecondClient::ask(const std::string& command) {
+void SecondClient::send(const std::string& command) {
     const std::string line = command + "\n";
     if (write(toChild_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
         throw std::runtime_error{"the second client has gone"};
-    const auto start = std::chrono::steady_clock::now();
+}
+
+std::optional<std::string> SecondClient::takeAnswer(const std::string& command) {
     for (;;) {
         if (const auto end = pending_.find('\n'); end != std::string::npos) {
             std::string answer = pending_.substr(0, end);
             pending_.erase(0, end + 1);
             if (answer.starts_with("ok\t")) return answer.substr(3);
-            if (answer == "ok") return {};
+            if (answer == "ok") return std::string{};
             if (answer == kFailed) {
                 hasFailed_ = true;
                 throw std::runtime_error{
@@ -186,12 +193,41 @@ std::string SecondClient::ask(const std::string& command) {
             throw std::runtime_error{
                 fmt::format("the second client ended, asked \"{}\"; it said:\n{}", command, lastWords())};
         }
+        return std::nullopt;
+    }
+}
+
+std::string SecondClient::ask(const std::string& command) {
+    send(command);
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (auto answer = takeAnswer(command)) return *answer;
         if (std::chrono::steady_clock::now() - start > kPatience)
             throw std::runtime_error{fmt::format("the second client did not answer \"{}\"", command)};
         // The other client's requests reach this server, which only works while it is polled.
         server_.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
+}
+
+std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_point deadline,
+                                              const std::function<bool()>& isTime) {
+    std::optional<std::string> answer;
+    for (;;) {
+        if (!answer) answer = takeAnswer("the command sent before the kill");
+        server_.poll();
+        if (std::chrono::steady_clock::now() >= deadline || (isTime && isTime())) break;
+        std::this_thread::sleep_for(std::chrono::microseconds{200});
+    }
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+    close(toChild_);
+    toChild_ = -1;
+    return answer;
 }
 
 void SecondClient::open(const std::string& route) {
@@ -254,9 +290,40 @@ void SecondClient::screenshot(const std::string& name) {
 
 // The other side: this same program, started with the role variable set.
 
-class SecondClientProcess : public testing::Test, public GameRig, public Stage {
+namespace {
+
+std::map<std::string, SecondClientVerb>& taughtVerbs() {
+    static std::map<std::string, SecondClientVerb> verbs;
+    return verbs;
+}
+
+/// Writes in place, a byte at a time with a pause between, so that a kill may fall in the middle.
+bool writeTorn(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    bool written = true;
+    for (const char byte : bytes) {
+        written = written && ::write(descriptor, &byte, 1) == 1;
+        std::this_thread::sleep_for(std::chrono::microseconds{300});
+    }
+    return ::close(descriptor) == 0 && written;
+}
+
+}  // namespace
+
+bool teachSecondClients(const std::string& verb, SecondClientVerb perform) {
+    taughtVerbs()[verb] = std::move(perform);
+    return true;
+}
+
+class SecondClientProcess : public testing::Test, public GameRig, public Stage, public SecondClientSide {
 protected:
     SecondClientProcess() : Stage{static_cast<ServicesRig&>(*this)} {}
+
+    GameRig& rig() override { return *this; }
+    Stage& stage() override { return *this; }
 
     void step() override {
         server.poll();
@@ -289,7 +356,7 @@ protected:
         settle();
     }
 
-    void waitRealTime(const std::function<bool()>& isDone) {
+    void waitRealTime(const std::function<bool()>& isDone) override {
         const auto start = std::chrono::steady_clock::now();
         while (!isDone()) {
             if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{"no answer in time"};
@@ -366,6 +433,8 @@ protected:
             screenshot(argument(1));
             return {};
         }
+        if (const auto taught = taughtVerbs().find(verb); taught != taughtVerbs().end())
+            return taught->second(*this, parts);
         throw std::runtime_error{"no such command: " + verb};
     }
 
@@ -444,6 +513,14 @@ void SecondClientServes::TestBody() {
         std::ifstream in{parts.at(2)};
         return std::string{std::istreambuf_iterator<char>{in}, {}};
     }();
+    settings.updateKeyPem = [&] {
+        std::ifstream in{std::filesystem::path{parts.at(2)}.replace_filename("update.pem")};
+        return std::string{std::istreambuf_iterator<char>{in}, {}};
+    }();
+    if (!parts.at(4).empty()) device.dataFolder = parts[4];
+    settings.platform = static_cast<TargetPlatform>(std::stoi(parts.at(5)));
+    if (const int store = std::stoi(parts.at(6))) settings.store = static_cast<SDKType>(store);
+    if (parts.at(7) == "1") device.writeRecord = writeTorn;
     // The client takes the settings when it starts.
     restart();
     bindRoutes(routeTable);

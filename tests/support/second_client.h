@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +12,20 @@
 
 namespace morvask::test {
 
+class GameRig;
 class ServicesRig;
+class Stage;
+
+/// The device it runs on, when it is not a new desktop of its own.
+struct SecondClientOptions {
+    /// Player data that outlives the process, so that another run can start where this one was killed.
+    std::filesystem::path dataFolder;
+    TargetPlatform platform = TargetPlatform::Desktop;
+    std::optional<SDKType> store;
+    /// Stored records are written in place a byte at a time, as a client that cannot replace a file in one step
+    /// would write them: a fault that a test of crashes must catch.
+    bool tearsRecords = false;
+};
 
 /// Another player's whole client, in a process of its own with its own windows, logged in to this test's server as
 /// the guest of `device`. The test drives it a line at a time; while it waits for an answer it keeps the server going,
@@ -23,7 +40,9 @@ class ServicesRig;
 ///     other.waitFor("hello");
 class SecondClient {
 public:
-    SecondClient(ServicesRig& rig, TestServer& server, const std::string& device);
+    using Options = SecondClientOptions;
+
+    SecondClient(ServicesRig& rig, TestServer& server, const std::string& device, Options options = {});
     SecondClient(const SecondClient&) = delete;
     SecondClient& operator=(const SecondClient&) = delete;
     ~SecondClient();
@@ -59,9 +78,18 @@ public:
     /// One line to the other side and its answer; throws what the other side reports.
     std::string ask(const std::string& command);
 
-private:
+    /// Starts a command without waiting for its answer.
+    void send(const std::string& command);
+    /// Keeps the server going until `deadline`, or until `isTime` holds after a poll, and then kills the other side
+    /// outright (SIGKILL), wherever it stands. Gives the answer to the command sent, if it came first. Afterwards only
+    /// the destructor may be called.
+    std::optional<std::string> kill(std::chrono::steady_clock::time_point deadline,
+                                    const std::function<bool()>& isTime = {});
     /// The end of what it has written to its log.
     std::string lastWords() const;
+
+private:
+    std::optional<std::string> takeAnswer(const std::string& command);
 
     ServicesRig& rig_;
     TestServer& server_;
@@ -75,5 +103,24 @@ private:
     /// A failure of its own has been reported already.
     bool hasFailed_ = false;
 };
+
+/// The other side, as a command that a test teaches it sees it.
+class SecondClientSide {
+public:
+    virtual GameRig& rig() = 0;
+    virtual Stage& stage() = 0;
+    /// Steps frames until `isDone`, in real time, while the server that the test runs answers.
+    virtual void waitRealTime(const std::function<bool()>& isDone) = 0;
+
+protected:
+    ~SecondClientSide() = default;
+};
+
+/// A command of a test's own: what it does on the other side with the words of the line, and the answer.
+using SecondClientVerb = std::function<std::string(SecondClientSide& side, const std::vector<std::string>& words)>;
+
+/// Teaches every second client a command; called as a file's constants are made, so that the other side (the same
+/// program) knows it too.
+bool teachSecondClients(const std::string& verb, SecondClientVerb perform);
 
 }  // namespace morvask::test

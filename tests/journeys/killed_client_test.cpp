@@ -1,0 +1,948 @@
+// The client is killed outright (SIGKILL) in the middle of what the player does, started again on the same device
+// and logged in, and then what it stored and what the server holds must still agree: settings old or new, an update
+// whole or absent, a purchase credited once, a draw charged once with its prize held, a guide position, a mail and a
+// donation done once or not at all. MORVASK_KILL_TRIALS sets the trials of each operation (`./test --kill`).
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "base/string_utils.h"
+#include "devserver/alliance/alliance.h"
+#include "devserver/dev_server.h"
+#include "devserver/mail/mailbox.h"
+#include "devserver/update/package_builder.h"
+#include "devserver/update/release.h"
+#include "game/activities/fixed_requests.h"
+#include "game/alliance/alliance_requests.h"
+#include "game/connection/net_detector.h"
+#include "game/connection/net_manager.h"
+#include "game/data_requires.h"
+#include "game/guide/guide_requests.h"
+#include "game/login/server_list_mgr.h"
+#include "game/mail/mail_requests.h"
+#include "game/player/player_instance.h"
+#include "game/player/user_info.h"
+#include "game/props/props_info_mgr.h"
+#include "game/states/set_states.h"
+#include "game/states/settings_requests.h"
+#include "game/store/goods_manager.h"
+#include "game/store/iap_mgr.h"
+#include "platform/disk.h"
+#include "rules/props/prop_table.h"
+#include "services/cfg.h"
+#include "services/data_storage.h"
+#include "services/language.h"
+#include "services/res_update.h"
+#include "support/alliance_founding.h"
+#include "support/game_test.h"
+#include "support/mirror.h"
+#include "support/peer.h"
+#include "support/second_client.h"
+#include "ui/audio_manager.h"
+
+extern char** environ;
+
+namespace morvask::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+using devserver::Context;
+using devserver::Player;
+
+constexpr int kQuickTrials = 3;
+
+int trialsOfEach() {
+    const char* chosen = std::getenv("MORVASK_KILL_TRIALS");
+    return chosen ? std::max(1, std::atoi(chosen)) : kQuickTrials;
+}
+
+// What the operations do on the killed side.
+
+/// Steps until a request that the test sent has ended, however it ended.
+template <class Command>
+void execAndWait(SecondClientSide& side, Command command) {
+    auto ended = std::make_shared<bool>(false);
+    exec(std::move(command), Command::Done::unowned([ended](ReturnCode, const auto&) { *ended = true; }));
+    side.waitRealTime([ended] { return *ended; });
+}
+
+float musicVolumeOf(int trial) {
+    return static_cast<float>(1 + trial % 90) / 100.0F;
+}
+
+/// The switches that trial `trial` chooses: the music and two reminders.
+std::uint32_t switchesOf(std::uint32_t word, int trial) {
+    ++trial;
+    const auto set = [&word](std::uint32_t bit, bool isClosed) { word = isClosed ? word | bit : word & ~bit; };
+    set(SetCommonState::CLOSE_BACKGROUND_MUSIC, trial % 2 != 0);
+    set(SetCommonState::CLOSE_ATTACK_MINE, (trial & 2) != 0);
+    set(SetCommonState::CLOSE_BUILD_FAST, (trial & 4) != 0);
+    return word;
+}
+
+/// As the game settings page does it: the sound first, its record on the device, the word, and the word sent.
+std::string changeSettings(SecondClientSide& side, const Words& words) {
+    const int trial = std::stoi(words.at(1));
+    SetCommonState& switches = SetStates::get().setCommonState;
+    const std::uint32_t wanted = switchesOf(switches.getTotalValue(), trial);
+    const bool isMusicOn = (wanted & SetCommonState::CLOSE_BACKGROUND_MUSIC) == 0;
+    AudioManager::get().setEnabledMusic(isMusicOn);
+    AudioStatus status = DataStorage::getAudioStatus().value_or(AudioStatus{});
+    status.isMusicEnabled = isMusicOn;
+    status.musicVolume = musicVolumeOf(trial);
+    DataStorage::putAudioStatus(status);
+    for (const std::uint32_t bit : {SetCommonState::CLOSE_BACKGROUND_MUSIC, SetCommonState::CLOSE_ATTACK_MINE,
+                                    SetCommonState::CLOSE_BUILD_FAST}) {
+        switches.setClosedValue((wanted & bit) != 0, bit);
+    }
+    execAndWait(side, SetCommonCommand{});
+    return {};
+}
+
+std::string describeSettings(SecondClientSide&, const Words&) {
+    const auto audio = DataStorage::getAudioStatus();
+    return fmt::format("{} {}", SetStates::get().setCommonState.getTotalValue(),
+                       audio ? fmt::format("{:.2f}", audio->musicVolume) : "unreadable");
+}
+
+const std::vector<std::string> kPackageFiles{"res/killed/a.txt", "res/killed/b.txt", "res/killed/c.txt",
+                                             "res/killed/d.txt"};
+
+std::string installUpdate(SecondClientSide& side, const Words& words) {
+    auto ended = std::make_shared<std::optional<int>>();
+    Owner waiting;
+    ResUpdate& updates = ResUpdate::get();
+    updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_COMPLETE, &waiting, [ended] { *ended = -1; });
+    updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_ERROR, &waiting, [ended](int code) { *ended = code; });
+    updates.execUpdate({{words.at(1), words.at(2)}});
+    side.waitRealTime([&] {
+        updates.awaitInstalling(std::chrono::milliseconds{1});
+        return ended->has_value();
+    });
+    if (**ended != -1) throw std::runtime_error{fmt::format("the update failed with {}", **ended)};
+    return {};
+}
+
+/// The version, and the version that each file of the packages was written for ("-" where there is none).
+std::string describeUpdate(SecondClientSide&, const Words&) {
+    std::string description = CFG::get().getVersion();
+    for (const std::string& file : kPackageFiles) {
+        const auto bytes = readFile(CFG::get().getUpdateDir() / file);
+        description += " " + (bytes ? bytes->substr(0, bytes->find('\n')) : "-");
+    }
+    return description;
+}
+
+std::string buyDiamonds(SecondClientSide& side, const Words&) {
+    auto listed = std::make_shared<bool>(false);
+    IAPMgr::get().fetchGoods(Callback<ReturnCode>::unowned([listed](ReturnCode) { *listed = true; }));
+    side.waitRealTime([listed] { return *listed; });
+    const auto before = PlayerInstance::get().getDiamond();
+    IAPMgr::get().pay(GoodsManager::get().getSortGoodsList().at(0));
+    side.waitRealTime([before] {
+        return PlayerInstance::get().getDiamond() > before && DataStorage::getIapReceipts(UserInfo::get().id).empty();
+    });
+    return {};
+}
+
+/// Once the receipts that the last run left have been answered.
+std::string describePurchases(SecondClientSide& side, const Words&) {
+    side.waitRealTime([] { return DataStorage::getIapReceipts(UserInfo::get().id).empty(); });
+    return std::to_string(PlayerInstance::get().getDiamond());
+}
+
+/// The prizes of the lottery that go into the bag.
+std::vector<PropSid> prizeProps() {
+    std::vector<PropSid> sids;
+    for (const int sid :
+         {6, 7, 8, 9, 10, 100, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 200, 201, 203, 204}) {
+        sids.push_back(PropSid{sid});
+    }
+    return sids;
+}
+constexpr std::array kPrizeAircraft{9, 10, 11, 12};
+
+std::string drawLottery(SecondClientSide& side, const Words&) {
+    execAndWait(side, LotteryCommand{});
+    return {};
+}
+
+std::string describeBag(SecondClientSide&, const Words&) {
+    std::string counts = std::to_string(PropsInfoMgr::get().getPlayerPropByID(propSid::kBottleCap));
+    for (const PropSid sid : prizeProps()) counts += " " + std::to_string(PropsInfoMgr::get().getPlayerPropByID(sid));
+    return counts;
+}
+
+std::string saveGuideStep(SecondClientSide& side, const Words& words) {
+    execAndWait(side, SetGuideStepIndexCommand{std::stoi(words.at(1))});
+    return {};
+}
+
+std::string sendMail(SecondClientSide& side, const Words& words) {
+    execAndWait(side, SendMailCommand{{words.at(1), words.at(2), "Sent before the crash"}});
+    return {};
+}
+
+std::string donate(SecondClientSide& side, const Words&) {
+    execAndWait(side, GetMyAllianceInfoCommand{});
+    execAndWait(side, GetAllianceScienceInfoCommand{});
+    execAndWait(
+        side, ScienceDonateCommand{{.scienceSid = 1, .resourceType = 1, .donateType = protocol::DonateType::Diamonds}});
+    return {};
+}
+
+std::string describeDiamonds(SecondClientSide&, const Words&) {
+    return std::to_string(PlayerInstance::get().getDiamond());
+}
+
+[[maybe_unused]] const bool kTaught = [] {
+    teachSecondClients("settings", changeSettings);
+    teachSecondClients("settings?", describeSettings);
+    teachSecondClients("update", installUpdate);
+    teachSecondClients("update?", describeUpdate);
+    teachSecondClients("buy", buyDiamonds);
+    teachSecondClients("buy?", describePurchases);
+    teachSecondClients("draw", drawLottery);
+    teachSecondClients("bag?", describeBag);
+    teachSecondClients("guide", saveGuideStep);
+    teachSecondClients("mail", sendMail);
+    teachSecondClients("donate", donate);
+    teachSecondClients("diamonds?", describeDiamonds);
+    return true;
+}();
+
+// The harness, on the side that kills.
+
+/// One thing that the player does, as the harness tries it.
+struct Operation {
+    std::string name;
+    SecondClient::Options options;
+    /// Once, when the killed client's player exists, before it logs in again.
+    std::function<void()> prepare = [] {};
+    /// Before each trial: what the trial starts from.
+    std::function<void(int trial)> before = [](int) {};
+    std::function<std::string(int trial)> command;
+    /// The requests of its kind that the server has handled. A third of the trials end the moment the server has
+    /// handled one more: it has done what it was asked, and the client has not heard.
+    std::function<int()> requestsHandled;
+    /// For an operation that sends no request: the moment at which it hurts most to be killed.
+    std::function<bool()> isWorstMoment;
+    /// Right after each kill, before the restart.
+    std::function<void(int trial)> afterKill = [](int) {};
+    /// After the restart: what is wrong, or nothing. `answered` tells whether the operation had ended before the kill.
+    std::function<std::string(int trial, bool answered, SecondClient& restarted)> check;
+};
+
+class KilledClient : public testing::Test, public GameRig {
+protected:
+    SecondClient::Options optionsOf(const Operation& operation) const {
+        SecondClient::Options options = operation.options;
+        options.dataFolder = victimFolder.path();
+        return options;
+    }
+
+    /// Runs the operation once whole, then `trials` times with a kill, each at another point; gives what went wrong.
+    std::vector<std::string> tryKilling(Operation& operation, int trials) {
+        auto victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
+        victimId = victim->playerId();
+        operation.prepare();
+        victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
+
+        std::vector<std::string> failures;
+        const auto checkAfterRestart = [&](int trial, bool answered) {
+            victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
+            std::string wrong = operation.check(trial, answered, *victim);
+            if (const int drafts = draftsLeft(); wrong.empty() && drafts > 0)
+                wrong = fmt::format("{} unfinished records lie beside the records", drafts);
+            if (!wrong.empty()) failures.push_back(fmt::format("{} trial {}: {}", operation.name, trial, wrong));
+        };
+
+        // The whole operation, to learn how long it takes.
+        operation.before(0);
+        const auto start = std::chrono::steady_clock::now();
+        victim->ask(operation.command(0));
+        const auto whole = std::chrono::steady_clock::now() - start;
+        victim->kill(std::chrono::steady_clock::now());
+        operation.afterKill(0);
+        checkAfterRestart(0, true);
+
+        std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(operation.name))};
+        std::uniform_int_distribution<std::int64_t> delays{
+            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 11 / 10};
+        for (int trial = 1; trial <= trials; ++trial) {
+            operation.before(trial);
+            const bool atWorst = trial % 3 == 0;
+            std::function<bool()> isTime;
+            if (atWorst && operation.requestsHandled) {
+                isTime = [&operation, handled = operation.requestsHandled()] {
+                    return operation.requestsHandled() > handled;
+                };
+            } else if (atWorst) {
+                isTime = operation.isWorstMoment;
+            }
+            victim->send(operation.command(trial));
+            const auto now = std::chrono::steady_clock::now();
+            const auto deadline =
+                atWorst ? now + std::chrono::seconds{30} : now + std::chrono::microseconds{delays(random)};
+            const bool answered = victim->kill(deadline, isTime).has_value();
+            operation.afterKill(trial);
+            checkAfterRestart(trial, answered);
+        }
+        return failures;
+    }
+
+    /// Files in the records' folder that are not records: no key has a dot, a file written half-way has.
+    int draftsLeft() const {
+        int drafts = 0;
+        std::error_code error;
+        for (const auto& file : fs::directory_iterator{victimFolder.path() / "records", error})
+            drafts += file.path().filename().string().find('.') != std::string::npos;
+        return drafts;
+    }
+
+    template <class Request>
+    std::function<int()> handled() {
+        return [this] { return server.count<Request>(); };
+    }
+
+    /// Reads the killed client's player on the server.
+    template <class Read>
+    auto onVictim(Read read) {
+        decltype(read(std::declval<Player&>())) value{};
+        server.as(victimId, [&](Context context) {
+            Player player{context};
+            value = read(player);
+        });
+        return value;
+    }
+
+    Operation settingsOperation();
+    Operation updateOperation();
+    Operation purchaseOperation(bool creditsTwice = false);
+    Operation drawOperation();
+    Operation guideOperation();
+    Operation mailOperation();
+    Operation donationOperation();
+
+    static constexpr const char* kDevice = "victim";
+    TempFolder victimFolder;
+    devserver::Id victimId = 0;
+};
+
+/// "old or new" for a message.
+std::string expected(const std::string& before, const std::string& after) {
+    return fmt::format("\"{}\" or \"{}\"", before, after);
+}
+
+Operation KilledClient::settingsOperation() {
+    struct State {
+        std::string first;   ///< Before the trial.
+        std::string second;  ///< What the trial makes of it.
+        std::string killedRecord;
+    };
+    auto state = std::make_shared<State>();
+    const fs::path record = victimFolder.path() / "records";
+    auto startingBytes = std::make_shared<std::string>();
+    const auto audioRecord = [record]() -> std::string {
+        if (std::error_code error; fs::is_directory(record, error)) {
+            for (const auto& file : fs::directory_iterator{record}) {
+                if (file.path().filename().string().ends_with("key_audio")) return readFile(file.path()).value_or("");
+            }
+        }
+        return "";
+    };
+    return {
+        .name = "settings",
+        .before =
+            [state, startingBytes, audioRecord](int trial) {
+                *startingBytes = audioRecord();
+                if (trial == 0) return;
+                const std::uint32_t word = std::stoul(state->first.substr(0, state->first.find(' ')));
+                state->second = fmt::format("{} {:.2f}", switchesOf(word, trial), musicVolumeOf(trial));
+            },
+        .command = [](int trial) { return fmt::format("settings\t{}", trial); },
+        // The moment the sound's record has begun to change.
+        .isWorstMoment = [startingBytes, audioRecord] { return audioRecord() != *startingBytes; },
+        // The record as the kill left it: a login would put a readable one in the place of a torn one.
+        .afterKill =
+            [state, audioRecord](int) {
+                const std::string bytes = audioRecord();
+                ByteArray record{std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
+                try {
+                    record.readBoolean();
+                    record.readFloat();
+                    record.readBoolean();
+                    const float volume = record.readFloat();
+                    state->killedRecord = record.remaining() == 0 ? fmt::format("{:.2f}", volume) : "too long";
+                } catch (const DecodeError&) {
+                    state->killedRecord = fmt::format("torn, {} bytes", bytes.size());
+                }
+            },
+        .check = [state](int trial, bool answered, SecondClient& restarted) -> std::string {
+            const std::string now = restarted.ask("settings?");
+            const std::string before = state->first;
+            const std::string after = state->second;
+            state->first = now;
+            if (trial == 0) return {};
+            const auto volumeIn = [](const std::string& both) { return both.substr(both.find(' ') + 1); };
+            if (const std::string& left = state->killedRecord;
+                left != volumeIn(after) && (answered || left != volumeIn(before))) {
+                return fmt::format("the sound's record was left {}, not {}", left,
+                                   expected(volumeIn(before), volumeIn(after)));
+            }
+            // The word and the sound's record are each old or new; a kill between the two may part them.
+            const auto part = [](const std::string& both, int index) {
+                return StringUtils::split(both, " ").at(index);
+            };
+            for (const int index : {0, 1}) {
+                const std::string read = part(now, index);
+                if (read == part(after, index) || (!answered && read == part(before, index))) continue;
+                return fmt::format("the settings read \"{}\", not {}", now,
+                                   answered ? "\"" + after + "\"" : expected(before, after));
+            }
+            return {};
+        },
+    };
+}
+
+Operation KilledClient::updateOperation() {
+    auto state = std::make_shared<std::pair<std::string, std::string>>();
+    const fs::path folder = victimFolder.path();
+    return {
+        .name = "update",
+        .before =
+            [this, state](int trial) {
+                const std::string version = fmt::format("9.{}", trial + 1);
+                devserver::PackageFiles files;
+                // Large enough that unpacking takes a while.
+                for (const std::string& file : kPackageFiles)
+                    files[file] = version + "\n" + std::string(256 << 10, static_cast<char>('a' + trial % 26));
+                const auto package = devserver::buildPackage(files, version, server->identity().updateKeys.privatePem);
+                server.as(0, [&](Context world) { devserver::publishPackage(world, version, package); });
+                state->second = version;
+                for (std::size_t index = 0; index < kPackageFiles.size(); ++index) state->second += " " + version;
+            },
+        .command =
+            [this](int trial) {
+                const std::string version = fmt::format("9.{}", trial + 1);
+                return fmt::format("update\t{}/update?sversion={}\t{}", server->httpAddress(), version, version);
+            },
+        // While the copy of the update folder is being filled.
+        .isWorstMoment =
+            [folder] {
+                std::error_code error;
+                for (const auto& entry : fs::directory_iterator{folder, error}) {
+                    if (entry.path().extension() == ".next") return true;
+                }
+                return false;
+            },
+        // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
+        // newer version than its own: the server offers the package no more once it has been fetched.
+        .afterKill =
+            [this](int) {
+                server.as(0, [](Context world) { world.state<devserver::Release>().packageVersions.pop_back(); });
+            },
+        .check = [state](int trial, bool answered, SecondClient& restarted) -> std::string {
+            const std::string now = restarted.ask("update?");
+            const auto [before, after] = *state;
+            state->first = now;
+            if (now == after || (!answered && trial > 0 && now == before)) return {};
+            return fmt::format("the update folder holds \"{}\", not {}", now,
+                               answered ? "\"" + after + "\"" : expected(before, after));
+        },
+    };
+}
+
+Operation KilledClient::purchaseOperation(bool creditsTwice) {
+    struct State {
+        std::int64_t gems = 0;
+        std::int64_t pack = 0;
+    };
+    auto state = std::make_shared<State>();
+    return {
+        .name = creditsTwice ? "purchase credited twice" : "purchase",
+        .options = {.platform = TargetPlatform::Ios},
+        // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+        .prepare =
+            [this] {
+                server.as(victimId, [](Context context) {
+                    Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
+                });
+            },
+        .before = [this, state](int) { state->gems = onVictim([](Player& player) { return player.profile().gems; }); },
+        .command = [](int) { return std::string{"buy"}; },
+        .requestsHandled = handled<protocol::PayGoods>(),
+        .afterKill =
+            [this, state, creditsTwice](int trial) {
+                if (!creditsTwice || trial == 0) return;
+                // A server that credits the purchase again.
+                server.as(victimId, [&](Context context) {
+                    Player player{context};
+                    if (player.profile().gems > state->gems)
+                        player.profile().gems += player.profile().gems - state->gems;
+                });
+            },
+        .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
+            const std::string shown = restarted.ask("buy?");
+            const std::int64_t gems = onVictim([](Player& player) { return player.profile().gems; });
+            const std::int64_t gained = gems - state->gems;
+            if (trial == 0) state->pack = gained;
+            if (state->pack <= 0) return "the whole purchase credited nothing";
+            if (shown != std::to_string(gems))
+                return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
+            if (gained == state->pack || (!answered && gained == 0)) return {};
+            return fmt::format("the purchase credited {} diamonds, where a pack is {}", gained, state->pack);
+        },
+    };
+}
+
+Operation KilledClient::drawOperation() {
+    // The caps, each prize prop, and each prize aircraft.
+    using Holdings = std::vector<std::int64_t>;
+    const auto holdings = [this] {
+        return onVictim([](Player& player) {
+            Holdings held{player.propCount(propSid::kBottleCap)};
+            for (const PropSid sid : prizeProps()) held.push_back(player.propCount(sid));
+            for (const int sid : kPrizeAircraft) held.push_back(player.city().aircraftBox.idle.of(sid));
+            return held;
+        });
+    };
+    auto before = std::make_shared<Holdings>();
+    return {
+        .name = "draw",
+        .prepare =
+            [this] {
+                server.as(victimId, [](Context context) {
+                    Player player{context};
+                    player.claimDayMark(protocol::StateKey::FreeLotteryDay);
+                    player.addProps(propSid::kBottleCap, 1000);
+                });
+            },
+        .before = [before, holdings](int) { *before = holdings(); },
+        .command = [](int) { return std::string{"draw"}; },
+        .requestsHandled = handled<protocol::Lottery>(),
+        .check = [before, holdings](int, bool answered, SecondClient& restarted) -> std::string {
+            const Holdings now = holdings();
+            const std::int64_t charged = before->at(0) - now.at(0);
+            int gains = 0;
+            for (std::size_t index = 1; index < now.size(); ++index) gains += now[index] != before->at(index);
+            std::string onServer = std::to_string(now.at(0));
+            for (std::size_t index = 1; index <= prizeProps().size(); ++index)
+                onServer += " " + std::to_string(now[index]);
+            if (const std::string shown = restarted.ask("bag?"); shown != onServer)
+                return fmt::format("the client's bag reads \"{}\", the server's \"{}\"", shown, onServer);
+            if ((charged == 1 && gains == 1) || (!answered && charged == 0 && gains == 0)) return {};
+            return fmt::format("the draw took {} caps and changed {} prize counts", charged, gains);
+        },
+    };
+}
+
+Operation KilledClient::guideOperation() {
+    auto positions = std::make_shared<std::pair<int, int>>();
+    return {
+        .name = "guide",
+        .before =
+            [this, positions](int trial) {
+                *positions = {onVictim([](Player& player) { return player.profile().guideIndex; }), 2 + trial % 40};
+            },
+        .command = [positions](int) { return fmt::format("guide\t{}", positions->second); },
+        .requestsHandled = handled<protocol::SetGuideStepIndex>(),
+        .check = [this, positions](int, bool answered, SecondClient&) -> std::string {
+            const int now = onVictim([](Player& player) { return player.profile().guideIndex; });
+            const auto [before, after] = *positions;
+            if (now == after || (!answered && now == before)) return {};
+            return fmt::format("the guide stands at {}, not {}", now,
+                               answered ? std::to_string(after) : fmt::format("{} or {}", before, after));
+        },
+    };
+}
+
+Operation KilledClient::mailOperation() {
+    struct State {
+        devserver::Id pal = 0;
+        std::string palName;
+    };
+    auto state = std::make_shared<State>();
+    const auto titled = [this, state](devserver::Id owner, MailBoxIndex box, const std::string& title) {
+        int found = 0;
+        server.as(owner, [&](Context context) {
+            for (const auto& [id, header] : context.state<devserver::Mailbox>().of(box)) {
+                const auto* letter = std::get_if<protocol::CommonAndSendMailInfo>(&header);
+                found += letter && letter->title == title;
+            }
+        });
+        return found;
+    };
+    return {
+        .name = "mail",
+        .prepare =
+            [this, state] {
+                const Peer pal{*this, server, "pal"};
+                state->pal = pal.record.profile.id.number();
+                state->palName = pal.record.profile.name;
+            },
+        .command = [state](int trial) { return fmt::format("mail\t{}\tTrial {}", state->palName, trial); },
+        .requestsHandled = handled<protocol::SendMail>(),
+        .check = [this, state, titled](int trial, bool answered, SecondClient&) -> std::string {
+            const std::string title = fmt::format("Trial {}", trial);
+            const int received = titled(state->pal, MailBoxIndex::Common, title);
+            const int sent = titled(victimId, MailBoxIndex::Sent, title);
+            if (received == sent && (received == 1 || (!answered && received == 0))) return {};
+            return fmt::format("the mail arrived {} times and was filed as sent {} times", received, sent);
+        },
+    };
+}
+
+Operation KilledClient::donationOperation() {
+    struct State {
+        std::int64_t gems = 0;
+        std::int64_t contribution = 0;
+        std::int64_t cost = 0;
+    };
+    auto state = std::make_shared<State>();
+    return {
+        .name = "donation",
+        .prepare =
+            [this] {
+                const Peer ally{*this, server, "ally"};
+                foundTogether(server, victimId, ally.record.profile.id.number(), AlliancePost::LEADER,
+                              AlliancePost::MEMBER, "Survivors");
+                server.as(victimId, [](Context context) {
+                    Player player{context};
+                    player.profile().level = 12;
+                    player.profile().vipLevel = 3;
+                });
+            },
+        .before =
+            [this, state](int) {
+                server.as(victimId, [&](Context context) {
+                    Player player{context};
+                    // A new day, so that the day's limit never stops the trials.
+                    --context.state<devserver::AllianceCareer>().today.day;
+                    player.profile().gems = 10'000;
+                    state->gems = player.profile().gems;
+                    state->contribution = devserver::AllianceCareer::of(context).totalContribution;
+                });
+            },
+        .command = [](int) { return std::string{"donate"}; },
+        .requestsHandled = handled<protocol::ScienceDonate>(),
+        .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
+            std::int64_t gems = 0;
+            std::int64_t contribution = 0;
+            server.as(victimId, [&](Context context) {
+                gems = Player{context}.profile().gems;
+                contribution = devserver::AllianceCareer::of(context).totalContribution;
+            });
+            const std::int64_t spent = state->gems - gems;
+            const std::int64_t earned = contribution - state->contribution;
+            if (trial == 0) state->cost = spent;
+            if (const std::string shown = restarted.ask("diamonds?"); shown != std::to_string(gems))
+                return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
+            if (state->cost <= 0) return "the whole donation cost nothing";
+            if ((spent == state->cost && earned > 0) || (!answered && spent == 0 && earned == 0)) return {};
+            return fmt::format("the donation took {} diamonds of {} and earned {} points", spent, state->cost, earned);
+        },
+    };
+}
+
+TEST_F(KilledClient, TheSettingsAreTheOldOrTheNew) {
+    auto operation = settingsOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, AnUpdateIsWholeOrNotThere) {
+    auto operation = updateOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, APurchaseIsCreditedOnce) {
+    auto operation = purchaseOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, ADrawIsChargedOnceAndItsPrizeIsInTheBag) {
+    auto operation = drawOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, TheGuideStandsAtTheStepItSaved) {
+    auto operation = guideOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, AMailIsSentOnceOrNotAtAll) {
+    auto operation = mailOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+TEST_F(KilledClient, ADonationIsMadeOnceOrNotAtAll) {
+    auto operation = donationOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
+// The harness must catch the faults that it exists for.
+
+TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {
+    auto operation = settingsOperation();
+    operation.options.tearsRecords = true;
+    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the sound's record was left torn")));
+}
+
+TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
+    auto operation = purchaseOperation(true);
+    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
+}
+
+// The development server killed while a request stands.
+
+class KilledServer : public GameTest {
+protected:
+    KilledServer() {
+        NetDetector::get().start();
+        NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
+    }
+
+    /// Sends the command; the server handles it and holds back the reply, or loses it unhandled, and is then killed.
+    /// The client must show that it reconnects, and be logged in again once the server is back.
+    template <class Command>
+    void killTheServerDuring(Command command, bool isHandled) {
+        server.next<typename Command::Request>(isHandled ? devserver::Fault{.delaySeconds = 600}
+                                                         : devserver::Fault{.drop = true});
+        exec(std::move(command));
+        sync();
+        server.stop();
+        runFor(1.5);
+        EXPECT_EQ(feedback.waitingText, Language::get("ug15"));
+        server.start();
+        runUntil("the login after the server's restart", [&, before = logins] { return logins > before; });
+        sync();
+        EXPECT_FALSE(feedback.waitingText);
+    }
+
+    template <class Read>
+    auto onServer(Read read) {
+        decltype(read(std::declval<Player&>())) value{};
+        ServerRig::onServer([&](Context context) {
+            Player player{context};
+            value = read(player);
+        });
+        return value;
+    }
+
+    int logins = 0;
+};
+
+TEST_F(KilledServer, InTheMiddleOfARequestTheClientReconnectsAndLosesNothing) {
+    const Peer pal{*this, server, "pal"};
+    change([](Player& player) {
+        player.claimDayMark(protocol::StateKey::FreeLotteryDay);
+        player.addProps(propSid::kBottleCap, 1000);
+    });
+    login();
+
+    // Each request in turn, handled and then lost.
+    const int trials = std::max(8, trialsOfEach());
+    for (int trial = 0; trial < trials; ++trial) {
+        const bool isHandled = trial / 4 % 2 == 0;
+        SCOPED_TRACE(fmt::format("trial {}, the request {}", trial, isHandled ? "handled" : "lost"));
+        switch (trial % 4) {
+            case 0: {
+                const std::string title = fmt::format("Outage {}", trial);
+                killTheServerDuring(SendMailCommand{{pal.record.profile.name, title, "Are you there?"}}, isHandled);
+                int arrived = 0;
+                server.as(pal.record.profile.id.number(), [&](Context context) {
+                    for (const auto& [id, header] : context.state<devserver::Mailbox>().of(MailBoxIndex::Common)) {
+                        const auto* letter = std::get_if<protocol::CommonAndSendMailInfo>(&header);
+                        arrived += letter && letter->title == title;
+                    }
+                });
+                EXPECT_EQ(arrived, isHandled ? 1 : 0);
+                break;
+            }
+            case 1: {
+                const int caps = PropsInfoMgr::get().getPlayerPropByID(propSid::kBottleCap);
+                killTheServerDuring(LotteryCommand{}, isHandled);
+                EXPECT_EQ(onServer([](Player& player) { return player.propCount(propSid::kBottleCap); }),
+                          caps - (isHandled ? 1 : 0));
+                EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kBottleCap), caps - (isHandled ? 1 : 0));
+                break;
+            }
+            case 2: {
+                const int saved = onServer([](Player& player) { return player.profile().guideIndex; });
+                killTheServerDuring(SetGuideStepIndexCommand{100 + trial}, isHandled);
+                EXPECT_EQ(onServer([](Player& player) { return player.profile().guideIndex; }),
+                          isHandled ? 100 + trial : saved);
+                break;
+            }
+            case 3: {
+                // The client keeps the switches until the server has taken them, and sends them again.
+                SetCommonState& switches = SetStates::get().setCommonState;
+                const std::uint32_t wanted = switchesOf(switches.getTotalValue(), trial + 1);
+                for (const std::uint32_t bit : {SetCommonState::CLOSE_BACKGROUND_MUSIC,
+                                                SetCommonState::CLOSE_ATTACK_MINE, SetCommonState::CLOSE_BUILD_FAST}) {
+                    switches.setClosedValue((wanted & bit) != 0, bit);
+                }
+                killTheServerDuring(SetCommonCommand{}, isHandled);
+                sync();
+                EXPECT_EQ(switches.getTotalValue(), wanted);
+                EXPECT_TRUE(SetStates::get().unsentKeys().empty());
+                break;
+            }
+        }
+        expectMirrorMatchesLogin(*this);
+        // That login went behind the watch's back, which starts afresh on the new connection.
+        NetDetector::get().start();
+    }
+}
+
+/// The development server as a program of its own, on ports that stay the same, so that it can be killed outright.
+class ServerProgram {
+public:
+    explicit ServerProgram(fs::path folder) : folder_{std::move(folder)}, gamePort_{freePort()}, httpPort_{freePort()} {
+        start();
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+    ~ServerProgram() { kill(); }
+
+    void start() {
+        std::error_code ignored;
+        fs::remove(folder_ / "address", ignored);
+        std::vector<std::string> words{(buildFolder() / "morvask-devserver").string(),
+                                       "--data",
+                                       folder_.string(),
+                                       "--port",
+                                       std::to_string(gamePort_),
+                                       "--http-port",
+                                       std::to_string(httpPort_)};
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string log = (folder_ / "server.log").string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) throw std::runtime_error{"the development server did not start"};
+        const auto start = std::chrono::steady_clock::now();
+        while (!fs::exists(folder_ / "address", ignored)) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds{20})
+                throw std::runtime_error{"the development server does not listen"};
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+    }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+    /// Reads a player's state while the program is down.
+    void read(devserver::Id playerId, const std::function<void(Context)>& work) const {
+        const ManualClock clock{ServicesRig::kStartMillis};
+        devserver::DevServer{{.dataFolder = folder_}, clock}.transact(playerId, work);
+    }
+
+    int gamePort() const { return gamePort_; }
+    std::string httpAddress() const { return fmt::format("http://127.0.0.1:{}", httpPort_); }
+
+private:
+    static int freePort() {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        close(listener);
+        return ntohs(address.sin_port);
+    }
+
+    fs::path folder_;
+    int gamePort_;
+    int httpPort_;
+    int pid_ = -1;
+};
+
+TEST_F(KilledServer, KilledOutrightAsAProgramTheServerLosesNothingThatItAnswered) {
+    const TempFolder folder;
+    ServerProgram program{folder.path()};
+    settings.serverListHost = program.httpAddress();
+    settings.trustRootPem = devserver::Identity::in(folder.path()).certificatePem;
+    restart();
+    NetDetector::get().start();
+    NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
+    ServerListMgr::get().serverListHandler(
+        {.serverList = {{.id = 1, .name = "Program", .ip = "127.0.0.1", .port = program.gamePort()}}});
+    // The program answers in real time, so the frames wait for it as they would on a device.
+    const auto waitForTheProgram = [this](const char* what, const std::function<bool()>& isDone) {
+        for (const auto start = std::chrono::steady_clock::now(); !isDone();) {
+            if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{what};
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+    };
+    NetManager& net = NetManager::get();
+    net.init({.uid = "outright", .isTourist = true, .serverId = 1});
+    bool isConnected = false;
+    net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [&isConnected] { isConnected = true; });
+    net.connect();
+    waitForTheProgram("no connection to the program", [&] { return isConnected; });
+    DataRequires::get().load();
+    net.loginServer();
+    waitForTheProgram("no login to the program", [this] { return logins > 0; });
+    const devserver::Id player = UserInfo::get().id.number();
+
+    std::mt19937 random{7};
+    int previous = 0;
+    for (int trial = 0; trial < std::max(4, trialsOfEach() / 10); ++trial) {
+        SCOPED_TRACE(fmt::format("trial {}", trial));
+        const int position = 100 + trial;
+        int answered = 0;
+        exec(SetGuideStepIndexCommand{position},
+             SetGuideStepIndexCommand::Done::unowned(
+                 [&answered](ReturnCode state, const auto&) { answered += state == ReturnCode::SUCCESS; }));
+        // The request leaves, and the server dies at some point of it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds{random() % 30000};
+        while (std::chrono::steady_clock::now() < deadline) {
+            step();
+            std::this_thread::sleep_for(std::chrono::microseconds{100});
+        }
+        program.kill();
+        runFor(1.5);
+        EXPECT_EQ(feedback.waitingText, Language::get("ug15"));
+        // What the server answered stays; what it did not may have been done or not.
+        int saved = 0;
+        program.read(player, [&](Context context) { saved = Player{context}.profile().guideIndex; });
+        if (answered > 0 || trial == 0) {
+            EXPECT_TRUE(answered == 0 || saved == position) << saved;
+        } else {
+            EXPECT_THAT(saved, testing::AnyOf(position, previous));
+        }
+        previous = saved;
+
+        program.start();
+        waitForTheProgram("no login after the server's restart", [this, before = logins] { return logins > before; });
+        sync();
+        EXPECT_FALSE(feedback.waitingText);
+    }
+}
+
+}  // namespace
+}  // namespace morvask::test
