@@ -75,12 +75,29 @@ void breaks(bool broken) {
     if (broken) std::abort();
 }
 
+/// The folders of this process's own, in memory where the system offers a folder there: the decoders that touch files
+/// write one or more of them for every input, and an update's files are flushed to the disk as the game flushes them.
+/// They go when the process ends normally.
+struct ScratchRoot {
+    fs::path path;
+    ScratchRoot() {
+        std::error_code error;
+        const fs::path memory{"/dev/shm"};
+        const fs::path parent = fs::is_directory(memory, error) ? memory : fs::temp_directory_path();
+        path = parent / ("morvask-fuzz-" + std::to_string(::getpid()));
+    }
+    ~ScratchRoot() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 /// A folder of this process's own, emptied before each use.
 const fs::path& scratch(std::string_view name) {
-    static const fs::path root = fs::temp_directory_path() / ("morvask-fuzz-" + std::to_string(::getpid()));
+    static const ScratchRoot root;
     static std::map<std::string, fs::path, std::less<>> folders;
     auto found = folders.find(name);
-    if (found == folders.end()) found = folders.emplace(std::string{name}, root / name).first;
+    if (found == folders.end()) found = folders.emplace(std::string{name}, root.path / name).first;
     fs::remove_all(found->second);
     fs::create_directories(found->second);
     return found->second;
