@@ -17,6 +17,13 @@ namespace fs = std::filesystem;
 
 constexpr int kReadTimeOutSec = 30;
 constexpr std::size_t kLargestPackage = 256 << 20;
+/// Beside the folder: the copy that an installation fills, and the folder that it replaces where there is no exchange.
+constexpr std::string_view kNextMark = ".next";
+constexpr std::string_view kOldMark = ".old";
+
+fs::path beside(const fs::path& folder, std::string_view mark) {
+    return folder.string() + std::string{mark};
+}
 
 /// A scratch folder, cleared of what an interrupted run left there.
 class Scratch {
@@ -49,7 +56,7 @@ bool replace(const fs::path& folder, const fs::path& successor) {
     if (renameat2(AT_FDCWD, successor.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) return true;
 
     // Without an exchange, a crash between the two steps leaves no folder: the client is then at its built-in version.
-    const Scratch old{folder.string() + ".old"};
+    const Scratch old{beside(folder, kOldMark)};
     if (std::rename(folder.c_str(), old.path().c_str()) != 0) return false;
     if (std::rename(successor.c_str(), folder.c_str()) == 0) return true;
     std::rename(old.path().c_str(), folder.c_str());
@@ -62,7 +69,7 @@ Downloader::Result install(const Downloader::Job& job, const std::string& packag
     const auto archive = verifiedArchive(package, job.version, job.publicKeyPem);
     if (!archive) return DownloadError::Uncompress;
 
-    const Scratch next{job.folder.string() + ".next"};
+    const Scratch next{beside(job.folder, kNextMark)};
     if (!mirror(job.folder, next)) return DownloadError::CreateFile;
 
     const UnpackResult unpacked = unpackResources(*archive, next.path());
@@ -85,6 +92,15 @@ Downloader::Downloader(Job job, Callback<int> onProgress, Callback<Result> onRes
                             .connectTimeOutSec = job_.connectTimeOutSec,
                             .readTimeOutSec = kReadTimeOutSec,
                             .largestBody = kLargestPackage});
+}
+
+void Downloader::removeUnfinishedInstall(const fs::path& folder) {
+    std::error_code ignored;
+    const fs::path old = beside(folder, kOldMark);
+    // Cut between taking the folder away and putting the new one in its place: the old version comes back.
+    if (!fs::exists(folder, ignored) && fs::is_directory(old, ignored)) fs::rename(old, folder, ignored);
+    fs::remove_all(old, ignored);
+    fs::remove_all(beside(folder, kNextMark), ignored);
 }
 
 void Downloader::startInstalling(const std::string& package) {

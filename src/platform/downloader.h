@@ -32,6 +32,11 @@ public:
 
     Downloader(Job job, Callback<int> onProgress, Callback<Result> onResult);
 
+    /// Deletes what an installation into `folder` that a crash cut short left beside it, which no later start would
+    /// find again: the copy that it was filling, or the old folder on its way out. For the folder's owner to call when
+    /// it starts, before it installs anything.
+    static void removeUnfinishedInstall(const std::filesystem::path& folder);
+
     /// Blocks until the installation under way, if any, has ended, or for `longest` at most. Its report still comes
     /// in a frame.
     void awaitInstalling(std::chrono::milliseconds longest) const;

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/version.h"
 #include "platform/disk.h"
+#include "platform/downloader.h"
 #include "platform/files.h"
 #include "services/serialization.h"
 
@@ -10,6 +11,7 @@ namespace morvask {
 
 CFG::CFG(const std::filesystem::path& dataFolder)
     : updateDir_{dataFolder / fmt::format("{}_update_{}", APP_NAME, NATIVE_VERSION)} {
+    Downloader::removeUnfinishedInstall(updateDir_);
     removeUnfinishedWrites(updateDir_);
     updateSearchDir();
 }

@@ -419,6 +419,15 @@ Operation KilledClient::settingsOperation() {
     };
 }
 
+/// The name of what lies beside the update folder with that mark after its name, if anything does.
+std::string besideTheUpdateFolder(const fs::path& dataFolder, std::string_view mark) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{dataFolder, error}) {
+        if (entry.path().extension() == mark) return entry.path().filename().string();
+    }
+    return {};
+}
+
 Operation KilledClient::updateOperation() {
     auto state = std::make_shared<std::pair<std::string, std::string>>();
     const fs::path folder = victimFolder.path();
@@ -442,24 +451,22 @@ Operation KilledClient::updateOperation() {
                 return fmt::format("update\t{}/update?sversion={}\t{}", server->httpAddress(), version, version);
             },
         // While the copy of the update folder is being filled.
-        .isWorstMoment =
-            [folder] {
-                std::error_code error;
-                for (const auto& entry : fs::directory_iterator{folder, error}) {
-                    if (entry.path().extension() == ".next") return true;
-                }
-                return false;
-            },
+        .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, ".next").empty(); },
         // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
         // newer version than its own: the server offers the package no more once it has been fetched.
         .afterKill =
             [this](int) {
                 server.as(0, [](Context world) { world.state<devserver::Release>().packageVersions.pop_back(); });
             },
-        .check = [state](int trial, bool answered, SecondClient& restarted) -> std::string {
+        .check = [state, folder](int trial, bool answered, SecondClient& restarted) -> std::string {
             const std::string now = restarted.ask("update?");
             const auto [before, after] = *state;
             state->first = now;
+            // A copy left there would take its room on the device until some later update came.
+            for (const char* mark : {".next", ".old"}) {
+                if (const std::string left = besideTheUpdateFolder(folder, mark); !left.empty())
+                    return fmt::format("{} is left beside the update folder", left);
+            }
             if (now == after || (!answered && trial > 0 && now == before)) return {};
             return fmt::format("the update folder holds \"{}\", not {}", now,
                                answered ? "\"" + after + "\"" : expected(before, after));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/crypto.h"
 #include "base/signed_package.h"
 #include "devserver/update/package_builder.h"
@@ -147,6 +149,35 @@ TEST_F(ResUpdateTest, WhatAnInterruptedInstallLeftIsDiscarded) {
     settle();
     EXPECT_EQ(Files::get().read("res/a"), "new");
     EXPECT_FALSE(fs::exists(leftOver));
+}
+
+TEST_F(ResUpdateTest, TheNextStartDiscardsWhatAKilledInstallLeftAndKeepsTheVersionThatWasThere) {
+    struct Case {
+        const char* name;
+        const char* version;
+        bool isFolderGone;  ///< Killed between taking the folder away and putting the new one in its place.
+    };
+    for (const auto& [name, version, isFolderGone] :
+         {Case{"copy half filled", "5", false}, Case{"folder taken away", "6", true}}) {
+        ResUpdate::get().execUpdate({offer(version, {{"res/a", version}})});
+        settle();
+        const fs::path folder = CFG::get().getUpdateDir();
+        const fs::path next = folder.string() + ".next";
+        const fs::path old = folder.string() + ".old";
+        fs::create_directories(next / "res");
+        std::ofstream{next / "res/a"} << "half of the next";
+        if (isFolderGone) {
+            fs::rename(folder, old);
+        } else {
+            fs::create_directories(old / "res");
+        }
+
+        startServices();
+        EXPECT_FALSE(fs::exists(next)) << name;
+        EXPECT_FALSE(fs::exists(old)) << name;
+        EXPECT_EQ(CFG::get().getVersion(), version) << name;
+        EXPECT_EQ(Files::get().read("res/a"), version) << name;
+    }
 }
 
 }  // namespace
