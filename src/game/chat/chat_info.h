@@ -16,6 +16,8 @@ struct ChatInfo : protocol::ChatMessage {
     /// A shared report's content and its battle, each fetched once.
     std::optional<protocol::MailFightReportContent> fightInfo;
     std::optional<protocol::FightInitData> fightData;
+    /// While the request for the shared report stands.
+    bool isFetchingReport = false;
 
     /// As it was written; a system message in the player's language, or the nearest one that it has.
     const std::string& getContent() const;

@@ -97,6 +97,7 @@ inline constexpr char kAttackInvalid[] = "uc242";
 inline constexpr char kSubject[] = "uc269";
 inline constexpr char kScoutOf[] = "uc460";
 inline constexpr char kDefenceOf[] = "uc833";
+inline constexpr char kMailGone[] = "uc_mailGone";
 
 // Reader and editor
 inline constexpr char kReadTitle[] = "uc85";

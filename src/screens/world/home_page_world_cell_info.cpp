@@ -6,7 +6,6 @@
 #include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_requests.h"
-#include "rules/honour/honour_tables.h"
 #include "rules/world/march_rules.h"
 #include "screens/common/actions/perform.h"
 #include "screens/common/guide/world_guide.h"
@@ -24,7 +23,6 @@
 #include "ui/buttons/button.h"
 #include "ui/layout_file.h"
 #include "ui/popups/mui_pop.h"
-#include "ui/res/icon_manager.h"
 #include "ui/res/ui_json_mgr.h"
 #include "ui/text/xml_decoder.h"
 #include "ui/windows/window_manager.h"
@@ -82,9 +80,9 @@ void HomePageWorldCellInfo::showCity(const protocol::NodeInfoPlayer& city) {
 }
 
 void HomePageWorldCellInfo::showMilitaryRank(int rank) {
-    const MilitaryRankRow* row = rank > 0 ? MilitaryRank_temp.find(rank) : nullptr;
-    if (!row) return;
-    child<ImageView>("rankIcon")->showInPlace(IconManager::pathOf(row->icon));
+    const std::string icon = HonorManager::getMilitaryRankIcon(rank);
+    if (icon.empty()) return;
+    child<ImageView>("rankIcon")->showInPlace(icon);
     setText("rank", Language::get(texts::world::kRank, Language::get(HonorManager::getMilitaryRankName(rank))));
 }
 

@@ -14,8 +14,6 @@ enum Layer { kTabLayer = 1, kBackLayer, kPageLayer, kFrameLayer, kMarkLayer };
 constexpr int kThirdTab = 3;
 constexpr double kTabRowHeight = 73;
 constexpr Vec2 kMarkInset{20, 15};
-/// Where the caption leaves no room beside it.
-constexpr Vec2 kCornerMarkInset{2, -6};
 constexpr double kPairIndent = 20;
 
 ButtonImages defaultImages(int tabCount) {

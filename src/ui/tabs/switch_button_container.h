@@ -32,6 +32,8 @@ class SwitchButtonContainer : public Layout {
 public:
     /// What the tab row takes from the top of the strip.
     static constexpr double kPageTop = 69;
+    /// Where a mark goes when the caption leaves no room beside it: on the tab's top right corner.
+    static constexpr Vec2 kCornerMarkInset{2, -6};
 
     struct Tab {
         std::string text;

@@ -77,7 +77,9 @@ TEST_F(MailTest, AMailIsRefusedForAStrangerAnOverlongTextOrABlackList) {
     Peer pal{*this, server, "pal"};
     const std::string name = pal.record.profile.name;
     EXPECT_EQ(run(SendMailCommand{}).state, ReturnCode::PLAYER_NOT_FOUND);
-    EXPECT_EQ(run(SendMailCommand{{name, std::string(33, 'x')}}).state, ReturnCode::CONDITIONS_NOT_MET);
+    // Refused as too long, the way a chat line or a name is.
+    EXPECT_EQ(run(SendMailCommand{{name, std::string(33, 'x')}}).state, ReturnCode::BAD_NAME);
+    EXPECT_EQ(run(SendMailCommand{{name, "", std::string(801, 'x')}}).state, ReturnCode::BAD_NAME);
     change(cityOf(pal).id,
            [&](const devserver::Player& player) { player.record().blackList.contacts = {{PlayerId{playerId()}}}; });
     EXPECT_EQ(run(SendMailCommand{{name}}).state, ReturnCode::BLOCKED);

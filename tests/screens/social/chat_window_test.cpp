@@ -11,6 +11,7 @@
 #include "screens/social/chat/chat_line.h"
 #include "screens/social/social_routes.h"
 #include "support/screen_test.h"
+#include "ui/buttons/button.h"
 
 namespace morvask::test {
 namespace {
@@ -183,6 +184,26 @@ TEST_F(ChatWindowTest, APushOntoAFullQueueDropsAsManyRowsAsItAdds) {
     screenshot("social/chat_long_word");
 }
 
+TEST_F(ChatWindowTest, APushOfMoreLinesThanTheChannelKeepsShowsTheNewestFifty) {
+    const auto lines = [](int from, int to) {
+        std::vector<ChatMessage> made;
+        for (int id = from; id < to; ++id)
+            made.push_back({.id = id, .sourceId = PlayerId{7}, .sourceName = "Wren", .content = "x"});
+        return made;
+    };
+    server.push(playerId(), protocol::WorldChatPush{{lines(1000, 1010)}});
+    sync();
+    openChat();
+    server.push(playerId(), protocol::WorldChatPush{{lines(2000, 2060)}});
+    sync();
+    const auto list = rows(ChatTab::World);
+    const ChatQueue& queue = ChatManager::get().chatWorldInfosQueue;
+    ASSERT_EQ(queue.infos.size(), 50U);
+    ASSERT_EQ(list->getDataList().size(), queue.infos.size());
+    for (std::size_t row = 0; row < queue.infos.size(); ++row)
+        EXPECT_EQ(list->getDataList()[row].message, queue.infos[row]) << row;
+}
+
 TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {
     Peer first{*this, server, "first"};
     const auto window = openChat(ChatTab::Private, first.record.profile.name);
@@ -203,6 +224,9 @@ TEST_F(ChatWindowTest, ThePickedFriendBecomesTheRecipient) {
     tap("chatFriends");
     runFor(0.5);
     screenshot("social/friend_picker");
+    const auto pick = find<Button>("pick" + std::to_string(pal.record.profile.id.number()));
+    EXPECT_NEAR(pick->uiText()->getWorldBox().centre().y, find("pickName")->getWorldBox().centre().y, 2)
+        << "the caption lines up with the name";
     tap("Pick");
     runFor(0.5);
     EXPECT_EQ(textOf("chatTarget"), pal.record.profile.name);

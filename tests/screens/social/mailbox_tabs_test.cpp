@@ -54,6 +54,14 @@ TEST_F(MailboxTabsTest, TheBadgesFollowTheUnreadMailOfTheirBoxes) {
     EXPECT_TRUE(marked(2)) << "a pushed report";
     EXPECT_EQ(textOf("mailUnread"), "Unread: 1") << "the counters stay with the box on show";
     screenshot("social/mailbox_badges");
+    // Both badges stand alike on their tabs, whatever their captions' lengths.
+    const auto inset = [this](int tab) {
+        const Rect mark = find("tabMark" + std::to_string(tab))->getWorldBox();
+        const Rect button = find("tab" + std::to_string(tab))->getWorldBox();
+        return Vec2{button.right() - mark.right(), button.top() - mark.top()};
+    };
+    EXPECT_NEAR(inset(1).x, inset(2).x, 1);
+    EXPECT_NEAR(inset(1).y, inset(2).y, 1);
     read(welcome);
     EXPECT_FALSE(marked(1)) << "the last unread letter has been read";
     EXPECT_TRUE(marked(2));

@@ -129,6 +129,21 @@ TEST_F(ReportWindowTest, ASharedReportWaitsFifteenSecondsPerWindow) {
     EXPECT_EQ(ChatManager::get().chatWorldInfosQueue.infos.back()->contentType, protocol::ChatContentType::Report);
 }
 
+TEST_F(ReportWindowTest, AReportThatIsGoneWhenItsReadIsAnsweredSaysSo) {
+    const std::int64_t id = givenReport(FightMailInfo::kDefenceWon, defence());
+    openWindow<MailWindow>();
+    tap("Reports");
+    runFor(0.2);
+    server.next<protocol::ReadMail>({.delaySeconds = 2});
+    tap("mail" + std::to_string(id));
+    runFor(0.5);
+    // Gone from the box before the answer, as a deletion elsewhere takes it: the answer has nowhere to go.
+    MailManager::get().deleteOneMailByIndexAndId(MailBoxIndex::Reports, id);
+    runUntil("the answer told", [this] { return shows(Language::get(texts::social::kMailGone)); });
+    EXPECT_EQ(server.count<protocol::ReadMail>(), 1);
+    EXPECT_TRUE(all<FightReportWindow>().empty());
+}
+
 TEST_F(ReportWindowTest, AnInvalidAttackExplainsItselfAndCanOnlyBeDeleted) {
     MailFightReportContent report = defence();
     report.invalidType = protocol::InvalidAttack::TargetProtected;
@@ -166,6 +181,37 @@ TEST_F(ReportWindowTest, AReportFromChatIsFetchedOnceAndOnlyReplays) {
     tap(row->child<Node>("chatBubble"));
     runFor(0.5);
     EXPECT_EQ(server.count<protocol::ReadOtherReport>(), 1);
+}
+
+TEST_F(ReportWindowTest, ASecondTapWhileTheSharedReportIsOnItsWayAsksNothingAndOpensOneWindow) {
+    const std::int64_t id = givenReport(FightMailInfo::kDefenceWon, defence());
+    run(ShareReportCommand{{protocol::ShareChannel::World, id, MailBoxIndex::Reports}});
+    openWindow<ChatWindow>();
+    runFor(0.2);
+    const auto list = dynamic_cast<ChatList&>(*find("chatList1")).list();
+    const auto row = list->rowAt(static_cast<int>(list->getDataList().size()) - 1);
+    ASSERT_TRUE(row);
+    server.next<protocol::ReadOtherReport>({.delaySeconds = 20});
+    tap(row->child<Node>("chatBubble"));
+    // The mask lifts while the request still stands.
+    runFor(16);
+    tap(row->child<Node>("chatBubble"));
+    runUntil("the report", [this] { return !all<FightReportWindow>().empty(); });
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::ReadOtherReport>(), 1);
+    EXPECT_EQ(all<FightReportWindow>().size(), 1U);
+}
+
+TEST_F(ReportWindowTest, AShareTakenAfterItsWindowClosedIsStillTold) {
+    openReport(givenReport(FightMailInfo::kAttackWon, defence()));
+    tap("btnSendChat");
+    runFor(0.3);
+    server.next<protocol::ShareReport>({.delaySeconds = 20});
+    tap("shareWorld");
+    runFor(16);
+    tap("closeButton");
+    runUntil("the share told", [this] { return shows(Language::get(texts::social::kShared)); });
+    EXPECT_TRUE(all<FightReportWindow>().empty());
 }
 
 TEST_F(ReportWindowTest, EachResultOffersItsOwnButtonsSideBySide) {

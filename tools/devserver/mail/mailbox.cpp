@@ -68,7 +68,7 @@ void MailBody::fields(Wire& wire) {
 void requireFitsIntoLetter(std::string_view title, std::string_view content) {
     require(StringUtils::getCount(title) <= GameCfg::MAIL_THEME_LIMIT &&
                 StringUtils::getCount(content) <= GameCfg::MAIL_CONTENT_LIMIT,
-            ReturnCode::CONDITIONS_NOT_MET);
+            ReturnCode::BAD_NAME);
 }
 
 Id nextMailId(Context context) {

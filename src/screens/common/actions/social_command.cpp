@@ -5,6 +5,7 @@
 #include "game/mail/mail_requests.h"
 #include "game/social/social_requests.h"
 #include "game/world/world_requests.h"
+#include "net/ending_watch.h"
 #include "screens/common/actions/perform.h"
 #include "screens/common/popups/world_pops.h"
 
@@ -68,11 +69,16 @@ void ShareReport(protocol::ShareChannel channel, std::int64_t reportId, MailBoxI
 }
 
 void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish) {
-    perform(ReadOtherReportCommand{{{message->sourceId, message->battleReportId, message->fightReportType}}},
-            [message, finish](const protocol::MailFightReportContent& report) {
-                message->fightInfo = report;
-                finish();
-            });
+    // One request a line: a second tap while it stands, once the mask has lifted, would open the report twice.
+    if (message->isFetchingReport) return;
+    message->isFetchingReport = true;
+    whenEnded(Callback<Ending>::unowned([message](Ending) { message->isFetchingReport = false; }), [&] {
+        perform(ReadOtherReportCommand{{{message->sourceId, message->battleReportId, message->fightReportType}}},
+                [message, finish](const protocol::MailFightReportContent& report) {
+                    message->fightInfo = report;
+                    finish();
+                });
+    });
 }
 
 void CheckChatInfo(PlayerId playerId, Callback<const protocol::OtherPlayerData&> finish) {

@@ -30,7 +30,7 @@ void SendWorldChat(const std::string& text, Callback<> finish = {});
 void SendGroupChat(const std::string& text, Callback<> finish = {});
 void SendPrivateChat(const std::string& text, const std::string& receiver, Callback<> finish = {});
 void ShareReport(protocol::ShareChannel channel, std::int64_t reportId, MailBoxIndex box, Callback<> finish = {});
-/// Stores the report in the message that shares it.
+/// Stores the report in the message that shares it. Sends nothing while a request for that message stands.
 void ReadOtherReport(const ChatInfoPtr& message, Callback<> finish = {});
 
 // Other players

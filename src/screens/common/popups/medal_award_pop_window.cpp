@@ -1,7 +1,6 @@
 #include "screens/common/popups/medal_award_pop_window.h"
 
 #include "game/honour/honor_manager.h"
-#include "rules/honour/honour_tables.h"
 #include "screens/common/actions/profile_command.h"
 #include "screens/common/held_button.h"
 #include "screens/common/popups/award_views.h"
@@ -11,7 +10,6 @@
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/popups/popup_parts.h"
-#include "ui/res/icon_manager.h"
 
 namespace morvask {
 
@@ -51,11 +49,10 @@ MedalAwardPopWindow::MedalAwardPopWindow(const protocol::AwardData& award) {
 void MedalAwardPopWindow::addRank(double bottom) {
     const int rank = HonorManager::get().getMilitaryRank();
     const std::string text = Language::get(texts::world::kRank, Language::get(HonorManager::getMilitaryRankName(rank)));
-    const MilitaryRankRow* row = MilitaryRank_temp.find(rank);
-    if (row)
-        popup::addIcon(*this, IconManager::pathOf(row->icon), {kRankIconX, bottom + kRankHeight / 2}, kRankIconSide);
-    const double left = row ? kRankTextLeft : 0;
-    popup::addText(*this, text, {left, bottom, getWidth() - left, kRankHeight}, row ? H::Left : H::Center);
+    const std::string icon = HonorManager::getMilitaryRankIcon(rank);
+    if (!icon.empty()) popup::addIcon(*this, icon, {kRankIconX, bottom + kRankHeight / 2}, kRankIconSide);
+    const double left = icon.empty() ? 0 : kRankTextLeft;
+    popup::addText(*this, text, {left, bottom, getWidth() - left, kRankHeight}, icon.empty() ? H::Center : H::Left);
 }
 
 void MedalAwardPopWindow::claim() {

@@ -1,5 +1,6 @@
 #include "screens/social/chat/chat_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -250,9 +251,12 @@ void ChatList::rebuild() {
 
 void ChatList::follow() {
     const ChatQueue& channel = queue();
-    for (int dropped = 0; dropped < channel.removedLength && !list_->getDataList().empty(); ++dropped)
-        list_->removeItemData(0);
-    for (const ChatInfoPtr& message : channel.added) list_->pushItemData({tab_, message});
+    int dropped = 0;
+    for (; dropped < channel.removedLength && !list_->getDataList().empty(); ++dropped) list_->removeItemData(0);
+    // A push of more lines than the channel keeps dropped its own oldest too: those never get a row.
+    const auto unshown = static_cast<std::size_t>(channel.removedLength - dropped);
+    for (std::size_t k = std::min(unshown, channel.added.size()); k < channel.added.size(); ++k)
+        list_->pushItemData({tab_, channel.added[k]});
     list_->scrollToEnd(kScrollSeconds);
 }
 

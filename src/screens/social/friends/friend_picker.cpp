@@ -42,10 +42,14 @@ void FriendLsitView::init() {
         row->setName("friendPick" + std::to_string(id.number()));
         const auto name = row->add<XMLLabel>(XMLDecoder::escape(entry.name), CssStyles::default24,
                                              Size{300, kRowSize.height}, H::Left, V::Middle);
+        name->setName("pickName");
         name->setPosition({16, 0});
         const auto button = row->add<Button>(Language::get(texts::social::kPick), ButtonType::Green);
         button->setName("pick" + std::to_string(id.number()));
         REL::toParent(H::Right, V::Middle, button, 10);
+        // The caption stands on the key, above the reflection: the caption, not the button, lines up with the name.
+        const double raised = button->uiText()->getWorldBox().centre().y - button->getWorldBox().centre().y;
+        button->setPosition(button->getPosition() - Vec2{0, raised});
         button->onClick(this, [this, picked = entry.name] { pick(picked); });
         list->pushBackCustomItem(row);
     }

@@ -221,23 +221,31 @@ void MailView::openMail(std::int64_t id) {
                         : tag_ == MailBoxIndex::Sent ? bodies.sendMailContents.contains(id)
                                                      : bodies.mailFightReportContents.contains(id);
     // The body store decides, not the read mark.
-    if (stored || std::holds_alternative<ScoutReport>(held->second)) return ReadMailLogic(id);
-    BuildingCommand::ReadMail(tag_, id, {this, [this, id] { ReadMailLogic(id); }});
+    if (stored || std::holds_alternative<ScoutReport>(held->second)) return void(ReadMailLogic(id));
+    BuildingCommand::ReadMail(tag_, id, {this, [this, id] {
+                                             // A read that opens nothing must not pass for a tap that went astray.
+                                             if (!ReadMailLogic(id)) MUIPop::toast(Language::get(txt::kMailGone));
+                                         }});
 }
 
-void MailView::ReadMailLogic(std::int64_t id) {
+bool MailView::ReadMailLogic(std::int64_t id) {
     const MailBox& box = boxOf(tag_);
     const auto held = box.infos.find(id);
-    if (held == box.infos.end()) return;
-    if (const auto* scout = std::get_if<ScoutReport>(&held->second)) return open(routes::Scouted{*scout});
+    if (held == box.infos.end()) return false;
+    if (const auto* scout = std::get_if<ScoutReport>(&held->second)) {
+        open(routes::Scouted{*scout});
+        return true;
+    }
     if (const auto* letter = std::get_if<CommonAndSendMailInfo>(&held->second)) {
         WindowManager::open<ReadMailWindow>(tag_, *letter);
-        return;
+        return true;
     }
     const auto& reports = MailManager::get().mailContentBox.mailFightReportContents;
-    if (const auto report = reports.find(id); report != reports.end())
-        WindowManager::open<FightReportWindow>(
-            FightReportSource::fromMail(std::get<FightMailInfo>(held->second), report->second));
+    const auto report = reports.find(id);
+    if (report == reports.end()) return false;
+    WindowManager::open<FightReportWindow>(
+        FightReportSource::fromMail(std::get<FightMailInfo>(held->second), report->second));
+    return true;
 }
 
 void MailView::tick(std::int64_t id) {
@@ -271,6 +279,8 @@ void MailWindow::init() {
                         {Language::get(txt::kReportsTab), {this, &MailWindow::showBox}},
                         {Language::get(txt::kSentTab), {this, &MailWindow::showBox}}},
                        1);
+    // Both badges alike, on the corner: a caption as long as "Reports" leaves no room beside it.
+    tabs_->setMarkInset(SwitchButtonContainer::kCornerMarkInset);
     const Size area = uiContainer()->getContentSize();
     unread_ = add<XMLLabel>("", CssStyles::default22, Size{260, 36}, H::Left, V::Middle);
     unread_->setName("mailUnread");

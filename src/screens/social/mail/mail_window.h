@@ -69,7 +69,8 @@ private:
     void loadMore();
     void scrolled();
     void openMail(std::int64_t id);
-    void ReadMailLogic(std::int64_t id);
+    /// False when there is nothing to open: the mail has gone, or its report did not come with it.
+    bool ReadMailLogic(std::int64_t id);
     void tick(std::int64_t id);
 
     MailBoxIndex tag_;

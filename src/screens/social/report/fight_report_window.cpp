@@ -219,10 +219,12 @@ void FightReportWindow::share() {
 void FightReportWindow::shareTo(protocol::ShareChannel channel) {
     if (sharePopup_) sharePopup_->hide();
     const MailBoxIndex type = source_.isArena() ? MailBoxIndex::ArenaReports : MailBoxIndex::Reports;
-    BuildingCommand::ShareReport(channel, source_.header.id, type, {this, [this] {
-                                                                        chatTime_ = TimeUtils::getSyncMillis();
-                                                                        MUIPop::toast(Language::get(txt::kShared));
-                                                                    }});
+    const Handle<FightReportWindow> self{this};
+    // Unowned: a share that the server took is told of also when its window has closed meanwhile.
+    BuildingCommand::ShareReport(channel, source_.header.id, type, Callback<>::unowned([self] {
+                                     if (self) self->chatTime_ = TimeUtils::getSyncMillis();
+                                     MUIPop::toast(Language::get(txt::kShared));
+                                 }));
 }
 
 }  // namespace morvask
