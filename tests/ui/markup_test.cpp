@@ -36,7 +36,13 @@ TEST(Markup, DecodesSoundAndBrokenTexts) {
 TEST(Markup, HostileNestingStaysSmall) {
     std::string nested;
     for (int i = 0; i < 200'000; ++i) nested += "<a>";
-    for (const std::string& text : {nested + "x", std::string(200'000, '<') + ">x"}) {
+    // Each "<" inside a tag starts one more that runs to the same ">".
+    std::string crowded;
+    for (int tag = 0; tag < 150; ++tag) {
+        for (int inner = 0; inner < 1'000; ++inner) crowded += "<a b=c";
+        crowded += "/>";
+    }
+    for (const std::string& text : {nested + "x", std::string(200'000, '<') + ">x", crowded + "x"}) {
         const std::string tree = outline(XMLDecoder::decode(text));
         EXPECT_LT(tree.size(), 100'000U);
         EXPECT_THAT(tree, testing::HasSubstr("'x'"));

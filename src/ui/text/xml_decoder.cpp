@@ -15,6 +15,7 @@ constexpr std::string_view kQuotes = "'\"|";
 /// These bound the stack and the time that a hostile text can claim.
 constexpr size_t kMaxDepth = 64;
 constexpr size_t kMaxTagLength = 1024;
+constexpr size_t kMaxTagsInsideATag = 16;
 
 void skip(std::string_view& text, size_t count) {
     text.remove_prefix(std::min(count, text.size()));
@@ -78,13 +79,18 @@ MarkupElement XMLDecoder::decode(std::string_view text) {
     MarkupElement root;
     OpenElements open{&root};
     size_t scanned = 0;
+    size_t inside = 0;
     for (size_t start = text.find('<'); start != kNowhere; start = text.find('<', start + 1)) {
-        // A "<" inside a tag starts a second tag that ends at the same ">".
+        // A "<" inside a tag starts a second tag that ends at the same ">"; past a few, the others are left as part
+        // of the tag, since each would parse the rest of it again.
         if (start >= scanned) {
             const size_t end = text.find('>', start);
             if (end == kNowhere) break;
             addText(open, text.substr(scanned, start - scanned));
             scanned = end + 1;
+            inside = 0;
+        } else if (++inside > kMaxTagsInsideATag) {
+            continue;
         }
         addTag(open, text.substr(start + 1, scanned - start - 2));
     }
