@@ -437,7 +437,7 @@ struct SuiteGame {
 };
 
 constexpr std::array kSuiteGames{
-    SuiteGame{20261235, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
+    SuiteGame{20261228, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
     SuiteGame{20261230, Monkey::New, 2000},           SuiteGame{20261231, Monkey::Veteran, 2000},
     SuiteGame{20261232, Monkey::Veteran, 2000},       SuiteGame{20261233, Monkey::Veteran, 2000},
 };
