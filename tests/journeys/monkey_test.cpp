@@ -437,7 +437,7 @@ struct SuiteGame {
 };
 
 constexpr std::array kSuiteGames{
-    SuiteGame{20261235, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
+    SuiteGame{20261228, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
     SuiteGame{20261230, Monkey::New, 2000},           SuiteGame{20261231, Monkey::Veteran, 2000},
     SuiteGame{20261232, Monkey::Veteran, 2000},       SuiteGame{20261233, Monkey::Veteran, 2000},
 };
@@ -474,6 +474,8 @@ constexpr std::array kKeptGames{
     KeptGame{4017, 300, "a login answered after the login view had connected again left the player at the login view"},
     KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
     KeptGame{3000, 3500, "a yes without the tick turned on again a price question that a later one had turned off"},
+    KeptGame{5051, 300,
+             "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

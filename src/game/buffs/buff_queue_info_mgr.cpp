@@ -19,6 +19,11 @@ bool BuffQueueInfoMgr::checkActive(int sid) const {
     return buff && buff->remainingSec() >= 0;
 }
 
+bool BuffQueueInfoMgr::isActiveAt(int sid, Seconds time) const {
+    const BuffQueueItem* buff = getItem(sid);
+    return buff && buff->endTimeSec >= time;
+}
+
 std::optional<PropSid> BuffQueueInfoMgr::getPropSidByBuffSid(int sid) {
     const auto found = std::ranges::find(Prop_temp, std::optional{sid}, &PropRow::cityLook);
     return found == Prop_temp.end() ? std::nullopt : std::optional{found->propSid};

@@ -21,6 +21,8 @@ public:
 
     const Items& getItems() const { return items(); }
     bool checkActive(int sid) const;
+    /// Whether the buff runs at that time of the synchronised clock: it is held and does not end before it.
+    bool isActiveAt(int sid, Seconds time) const;
     /// The item that starts a city look.
     static std::optional<PropSid> getPropSidByBuffSid(int sid);
 

@@ -36,6 +36,13 @@ void CityInfoMgr::startUpdateCheck() {
     forEachTimedManager([](auto& manager) { manager.startUpdateCheck(); });
 }
 
+void CityInfoMgr::completeEndedBefore(Seconds time) {
+    BuildingsInfoMgr::get().completeEndedBefore(time);
+    BuffQueueInfoMgr::get().completeEndedBefore(time);
+    TechnologiesInfoMgr::get().completeEndedBefore(time);
+    AircraftProduceQueueMgr::get().completeEndedBefore(time);
+}
+
 void CityInfoMgr::stopUpdateCheck() {
     forEachTimedManager([](auto& manager) { manager.stopUpdateCheck(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/time_utils.h"
 
 namespace morvask::protocol {
 struct CityRecord;
@@ -16,6 +17,8 @@ public:
     void init(const protocol::CityRecord& city);
     void startUpdateCheck();
     void stopUpdateCheck();
+    /// Applies the outcome of the orders and buffs that are due and ended before that time.
+    void completeEndedBefore(Seconds time);
 };
 
 }  // namespace morvask

@@ -1,5 +1,6 @@
 #include "game/city/resource_manager.h"
 
+#include "game/city/city_info_mgr.h"
 #include "game/player/player_instance.h"
 
 namespace morvask {
@@ -9,13 +10,26 @@ void ResourceManager::startUpdateCheck() {
 }
 
 void ResourceManager::grow() {
+    if (isStepDue()) creditStep();
+}
+
+void ResourceManager::growUntil(Seconds time) {
+    while (isStepDue() && UserInfo::get().city.resourceTime + kGrowthStep <= time) creditStep();
+}
+
+bool ResourceManager::isStepDue() const {
+    return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) <= 0;
+}
+
+void ResourceManager::creditStep() {
     CityInfo& city = UserInfo::get().city;
-    if (TimeUtils::secondsUntil(city.resourceTime + kGrowthStep) > 0) return;
+    const Seconds step = city.resourceTime + kGrowthStep;
+    if (auto* work = CityInfoMgr::find()) work->completeEndedBefore(step);
     const PlayerInstance& player = PlayerInstance::get();
     for (const ResourceId id : kResourceIds) {
-        city[id] = grown(city[id], player.getMaxResourceCapacity(id), player.getAllTrueOutput(id), 1);
+        city[id] = grown(city[id], player.getMaxResourceCapacity(id), player.getAllTrueOutput(id, step), 1);
     }
-    city.resourceTime += kGrowthStep;
+    city.resourceTime = step;
     refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "base/scheduler.h"
+#include "base/time_utils.h"
 
 namespace morvask {
 
@@ -15,9 +16,16 @@ public:
     void startUpdateCheck();
     void stopUpdateCheck() { timer_.stop(); }
 
+    /// Credits at once the growth steps that are due up to that time, before work that ended then changes the city.
+    void growUntil(Seconds time);
+
 private:
     /// At most one minute's growth, so a backlog is caught up at a minute a second.
     void grow();
+    bool isStepDue() const;
+    /// One minute's growth, with the city as it stood at the step's time: the timed work that ended before it is
+    /// applied first, and the boosts that ran then count.
+    void creditStep();
 
     Timer timer_;
 };

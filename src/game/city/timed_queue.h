@@ -4,6 +4,7 @@
 
 #include "base/event.h"
 #include "base/scheduler.h"
+#include "game/city/resource_manager.h"
 #include "services/game_utils.h"
 
 namespace morvask {
@@ -21,7 +22,8 @@ struct Timed : Record {
 };
 
 /// A manager of work that the server times. While it holds items it looks at each of them once a second, and applies
-/// the outcome of those that are due itself.
+/// the outcome of those that are due itself. An outcome and the city's resource growth take their turns in the order of
+/// their times, as on the server: the growth that was due before an item ended is credited first.
 template <class Derived, class Key, class Record>
 class TimedQueue : public Manager<Derived> {
 public:
@@ -42,6 +44,14 @@ public:
     const Item* getItem(Key key) const {
         const auto found = items_.find(key);
         return found == items_.end() ? nullptr : &found->second;
+    }
+
+    /// Applies the outcome of every item that is due and ended before that time.
+    void completeEndedBefore(Seconds time) {
+        for (const auto& entry : Items{items_}) {
+            const Item* item = getItem(entry.first);
+            if (item && item->endTimeSec < time && item->remainingSec() <= 0) update(Item{*item});
+        }
     }
 
     /// The key of the item that ends first among those not yet due; 0 when there is none.
@@ -84,7 +94,12 @@ private:
 
     void tick() {
         for (const auto& entry : Items{items_}) {
-            if (const Item* item = getItem(entry.first)) update(Item{*item});
+            const Item* item = getItem(entry.first);
+            if (item && item->remainingSec() <= 0) {
+                if (auto* resources = ResourceManager::find()) resources->growUntil(item->endTimeSec);
+                item = getItem(entry.first);
+            }
+            if (item) update(Item{*item});
         }
     }
 

@@ -164,6 +164,8 @@ public:
     double getNoResOutput() const { return cityRules().commonOutput(); }
     /// Per minute, with every bonus.
     double getAllTrueOutput(ResourceId resource) const;
+    /// The same with the boosts that run at that time.
+    double getAllTrueOutput(ResourceId resource, Seconds at) const;
 
     // Buildings and queues
 

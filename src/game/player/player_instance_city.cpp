@@ -55,6 +55,12 @@ double PlayerInstance::getAllTrueOutput(ResourceId resource) const {
                               BattlesInfoMgr::get().getChapterBuffsInfo().levelOf(buffId));
 }
 
+double PlayerInstance::getAllTrueOutput(ResourceId resource, Seconds at) const {
+    const int buffId = static_cast<int>(resource);
+    return cityRules().output(resource, BuffQueueInfoMgr::get().isActiveAt(buffId, at),
+                              BattlesInfoMgr::get().getChapterBuffsInfo().levelOf(buffId));
+}
+
 int PlayerInstance::getBuildingLvl(int location) const {
     return levelAt(buildings(), location);
 }

@@ -31,6 +31,55 @@ TEST_F(CityTimeTest, ABacklogOfGrowthIsCaughtUpAtAMinuteASecond) {
     expectMirrorMatchesLogin(*this);
 }
 
+/// Work that ends in the same leap of the clock as a growth step: whichever of their timers looks first, the step
+/// counts the city as it stood at the step's time, as the server does. The gold lies at the command centre's storage of
+/// level 1, below that of level 2; titanium grows by half as much again while boosted.
+TEST_F(CityTimeTest, AGrowthStepCountsTheCityAsItStoodAtItsTime) {
+    constexpr Seconds kWorkEndsIn = 15;
+    constexpr int kTitanium = static_cast<int>(ResourceId::Titanium);
+    struct Case {
+        const char* what;
+        bool isBoost;    ///< A titanium boost ends, or else the command centre's upgrade to level 2.
+        bool isOrdered;  ///< The upgrade is ordered after the login, so its timer looks at another moment.
+        Seconds stepIn;  ///< From now to the next growth step.
+        double gold;
+        double titanium;
+    };
+    for (const Case& each : {
+             Case{"an upgrade from the login ends before the step", false, false, 20, 5'010, 710},
+             Case{"an upgrade from the login ends after the step", false, false, 10, 5'000, 705},
+             Case{"an upgrade ordered later ends before the step", false, true, 20, 5'010, 710},
+             Case{"an upgrade ordered later ends after the step", false, true, 10, 5'000, 705},
+             Case{"a boost ends before the step", true, false, 20, 5'000, 705},
+             Case{"a boost ends after the step", true, false, 10, 5'000, 707.5},
+         }) {
+        SCOPED_TRACE(each.what);
+        const Seconds now = clock.now() / 1000;
+        given([&](devserver::Player& p) {
+            build(p, fixedBldLocation::center, BuildingKind::CommandCentre, 1);
+            p.resources().money = 5'000;
+            p.resources().titanium = 700;
+            p.city().resources.resourceTime = now + each.stepIn - kGrowthStep;
+            p.city().buffQueue.list.clear();
+            p.city().buildingsInfo.buildQueue.clear();
+            if (each.isBoost) p.city().buffQueue.list[kTitanium] = {kTitanium, now + kWorkEndsIn};
+            if (!each.isBoost && !each.isOrdered) {
+                p.city().buildingsInfo.buildQueue[BuildingId{1}] = {p.nextQueueId(), now + kWorkEndsIn, BuildingId{1}};
+            }
+        });
+        if (each.isOrdered) {
+            runFor(0.5);
+            const BuildingInfo centre = BuildingsInfoMgr::get().getBuildingInfos().at(fixedBldLocation::center);
+            ASSERT_EQ(run(UpgradeCommand{centre, false}).state, ReturnCode::SUCCESS);
+        }
+        skip(30);
+        runFor(2);
+        EXPECT_EQ(player().getGold(), each.gold);
+        EXPECT_EQ(player().getTati(), each.titanium);
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
 TEST_F(CityTimeTest, WhileThePlayerIsAwayEachChangeCountsFromItsOwnTime) {
     const Seconds start = clock.now() / 1000;
     given([&](devserver::Player& p) {

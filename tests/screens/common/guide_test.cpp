@@ -213,6 +213,24 @@ TEST_F(GuideTest, TheMaskLetsTouchesThroughOnlyOverTheControlWhereverItGoes) {
     runFor(0.1);
 }
 
+TEST_F(GuideTest, AControlMadeAnewWhilePointedAtTakesOverTheOpening) {
+    startAt(1);
+    running->hollowHomepageChapterButton();
+    runFor(0.1);
+    // As a tab's page made again for a visit does: the old control goes, and the new page offers its own.
+    button->removeFromParent();
+    const auto remade = scene().add<Button>("Target", ButtonType::Blue);
+    remade->setPosition({420, 640});
+    remade->onClick(this, [this] {
+        if (!tapped(TGR_HOMEPAGE_CHATPER_BUTTON)) ++ownActions;
+    });
+    offer(TGR_HOMEPAGE_CHATPER_BUTTON, remade);
+    runFor(0.1);
+    EXPECT_EQ(guideMgr->getHollowMask()->followed(), Handle<Node>{remade});
+    tap({420, 650});
+    EXPECT_EQ(ownActions, 1) << "the opening lies over the new control";
+}
+
 TEST_F(GuideTest, TheMaskIsMadeAnewAfterItsSceneHasEnded) {
     startAt(1);
     guideMgr->showHollowMask();

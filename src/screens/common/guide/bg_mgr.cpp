@@ -132,7 +132,11 @@ void BeginnersGuideMgr::hideHollowMask() {
 void BeginnersGuideMgr::hollowTrigger(guide::Trigger trigger, GuidePointer pointer) {
     const Handle<Node> control = getRegedObj(trigger);
     if (!control) throwMissingControl(std::to_string(trigger.id));
-    hollowTriggerUI(control, std::move(pointer));
+    // A page made anew while it is pointed at (a tab shown again, a list refilled) offers its control once more.
+    attachedMask().hollowTriggerObj(control, std::move(pointer), [trigger] {
+        const BeginnersGuideMgr* manager = BeginnersGuideMgr::find();
+        return manager ? manager->getRegedObj(trigger) : Handle<Node>{};
+    });
 }
 
 void BeginnersGuideMgr::hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer) {

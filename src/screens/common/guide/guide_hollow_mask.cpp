@@ -61,9 +61,10 @@ void GuideHollowMask::showAreas(std::vector<Polygon> areas) {
     setHollowAreas(std::move(areas));
 }
 
-void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointer) {
+void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointer, Finder findAgain) {
     control_ = std::move(control);
     pointer_ = std::move(pointer);
+    findAgain_ = std::move(findAgain);
     forgetDrawn();
     if (hollowAct_) stopAction(*hollowAct_);
     hollowAct_ = interval({this, &GuideHollowMask::follow}, 0);
@@ -85,7 +86,14 @@ void GuideHollowMask::onTouchEnded(Vec2 screenPoint) {
 }
 
 void GuideHollowMask::follow() {
-    const std::optional<Rect> box = boxOf(control_);
+    std::optional<Rect> box = boxOf(control_);
+    if (!box && findAgain_) {
+        if (Handle<Node> found = findAgain_(); found && found.get() != control_.get()) {
+            guide::log(fmt::format("follows the new {}", found->getName()));
+            control_ = std::move(found);
+            box = boxOf(control_);
+        }
+    }
     if (!box) {
         if (hollowAct_) stopAction(*std::exchange(hollowAct_, std::nullopt));
         logError("callNativeErr", "GuideHollowMask call native errorhollow trigger error! may be trigger is released");

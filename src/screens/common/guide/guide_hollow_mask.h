@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,13 @@ public:
 
     /// Stops following, and shows these openings; without any, it hides the arrow, the circle and the tip too.
     void showAreas(std::vector<Polygon> areas);
-    /// Keeps the opening on the control, from the next frame on. When the control goes, all stays as it is.
-    void hollowTriggerObj(Handle<Node> control, GuidePointer pointer);
+    /// Where a control that has gone may be found again: a page made anew, a list refilled, offers a new one for the
+    /// same purpose.
+    using Finder = std::function<Handle<Node>()>;
+
+    /// Keeps the opening on the control, from the next frame on. When the control goes, the opening moves to what
+    /// `findAgain` gives; without that, all stays as it is.
+    void hollowTriggerObj(Handle<Node> control, GuidePointer pointer, Finder findAgain = {});
 
     /// Rotation 0 stands the arrow above the point, pointing down; 180 below it, pointing up.
     void showGuideArrow(Vec2 point, double rotation, const std::string& tipText);
@@ -67,6 +73,7 @@ private:
 
     Handle<Node> control_;
     GuidePointer pointer_;
+    Finder findAgain_;
     std::optional<ActionId> hollowAct_;
     std::shared_ptr<Sprite> arrowKeep_;
     Handle<Sprite> uiGuideArrow_;
