@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <ranges>
 
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
@@ -50,6 +51,35 @@ using Steady = std::chrono::steady_clock;
 constexpr int kFramesPerScene = 600;
 constexpr double kBattleSeconds = 2;
 constexpr double kSettleSeconds = 1;
+
+/// What one run measures: everything, or, to profile a part of it (under callgrind, say), only the scenes and windows
+/// named with `--only=base,chat,vip` ("start" for the start alone), each scene for `--frames=N` frames. Such a run
+/// prints its figures but leaves build/bench.json and the micro benchmarks alone.
+struct Selection {
+    std::vector<std::string> names;
+    int frames = kFramesPerScene;
+
+    bool isWhole() const { return names.empty(); }
+    bool wants(std::string_view name) const { return isWhole() || std::ranges::find(names, name) != names.end(); }
+    /// Takes its flags out of the command line.
+    static Selection takenFrom(int& argc, char** argv) {
+        Selection selection;
+        int kept = 1;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view argument = argv[i];
+            if (argument.starts_with("--only=")) {
+                for (const auto name : std::views::split(argument.substr(7), ','))
+                    selection.names.emplace_back(std::string_view{name.begin(), name.end()});
+            } else if (argument.starts_with("--frames=")) {
+                selection.frames = std::max(2, std::stoi(std::string{argument.substr(9)}));
+            } else {
+                argv[kept++] = argv[i];
+            }
+        }
+        argc = kept;
+        return selection;
+    }
+};
 
 double millisSince(Steady::time_point start) {
     return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
@@ -113,6 +143,7 @@ public:
     }
 
     bool isComposing = false;
+    int frames = kFramesPerScene;
 
     void given(const std::function<void(devserver::Player&)>& work) {
         change(work);
@@ -122,10 +153,11 @@ public:
     }
 
     /// Draws frames as the game's loop does, and times their parts. `beforeFrame` moves fingers.
-    SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
+    /// Not inlined, so that a profile can be taken of it alone (callgrind's `--toggle-collect`).
+    [[gnu::noinline]] SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
         SceneFigures figures{.name = std::move(name)};
         Engine::get().capture();  // the first drawing makes the GL context and uploads what is on screen
-        for (int frame = 0; frame < kFramesPerScene; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             if (beforeFrame) beforeFrame(frame);
             server.poll();
             const auto start = Steady::now();
@@ -162,7 +194,7 @@ public:
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
     /// ended, no request of its holds the mask and its nodes have stayed as they are for a while. The server's work on
     /// the replies is left out, as is the time they spend on their way.
-    double buildingMillis(const WindowOpening& window) {
+    [[gnu::noinline]] double buildingMillis(const WindowOpening& window) {
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
         const auto start = Steady::now();
@@ -310,13 +342,14 @@ struct Report {
 };
 
 /// The frames of the windows that hold the most, each full, while a finger scrolls them.
-void measureFullWindows(BenchRig& rig, Report& report) {
+void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
     constexpr int kMembers = 100;
     constexpr int kChatLines = 500;
     constexpr int kRankRows = 100;
     constexpr int kRankPage = 20;
     constexpr double kRowsTickIn = 12;
     const auto scene = [&](std::string name, const std::function<void()>& show) {
+        if (!only.wants(name)) return;
         show();
         rig.runFor(kSettleSeconds);
         report.scenes.push_back(rig.measure(std::move(name), scrolling(rig)));
@@ -333,18 +366,20 @@ void measureFullWindows(BenchRig& rig, Report& report) {
     });
 
     // Lines keep coming while the finger scrolls: the list drops the oldest as it adds.
-    open(routes::Chat{});
-    rig.runFor(kSettleSeconds);
-    int sent = 0;
-    report.scenes.push_back(rig.measure("chat", [&](int frame) {
-        scrolling(rig)(frame);
-        if (frame % (kFramesPerScene / (kChatLines / 5)) == 0 && sent < kChatLines) {
-            rig.server.push(rig.playerId(), worldLines(5));
-            sent += 5;
-        }
-    }));
-    rig.release();
-    closeAll(rig);
+    if (only.wants("chat")) {
+        open(routes::Chat{});
+        rig.runFor(kSettleSeconds);
+        int sent = 0;
+        report.scenes.push_back(rig.measure("chat", [&](int frame) {
+            scrolling(rig)(frame);
+            if (frame % (kFramesPerScene / (kChatLines / 5)) == 0 && sent < kChatLines) {
+                rig.server.push(rig.playerId(), worldLines(5));
+                sent += 5;
+            }
+        }));
+        rig.release();
+        closeAll(rig);
+    }
 
     scene("mailbox", [&] {
         open(routes::Mail{});
@@ -371,48 +406,55 @@ void measureFullWindows(BenchRig& rig, Report& report) {
     scene("activity hub", [&] { open(routes::Activities{}); });
 }
 
-Report measureTheGame() {
+Report measureTheGame(const Selection& only) {
     Report report;
     BenchRig rig;
+    rig.frames = only.frames;
     report.startCpuMillis = rig.startCpuMillis();
-    const double emptyWindow = emptyWindowMegabytes();
+    if (only.names == std::vector<std::string>{"start"}) return report;
+    const double emptyWindow = only.isWhole() ? emptyWindowMegabytes() : 0;
     rig.waitForLoginView();
     rig.enterGame();
     rig.given(devserver::seedFullPlayer);
 
     const Vec2 middle = visibleSize().centre();
-    report.scenes.push_back(rig.measure("base", [&](int frame) {
-        // Slowly to and fro, as a player looks around.
-        constexpr int kStroke = 120;
-        if (frame % kStroke == 0) rig.press(middle);
-        const double phase = frame % kStroke < kStroke / 2 ? 1 : -1;
-        rig.moveTo(middle + Vec2{phase * 2.0 * (frame % (kStroke / 2)), 0});
-        if (frame % kStroke == kStroke - 1) rig.release();
-    }));
+    if (only.wants("base"))
+        report.scenes.push_back(rig.measure("base", [&](int frame) {
+            // Slowly to and fro, as a player looks around.
+            constexpr int kStroke = 120;
+            if (frame % kStroke == 0) rig.press(middle);
+            const double phase = frame % kStroke < kStroke / 2 ? 1 : -1;
+            rig.moveTo(middle + Vec2{phase * 2.0 * (frame % (kStroke / 2)), 0});
+            if (frame % kStroke == kStroke - 1) rig.release();
+        }));
 
     HomePageLink::get().switchViewToOutSide();
     rig.runFor(kSettleSeconds);
     HomePageLink::get().switchViewToWorld();
     rig.runFor(kSettleSeconds);
-    report.scenes.push_back(rig.measure("world map", [&](int frame) {
-        // One long drag after another towards the south-east: ever new cells come into view.
-        constexpr int kStroke = 60;
-        constexpr double kStep = 6;
-        if (frame % kStroke == 0) rig.press(middle + Vec2{150, 150});
-        rig.moveTo(middle + Vec2{150, 150} - Vec2{kStep, kStep} * (frame % kStroke));
-        if (frame % kStroke == kStroke - 1) rig.release();
-    }));
+    if (only.wants("world map"))
+        report.scenes.push_back(rig.measure("world map", [&](int frame) {
+            // One long drag after another towards the south-east: ever new cells come into view.
+            constexpr int kStroke = 60;
+            constexpr double kStep = 6;
+            if (frame % kStroke == 0) rig.press(middle + Vec2{150, 150});
+            rig.moveTo(middle + Vec2{150, 150} - Vec2{kStep, kStep} * (frame % kStroke));
+            if (frame % kStroke == kStroke - 1) rig.release();
+        }));
     HomePageLink::get().switchViewToBase();
     rig.runFor(kSettleSeconds);
 
-    open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
-    rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
-    report.scenes.push_back(rig.measure("battle"));
-    closeAll(rig);
-    measureFullWindows(rig, report);
+    if (only.wants("battle")) {
+        open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
+        rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
+        report.scenes.push_back(rig.measure("battle"));
+        closeAll(rig);
+    }
+    measureFullWindows(rig, report, only);
 
     const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
         for (const WindowOpening& window : windows) {
+            if (!only.wants(window.name)) continue;
             const double millis = rig.openingMillis(window);
             std::cout << fmt::format("{:<24} {:>8.2f} ms\n", window.name, millis);
             report.windows.emplace_back(window.name, millis);
@@ -425,6 +467,7 @@ Report measureTheGame() {
     timeOpenings(everyWindow());
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();
+    if (!only.isWhole()) return report;
 
     // The store's windows open only in a build that takes payments.
     rig.settings.platform = TargetPlatform::Ios;
@@ -436,7 +479,7 @@ Report measureTheGame() {
     return report;
 }
 
-void write(const Report& report) {
+void write(const Report& report, const Selection& only) {
     const auto worst = [&](auto figure) {
         double value = 0;
         for (const SceneFigures& scene : report.scenes) value = std::max(value, static_cast<double>(figure(scene)));
@@ -470,6 +513,10 @@ void write(const Report& report) {
         worst([](const SceneFigures& scene) { return scene.p99(); }),
         static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; })), report.windowOpenMillis,
         report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond, windowList);
+    if (!only.isWhole()) {
+        std::cout << json;
+        return;
+    }
     const auto file = buildFolder().parent_path() / "bench.json";
     std::ofstream{file} << json;
     std::cout << json << "written to " << file.string() << "\n";
@@ -480,11 +527,12 @@ void write(const Report& report) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && argv[1] == morvask::test::kEmptyWindowFlag) return morvask::test::printEmptyWindowMegabytes();
+    const auto only = morvask::test::Selection::takenFrom(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The game's figures first: the start counts from the start of the process.
-    morvask::test::write(morvask::test::measureTheGame());
-    benchmark::RunSpecifiedBenchmarks();
+    morvask::test::write(morvask::test::measureTheGame(only), only);
+    if (only.isWhole()) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

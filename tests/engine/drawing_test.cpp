@@ -149,6 +149,27 @@ TEST_F(DrawingTest, RectangleClipsNestAndRotateWithoutADrawCall) {
     EXPECT_EQ(Engine::get().composeFrame().stats().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, UprightClipsCutWhatCrossesTheirEdgesAndKeepWhatLiesWithin) {
+    const auto outer = place(scene(), make<Layout>(Size{200, 100}), {100, 100});
+    outer->setClippingEnabled(true);
+    const auto inner = place(*outer, make<Layout>(Size{100, 60}), {50, 20});
+    inner->setClippingEnabled(true);
+    place(*inner, make<ColorLayer>(kRed, Size{80, 200}), {-40, -70});  // across every edge of both
+    place(*inner, make<ColorLayer>(kBlue, Size{10, 10}), {60, 40});    // wholly within
+    place(*outer, make<ColorLayer>(kGreen, Size{20, 20}), {190, 90});  // over the outer corner only
+
+    expectPixels({{{151, 121}, kRed},
+                  {{189, 179}, kRed},
+                  {{149, 150}, kBlack},
+                  {{191, 150}, kBlack},
+                  {{170, 119}, kBlack},
+                  {{170, 181}, kBlack},
+                  {{215, 165}, kBlue},
+                  {{295, 195}, kGreen},
+                  {{305, 195}, kBlack},
+                  {{295, 205}, kBlack}});
+}
+
 TEST_F(DrawingTest, StencilsNestRotateInvertAndForgetTheirSiblings) {
     // Turned a quarter clockwise, the picture's transparent corner lies at the lower left.
     const auto stencil = make<Sprite>(save("stencil.png", quarters(200)));

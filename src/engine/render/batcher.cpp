@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace morvask {
@@ -16,7 +17,7 @@ int samplersFor(int textureCount) {
 
 void Batcher::begin(PixelSize surface) {
     surface_ = surface;
-    vertices_.clear();
+    vertexCount_ = 0;
     batches_.clear();
     startBatch({});
 }
@@ -31,22 +32,37 @@ void Batcher::add(std::span<const Corner> polygon, const TexturePtr& texture, Pa
     area_ += area;
     if (texture) texturedArea_ += area;
 
-    const auto addVertex = [&](const Corner& corner) {
-        vertices_.push_back({static_cast<float>(corner.position.x), static_cast<float>(corner.position.y),
-                             static_cast<float>(corner.uv.x), static_cast<float>(corner.uv.y), paint.color, unit,
-                             paint.gray});
+    if (polygon.size() < 3) return;
+
+    const auto vertexOf = [&](const Corner& corner) {
+        return Vertex{static_cast<float>(corner.position.x),
+                      static_cast<float>(corner.position.y),
+                      static_cast<float>(corner.uv.x),
+                      static_cast<float>(corner.uv.y),
+                      paint.color,
+                      unit,
+                      paint.gray};
     };
-    for (size_t i = 2; i < polygon.size(); ++i) {
-        addVertex(polygon[0]);
-        addVertex(polygon[i - 1]);
-        addVertex(polygon[i]);
-        batches_.back().vertexCount += 3;
+    // A fan from the first corner; each corner is converted once. The storage only grows, and is written in place.
+    const size_t count = 3 * (polygon.size() - 2);
+    if (vertices_.size() < vertexCount_ + count) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + count));
+    Vertex* out = vertices_.data() + vertexCount_;
+    vertexCount_ += count;
+    const Vertex pivot = vertexOf(polygon[0]);
+    Vertex previous = vertexOf(polygon[1]);
+    for (const Corner& corner : polygon.subspan(2)) {
+        const Vertex next = vertexOf(corner);
+        *out++ = pivot;
+        *out++ = previous;
+        *out++ = next;
+        previous = next;
     }
+    batches_.back().vertexCount += static_cast<int>(count);
 }
 
 void Batcher::startBatch(StencilUse stencil) {
     Batch& batch = batches_.emplace_back();
-    batch.firstVertex = static_cast<int>(vertices_.size());
+    batch.firstVertex = static_cast<int>(vertexCount_);
     batch.stencil = stencil;
     area_ = texturedArea_ = 0;
 }

@@ -73,7 +73,7 @@ public:
     void add(std::span<const Corner> polygon, const TexturePtr& texture, Paint paint, double area);
 
     PixelSize surface() const { return surface_; }
-    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
     /// Some may hold no vertices.
     std::span<const Batch> batches() const { return batches_; }
 
@@ -82,7 +82,9 @@ private:
     uint8_t unitFor(const TexturePtr& texture, double area);
 
     PixelSize surface_;
+    /// The frame's vertices are the first `vertexCount_`; the rest is room kept from earlier frames.
     std::vector<Vertex> vertices_;
+    size_t vertexCount_ = 0;
     std::vector<Batch> batches_{1};
     /// Pixels that the open batch covers, and how many of them show a texture.
     double area_ = 0;

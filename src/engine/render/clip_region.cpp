@@ -11,19 +11,6 @@ Corner between(const Corner& from, const Corner& to, double share) {
 
 }  // namespace
 
-Corners cornersOf(const Transform& transform, const Rect& rect) {
-    const Vec2 origin = transform.apply({rect.x, rect.y});
-    const Vec2 across{transform.a * rect.width, transform.b * rect.width};
-    const Vec2 up{transform.c * rect.height, transform.d * rect.height};
-    return {{{origin}, {origin + across}, {origin + across + up}, {origin + up}}};
-}
-
-Bounds boundsOf(std::span<const Corner> corners) {
-    Bounds bounds{corners[0].position};
-    for (const Corner& corner : corners) bounds.include(corner.position);
-    return bounds;
-}
-
 ClipRegion::ClipRegion(PixelSize surface) : bounds_{Vec2{}} {
     bounds_.include({surface.width, surface.height});
 }
@@ -35,12 +22,13 @@ void ClipRegion::narrowTo(const Corners& rectangle) {
     for (const Corner& to : rectangle) {
         Edge edge{from, to.position - from};
         if (edge.depth(centre) < 0) edge.direction = -edge.direction;
+        isUpright_ = isUpright_ && (edge.direction.x == 0 || edge.direction.y == 0);
         edges_.push_back(edge);
         from = to.position;
     }
 }
 
-std::span<const Corner> ClipRegion::cut(std::span<const Corner> polygon) {
+std::span<const Corner> ClipRegion::cutByEdges(std::span<const Corner> polygon) {
     for (const Edge& edge : edges_) {
         if (std::ranges::all_of(polygon, [&](const Corner& corner) { return edge.depth(corner.position) >= 0; })) {
             continue;

@@ -16,10 +16,15 @@ Paint paintOf(const DrawState& state, Blend blend) {
     return {color, state.gray};
 }
 
+void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> polygon, const Bounds& bounds,
+              const TexturePtr& texture, Paint paint) {
+    const double area = region.visibleArea(bounds);
+    if (area > 0) batcher.add(region.cut(polygon, bounds), texture, paint, area);
+}
+
 void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> polygon, const TexturePtr& texture,
               Paint paint) {
-    const double area = region.visibleArea(boundsOf(polygon));
-    if (area > 0) batcher.add(region.cut(polygon), texture, paint, area);
+    addShape(batcher, region, polygon, boundsOf(polygon), texture, paint);
 }
 
 }  // namespace
@@ -67,6 +72,8 @@ void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std:
     const Transform transform = toPixels(state.transform);
     const Paint paint = paintOf(state, blend);
     const Vec2 texel{1.0 / texture->size().width, 1.0 / texture->size().height};
+    // Unturned and unskewed, as text and most pictures are, a quad's opposite corners bound it.
+    const bool isUpright = transform.b == 0 && transform.c == 0;
     for (const auto& [place, source] : quads) {
         const double left = source.x * texel.x;
         const double right = (source.x + source.width) * texel.x;
@@ -77,7 +84,13 @@ void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std:
         polygon[1].uv = {right, bottom};
         polygon[2].uv = {right, top};
         polygon[3].uv = {left, top};
-        addShape(*batcher_, clips_.back().region, polygon, texture, paint);
+        Bounds bounds{polygon[0].position};
+        if (isUpright) {
+            bounds.include(polygon[2].position);
+        } else {
+            bounds = boundsOf(polygon);
+        }
+        addShape(*batcher_, clips_.back().region, polygon, bounds, texture, paint);
     }
 }
 

@@ -109,7 +109,9 @@ void VIPView::initBottom() {
     const double width = listView_->getContentSize().width;
     std::vector<int> levels;
     for (const VipRow& row : Vip) levels.push_back(row.level);
-    fillStaggered(*listView_, levels, [this, width](int level) { return listView_->add<VIPItem>(width, level); });
+    // Rows below the view come at once with the first that reaches past it, so that the window opens quickly.
+    fillStaggeredInSight(*listView_, levels,
+                         [this, width](int level) { return listView_->add<VIPItem>(width, level); });
 }
 
 void VIPView::toStore() {

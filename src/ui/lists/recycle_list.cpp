@@ -51,6 +51,15 @@ double RecycledRows::pulledPastEnd() const {
     return std::max(0.0, getInnerContainerPosition().y);
 }
 
+bool RecycledRows::isInSight(int index) const {
+    const Handle<Node> row = rowOf(index);
+    if (!row) return false;
+    // The view, in the coordinates of the rows.
+    const double viewBottom = -getInnerContainerPosition().y - itemsContainer_->getPosition().y;
+    const Rect box = row->getBoundingBox();
+    return box.top() > viewBottom && box.y < viewBottom + getHeight();
+}
+
 void RecycledRows::insertedAt(int index) {
     if (index < firstIndex_ && !rows_.empty()) {
         ++firstIndex_;

@@ -26,6 +26,8 @@ public:
     void scrollToEnd(double seconds);
     /// How far a finger has pulled the list past its last item; 0 while the last item has no row.
     double pulledPastEnd() const;
+    /// Whether the item's row shows some of itself within the view; rows kept beyond its edges do not.
+    bool isInSight(int index) const;
 
 protected:
     explicit RecycledRows(Size size);

@@ -44,6 +44,26 @@ TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
     EXPECT_EQ(rows(), 42U);
 }
 
+TEST_F(RankWindowTest, RowsInSightTickInAndThoseBeyondComeAtOnce) {
+    run(SendRankCommand{{BoardKind::Fight, 1}});
+    openWindow<RankWindow>(1);
+    const auto list = [this] { return dynamic_cast<RankBoardView&>(*find("rankList1")).list(); };
+    const std::size_t early = rows();
+    ASSERT_GE(early, 1U);
+    runFor(0.1);
+    ASSERT_EQ(rows(), early + 1) << "a row every tenth of a second while they are in sight";
+    EXPECT_LT(list()->rowAt(static_cast<int>(early))->getOpacity(), 255) << "the newest row fades in";
+    runFor(1.6);
+    ASSERT_EQ(rows(), 22U) << "the rows below the view came at once";
+    const auto& listed = list()->getDataList();
+    for (int place = 1; place <= 20; ++place) EXPECT_EQ(listed[place].place, place);
+    EXPECT_TRUE(listed.back().loadMore);
+    // Scrolled down, the rows that came at once show whole.
+    list()->jumpToEnd();
+    runFor(0.1);
+    EXPECT_EQ(find("rank20")->getOpacity(), 255);
+}
+
 TEST_F(RankWindowTest, APullPastTheEndAsksAgainAfterARefusedPage) {
     openOn(1);
     server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});

@@ -72,7 +72,8 @@ TEST_F(VipWindowTest, PointsBeyondTheNeedFillTheBarAndNeedNothingMore) {
 
 TEST_F(VipWindowTest, LeavingBeforeTheRowsAreAllInStopsTheFill) {
     const auto window = openWindow<VIPWindow>();
-    runFor(0.35);
+    // Before the first row reaches past the view, after which the rest come at once.
+    runFor(0.15);
     window->close();
     runFor(kAllRowsAdded);
     EXPECT_TRUE(findAll("vipLevel12").empty());

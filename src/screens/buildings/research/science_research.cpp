@@ -18,7 +18,8 @@ void ScienceResearch::updateScienceList() {
     std::vector<int> sids;
     for (const ResearchRow& research : Science_research_temp) sids.push_back(research.id);
     std::ranges::stable_sort(sids, {}, [](int sid) { return Science_research_temp.at(sid).hostLevelNeed; });
-    fillStaggered(*list_, sids, [this](int sid) { return list_->add<ScienceResearchItem>(sid); });
+    // Rows below the view come at once with the first that reaches past it, so that a long list opens quickly.
+    fillStaggeredInSight(*list_, sids, [this](int sid) { return list_->add<ScienceResearchItem>(sid); });
 }
 
 }  // namespace morvask

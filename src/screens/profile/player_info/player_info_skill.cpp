@@ -191,12 +191,24 @@ void PlayerInfoSkill::init() {
 }
 
 void PlayerInfoSkill::delayAddItem() {
+    if (added_ == GameCfg::MAX_SKILL_NUM) return;
     const int id = ++added_;
     const auto row = holders_[id - 1]->add<PlayerInfoSkillItem>(id);
     for (const Handle<Node>& render : row->getEffRender()) {
         render->setOpacity(0);
         render->runAction(act::fadeIn(kFadeSeconds));
     }
+    // The rows of holders below the view come at once, without the fade: nobody sees them come.
+    while (added_ < GameCfg::MAX_SKILL_NUM && !isInSight(*holders_[static_cast<std::size_t>(added_)])) {
+        const int next = ++added_;
+        holders_[static_cast<std::size_t>(next - 1)]->add<PlayerInfoSkillItem>(next);
+    }
+}
+
+bool PlayerInfoSkill::isInSight(const Node& holder) const {
+    const double viewBottom = -scroll_->getInnerContainerPosition().y;
+    const Rect box = holder.getBoundingBox();
+    return box.top() > viewBottom && box.y < viewBottom + scroll_->getHeight();
 }
 
 void PlayerInfoSkill::updateMedalDes() {

@@ -43,6 +43,8 @@ public:
 private:
     void init() override;
     void delayAddItem();
+    /// Whether some of the holder shows within the list's view.
+    bool isInSight(const Node& holder) const;
     void updateMedalDes();
     void onEventResetClick();
     void onEventBuyClick();

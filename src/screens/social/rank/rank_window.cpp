@@ -173,12 +173,20 @@ void RankBoardView::tick() {
         }
         return;
     }
-    const int at = hasLoadMoreRow() ? count - 1 : count;
+    int at = hasLoadMoreRow() ? count - 1 : count;
     list_->insertItemData(at, queue_.front());
     queue_.pop_front();
-    if (const auto row = list_->rowAt(at)) {
+    if (list_->isInSight(at)) {
+        const auto row = list_->rowAt(at);
         row->setOpacity(0);
         row->runAction(act::fadeIn(kFade));
+        return;
+    }
+    // Past the end of the view nobody sees the rows come: the rest of the queue comes at once, and the next tick ends
+    // the fill as before.
+    while (!queue_.empty()) {
+        list_->insertItemData(++at, queue_.front());
+        queue_.pop_front();
     }
 }
 
