@@ -75,6 +75,8 @@ BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("
 # the same entry, seen first in the settings.
 SWITCH_ACCOUNT = "set1"
 NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
+# The buttons of the windows' title bar: the same in every window, they are tapped in the first.
+ONCE = {"diamondButton"}
 COMMANDER = "Tailwind"
 ACCOUNT = "wingman7"
 PASSWORD = "tailwind42"
@@ -113,6 +115,8 @@ WINDOW_OPEN = r"^<WindowManager>: (\S+) is open$"
 WINDOW_TABS = r"^<WindowManager>: (\S+) has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
 TAB_SELECTED = r"^<SwitchButtonContainer>: tab (\d+) is selected$"
 POPUP_NOT_TOAST = r"^<PopUp>: (.+) is shown; (?!it goes by itself)(.+)$"
+POPUP_BUTTONS = r"^<PopUp>: (.+) has buttons at (\S*) of (\d+)x(\d+)$"
+POPUP_CLOSED = r"^<PopUp>: (.+) is closed$"
 WINDOW_CLOSED = r"^<WindowManager>: (\S+) (?:is closed|gives way to \S+)$"
 # Where buttons, buildings and cells stand, in the game's pixels from the bottom left of its screen, as x,y=name; what
 # the game logs with MORVASK_LOG_CONTROLS set.
@@ -121,6 +125,7 @@ TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
 HOME_VIEW = r"^<HomePageManager>: the (.+) is in view$"
+LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)x(\d+)$"
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
@@ -649,7 +654,7 @@ class Walk:
 
     OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN, "view": HOME_VIEW}
     # What a tap inside a window leads to shows within this; replies come from this machine.
-    QUIET_SECONDS = 2
+    QUIET_SECONDS = 4
     # The buttons of windows that the home page opens are tapped, and of those that they open; deeper windows only
     # get their picture and their tabs.
     BUTTON_DEPTH = 2
@@ -666,6 +671,8 @@ class Walk:
         self.taps = 0
         self.tracked_to = 0
         self.stack = []
+        self.pop_ups = []
+        self.once_tapped = set()
         self.view = "base"
 
     def picture(self, name):
@@ -678,10 +685,22 @@ class Walk:
         self.game.screenshot(name)
 
     def track(self):
-        """Follows the log: which windows stand open, in order, and which view of the home page is shown."""
+        """Follows the log: which windows stand open, in order, which pop-ups, and which view of the home page is
+        shown."""
         lines = self.game.lines()
         for line in lines[self.tracked_to:]:
-            if found := re.search(WINDOW_OPEN, line):
+            if found := re.search(POPUP_NOT_TOAST, line):
+                self.pop_ups.append([found.group(1), found.group(2), []])
+            elif found := re.search(POPUP_BUTTONS, line):
+                for pop_up in reversed(self.pop_ups):
+                    if pop_up[0] == found.group(1):
+                        pop_up[2] = places(*found.groups()[1:])
+                        break
+            elif found := re.search(POPUP_CLOSED, line):
+                names = [pop_up[0] for pop_up in self.pop_ups]
+                if found.group(1) in names:
+                    del self.pop_ups[len(names) - 1 - names[::-1].index(found.group(1))]
+            elif found := re.search(WINDOW_OPEN, line):
                 self.stack.append(found.group(1))
             elif (found := re.search(WINDOW_CLOSED, line)) and found.group(1) in self.stack:
                 del self.stack[len(self.stack) - 1 - self.stack[::-1].index(found.group(1))]
@@ -717,6 +736,7 @@ class Walk:
     def press(self, button, point, inside=None, depth=0):
         """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
         window as it then stands. Gives False when the window that the button stood in has gone."""
+        self.close_pop_ups()
         before = self.game.read_to
         self.game.tap(point)
         self.taps += 1
@@ -756,9 +776,19 @@ class Walk:
         self.game.pass_by(1.5)  # for the picture only: the view's parts and its toast come in
         self.picture(f"home-{view.replace(' ', '-')}-from-{button}")
 
+    def close_pop_ups(self):
+        """Closes the pop-ups that came late, after the walk had stopped waiting for them."""
+        self.track()
+        while self.pop_ups:
+            content, closing, buttons = self.pop_ups[-1]
+            print(f"  {content} came late")
+            self.game.read_to = self.tracked_to
+            self.pop_up(content, "late", closing, buttons)
+            self.track()
+
     def still_on_top(self, window):
         """Closes what a button inside the window left open above it; False when the window itself has gone."""
-        self.track()
+        self.close_pop_ups()
         if window not in self.stack:
             return False
         while self.stack[-1] != window:
@@ -768,7 +798,7 @@ class Walk:
 
     def restore(self):
         """Back to the base with no window open, whatever a button of the home page led to."""
-        self.track()
+        self.close_pop_ups()
         for window in reversed(self.stack):
             self.close(window)
         self.track()
@@ -784,6 +814,7 @@ class Walk:
     def window(self, window, button, lines_to_open, depth):
         """Its picture, then each of its tabs and, not too deep, the buttons of each; a window seen before only gets
         a picture when the home page opened it."""
+        opened_at = self.game.read_to - len(lines_to_open)
         self.settle()
         following = self.game.lines_since_waited()
         if window in self.seen or window in self.walked:
@@ -801,23 +832,29 @@ class Walk:
                 buttons = places(found.group(2), found.group(3), found.group(4))
                 break
         shown = [int(found.group(1)) for line in lines_to_open if (found := re.search(TAB_SELECTED, line))]
-        shown = shown[-1] if shown else 1
+        # The window's own strip selects its tab first; a strip inside its page follows.
+        shown = shown[0] if shown else 1
         self.pop_ups_shown_with(window, following)
         self.picture(window)
         walks = depth < self.BUTTON_DEPTH
         if walks:
             self.walked.add(window)
         tapped = set()
-        if walks and not self.tap_buttons(window, buttons, tapped, depth):
+        if walks and not self.tap_buttons(window, buttons, tapped, depth, opened_at):
             return
         for number, tab in enumerate(tabs, start=1):
             if number == shown:
                 continue
-            before = self.game.read_to
-            self.game.tap(tab)
-            selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS}, f"{window}'s tab {number}",
-                                                      5)
-            if not selected:
+            # A second try, should a pop-up that came late have taken the first tap.
+            for _ in range(2):
+                self.close_pop_ups()
+                before = self.game.read_to
+                self.game.tap(tab)
+                selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS},
+                                                          f"{window}'s tab {number}", 5)
+                if selected:
+                    break
+            else:
                 raise TryFailed(f"{window}'s tab {number} took no tap")
             if selected[0] == "pop-up":
                 self.pop_up(selected[1].group(1), f"{window}-tab{number}", selected[1].group(2))
@@ -832,20 +869,33 @@ class Walk:
             page = self.game.wait_quietly_for_any({"buttons": TAB_BUTTONS}, f"the buttons of {window}'s tab", 2)
             self.settle()
             self.picture(f"{window}-tab{number}")
-            if walks and page and not self.tap_buttons(window, places(*page[1].groups()[1:]), tapped, depth):
+            if walks and page and not self.tap_buttons(window, places(*page[1].groups()[1:]), tapped, depth, before):
                 return
         self.close(window)
 
-    def tap_buttons(self, window, buttons, tapped, depth):
-        """Each of the window's buttons that has not been tapped under its name; one row of a list stands for all.
-        False when the window has gone."""
-        for name, point in buttons:
-            if name in tapped or (window, name) in NOT_TAPPED or name == "closeButton":
+    def tap_buttons(self, window, buttons, tapped, depth, since):
+        """Each of the window's buttons that has not been tapped under its name, then those of rows that a list of the
+        window added later; one row of a list stands for all. False when the window has gone."""
+        buttons = list(buttons)
+        while buttons or (buttons := self.filled_rows(window, since, tapped)):
+            name, point = buttons.pop(0)
+            if name in tapped or (window, name) in NOT_TAPPED or name == "closeButton" or name in self.once_tapped:
                 continue
             tapped.add(name)
+            if name in ONCE:
+                self.once_tapped.add(name)
             if not self.press(name, point, inside=window, depth=depth + 1):
                 return False
         return True
+
+    def filled_rows(self, window, since, tapped):
+        """The buttons not yet tapped of the window's lists, as they stood when each was last filled."""
+        found = {}
+        for line in self.game.lines()[since:]:
+            if (filled := re.search(LIST_FILLED, line)) and filled.group(1) == window:
+                found.update((name, point) for name, point in places(*filled.groups()[1:]) if name not in tapped)
+        return [(name, point) for name, point in found.items()
+                if (window, name) not in NOT_TAPPED and name != "closeButton" and name not in self.once_tapped]
 
     def pop_ups_shown_with(self, window, lines):
         """A pop-up that came up with the window, over it: its picture, and it is closed."""
@@ -860,19 +910,24 @@ class Walk:
         time.sleep(0.6)
 
     def close(self, window):
-        """By its close button, or else by the back key, as on a phone."""
-        self.game.tap(CLOSE_BUTTON)
-        if self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5):
-            return
-        xdotool(self.game.display, "key", "--window", self.game.window, "Escape")
-        if not self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5):
-            raise TryFailed(f"{window} closed neither at a tap on its close button nor at the back key")
-        print(f"  {window} closed only at the back key")
+        """By its close button, once the pop-ups over it are closed, and again once those that came meanwhile are
+        (a draw's prize, say); else by the back key, as on a phone."""
+        for attempt in range(3):
+            self.close_pop_ups()
+            if attempt < 2:
+                self.game.tap(CLOSE_BUTTON)
+            else:
+                xdotool(self.game.display, "key", "--window", self.game.window, "Escape")
+            if self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5):
+                if attempt:
+                    print(f"  {window} closed only at the {'back key' if attempt == 2 else 'second tap'}")
+                self.track()
+                return
+        raise TryFailed(f"{window} closed neither at a tap on its close button nor at the back key")
 
-    def pop_up(self, content, button, closing):
+    def pop_up(self, content, button, closing, buttons=None):
         name = f"pop-up-from-{button}" if content == "a pop-up" else content
-        buttons = []
-        if closing == "its buttons close it":
+        if buttons is None and closing == "its buttons close it":
             found = self.game.wait_for(rf"^<PopUp>: {re.escape(content)} has buttons at (\S*) of (\d+)x(\d+)$",
                                        f"the buttons of the pop-up {name}", unless=LOGGED_ERROR)
             buttons = places(*found.groups())

@@ -111,7 +111,9 @@ void AbstractAlter::onExit() {
 }
 
 std::string AbstractAlter::shownName() const {
-    return uiContent_ && !uiContent_->getName().empty() ? uiContent_->getName() : "a pop-up";
+    if (uiContent_ && !uiContent_->getName().empty()) return uiContent_->getName();
+    // Only a toast goes without a mask.
+    return !uiMask_ && data_.showSecond > 0 ? "a toast" : "a pop-up";
 }
 
 const char* AbstractAlter::closingWay() const {

@@ -58,7 +58,7 @@ bool isReachable(const Widget& button, Vec2 middle) {
 }
 
 void collect(const Node& node, std::vector<std::string>& found) {
-    if (!node.isVisible() || dynamic_cast<const SwitchButtonContainer*>(&node)) return;
+    if (!node.isVisible() || dynamic_cast<const AbstractSwitchButton*>(&node)) return;
     const auto* widget = dynamic_cast<const Widget*>(&node);
     if (widget && widget->getPressBehaviour() && widget->isTouchEnabled()) {
         const Vec2 middle = node.getWorldBox().centre();
