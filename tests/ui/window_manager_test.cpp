@@ -2,6 +2,8 @@
 
 #include "engine/scene/rel.h"
 #include "support/stage.h"
+#include "ui/buttons/button.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/need_back.h"
 #include "ui/windows/window_guide.h"
 
@@ -215,6 +217,35 @@ TEST_F(WindowManagerTest, ANeedBackSparklesAfterHalfASecondAndThenEveryFive) {
     }
     runFor(0.3);
     screenshot("widgets/need_back");
+}
+
+TEST_F(WindowManagerTest, TheButtonsInSightAreThoseThatAPressReaches) {
+    const auto window = WindowManager::open<PlainWindow>("Shop", false);
+    const auto place = [&](std::shared_ptr<Button> button, std::string name, Vec2 at) {
+        button->setName(std::move(name));
+        button->setPosition(at);
+        return window->addChild(std::move(button));
+    };
+    place(make<Button>("Buy", ButtonType::Blue), "buy", {100, 100});
+    place(make<Button>("Go <b>now</b>=", ButtonType::Blue), "", {320, 100});
+    place(make<Button>("", "closeWindowButton_normal.png"), "closeButton", {596, 929});
+    place(make<Button>("", "closeWindowButton_normal.png"), "", {500, 300});
+    place(make<Button>("Hidden", ButtonType::Blue), "hidden", {100, 300})->setVisible(false);
+    place(make<Button>("Off", ButtonType::Blue), "off", {100, 500})->setEnabled(false);
+    place(make<Button>("Away", ButtonType::Blue), "away", {700, 500});
+    place(make<Button>("Under", ButtonType::Blue), "under", {320, 500});
+    const auto cover = window->add<Layout>(Size{200, 200});
+    cover->setPosition({220, 400});
+    cover->setTouchEnabled(true);
+    const auto clip = window->add<Layout>(Size{200, 100});
+    clip->setPosition({0, 700});
+    clip->setClippingEnabled(true);
+    clip->add<Button>("Cut", ButtonType::Blue)->setPosition({300, 50});
+    clip->add<Button>("In", ButtonType::Blue)->setPosition({100, 50});
+    step();
+
+    EXPECT_EQ(buttonsInSight(*window),
+              "100,100=buy;320,100=Go_now_;596,929=closeButton;500,300=closeWindowButton_normal.png;100,750=In");
 }
 
 }  // namespace

@@ -9,9 +9,11 @@ tools/try/first_run.py --guide       makes an account and plays the beginners' g
                                      the middle of the hangar's step, starts it again, checks that the guide resumes at
                                      that step, plays it to its end and closes the game
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
-tools/try/first_run.py --walk        after the guide (or the skip), taps every button of the home page and opens and
-                                     closes each window, each tab and each pop-up that it leads to, with a picture of
-                                     each named for the window
+tools/try/first_run.py --walk        on a new player that starts built up and past the guide (with --guide: after
+                                     the guide), taps every button of the home page, each building of the base and each
+                                     kind of cell of the world map, opens and closes each window, each tab, the buttons
+                                     of each window and each pop-up that they lead to, with a picture of each named for
+                                     the window, and last switches the account and comes back as the same player
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -65,16 +67,16 @@ BOTTOM_BUTTONS = [("campaign", (178, 900)), ("army", (268, 900)), ("profile", (3
                   ("items", (543, 900))]
 BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
 RIGHT_BAR_FOLD = (605, 150)
-# The menus of windows that the home page opens, by window. The settings' first entry, the switch of account, leaves
-# the game for the title screen, which the restart in the middle of the guide has seen already.
-MENUS = {
-    "SystemSetWindow": [("server", (460, 268)), ("game", (180, 388)), ("language", (460, 388)),
-                        ("price-prompts", (180, 508)), ("notifications", (460, 508)), ("password", (180, 628)),
-                        ("contact", (460, 628)), ("gift-code", (180, 748))],
-    "HelpWindow": [(f"page-{page}", (65, y)) for page, y in enumerate((225, 318, 408, 498, 588, 135), start=2)],
-}
+# Switches between the base and the world map.
+SWITCH_BUTTON = (66, 886)
 BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("help", (505, 900)),
                           ("settings", (598, 900))]
+# The settings' entry that leaves for the title screen, which the walk takes last, and what else it leaves untapped:
+# the same entry, seen first in the settings.
+SWITCH_ACCOUNT = "set1"
+NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
+# The buttons of the windows' title bar: the same in every window, they are tapped in the first.
+ONCE = {"diamondButton"}
 COMMANDER = "Tailwind"
 ACCOUNT = "wingman7"
 PASSWORD = "tailwind42"
@@ -82,6 +84,7 @@ PASSWORD = "tailwind42"
 WINDOW_TITLE = (150, 7, 493, 57)
 CHAPTER_STARS = (486, 79, 614, 117)
 FIRST_STAGE_STARS = (36, 246, 157, 286)
+COMMANDER_NAME = (145, 5, 290, 30)
 # Iron, oil and silicon: at the start they lie above the store's size, so they do not grow by themselves.
 STORED_RESOURCES = (129, 79, 500, 111)
 
@@ -112,6 +115,17 @@ WINDOW_OPEN = r"^<WindowManager>: (\S+) is open$"
 WINDOW_TABS = r"^<WindowManager>: (\S+) has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
 TAB_SELECTED = r"^<SwitchButtonContainer>: tab (\d+) is selected$"
 POPUP_NOT_TOAST = r"^<PopUp>: (.+) is shown; (?!it goes by itself)(.+)$"
+POPUP_BUTTONS = r"^<PopUp>: (.+) has buttons at (\S*) of (\d+)x(\d+)$"
+POPUP_CLOSED = r"^<PopUp>: (.+) is closed$"
+WINDOW_CLOSED = r"^<WindowManager>: (\S+) (?:is closed|gives way to \S+)$"
+# Where buttons, buildings and cells stand, in the game's pixels from the bottom left of its screen, as x,y=name; what
+# the game logs with MORVASK_LOG_CONTROLS set.
+WINDOW_BUTTONS = r"^<WindowManager>: (\S+) has buttons at (\S*) of (\d+)x(\d+)$"
+TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
+BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
+WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
+HOME_VIEW = r"^<HomePageManager>: the (.+) is in view$"
+LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)x(\d+)$"
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
@@ -170,7 +184,7 @@ class Display:
 class Game:
     """One run of ./play, its log and its window."""
 
-    def __init__(self, display, data, config, run):
+    def __init__(self, display, data, config, run, options=(), logs_controls=False):
         self.display = display
         self.data = data
         self.run = run
@@ -178,9 +192,11 @@ class Game:
         self.log_file = open(self.log_path, "wb")
         environment = dict(os.environ, DISPLAY=display.name, XDG_DATA_HOME=str(data), XDG_CONFIG_HOME=str(config))
         environment.pop("WAYLAND_DISPLAY", None)
+        if logs_controls:
+            environment["MORVASK_LOG_CONTROLS"] = "1"
         # No key ring: the try leaves the player's own alone, and the game asks for the password at every start.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
-        self.process = subprocess.Popen(["./play"], cwd=ROOT, env=environment, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen(["./play", *options], cwd=ROOT, env=environment, stdin=subprocess.DEVNULL,
                                         stdout=self.log_file, stderr=subprocess.STDOUT, start_new_session=True)
         self.read_to = 0
         self.window = None
@@ -247,6 +263,12 @@ class Game:
             arguments += ["mousemove", "--window", self.window, str(round(x + (to_x - x) * part / 10)),
                           str(round(y + (to_y - y) * part / 10)), "sleep", "0.03"]
         xdotool(self.display, *arguments, "sleep", "0.3", "mouseup", "1")
+
+    def pass_by(self, seconds):
+        """Lets the game go on for a while and waits for nothing that it logs meanwhile; errors still fail the try at
+        its end."""
+        time.sleep(seconds)
+        self.read_to = len(self.lines())
 
     def lines_since_waited(self):
         return self.lines()[self.read_to:]
@@ -625,24 +647,69 @@ def skipping_second_run(game, level_before, level_after, stars_after, resources)
 
 
 class Walk:
-    """Taps every button of the home page, opens what each leads to, its tabs and the pop-ups that they bring, takes a
-    picture of each, named for the window, and closes it again."""
+    """Taps every button of the home page, each building of the base and each kind of cell of the world map, opens
+    what each leads to, the tabs, buttons and pop-ups of each window, takes a picture of each, named for the window,
+    and closes it again; last, it switches the account and comes back as the same player. Where buttons, buildings
+    and cells stand comes from the game's log, which tells of them as they show."""
 
-    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN}
+    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN, "view": HOME_VIEW}
+    # What a tap inside a window leads to shows within this; replies come from this machine.
+    QUIET_SECONDS = 4
+    # The buttons of windows that the home page opens are tapped, and of those that they open; deeper windows only
+    # get their picture and their tabs.
+    BUTTON_DEPTH = 2
 
-    def __init__(self, game):
+    def __init__(self, game, log_in_again):
         self.game = game
+        self.log_in_again = log_in_again
         self.seen = {}
+        self.walked = set()
         self.led_nowhere = []
         self.toasts = []
+        self.closing_buttons = []
+        self.unreached = []
+        self.taps = 0
+        self.tracked_to = 0
+        self.stack = []
+        self.pop_ups = []
+        self.once_tapped = set()
+        self.view = "base"
 
     def picture(self, name):
-        if name in self.seen:
-            raise TryFailed(f"two pictures named {name}")
+        name = re.sub(r"[/\\\s]", "_", name)
+        taken, number = name, 1
+        while name in self.seen:
+            number += 1
+            name = f"{taken}-{number}"
         self.seen[name] = True
         self.game.screenshot(name)
 
+    def track(self):
+        """Follows the log: which windows stand open, in order, which pop-ups, and which view of the home page is
+        shown."""
+        lines = self.game.lines()
+        for line in lines[self.tracked_to:]:
+            if found := re.search(POPUP_NOT_TOAST, line):
+                self.pop_ups.append([found.group(1), found.group(2), []])
+            elif found := re.search(POPUP_BUTTONS, line):
+                for pop_up in reversed(self.pop_ups):
+                    if pop_up[0] == found.group(1):
+                        pop_up[2] = places(*found.groups()[1:])
+                        break
+            elif found := re.search(POPUP_CLOSED, line):
+                names = [pop_up[0] for pop_up in self.pop_ups]
+                if found.group(1) in names:
+                    del self.pop_ups[len(names) - 1 - names[::-1].index(found.group(1))]
+            elif found := re.search(WINDOW_OPEN, line):
+                self.stack.append(found.group(1))
+            elif (found := re.search(WINDOW_CLOSED, line)) and found.group(1) in self.stack:
+                del self.stack[len(self.stack) - 1 - self.stack[::-1].index(found.group(1))]
+            elif found := re.search(HOME_VIEW, line):
+                self.view = found.group(1)
+        self.tracked_to = len(lines)
+
     def walk(self):
+        started = time.monotonic()
         step("every button of the home page")
         for name, point in TITLE_BAR_BUTTONS + SIDE_BUTTONS + BOTTOM_BUTTONS:
             self.press(name, point)
@@ -656,57 +723,138 @@ class Walk:
         self.game.screenshot("home-bottom-bar-dragged")
         for name, point in BOTTOM_BUTTONS_DRAGGED:
             self.press(name, point)
-        if self.toasts:
-            print(f"  answered with a toast: {', '.join(self.toasts)}")
-        if self.led_nowhere:
-            print(f"  led nowhere: {', '.join(self.led_nowhere)}")
+        self.base()
+        self.world()
+        self.switch_account()
+        step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
+             f"{len(self.walked)} windows' buttons")
+        for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
+                            ("closed their window", self.closing_buttons), ("not reached", self.unreached)):
+            if names:
+                print(f"  {what}: {', '.join(names)}")
 
-    def press(self, button, point, inside=None):
+    def press(self, button, point, inside=None, depth=0):
         """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
-        window as it then stands."""
+        window as it then stands. Gives False when the window that the button stood in has gone."""
+        self.close_pop_ups()
         before = self.game.read_to
         self.game.tap(point)
-        opened = self.game.wait_quietly_for_any(self.OPENS, f"the {inside or 'home page'}'s {button} button", 5)
+        self.taps += 1
+        patterns = dict(self.OPENS)
+        if inside:
+            patterns["closed"] = window_closed(inside)
+        opened = self.game.wait_quietly_for_any(patterns, f"the {inside or 'home page'}'s {button} button",
+                                                self.QUIET_SECONDS if inside else 5)
         if not opened:
             if inside:
+                self.settle()
                 self.picture(f"{inside}-{button}")
             else:
                 self.led_nowhere.append(button)
-            return
+            return True
         kind, match = opened
-        step(f"{inside + ' ' if inside else ''}{button}: {match.group(1)}")
-        if kind == "window":
-            self.window(match.group(1), button, self.game.lines()[before:self.game.read_to])
+        if kind != "view":
+            step(f"{inside + ' ' if inside else ''}{button}: {match.group(1) if kind != 'closed' else 'closed'}")
+        if kind == "closed":
+            self.closing_buttons.append(f"{inside} {button}")
+        elif kind == "view":
+            self.view_shown(match.group(1), f"{inside + '-' if inside else ''}{button}")
+        elif kind == "window":
+            self.window(match.group(1), button, self.game.lines()[before:self.game.read_to], depth)
         elif kind == "toast":
-            self.toasts.append(button)
-            self.picture(f"toast-from-{button}")
+            self.toasts.append(f"{inside} {button}" if inside else button)
+            if not inside:
+                self.picture(f"toast-from-{button}")
         else:
-            self.pop_up(match.group(1), button, match.group(2))
+            self.pop_up(match.group(1), f"{inside}-{button}" if inside else button, match.group(2))
+        return self.still_on_top(inside) if inside else self.restore()
 
-    def window(self, window, button, lines_to_open):
-        """Its picture, then each of its tabs; a window seen before from another button only gets a picture."""
-        if window in self.seen:
-            self.settle()
-            self.picture(f"{window}-from-{button}")
+    def view_shown(self, view, button):
+        """A button that leads to another view of the home page: its picture, and back to the base."""
+        step(f"{button}: the {view}")
+        self.view = view
+        self.game.pass_by(1.5)  # for the picture only: the view's parts and its toast come in
+        self.picture(f"home-{view.replace(' ', '-')}-from-{button}")
+
+    def close_pop_ups(self):
+        """Closes the pop-ups that came late, after the walk had stopped waiting for them."""
+        self.track()
+        while self.pop_ups:
+            content, closing, buttons = self.pop_ups[-1]
+            print(f"  {content} came late")
+            self.game.read_to = self.tracked_to
+            self.pop_up(content, "late", closing, buttons)
+            self.track()
+
+    def still_on_top(self, window):
+        """Closes what a button inside the window left open above it; False when the window itself has gone."""
+        self.close_pop_ups()
+        if window not in self.stack:
+            return False
+        while self.stack[-1] != window:
+            self.close(self.stack[-1])
+            self.track()
+        return True
+
+    def restore(self):
+        """Back to the base with no window open, whatever a button of the home page led to."""
+        self.close_pop_ups()
+        for window in reversed(self.stack):
+            self.close(window)
+        self.track()
+        if self.stack:
+            raise TryFailed(f"windows stayed open after their close buttons: {self.stack}")
+        if self.view != "base":
+            self.game.tap(SWITCH_BUTTON)
+            self.game.wait_for(r"^<HomePageManager>: the base is in view$", "back to the base", unless=LOGGED_ERROR)
+            self.view = "base"
+            self.game.pass_by(1)  # the view's toast, which answers no button
+        return True
+
+    def window(self, window, button, lines_to_open, depth):
+        """Its picture, then each of its tabs and, not too deep, the buttons of each; a window seen before only gets
+        a picture when the home page opened it."""
+        opened_at = self.game.read_to - len(lines_to_open)
+        self.settle()
+        following = self.game.lines_since_waited()
+        if window in self.seen or window in self.walked:
+            if depth == 0:
+                self.picture(f"{window}-from-{button}")
             return self.close(window)
         tabs = []
-        following = self.game.lines_since_waited()[:1]
-        if following and (found := re.search(WINDOW_TABS, following[0])) and found.group(1) == window:
-            width, height = int(found.group(3)), int(found.group(4))
-            for place in found.group(2).split():
-                x, y = (int(value) for value in place.split(","))
-                tabs.append((x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height))
+        for line in following:
+            if (found := re.search(WINDOW_TABS, line)) and found.group(1) == window:
+                tabs = places(found.group(2), found.group(3), found.group(4), named=False)
+                break
+        buttons = []
+        for line in following:
+            if (found := re.search(WINDOW_BUTTONS, line)) and found.group(1) == window:
+                buttons = places(found.group(2), found.group(3), found.group(4))
+                break
         shown = [int(found.group(1)) for line in lines_to_open if (found := re.search(TAB_SELECTED, line))]
-        shown = shown[-1] if shown else 1
-        self.settle()
+        # The window's own strip selects its tab first; a strip inside its page follows.
+        shown = shown[0] if shown else 1
+        self.pop_ups_shown_with(window, following)
         self.picture(window)
+        walks = depth < self.BUTTON_DEPTH
+        if walks:
+            self.walked.add(window)
+        tapped = set()
+        if walks and not self.tap_buttons(window, buttons, tapped, depth, opened_at):
+            return
         for number, tab in enumerate(tabs, start=1):
             if number == shown:
                 continue
-            before = self.game.read_to
-            self.game.tap(tab)
-            selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS}, f"{window}'s tab {number}", 5)
-            if not selected:
+            # A second try, should a pop-up that came late have taken the first tap.
+            for _ in range(2):
+                self.close_pop_ups()
+                before = self.game.read_to
+                self.game.tap(tab)
+                selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS},
+                                                          f"{window}'s tab {number}", 5)
+                if selected:
+                    break
+            else:
                 raise TryFailed(f"{window}'s tab {number} took no tap")
             if selected[0] == "pop-up":
                 self.pop_up(selected[1].group(1), f"{window}-tab{number}", selected[1].group(2))
@@ -714,13 +862,47 @@ class Walk:
             if selected[0] == "window":
                 # A tab that leads to another window.
                 self.window(selected[1].group(1), f"{window}-tab{number}",
-                            self.game.lines()[before:self.game.read_to])
+                            self.game.lines()[before:self.game.read_to], depth + 1)
+                if not self.still_on_top(window):
+                    return
                 continue
+            page = self.game.wait_quietly_for_any({"buttons": TAB_BUTTONS}, f"the buttons of {window}'s tab", 2)
             self.settle()
             self.picture(f"{window}-tab{number}")
-        for button, point in MENUS.get(window, []):
-            self.press(button, point, inside=window)
+            if walks and page and not self.tap_buttons(window, places(*page[1].groups()[1:]), tapped, depth, before):
+                return
         self.close(window)
+
+    def tap_buttons(self, window, buttons, tapped, depth, since):
+        """Each of the window's buttons that has not been tapped under its name, then those of rows that a list of the
+        window added later; one row of a list stands for all. False when the window has gone."""
+        buttons = list(buttons)
+        while buttons or (buttons := self.filled_rows(window, since, tapped)):
+            name, point = buttons.pop(0)
+            if name in tapped or (window, name) in NOT_TAPPED or name == "closeButton" or name in self.once_tapped:
+                continue
+            tapped.add(name)
+            if name in ONCE:
+                self.once_tapped.add(name)
+            if not self.press(name, point, inside=window, depth=depth + 1):
+                return False
+        return True
+
+    def filled_rows(self, window, since, tapped):
+        """The buttons not yet tapped of the window's lists, as they stood when each was last filled."""
+        found = {}
+        for line in self.game.lines()[since:]:
+            if (filled := re.search(LIST_FILLED, line)) and filled.group(1) == window:
+                found.update((name, point) for name, point in places(*filled.groups()[1:]) if name not in tapped)
+        return [(name, point) for name, point in found.items()
+                if (window, name) not in NOT_TAPPED and name != "closeButton" and name not in self.once_tapped]
+
+    def pop_ups_shown_with(self, window, lines):
+        """A pop-up that came up with the window, over it: its picture, and it is closed."""
+        for line in lines:
+            if found := re.search(POPUP_NOT_TOAST, line):
+                self.game.read_to = self.game.lines().index(line, self.game.read_to) + 1
+                self.pop_up(found.group(1), f"{window}-opening", found.group(2))
 
     @staticmethod
     def settle():
@@ -728,21 +910,149 @@ class Walk:
         time.sleep(0.6)
 
     def close(self, window):
-        self.game.tap(CLOSE_BUTTON)
-        closed = self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5)
-        if not closed:
-            raise TryFailed(f"{window} did not close at a tap on its close button")
+        """By its close button, once the pop-ups over it are closed, and again once those that came meanwhile are
+        (a draw's prize, say); else by the back key, as on a phone."""
+        for attempt in range(3):
+            self.close_pop_ups()
+            if attempt < 2:
+                self.game.tap(CLOSE_BUTTON)
+            else:
+                xdotool(self.game.display, "key", "--window", self.game.window, "Escape")
+            if self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5):
+                if attempt:
+                    print(f"  {window} closed only at the {'back key' if attempt == 2 else 'second tap'}")
+                self.track()
+                return
+        raise TryFailed(f"{window} closed neither at a tap on its close button nor at the back key")
 
-    def pop_up(self, content, button, closing):
+    def pop_up(self, content, button, closing, buttons=None):
         name = f"pop-up-from-{button}" if content == "a pop-up" else content
+        if buttons is None and closing == "its buttons close it":
+            found = self.game.wait_for(rf"^<PopUp>: {re.escape(content)} has buttons at (\S*) of (\d+)x(\d+)$",
+                                       f"the buttons of the pop-up {name}", unless=LOGGED_ERROR)
+            buttons = places(*found.groups())
         self.picture(name if name not in self.seen else f"{name}-from-{button}")
         if closing == "a tap on it closes it":
             self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
         elif closing in ("a tap anywhere closes it", "a tap beside it closes it"):
             self.game.tap((20, 20))
         else:
-            raise TryFailed(f"the pop-up of {name} closes only by its buttons, and the walk knows none")
-        self.game.wait_for(r"^<PopUp>: .* is closed$", f"closing the pop-up of {name}", unless=LOGGED_ERROR)
+            self.game.tap(closing_button(name, buttons))
+        self.game.wait_for(rf"^<PopUp>: {re.escape(content)} is closed$", f"closing the pop-up of {name}",
+                           unless=LOGGED_ERROR)
+
+    def base(self):
+        """Taps each building where the log says a tap reaches it, and drags the base to bring the others there."""
+        step("the buildings of the base")
+        found = None
+        for line in reversed(self.game.lines()):
+            if found := re.search(BUILDINGS, line):
+                break
+        if not found:
+            raise TryFailed("the game did not log where its buildings stand")
+        tapped, drags = set(), {}
+        while True:
+            in_reach = places(*found.groups()[:3])
+            beyond = places(found.group(4), *found.groups()[1:3])
+            to_tap = [(name, point) for name, point in in_reach if name not in tapped]
+            if to_tap:
+                name, point = to_tap[0]
+                tapped.add(name)
+                self.press(f"building-{name}", point)
+                continue
+            far = [(name, point) for name, point in beyond if name not in tapped and drags.get(name, 0) < 3]
+            if not far:
+                break
+            name, (x, y) = far[0]
+            drags[name] = drags.get(name, 0) + 1
+            # Brought towards the middle of the base's strip, at most half a screen at a time.
+            shift = (max(-250, min(250, 320 - x)), max(-300, min(300, 480 - y)))
+            start = (320 - shift[0] / 2, 480 - shift[1] / 2)
+            self.game.drag(start, (start[0] + shift[0], start[1] + shift[1]))
+            found = self.game.wait_for(BUILDINGS, "the base at rest after a drag", unless=LOGGED_ERROR)
+        self.unreached += [f"building-{name}" for name, _ in places(found.group(4), *found.groups()[1:3])
+                           if name not in tapped]
+
+    def world(self):
+        """The world map: its picture, then the player's own base, another's city, a resource point and an empty cell
+        where the log says a tap reaches them, each with what it opens; then back to the base."""
+        step("the world map")
+        self.game.tap(SWITCH_BUTTON)
+        self.game.wait_for(r"^<HomePageManager>: the world map is in view$", "the world map", unless=LOGGED_ERROR)
+        self.view = "world map"
+        # A first visit asks for the cells, and the map logs where they stand as they come; a later one has them.
+        self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 10)
+        time.sleep(1.5)  # the cells of later replies, and their fading in
+        found = [match for line in self.game.lines() if (match := re.search(WORLD_CELLS, line))]
+        self.picture("home-world-map")
+        cells = dict(places(*found[-1].groups())) if found else {}
+        for kind in ("base", "city", "point", "empty"):
+            if kind not in cells:
+                self.unreached.append(f"world-{kind}")
+                continue
+            before = self.game.read_to
+            self.game.tap(cells[kind])
+            self.taps += 1
+            opened = self.game.wait_quietly_for_any(self.OPENS, f"the world map's {kind}", 5)
+            if not opened:
+                self.led_nowhere.append(f"world-{kind}")
+                continue
+            what, match = opened
+            step(f"world {kind}: {match.group(1)}")
+            if what == "pop-up":
+                self.pop_up(match.group(1), f"world-{kind}", match.group(2))
+            elif what == "window":
+                self.window(match.group(1), f"world-{kind}", self.game.lines()[before:self.game.read_to], 0)
+            self.track()
+            for window in reversed(self.stack):
+                self.close(window)
+        self.restore()
+
+    def switch_account(self):
+        """Settings, then its first entry: the title screen, and the same player again."""
+        step("Switch Account")
+        name = self.game.wait_for_picture(COMMANDER_NAME, "the commander's name")
+        self.game.drag(*BOTTOM_BAR_DRAG)
+        time.sleep(1)  # the bar glides to a stop; no line tells
+        self.game.tap(dict(BOTTOM_BUTTONS_DRAGGED)["settings"])
+        self.game.wait_for(window_open("SystemSetWindow"), "the settings", unless=LOGGED_ERROR)
+        found = self.game.wait_for(WINDOW_BUTTONS, "the buttons of the settings", unless=LOGGED_ERROR)
+        entry = dict(places(*found.groups()[1:]))[SWITCH_ACCOUNT]
+        self.game.tap(entry)
+        self.taps += 1
+        self.log_in_again()
+        self.stack, self.view = [], "base"
+        self.tracked_to = len(self.game.lines())
+        if differ(self.game.wait_for_picture(COMMANDER_NAME, "the commander's name after the switch"), name):
+            raise TryFailed("after the switch of account the title bar shows another commander")
+        self.picture("home-after-switch-account")
+
+
+def places(text, width, height, named=True):
+    """The places that a log line gives in the game's pixels from the bottom left, as points of the design screen;
+    named ones as (name, point) pairs."""
+    width, height = int(width), int(height)
+    found = []
+    for entry in text.replace(";", " ").split():
+        place, _, name = entry.partition("=")
+        x, y = (int(value) for value in place.split(","))
+        point = (x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height)
+        found.append((name, point) if named else point)
+    return found
+
+
+def closing_button(name, buttons):
+    """The button that closes a pop-up and does the least: a cancel or close, else its only one."""
+    by_name = dict(buttons)
+    for wanted in ("uiCancelButton", "closeButton"):
+        if wanted in by_name:
+            return by_name[wanted]
+    for button, point in buttons:
+        if re.search("cancel|close", button, re.IGNORECASE):
+            return point
+    if len(buttons) == 1 or "uiConfirmButton" in by_name:
+        return by_name.get("uiConfirmButton", buttons[0][1])
+    raise TryFailed(f"the pop-up {name} closes only by its buttons, and none of {list(by_name)} reads as a close")
 
 
 def main():
@@ -752,7 +1062,8 @@ def main():
     mode.add_argument("--guide", action="store_true",
                       help="play the guide where its finger points, through a restart in its middle, to its end")
     parser.add_argument("--walk", action="store_true",
-                        help="then tap every button of the home page and open and close all that it leads to")
+                        help="tap every button of the home page, the base and the world map, and open and close all "
+                             "that they lead to: on a built-up player, or after the guide with --guide")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     arguments = parser.parse_args()
 
@@ -765,30 +1076,39 @@ def main():
     data, config = folders / "data", folders / "config"
     game = None
     try:
-        game = Game(display, data, config, 1)
         errors = []
-        if arguments.login_only:
+        if arguments.walk and not arguments.guide:
+            # A player past the guide, with every building and aircraft: the walk reaches the most that way.
+            game = Game(display, data, config, 1, ["--player", "full"], logs_controls=True)
             log_in(game, 1, None)
-            second = None
-        elif arguments.guide:
-            log_in(game, 1, ACCOUNT)
-            play_the_guide_to_the_restart(game)
-            second = play_the_guide_from_the_restart
-        else:
-            saved = skipping_run(game)
-            second = lambda game: skipping_second_run(game, *saved)
-        step("closing the game")
-        game.close("closing the game")
-        errors += game.errors()
-        if second:
-            step("starting ./play again")
-            game = Game(display, data, config, 2)
-            second(game)
-            if arguments.walk:
-                Walk(game).walk()
+            Walk(game, lambda: log_in(game, "switch", None)).walk()
             step("closing the game")
-            game.close("closing the game again")
+            game.close("closing the game")
             errors += game.errors()
+        else:
+            game = Game(display, data, config, 1)
+            if arguments.login_only:
+                log_in(game, 1, None)
+                second = None
+            elif arguments.guide:
+                log_in(game, 1, ACCOUNT)
+                play_the_guide_to_the_restart(game)
+                second = play_the_guide_from_the_restart
+            else:
+                saved = skipping_run(game)
+                second = lambda game: skipping_second_run(game, *saved)
+            step("closing the game")
+            game.close("closing the game")
+            errors += game.errors()
+            if second:
+                step("starting ./play again")
+                game = Game(display, data, config, 2, logs_controls=arguments.walk)
+                second(game)
+                if arguments.walk:
+                    Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk()
+                step("closing the game")
+                game.close("closing the game again")
+                errors += game.errors()
         if errors:
             raise TryFailed("the game logged errors:\n  " + "\n  ".join(errors))
     except TryFailed as failure:

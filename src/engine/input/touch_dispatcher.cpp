@@ -4,7 +4,9 @@
 #include <array>
 
 #include "base/log.h"
+#include "engine/input/front_widget.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
 
 namespace morvask {
 
@@ -96,6 +98,14 @@ void TouchDispatcher::press(int id, Vec2 point) {
 Handle<Node> TouchDispatcher::holderOf(int id) const {
     const auto finger = std::ranges::find(fingers_, id, [](const Finger& finger) { return finger.touch.id; });
     return finger == fingers_.end() ? nullptr : finger->holder;
+}
+
+Handle<Node> frontWidgetAt(Vec2 point) {
+    for (const auto& node : targetsAt<TouchTarget>(point)) {
+        const auto* widget = dynamic_cast<const Widget*>(node.get());
+        if (widget && widget->isTouchEnabled() && widget->containsWorldPoint(point)) return node;
+    }
+    return nullptr;
 }
 
 void TouchDispatcher::move(int id, Vec2 point) {

@@ -1,6 +1,9 @@
 #include "screens/base/home_page_base.h"
 
+#include <algorithm>
+
 #include "base/log.h"
+#include "engine/input/front_widget.h"
 #include "engine/scene/director.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/player_instance.h"
@@ -22,6 +25,7 @@
 #include "ui/popups/mui_pop.h"
 #include "ui/res/sound_res.h"
 #include "ui/res/ui_json_mgr.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -121,6 +125,7 @@ void HomePageBase::createSimulateScroll() {
     middleFrame->setPositionY(kScrollDistanceOfBottom);
     middleScroll_.emplace(child("paneMiddleContainer"));
     middleScroll_->registerAutoElidEvent({this, &HomePageBase::followMiddleLayer});
+    middleScroll_->registerRestEvent({this, &HomePageBase::logBuildings});
 
     const auto backFrame = child("panelBack");
     backFrame->setPositionY(top - backFrame->getHeight());
@@ -202,7 +207,39 @@ void HomePageBase::enterEffectStep() {
     middleScroll_->setMaxScale(kMaxScale);
     backScroll_->setMaxScale(kMaxScale);
     logInfo("<HomePageBase>: the base is in view");
+    logBuildings();
     HomePageLink::get().dispatchEvent(HomePageLink::noticeMessage::enterEffectComplete);
+}
+
+std::optional<Vec2> HomePageBase::tapPointOf(const AbstractBuilding& building) const {
+    const Rect frame = child("panelMiddle")->getWorldBox();
+    for (const Vec2 point : building.tapPoints()) {
+        const auto first = std::ranges::find_if(buildings_, [point](const auto& other) { return other->hits(point); });
+        if (first == buildings_.end() || first->get() != &building || !frame.contains(point)) continue;
+        // A widget of the base's own takes no tap from it; one of the bars does.
+        const Handle<Node> front = frontWidgetAt(point);
+        const Node* holder = front.get();
+        while (holder && holder != this) holder = holder->getParent();
+        if (holder == (front ? this : nullptr)) return point;
+    }
+    return std::nullopt;
+}
+
+void HomePageBase::logBuildings() const {
+    if (!logsControls()) return;
+    std::vector<std::string> inReach;
+    std::vector<std::string> beyond;
+    for (const auto& building : buildings_) {
+        const std::string& name = building->getImage()->getName();
+        if (const std::optional<Vec2> point = tapPointOf(*building)) {
+            inReach.push_back(fmt::format("{:.0f},{:.0f}={}", point->x, point->y, name));
+        } else if (const std::vector<Vec2> points = building->tapPoints(); !points.empty()) {
+            beyond.push_back(fmt::format("{:.0f},{:.0f}={}", points.front().x, points.front().y, name));
+        }
+    }
+    const Size screen = visibleSize();
+    logInfo("<HomePageBase>: buildings at {} of {:.0f}x{:.0f}; beyond reach at {}", fmt::join(inReach, ";"),
+            screen.width, screen.height, fmt::join(beyond, ";"));
 }
 
 void HomePageBase::onTouchEvent(Vec2 point) {

@@ -38,6 +38,11 @@ private:
     void enterEffect();
     void enterEffectStep();
     void netTimeoutHandler();
+    /// A screen point where a tap reaches the building, past the bars and the buildings in front; none when there is
+    /// no such point in sight.
+    std::optional<Vec2> tapPointOf(const AbstractBuilding& building) const;
+    /// For the log, by which a hand can be steered from outside: where each building can be tapped now.
+    void logBuildings() const;
 
     std::optional<HomePageBaseSimulateScroll> middleScroll_;
     std::optional<HomePageBaseSimulateScroll> backScroll_;

@@ -68,7 +68,7 @@ void HomePageBaseSimulateScroll::setDelta(Vec2 delta) {
 void HomePageBaseSimulateScroll::startRecordSlidAction() {
     const Vec2 delta = std::exchange(delta_, {});
     const double length = delta.length();
-    if (length < kShortestFling || deltaAge_ > kRestSeconds) return;
+    if (length < kShortestFling || deltaAge_ > kRestSeconds) return restCallBack_();
     glide_ = Glide{delta / length, std::min(length / kFrameSeconds, kMaxGlideSpeed)};
 }
 
@@ -78,9 +78,13 @@ void HomePageBaseSimulateScroll::slidUpdate() {
     const double speedBefore = glide_->speed;
     glide_->speed -= kDeceleration * kFrameSeconds;
     const Vec2 step = glide_->direction * ((speedBefore + glide_->speed) / 2 * kFrameSeconds);
-    if (glide_->speed <= 0) return glide_.reset();
+    if (glide_->speed <= 0) {
+        glide_.reset();
+        return restCallBack_();
+    }
     if (!addScrollPosition(step)) glide_.reset();
     moveCallBack_(step);
+    if (!glide_) restCallBack_();
 }
 
 }  // namespace morvask

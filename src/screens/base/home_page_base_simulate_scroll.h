@@ -35,6 +35,8 @@ public:
     void startRecordSlidAction();
     /// `hook` hears the distance that each step of a glide asked for.
     void registerAutoElidEvent(Callback<Vec2> hook) { moveCallBack_ = std::move(hook); }
+    /// `hook` hears that the content has come to rest once the fingers left it: at once, or where its glide ends.
+    void registerRestEvent(Callback<> hook) { restCallBack_ = std::move(hook); }
 
 private:
     struct Glide {
@@ -51,6 +53,7 @@ private:
     double deltaAge_ = 0;
     std::optional<Glide> glide_;
     Callback<Vec2> moveCallBack_;
+    Callback<> restCallBack_;
 };
 
 }  // namespace morvask

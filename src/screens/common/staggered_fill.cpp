@@ -1,6 +1,9 @@
 #include "screens/common/staggered_fill.h"
 
+#include "base/log.h"
 #include "engine/actions/action.h"
+#include "engine/scene/director.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -8,6 +11,17 @@ namespace {
 constexpr int kFillTag = 7001;
 constexpr double kRowInterval = 0.1;
 constexpr double kStaggeredFadeSeconds = 0.5;
+
+/// The buttons of the window or pop-up that holds the list, now that its rows are all there.
+void logButtonsOnceFilled(const ListView& list) {
+    if (!logsControls() || !list.isRunning()) return;
+    const Node* layer = &list;
+    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+    const Size screen = visibleSize();
+    logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}",
+            layer->getName().empty() ? "a pop-up" : layer->getName(), buttonsInSight(*layer), screen.width,
+            screen.height);
+}
 
 /// Whether the rows of the list reach beyond its far end.
 bool reachesPastTheView(const ListView& list) {
@@ -40,7 +54,9 @@ void staggerRows(ListView& list, std::vector<RowAdder> rows, Callback<> finished
         if (restAtOnce && next < rows.size() && reachesPastTheView(*shown)) {
             while (next < rows.size()) rows[next++]();
         }
-        if (next == rows.size() && finished) finished();
+        if (next < rows.size()) return;
+        logButtonsOnceFilled(*shown);
+        if (finished) finished();
     };
     list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
 }

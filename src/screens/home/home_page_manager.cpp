@@ -25,13 +25,16 @@ struct ViewNotice {
     guide::Trigger trigger;
     const char* toast;
     Event<> event;
+    const char* logName;
 };
 
 ViewNotice noticeOf(HomeView view) {
     using Message = HomePageLink::noticeMessage;
-    if (view == HomeView::Base) return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc822", Message::switchBase};
-    if (view == HomeView::OutSide) return {guide::TGR_HOMEPAGE_OUTSIDE, "uc823", Message::switchOutSide};
-    return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc821", Message::switchWorld};
+    if (view == HomeView::Base) return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc822", Message::switchBase, "base"};
+    if (view == HomeView::OutSide) {
+        return {guide::TGR_HOMEPAGE_OUTSIDE, "uc823", Message::switchOutSide, "outside area"};
+    }
+    return {guide::TGR_HOMEPAGE_SWITCH_BUTTON, "uc821", Message::switchWorld, "world map"};
 }
 
 }  // namespace
@@ -78,6 +81,7 @@ void HomePageManager::switchTo(HomeView target) {
     if (target == HomeView::OutSide) showOutSide();
     if (target == HomeView::World) showWorld();
     showTopBarOfView();
+    logInfo("<HomePageManager>: the {} is in view", notice.logName);
     dispatchEvent(notice.event);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/audio_manager.h"
 #include "ui/popups/pop_effects.h"
 #include "ui/text/xml_text_area.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_guide.h"
 #include "ui/z_order.h"
 
@@ -84,8 +85,14 @@ void AbstractAlter::onEnter() {
     if (WindowGuide* guide = WindowGuide::running()) guide->popUpShown(*this);
     uiEffContainer_->setScaleY(0);
     uiEffContainer_->setOpacity(0);
-    uiEffContainer_->runAction(
-        popOpen().then({this, [this] { logInfo("<PopUp>: {} is shown; {}", shownName(), closingWay()); }}));
+    const auto shown = [this] {
+        logInfo("<PopUp>: {} is shown; {}", shownName(), closingWay());
+        if (!logsControls()) return;
+        const Size screen = visibleSize();
+        logInfo("<PopUp>: {} has buttons at {} of {:.0f}x{:.0f}", shownName(), buttonsInSight(*this), screen.width,
+                screen.height);
+    };
+    uiEffContainer_->runAction(popOpen().then({this, shown}));
     if (uiMask_) {
         uiMask_->setOpacity(0);
         uiMask_->runAction(act::fadeIn(kMaskFadeInSeconds));
@@ -104,7 +111,9 @@ void AbstractAlter::onExit() {
 }
 
 std::string AbstractAlter::shownName() const {
-    return uiContent_ && !uiContent_->getName().empty() ? uiContent_->getName() : "a pop-up";
+    if (uiContent_ && !uiContent_->getName().empty()) return uiContent_->getName();
+    // Only a toast goes without a mask.
+    return !uiMask_ && data_.showSecond > 0 ? "a toast" : "a pop-up";
 }
 
 const char* AbstractAlter::closingWay() const {

@@ -4,6 +4,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "ui/res/res_loader.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 
@@ -19,6 +20,16 @@ constexpr double kPairIndent = 20;
 ButtonImages defaultImages(int tabCount) {
     const char* stem = tabCount <= 2 ? "viewSwitchButton" : "viewSwitchButton2";
     return {fmt::format("{}_normal.png", stem), fmt::format("{}_down.png", stem)};
+}
+
+/// The buttons of the window or pop-up that holds the strip, as the tab's page shows them.
+void logButtonsOfTab(const SwitchButtonContainer& strip, int index) {
+    if (!strip.isRunning()) return;
+    const Node* layer = &strip;
+    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+    const Size screen = visibleSize();
+    logInfo("<SwitchButtonContainer>: tab {} shows buttons at {} of {:.0f}x{:.0f}", index, buttonsInSight(*layer),
+            screen.width, screen.height);
 }
 
 /// From the strip's left edge and down from its top.
@@ -93,6 +104,7 @@ void SwitchButtonContainer::switchButtons(int index, bool backToThird) {
         if (downwards && !backToThird) lastLocation_ = index;
         logInfo("<SwitchButtonContainer>: tab {} is selected", index);
         callbacks_[index - 1](index);
+        if (logsControls()) logButtonsOfTab(*this, index);
         if (backToThird) {
             lastLocation_ = kThirdTab;
         } else if (!downwards) {

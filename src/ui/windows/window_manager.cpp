@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/scene/director.h"
 #include "ui/tabs/switch_button_container.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_guide.h"
 
 namespace morvask {
@@ -45,7 +46,10 @@ void WindowManager::switchTo(const WindowPtr& window, bool isShowEffect) {
     if (!manager) return;
     window->completeOpeningUnlessLate();
     manager->dispatchEvent(EVENT_START_OPEN, *window);
-    if (const WindowHandle replaced = manager->takeTop()) replaced->removeFromParent();
+    if (const WindowHandle replaced = manager->takeTop()) {
+        logInfo("<WindowManager>: {} gives way to {}", replaced->getClassName(), window->getClassName());
+        replaced->removeFromParent();
+    }
     manager->show(window, isShowEffect);
 }
 
@@ -81,6 +85,7 @@ void WindowManager::replace(const WindowHandle& replaced, const WindowPtr& windo
     // Drawn under the windows above it, as the replaced one was; hidden, as it was, when one above is open.
     above->getParent()->addOwnChildBehind(window, *above);
     window->setVisible(replaced->isVisible());
+    logInfo("<WindowManager>: {} gives way to {}", replaced->getClassName(), window->getClassName());
     replaced->removeFromParent();
     manager->listenForOpening(window, isShowEffect);
 }
@@ -101,6 +106,10 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
     for (const std::string& tabs : strips) {
         logInfo("<WindowManager>: {} has tabs at {} of {:.0f}x{:.0f}", window.getClassName(), tabs, screen.width,
                 screen.height);
+    }
+    if (logsControls()) {
+        logInfo("<WindowManager>: {} has buttons at {} of {:.0f}x{:.0f}", window.getClassName(), buttonsInSight(window),
+                screen.width, screen.height);
     }
     dispatchEvent(EVENT_OPEN_COMPLETE, window);
 }

@@ -40,7 +40,23 @@ void AbstractBuilding::init() {
 }
 
 bool AbstractBuilding::checkTouch(Vec2 point) {
+    return hits(point);
+}
+
+bool AbstractBuilding::hits(Vec2 point) const {
     return MathUtil::containsPointInPolygon(convertToNodeSpace(point) - getContentSize().centre(), look_.touchHitArea);
+}
+
+std::vector<Vec2> AbstractBuilding::tapPoints() const {
+    const std::span<const Vec2> corners = look_.touchHitArea;
+    if (corners.empty()) return {};
+    Vec2 middle;
+    for (const Vec2 corner : corners) middle = middle + corner;
+    middle = middle / static_cast<double>(corners.size());
+    std::vector<Vec2> points{middle};
+    for (const Vec2 corner : corners) points.push_back((middle + corner) / 2);
+    for (Vec2& point : points) point = convertToWorldSpace(point + getContentSize().centre());
+    return points;
 }
 
 int AbstractBuilding::shownLevel() const {

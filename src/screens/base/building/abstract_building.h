@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/nodes/sprite.h"
 
@@ -31,6 +32,10 @@ public:
     const Handle<Node>& getImage() const { return image_; }
     /// Whether a tap at this screen point hits the building, whatever its state.
     virtual bool checkTouch(Vec2 point);
+    /// The same, without what a tap sets off.
+    bool hits(Vec2 point) const;
+    /// Screen points inside the hit area, its middle first, then halfway from there to each corner.
+    std::vector<Vec2> tapPoints() const;
 
 protected:
     static constexpr int kEffectOrder = 1;

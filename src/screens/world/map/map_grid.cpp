@@ -1,16 +1,25 @@
 #include "screens/world/map/map_grid.h"
 
+#include <utility>
+
+#include "base/log.h"
+#include "engine/input/front_widget.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/player/user_info.h"
 #include "game/world/world_map_mgr.h"
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/map/map_grid_logic_handler.h"
 #include "screens/world/map/map_march_route.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
 
 constexpr double kFadeInSeconds = 0.5;
 constexpr int kAboveViews = 10;
+/// A cell whose middle lies closer than this to the view's edge is not tapped.
+constexpr double kHalfCell = mapGeometry::kCellSide / 2;
 
 }  // namespace
 
@@ -51,6 +60,8 @@ void MapGrid::hideCell(GridPoint point) {
 
 void MapGrid::handleNodeUpdate(MapCell cell, const protocol::NodeInfo* node) {
     if (!isShowing(cell)) return;
+    // Once for all the cells of one reply.
+    if (logsControls() && !std::exchange(isLogDue_, true)) timeout({this, &MapGrid::logCellsInView}, 0);
     if (node) {
         getShowNode(cell, kindOf(*node)).setData(*node);
     } else {
@@ -82,6 +93,42 @@ void MapGrid::putShowNode(ShownCell& shown) {
     view->reset();
     view->stopAllActions();
     nodePool_[shown.kind].push_back(std::static_pointer_cast<MapNode>(view->detach()));
+}
+
+void MapGrid::logCellsInView() {
+    isLogDue_ = false;
+    const ScrollView* map = nullptr;
+    for (const Node* link = getParent(); link && !map; link = link->getParent()) {
+        map = dynamic_cast<const ScrollView*>(link);
+    }
+    if (!map || !isRunning()) return;
+    const Rect frame = map->getWorldBox();
+    const Vec2 middle = frame.centre();
+    const auto reaches = [map](Vec2 point) {
+        const Node* holder = frontWidgetAt(point).get();
+        while (holder && holder != map) holder = holder->getParent();
+        return holder == map;
+    };
+    std::map<std::string_view, Vec2> nearest;
+    for (const auto& [cell, shown] : showingCellDict_) {
+        if (!cell.isInWorld()) continue;
+        const std::string_view kind = !shown.uiNode                    ? "empty"
+                                      : shown.kind == ViewKind::Self   ? "base"
+                                      : shown.kind == ViewKind::Player ? "city"
+                                                                       : "point";
+        const Vec2 point = convertToWorldSpace(mapGeometry::coordinateMap2Device(cell));
+        const Rect inner{frame.origin() + Vec2{kHalfCell, kHalfCell},
+                         {frame.width - 2 * kHalfCell, frame.height - 2 * kHalfCell}};
+        if (!inner.contains(point) || !reaches(point)) continue;
+        const auto known = nearest.find(kind);
+        if (known == nearest.end() || (point - middle).length() < (known->second - middle).length()) {
+            nearest[kind] = point;
+        }
+    }
+    std::vector<std::string> places;
+    for (const auto& [kind, point] : nearest) places.push_back(fmt::format("{:.0f},{:.0f}={}", point.x, point.y, kind));
+    const Size screen = visibleSize();
+    logInfo("<WorldMap>: cells at {} of {:.0f}x{:.0f}", fmt::join(places, ";"), screen.width, screen.height);
 }
 
 MapGrid::ViewKind MapGrid::kindOf(const protocol::NodeInfo& node) {

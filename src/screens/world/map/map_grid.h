@@ -42,6 +42,10 @@ private:
     MapNode& getShowNode(MapCell cell, ViewKind kind);
     void putShowNode(ShownCell& shown);
 
+    /// For the log, by which a hand can be steered from outside: for each kind of cell, the one nearest the middle of
+    /// the view that a tap reaches.
+    void logCellsInView();
+
     static ViewKind kindOf(const protocol::NodeInfo& node);
     static std::shared_ptr<MapNode> makeView(ViewKind kind);
 
@@ -49,6 +53,7 @@ private:
     std::map<MapCell, ShownCell> showingCellDict_;
     std::map<ViewKind, std::vector<std::shared_ptr<MapNode>>> nodePool_;
     Handle<MapMarchRoute> uiMapMarchRoute_;
+    bool isLogDue_ = false;
 };
 
 }  // namespace morvask

@@ -1,0 +1,86 @@
+#include "ui/windows/buttons_in_sight.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/input/front_widget.h"
+#include "engine/scene/director.h"
+#include "ui/buttons/button.h"
+#include "ui/tabs/switch_button_container.h"
+
+namespace morvask {
+namespace {
+
+/// The text without its markup, and with no character that the log line uses to part its entries.
+std::string plainWord(std::string_view text) {
+    std::string word;
+    bool inTag = false;
+    for (const char character : text) {
+        if (character == '<') inTag = true;
+        if (!inTag) {
+            const bool parts =
+                character == ' ' || character == '\t' || character == '\n' || character == '=' || character == ';';
+            word += parts ? '_' : character;
+        }
+        if (character == '>') inTag = false;
+    }
+    return word;
+}
+
+std::string nameOf(const Widget& button) {
+    if (!button.getName().empty()) return plainWord(button.getName());
+    if (const auto* captioned = dynamic_cast<const Button*>(&button)) {
+        if (std::string caption = plainWord(captioned->getString()); !caption.empty()) return caption;
+    }
+    if (const auto* picture = dynamic_cast<const ImageView*>(&button); picture && !picture->getSource().empty()) {
+        return plainWord(picture->getSource());
+    }
+    return "button";
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Whether a press at the button's middle reaches it, through every clip above it and past whatever lies in front.
+bool isReachable(const Widget& button, Vec2 middle) {
+    if (!button.isRunning() || !button.isEnabled() || !visibleRect().contains(middle)) return false;
+    for (const Node* link = button.getParent(); link; link = link->getParent()) {
+        if (!link->admitsTouchAt(middle)) return false;
+    }
+    const Handle<Node> front = frontWidgetAt(middle);
+    return front && isWithin(front.get(), button);
+}
+
+void collect(const Node& node, std::vector<std::string>& found) {
+    if (!node.isVisible() || dynamic_cast<const AbstractSwitchButton*>(&node)) return;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (widget && widget->getPressBehaviour() && widget->isTouchEnabled()) {
+        const Vec2 middle = node.getWorldBox().centre();
+        if (isReachable(*widget, middle)) {
+            found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(*widget)));
+            return;
+        }
+    }
+    for (const NodePtr& child : node.getChildren()) collect(*child, found);
+}
+
+}  // namespace
+
+std::string buttonsInSight(const Node& root) {
+    std::vector<std::string> found;
+    collect(root, found);
+    return fmt::format("{}", fmt::join(found, ";"));
+}
+
+bool logsControls() {
+    static const bool logs = std::getenv("MORVASK_LOG_CONTROLS") != nullptr;
+    return logs;
+}
+
+}  // namespace morvask

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace morvask {
+
+class Node;
+
+/// For the log, by which a player's hand can be steered from outside: the buttons inside `root` that a press would
+/// reach now, as "x,y=name" in screen pixels from the bottom left, joined by ";". A button is named by its node's name,
+/// or else its caption, or else its picture; a name carries no spaces. Tabs are left out, as the log tells of them
+/// otherwise; so are buttons that something covers, that lie off screen or that a clip hides, and disabled ones.
+std::string buttonsInSight(const Node& root);
+
+/// Whether the windows, tabs, pop-ups and views log where their buttons stand: only when the environment sets
+/// MORVASK_LOG_CONTROLS, as the first-run try does, for the search costs a walk of the scene for each button.
+bool logsControls();
+
+}  // namespace morvask
