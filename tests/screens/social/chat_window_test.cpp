@@ -204,6 +204,20 @@ TEST_F(ChatWindowTest, APushOfMoreLinesThanTheChannelKeepsShowsTheNewestFifty) {
         EXPECT_EQ(list->getDataList()[row].message, queue.infos[row]) << row;
 }
 
+TEST_F(ChatWindowTest, ARankBadgeStaysWithinItsRow) {
+    server.push(
+        playerId(),
+        protocol::WorldChatPush{
+            {{{.id = 5000, .sourceId = PlayerId{7}, .sourceName = "Wren", .militaryRank = 9, .content = "x"}}}});
+    sync();
+    openChat();
+    screenshot("social/chat_rank");
+    const auto row = find("chatRow5000");
+    const Rect badge = row->child<Node>("chatRank")->getWorldBox();
+    EXPECT_LE(badge.top(), row->getWorldBox().top() + 0.5) << "the list's edge would cut it";
+    EXPECT_GE(badge.y, row->getWorldBox().y);
+}
+
 TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {
     Peer first{*this, server, "first"};
     const auto window = openChat(ChatTab::Private, first.record.profile.name);

@@ -18,6 +18,7 @@
 #include "support/alliance_founding.h"
 #include "support/peer.h"
 #include "support/screen_test.h"
+#include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
 
 namespace morvask::test {
@@ -322,6 +323,12 @@ TEST_F(ReportWindowTest, EachWindowMayShareAtOnceAndTheAllianceIsOffered) {
     tap("btnSendChat");
     runFor(0.3);
     screenshot("social/report_share");
+    for (const std::string name : {"shareWorld", "shareAlliance"}) {
+        const auto button = find<Button>(name);
+        const Rect picture = find(name + "Picture")->getWorldBox();
+        EXPECT_LE(picture.right(), button->getWorldBox().x) << name << ": beside its button, not over the caption";
+        EXPECT_NEAR(picture.centre().y, button->uiText()->getWorldBox().centre().y, 1) << name;
+    }
     tap("shareAlliance");
     sync();
     runFor(0.5);

@@ -103,6 +103,7 @@ void ChatInfoItem::init() {
     header_ = add<XMLLabel>("", CssStyles::chatName24, Size{kTextWidth, kHeaderHeight}, H::Left, V::Middle);
     header_->setName("chatHeader");
     rankIcon_ = add<Sprite>();
+    rankIcon_->setName("chatRank");
     rankIcon_->setScale(kRankScale);
     bubble_ = add<ImageView>("chatItemBack.png", Stretch::Nine);
     bubble_->setName("chatBubble");
@@ -150,22 +151,25 @@ void ChatInfoItem::refresh() {
         content_->updateView();
     }
     const Size text = content_->getTextSize();
-    const double height = kRowHeight + std::max(0.0, text.height - kOneLineHeight);
+    // A rank badge taller than the name line gets room above it, so that the list's edge does not cut it.
+    const double badge = rankIcon_->isVisible() ? rankIcon_->getContentSize().height * kRankScale : 0;
+    const double top = std::max(0.0, (badge - kHeaderHeight) / 2);
+    const double height = kRowHeight + std::max(0.0, text.height - kOneLineHeight) + top;
     setContentSize({kWidth, height});
 
     const bool own = isOwn();
     const H side = own ? H::Right : H::Left;
-    REL::toParent(side, V::Top, head_, kHeadLeft, 4);
-    header_->setPosition({own ? kWidth - kBubbleLeft - kTextWidth : kBubbleLeft, height - kHeaderHeight});
+    REL::toParent(side, V::Top, head_, kHeadLeft, 4 + top);
+    header_->setPosition({own ? kWidth - kBubbleLeft - kTextWidth : kBubbleLeft, height - top - kHeaderHeight});
     bubble_->setContentSize({text.width + kBubblePadX, text.height + kBubblePadY});
-    REL::toParent(side, V::Top, bubble_, kBubbleLeft - 10, kHeaderHeight);
+    REL::toParent(side, V::Top, bubble_, kBubbleLeft - 10, top + kHeaderHeight);
     content_->setPosition({kBubblePadX / 2, kBubblePadY / 2});
     if (rankIcon_->isVisible()) {
         header_->updateView();
         const double nameWidth = header_->getTextWidth();
         const double gap = rankIcon_->getContentSize().width * kRankScale / 2 + 4;
         const double x = own ? kWidth - kBubbleLeft - nameWidth - gap : kBubbleLeft + nameWidth + gap;
-        rankIcon_->setPosition({x, height - kHeaderHeight / 2});
+        rankIcon_->setPosition({x, height - top - kHeaderHeight / 2});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/time_utils.h"
+#include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
 #include "game/alliance/alliance_manager.h"
@@ -32,6 +33,8 @@ constexpr double kButtonStrip = 100;
 /// The icon stands on the button's key, above its reflection.
 constexpr double kIconRaise = 15;
 constexpr double kSharePopupWidth = 420;
+/// Left of a channel's button, for its picture.
+constexpr double kChannelPictureRoom = 80;
 
 }  // namespace
 
@@ -202,17 +205,23 @@ void FightReportWindow::share() {
         return MUIPop::SendNextChatTime(static_cast<int>(std::floor(kShareGapSeconds - elapsed)));
     const bool alliance = AllianceManager::get().hasAlliance();
     const auto layout = make<Layout>(Size{kSharePopupWidth, alliance ? 220.0 : 120.0});
-    const auto world = layout->add<Button>(Language::get(txt::kWorldChannel), ButtonType::LongBlue, "worldChannel.png");
-    world->setName("shareWorld");
-    REL::toParent(H::Center, V::Top, world, 0, 10);
-    world->onClick(this, [this] { shareTo(protocol::ShareChannel::World); });
-    if (alliance) {
-        const auto group =
-            layout->add<Button>(Language::get(txt::kAllianceChannel), ButtonType::LongGreen, "groupChannel.png");
-        group->setName("shareAlliance");
-        REL::toParent(H::Center, V::Bottom, group, 0, 10);
-        group->onClick(this, [this] { shareTo(protocol::ShareChannel::Alliance); });
-    }
+    // Each channel's picture stands beside its button, level with the caption on the button's key.
+    const auto channel = [this, &layout](const char* key, ButtonType type, const char* picture, const char* name,
+                                         V side, protocol::ShareChannel chosen) {
+        const auto button = layout->add<Button>(Language::get(key), type);
+        button->setName(name);
+        REL::toParent(H::Center, side, button, kChannelPictureRoom / 2, 10);
+        button->onClick(this, [this, chosen] { shareTo(chosen); });
+        const auto icon = layout->add<Sprite>(picture);
+        icon->setName(std::string{name} + "Picture");
+        const Vec2 caption = layout->convertToNodeSpace(button->uiText()->getWorldBox().centre());
+        icon->setPosition({button->getPosition().x - button->getWidth() / 2 - kChannelPictureRoom / 2, caption.y});
+    };
+    channel(txt::kWorldChannel, ButtonType::LongBlue, "worldChannel.png", "shareWorld", V::Top,
+            protocol::ShareChannel::World);
+    if (alliance)
+        channel(txt::kAllianceChannel, ButtonType::LongGreen, "groupChannel.png", "shareAlliance", V::Bottom,
+                protocol::ShareChannel::Alliance);
     sharePopup_ = MUIAlter::show({.info = layout, .title = Language::get(txt::kShareTo), .flag = AlterButtons::None});
 }
 
