@@ -14,6 +14,7 @@
 #include "screens/common/guide/profile_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/guide/steps/base_steps_texts.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/windows/window_manager.h"
@@ -59,9 +60,22 @@ protected:
     /// Taps the pointed control where the finger sees it.
     void follow(Trigger trigger, std::string_view picture = {}) {
         const auto control = pointer(trigger);
+        if (trigger == TGR_MUI_ALTER_CONFIRM_BUTTON) expectTipOffItsQuestion(*control, picture);
         if (!picture.empty()) keep(picture);
         tap(control->getWorldBox().centre());
         runFor(1);
+    }
+
+    /// A pointer at a question's button keeps its tip off the question.
+    static void expectTipOffItsQuestion(Node& control, std::string_view what) {
+        const AbstractAlter* popUp = AbstractAlter::around(control);
+        const auto tip = BGMgr::get().getHollowMask()->floatTip();
+        ASSERT_TRUE(popUp && tip) << what;
+        const Rect body = popUp->bodyBox();
+        const Rect box = tip->getWorldBox();
+        EXPECT_TRUE(box.top() <= body.y + 0.5 || box.y >= body.top() - 0.5)
+            << what << ": the tip (" << box.y << " to " << box.top() << ") lies on the pop-up (" << body.y << " to "
+            << body.top() << ")";
     }
 
     /// Taps the corner of the screen farthest from the pointed control: the veil takes it.

@@ -2,6 +2,7 @@
 
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
+#include "game/world/world_texts.h"
 #include "journeys/home_journey.h"
 #include "protocol/guide/guide_messages.h"
 #include "protocol/tasks/task_messages.h"
@@ -15,6 +16,7 @@
 #include "screens/common/home_page_link.h"
 #include "screens/common/home_views.h"
 #include "screens/guide/guide_texts.h"
+#include "services/language.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -312,6 +314,9 @@ TEST_P(GuideMapGallery, EveryTipAndPointerFits) {
     pictureTip(texts::guide::kSquadFullyLoaded, "13_tip");
     pictureAndFollow(TGR_HOMEPAGE_ARMY_TASK_BUTTON, "13_marches");
     pictureAndFollow(TGR_ARMY_TASK_ITEM_1_BACK_BUTTON, "13_recall");
+    // The march names its target in the player's own language.
+    EXPECT_TRUE(shows(Language::get(texts::world::kGuideResLoc)));
+    EXPECT_EQ(shows("新手引导资源点"), std::string_view{locale} == "zh_CN");
     pictureAndFollow(TGR_WINDOW_CLOSE_BUTTON, "13_close");
 }
 

@@ -1,3 +1,4 @@
+#include "game/store/store_texts.h"
 #include "journeys/home_journey.h"
 #include "protocol/states/state_list.h"
 #include "rules/props/prop_table.h"
@@ -5,6 +6,7 @@
 #include "screens/common/routes/store_routes.h"
 #include "screens/common/routes/vip_routes.h"
 #include "screens/store/iap_window.h"
+#include "services/language.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -34,9 +36,10 @@ TEST_P(StoreGallery, EveryTextFitsItsPlace) {
     drag(middle(), {0, 600});
     picture("vip_scrolled");
 
-    // The desktop build takes no payments.
+    // The desktop build takes no payments, and says so in the player's own language.
     tapAndWait("toStore");
-    EXPECT_TRUE(shows("此平台暂不支持充值功能"));
+    EXPECT_TRUE(shows(Language::get(texts::store::kNoPaymentsHere)));
+    EXPECT_EQ(shows("此平台暂不支持充值功能"), device.locale == std::string_view{"zh_CN"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreGallery, testing::Values("en_GB", "zh_CN", "zh_TW"));

@@ -12,8 +12,6 @@ namespace morvask {
 namespace {
 
 constexpr double kLongestGoodsWait = 15;
-/// The same in every language.
-constexpr const char* kNoPaymentsText = "此平台暂不支持充值功能";
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void StoreEntry::init(int serverId) {
 }
 
 void StoreEntry::enter(Feedback::StoreView view) {
-    if (!IAPMgr::find()) return Feedback::get().alert({.text = kNoPaymentsText});
+    if (!IAPMgr::find()) return Feedback::get().alert({.text = Language::get(texts::store::kNoPaymentsHere)});
     if (isGetAllList_) return Feedback::get().openStore(view);
 
     mask_.show(kLongestGoodsWait,

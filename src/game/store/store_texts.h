@@ -7,5 +7,6 @@ inline constexpr char kDiamonds[] = "uc477";
 inline constexpr char kStoreIsntAnsweringTry[] = "uc817";
 inline constexpr char kPurchaseFailedErrorCode[] = "ug_payFail";
 inline constexpr char kDiamond[] = "ug_payName";
+inline constexpr char kNoPaymentsHere[] = "ug_noPaymentsHere";
 
 }  // namespace morvask::texts::store

@@ -2,6 +2,8 @@
 #include "game/player/user_info.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
+#include "game/world/world_texts.h"
+#include "services/language.h"
 
 namespace morvask {
 namespace {
@@ -11,8 +13,6 @@ using Marches = ArmyTaskQueueManager;
 constexpr int kGuideNodeLevel = 2;
 /// Each way of the guide's march.
 constexpr Seconds kGuideFlightSeconds = 2;
-/// The same in every language, as no player sees the point's cell named by it.
-constexpr const char* kGuideTargetName = "新手引导资源点";
 
 Seconds now() {
     return static_cast<Seconds>(TimeUtils::getSyncSeconds());
@@ -48,7 +48,7 @@ void WorldMapMgr::addGuideArmayTask() {
     march.movingCost = kGuideFlightSeconds;
     march.remainingSec = kGuideFlightSeconds;
     march.sourceId = UserInfo::get().id;
-    march.targetName = kGuideTargetName;
+    march.targetName = Language::get(texts::world::kGuideResLoc);
     if (guideNode_) std::tie(march.posX, march.posY) = std::pair{guideNode_->x, guideNode_->y};
     Marches::get().addItem2(march);
     guideCollectionDelay_.timeOut({this, &WorldMapMgr::addGuideCollectionTask}, kGuideFlightSeconds);
@@ -60,7 +60,7 @@ void WorldMapMgr::addGuideCollectionTask() {
         ArmyTaskQueueItem made;
         made.id = ARMY_QUEUE_ITEM_ID;
         made.sourceId = UserInfo::get().id;
-        made.targetName = kGuideTargetName;
+        made.targetName = Language::get(texts::world::kGuideResLoc);
         if (guideNode_) std::tie(made.posX, made.posY) = std::pair{guideNode_->x, guideNode_->y};
         marches.addItem2(made);
     }

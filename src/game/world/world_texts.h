@@ -12,5 +12,7 @@ inline constexpr char kBaseMoved[] = "uc447";
 inline constexpr char kEnemyAircraftHeadingWay[] = "uc866";
 inline constexpr char kAlert[] = "uc943";
 inline constexpr char kAttackOwnAlliance[] = "uc273";
+/// What the guide's march names as its target.
+inline constexpr char kGuideResLoc[] = "ug_guideResLoc";
 
 }  // namespace morvask::texts::world

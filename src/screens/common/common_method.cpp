@@ -44,8 +44,16 @@ void fightRefresh() {
     const PlayerInstance& player = PlayerInstance::get();
     const std::int64_t change = player.getFightDiff().value_or(0);
     if (change == 0) return;
-    if (Node* running = runningScene().findChild(FightEff::kName)) running->removeFromParent();
-    const auto effect = runningScene().add<FightEff>(player.getPlayerFight() - change, player.getPlayerFight());
+    std::int64_t from = player.getPlayerFight() - change;
+    if (Node* running = runningScene().findChild(FightEff::kName)) {
+        // A change that waited behind a pop-up was never seen: the new band shows both.
+        if (const auto* band = dynamic_cast<const FightEff*>(running); band && band->isWaiting()) {
+            from = band->lastFight();
+        }
+        running->removeFromParent();
+    }
+    if (from == player.getPlayerFight()) return;
+    const auto effect = runningScene().add<FightEff>(from, player.getPlayerFight());
     REL::toScreen(H::Center, V::Bottom, effect, 0, visibleSize().height / 3);
 }
 

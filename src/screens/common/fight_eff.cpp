@@ -1,10 +1,12 @@
 #include "screens/common/fight_eff.h"
 
 #include "engine/nodes/bitmap_label.h"
+#include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "screens/common/texts/battle_texts.h"
 #include "services/language.h"
 #include "services/language_utils.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -33,8 +35,23 @@ void FightEff::init() {
     setName(kName);
     setContentSize(kBandSize);
     setLocalZOrder(kTopmostOrder);
-    REL::toParent(H::Center, V::Middle, add<Sprite>("digitalBottom.png"));
-    strip_ = add<Layout>(kStripSize);
+    setVisible(false);
+    watch();
+    interval({this, &FightEff::watch}, 0);
+}
+
+void FightEff::watch() {
+    const bool isCovered = AbstractAlter::isShownUnder(runningScene());
+    if (isCovered && isPlaying_) stop();
+    if (!isCovered && !isPlaying_) play();
+}
+
+void FightEff::play() {
+    isPlaying_ = true;
+    setVisible(true);
+    parts_ = add<Layout>(kBandSize);
+    REL::toParent(H::Center, V::Middle, parts_->add<Sprite>("digitalBottom.png"));
+    strip_ = parts_->add<Layout>(kStripSize);
     REL::toParent(H::Center, V::Middle, strip_);
     const auto caption =
         strip_->add<Sprite>(fmt::format("res/images/lang/{}/fighting.png", LanguageUtils::get().getCode()));
@@ -42,7 +59,17 @@ void FightEff::init() {
 
     addCells(caption->getWidth() + kCaptionGap);
     addEff();
-    timeout({this, &FightEff::showDifference}, kDifferenceDelay);
+    differenceDelay_ = timeout({this, &FightEff::showDifference}, kDifferenceDelay);
+}
+
+void FightEff::stop() {
+    isPlaying_ = false;
+    setVisible(false);
+    if (sweep_) stopAction(*std::exchange(sweep_, std::nullopt));
+    if (differenceDelay_) stopAction(*std::exchange(differenceDelay_, std::nullopt));
+    cells_.clear();
+    strip_ = {};
+    if (parts_) std::exchange(parts_, {})->removeFromParent();
 }
 
 void FightEff::addCells(double left) {
@@ -70,11 +97,11 @@ std::string FightEff::shownDigits() const {
 }
 
 void FightEff::addEff() {
-    const auto light = add<Sprite>("fightValue.png");
+    const auto light = parts_->add<Sprite>("fightValue.png");
     light->setBlend(Blend::Additive);
     light->setPosition({kBandSize.width + kLightOverrun, kBandSize.height / 2});
     light->runAction(act::moveTo(kSweepSeconds, {-kLightOverrun, kBandSize.height / 2}));
-    interval({this, [this, light] { turnDigitsUnder(*light); }}, 0);
+    sweep_ = interval({this, [this, light] { turnDigitsUnder(*light); }}, 0);
 }
 
 void FightEff::turnDigitsUnder(const Node& light) {
@@ -86,6 +113,7 @@ void FightEff::turnDigitsUnder(const Node& light) {
 }
 
 void FightEff::showDifference() {
+    differenceDelay_.reset();
     const std::int64_t change = nowFight_ - lastFight_;
     const auto label =
         change > 0

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace morvask {
 
 /// The band that shows a change of fight power: a light sweeps over the old digits and leaves the new ones, then the
 /// difference rises above them. It removes itself after a second and a half.
+///
+/// It never stands over a pop-up, such as a battle's result or a guide's tip: while one is shown it waits, unseen, and
+/// one that comes up while it plays sends it back to waiting, to play whole once the pop-up has gone.
 class FightEff : public Layout {
 public:
     static constexpr const char* kName = "FightEff";
@@ -19,6 +23,9 @@ public:
 
     /// The digits as they stand.
     std::string shownDigits() const;
+    /// Whether it waits for a pop-up to go.
+    bool isWaiting() const { return !isPlaying_; }
+    std::int64_t lastFight() const { return lastFight_; }
 
 private:
     struct Cell {
@@ -29,6 +36,10 @@ private:
     };
 
     void init() override;
+    /// Plays when nothing is in the way, and stops when something comes.
+    void watch();
+    void play();
+    void stop();
     void addCells(double left);
     void show(Cell& cell, char digit);
     void addEff();
@@ -37,8 +48,13 @@ private:
 
     std::int64_t lastFight_;
     std::int64_t nowFight_;
+    bool isPlaying_ = false;
+    /// What one showing draws.
+    Handle<Layout> parts_;
     Handle<Layout> strip_;
     std::vector<Cell> cells_;
+    std::optional<ActionId> sweep_;
+    std::optional<ActionId> differenceDelay_;
 };
 
 }  // namespace morvask

@@ -50,12 +50,26 @@ void AbstractAlter::hide() {
 }
 
 void AbstractAlter::hideAround(Node& content, bool isNotCallback) {
-    for (Node* node = &content; node; node = node->getParent()) {
-        if (auto* popUp = dynamic_cast<AbstractAlter*>(node)) {
-            if (isNotCallback) popUp->data_.callback = {};
-            return popUp->hide();
-        }
+    if (AbstractAlter* popUp = around(content)) {
+        if (isNotCallback) popUp->data_.callback = {};
+        popUp->hide();
     }
+}
+
+AbstractAlter* AbstractAlter::around(Node& node) {
+    for (Node* on = &node; on; on = on->getParent()) {
+        if (auto* popUp = dynamic_cast<AbstractAlter*>(on)) return popUp;
+    }
+    return nullptr;
+}
+
+bool AbstractAlter::isShownUnder(const Node& root) {
+    for (const NodePtr& child : root.getChildren()) {
+        if (!child->isRunning() || !child->isVisible()) continue;
+        if (const auto* popUp = dynamic_cast<const AbstractAlter*>(child.get()); popUp && popUp->uiMask_) return true;
+        if (isShownUnder(*child)) return true;
+    }
+    return false;
 }
 
 Size AbstractAlter::updateCentent(Size frame, std::optional<double> maxTextHeight) {

@@ -21,6 +21,13 @@ public:
 
     /// The text area, the caller's node, or the scroll view around a node that is larger than the screen.
     Handle<Node> getContent() const { return uiContent_; }
+    /// Where the body stands on the screen, as it is drawn now.
+    Rect bodyBox() const { return uiAlterContainer_->getWorldBox(); }
+
+    /// The pop-up that `node` is part of, if any.
+    static AbstractAlter* around(Node& node);
+    /// Whether a pop-up that dims the screen (any but a toast) stands under `root`, until it has left the scene.
+    static bool isShownUnder(const Node& root);
 
 protected:
     /// How a kind differs, unless the options say otherwise.

@@ -92,6 +92,7 @@ const CssStyle* find(std::string_view className) {
         {"default24WithBlackOutline", &default24WithBlackOutline},
         {"default24WithOutline", &default24WithOutline},
         {"worldMapSelfName", &worldMapSelfName},
+        {"onBar", &onBar},
     };
     const auto found = classes.find(className);
     return found == classes.end() ? nullptr : found->second;

@@ -143,6 +143,8 @@ inline constexpr CssStyle buildingName = shadowed(22, _white, _black, {1, -2});
 inline constexpr CssStyle default24WithBlackOutline = shadowed(24, _white, _black, {2, -2});
 inline constexpr CssStyle default24WithOutline = shadowed(24, _white, Color::rgb(0xff0000), {2, -2});
 inline constexpr CssStyle worldMapSelfName = shadowed(20, _white, _black, {2, -2});
+/// A figure on a fill bar, which is bright: ringed in black so that it reads on any share of it.
+inline constexpr CssStyle onBar{.size = 20, .color = _white, .outlineColor = _black, .outlineSize = 2};
 
 /// Null for a name that is not a class.
 const CssStyle* find(std::string_view className);

@@ -11,6 +11,7 @@
 #include "game/store/iap_mgr_tavrix.h"
 #include "game/store/new_package_manager.h"
 #include "game/store/store_requests.h"
+#include "game/store/store_texts.h"
 #include "platform/http_client.h"
 #include "platform/phone/android_bridge.h"
 #include "platform/phone/stand_in_store.h"
@@ -204,7 +205,7 @@ TEST_F(Store, ABuildWithoutPaymentsRefusesTheEntryButStillTakesAPushedAward) {
         server.push(playerId(), protocol::PurchaseAwardPush{{.gems = 600}});
         server.push(playerId(), protocol::ThirdPayPush{});
         sync();
-        EXPECT_THAT(alerts(), ElementsAre("此平台暂不支持充值功能")) << build;
+        EXPECT_THAT(alerts(), ElementsAre(Language::get(texts::store::kNoPaymentsHere))) << build;
         EXPECT_EQ(gained(), 600) << build;
     }
     EXPECT_THAT(feedback.storeViews, IsEmpty());

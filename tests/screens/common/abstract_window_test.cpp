@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
 #include "game/player/player_instance.h"
@@ -10,8 +11,10 @@
 #include "screens/common/list_items.h"
 #include "screens/common/routes/store_routes.h"
 #include "screens/common/secretary_generator.h"
+#include "screens/common/texts/battle_texts.h"
 #include "services/language.h"
 #include "support/screen_test.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
 
 namespace morvask::test {
@@ -161,6 +164,59 @@ TEST_F(AbstractWindowTest, TheFightPowerBandTurnsItsDigitsFromTheRightAndGoes) {
         runFor(0.5);
         EXPECT_FALSE(effect);
     }
+}
+
+TEST_F(AbstractWindowTest, TheFightPowerBandWaitsWhileAPopUpStandsAndPlaysWholeOnceItHasGone) {
+    openWindow<SampleWindow>();
+    PlayerInstance& player = PlayerInstance::get();
+    const auto band = [] { return dynamic_cast<FightEff*>(runningScene().findChild(FightEff::kName)); };
+    const auto strengthen = [&player] {
+        player.addAircraftNum(1, 1);
+        player.setPlayerFightLogic();
+    };
+    const std::int64_t before = player.getPlayerFight();
+
+    const auto result = MUIAlter::show({.info = "Victory"});
+    runFor(0.5);
+    strengthen();
+    step();
+    ASSERT_TRUE(band());
+    runFor(2);
+    ASSERT_TRUE(band()) << "it does not play out behind the pop-up";
+    EXPECT_TRUE(band()->isWaiting());
+    EXPECT_FALSE(band()->isVisible());
+    strengthen();
+    step();
+    const std::int64_t after = player.getPlayerFight();
+    ASSERT_GT(after, before);
+    ASSERT_TRUE(band());
+    EXPECT_EQ(band()->lastFight(), before) << "a change that nobody saw joins the next";
+
+    result->hide();
+    runUntil("the pop-up gone", [&] { return !result; });
+    step();
+    ASSERT_TRUE(band());
+    EXPECT_FALSE(band()->isWaiting());
+    EXPECT_TRUE(band()->isVisible());
+
+    // A tip that comes up while it plays sends it back until the tip has gone, and then it plays whole.
+    runFor(0.3);
+    const auto tip = MUIAlter_custom::show({.info = "A tip"});
+    step();
+    EXPECT_TRUE(band()->isWaiting());
+    EXPECT_FALSE(band()->isVisible());
+    tip->hide();
+    runUntil("the tip gone", [&] { return !tip; });
+    runFor(0.8);
+    EXPECT_TRUE(shows(Language::get(texts::battle::kGain, after - before)));
+    runUntil("the band gone", [&] { return !band(); });
+
+    // A toast is no cover.
+    MUIAlter_singleLine::show({.info = "Saved", .showSecond = 2});
+    strengthen();
+    step();
+    ASSERT_TRUE(band());
+    EXPECT_FALSE(band()->isWaiting());
 }
 
 TEST_F(AbstractWindowTest, ShowsTheAdvisers) {

@@ -61,6 +61,30 @@ TEST_F(GuideWidgetsTest, TheArrowStandsOnTheRoomierSideWithItsTipBeyondIt) {
     screenshot("guide/arrow_below");
 }
 
+TEST_F(GuideWidgetsTest, APointerIntoAQuestionKeepsItsTipOffTheQuestionOnBothScreens) {
+    // Outside a pop-up the roomier side counts.
+    pointAt({320, 480});
+    EXPECT_EQ(mask()->arrow()->getRotation(), 0);
+    for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+        const std::string where = screen == kTallScreen ? "tall" : "short";
+        SCOPED_TRACE(where);
+        startStage(screen);
+        const auto question =
+            MUIAlter::show({.info = "Spend 1 diamond to finish it now?", .flag = AlterButtons::CancelAndConfirm});
+        runFor(1);
+        const auto confirm = find<Button>("uiConfirmButton");
+        guideMgr->hollowTriggerUI(confirm, {.floatTipText = "Confirm"});
+        runFor(1);
+        const auto tip = mask()->floatTip();
+        ASSERT_TRUE(tip);
+        const Rect body = question->bodyBox();
+        EXPECT_LE(tip->getWorldBox().top(), body.y + 0.5) << "the tip lies below the question, not on it";
+        EXPECT_EQ(mask()->arrow()->getRotation(), 180) << "the arrow points up at the button";
+        screenshot("guide/question_tip_" + where);
+        guideMgr->showHollowMask();
+    }
+}
+
 TEST_F(GuideWidgetsTest, AFloatingTipStaysOnScreenWithItsSkipAwayFromTheNearerEdge) {
     const double width = visibleSize().width;
     for (const double x : {20.0, width - 20}) {

@@ -55,7 +55,7 @@ void ArmyTaskItem::init() {
     popup::addIcon(*this, "iconFrame.png", leftHead->getPosition(), leftHead->getWidth());
     leftHead->setLocalZOrder(1);
     setTitle(XMLDecoder::escape(march_.targetName));
-    barText_ = popup::addText(*this, "", backImg->getBoundingBox(), H::Center);
+    barText_ = popup::addText(*this, "", backImg->getBoundingBox(), H::Center, CssStyles::onBar);
     initButtons();
     followMarch();
 

@@ -62,8 +62,7 @@ private:
         face_->leftHead->loadTexture(IconManager::pathOf(Resource_temp.at(id_).iconUrl));
         face_->addLoadingBar(kBarPlace);
         popup::addText(*face_, Language::get(texts::buildings::kStock), kStockCaptionBox);
-        stock_ = popup::addText(*face_, "", face_->backImg->getBoundingBox(), H::Center,
-                                CssStyles::default24WithBlackOutline);
+        stock_ = popup::addText(*face_, "", face_->backImg->getBoundingBox(), H::Center, CssStyles::onBar);
         output_ = popup::addText(*face_, "", kOutputBox);
         setFace(*face_);
 

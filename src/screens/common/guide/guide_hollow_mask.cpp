@@ -6,6 +6,7 @@
 #include "engine/actions/action.h"
 #include "engine/scene/director.h"
 #include "screens/common/guide/guide_hooks.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -22,6 +23,8 @@ constexpr double kBobSeconds = 0.2;
 constexpr double kTurnSeconds = 0.2;
 constexpr double kTipFadeSeconds = 0.1;
 constexpr int kArrowMotion = 71;
+/// What a tip of one line needs beyond the arrow's end.
+constexpr double kTipDepth = 80;
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -103,24 +106,46 @@ void GuideHollowMask::follow() {
     HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
     openingMiddle_ = middleOf(opening);
     setHollowAreas({std::move(opening)});
-    const Vec2 centre = box->centre();
     if (pointer_.circleInfo) {
-        showGuideCircle(centre + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
+        showGuideCircle(box->centre() + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
     } else {
         hideGuideCircle();
     }
     const double roomAbove = visibleSize().height - box->top();
-    const double rotation = roomAbove >= box->y ? 0 : 180;
-    Vec2 point;
-    if (pointer_.arrowOffset) {
-        point = centre + pointer_.arrowCenterOffset.value_or(Vec2{});
-        point.y += rotation == 0 ? pointer_.arrowOffset->y : -pointer_.arrowOffset->y;
-    } else {
-        point = {centre.x, rotation == 0 ? box->top() : box->y};
-    }
-    showGuideArrow(point, rotation, pointer_.floatTipText);
+    double rotation = roomAbove >= box->y ? 0 : 180;
+    if (!isBlank(pointer_.floatTipText)) rotation = sideClearOfPopUp(*box, rotation);
+    showGuideArrow(arrowPoint(*box, rotation), rotation, pointer_.floatTipText);
     drawnBox_ = box;
     drawnTip_ = pointer_.floatTipText;
+}
+
+Vec2 GuideHollowMask::arrowPoint(const Rect& box, double rotation) const {
+    const Vec2 centre = box.centre();
+    if (!pointer_.arrowOffset) return {centre.x, rotation == 0 ? box.top() : box.y};
+    Vec2 point = centre + pointer_.arrowCenterOffset.value_or(Vec2{});
+    point.y += rotation == 0 ? pointer_.arrowOffset->y : -pointer_.arrowOffset->y;
+    return point;
+}
+
+double GuideHollowMask::sideClearOfPopUp(const Rect& box, double rotation) {
+    const AbstractAlter* popUp = AbstractAlter::around(*control_);
+    if (!popUp) return rotation;
+    const Rect body = popUp->bodyBox();
+    const double reach = kBob + arrowHeight();
+    const double screenHeight = visibleSize().height;
+    const auto isClear = [&](double side) {
+        const double tipStart = arrowPoint(box, side).y + (side == 0 ? reach : -reach);
+        return side == 0 ? tipStart >= body.top() && tipStart + kTipDepth <= screenHeight
+                         : tipStart <= body.y && tipStart - kTipDepth >= 0;
+    };
+    if (isClear(rotation)) return rotation;
+    const double other = rotation == 0 ? 180 : 0;
+    return isClear(other) ? other : rotation;
+}
+
+double GuideHollowMask::arrowHeight() {
+    const Sprite& arrow = arrowSprite();
+    return arrow.getContentSize().height * std::abs(arrow.getScaleY());
 }
 
 Sprite& GuideHollowMask::arrowSprite() {
@@ -142,7 +167,7 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     arrow.setVisible(true);
     arrow.stopActionsByTag(kArrowMotion);
     // As drawn, scale and all: the tip begins beyond the arrow's far end, so the arrow never covers it.
-    const double height = arrow.getContentSize().height * std::abs(arrow.getScaleY());
+    const double height = arrowHeight();
     const double way = rotation == 0 ? 1 : -1;
     const Vec2 bobPoint{point.x, point.y + way * kBob};
     const Vec2 tipPoint{point.x, point.y + way * (kBob + height)};

@@ -68,8 +68,14 @@ private:
     /// A touch outside the openings, which the veil keeps.
     void onTouchEnded(Vec2 screenPoint) override;
     void follow();
+    Vec2 arrowPoint(const Rect& box, double rotation) const;
+    /// The arrow stands on the side with more room, but a tip must not lie on the pop-up that holds the control,
+    /// over the question it asks: where the other side keeps it clear, it goes there.
+    double sideClearOfPopUp(const Rect& box, double rotation);
     void forgetDrawn();
     Sprite& arrowSprite();
+    /// As drawn, scale and all.
+    double arrowHeight();
 
     Handle<Node> control_;
     GuidePointer pointer_;
