@@ -126,7 +126,7 @@ void tapWhenShown(SecondClientSide& side, const std::string& name) {
 template <class Route>
 void openWindow(SecondClientSide& side, Route route) {
     morvask::open(std::move(route));
-    rest(side, WindowEffTemplate::kSeconds + 0.5);
+    rest(side, WindowEffTemplate::kSeconds + 0.2);
 }
 
 /// The switches that trial `trial` chooses: the music and two reminders.
@@ -320,9 +320,10 @@ std::string donate(SecondClientSide& side, const Words&) {
     openWindow(side, routes::Alliance{});
     tapWhenShown(side, "allianceScienceButton");
     waitFor(side, "the sciences", [&stage] { return !stage.findAll("science1").empty(); });
-    rest(side, 1.5);
+    rest(side, 0.6);
     stage.tap(stage.find("science1")->child("scienceToggle"));
-    rest(side);
+    // The row opens over a while.
+    rest(side, 0.8);
     stage.tap(stage.find("need1")->child("needDonate"));
     const auto donations = [] { return AllianceManager::get().myAlliance().donateCountOf(ResourceId::Money); };
     const int before = donations();
@@ -870,7 +871,8 @@ TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {
 
 TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
     auto operation = purchaseOperation(PurchaseFault::CreditsTwice);
-    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
+    // The sixth is killed the moment the server has credited it.
+    EXPECT_THAT(tryKilling(operation, 6), testing::Contains(testing::HasSubstr("the purchase credited")));
 }
 
 TEST_F(KilledClient, CatchesAPurchaseThatIsNeverFinished) {
