@@ -24,7 +24,7 @@ namespace morvask {
 
 Services::Services(DeploymentSettings settings, const Device& device) {
     makePlatform(std::move(settings), device);
-    makePhoneStandIns();
+    makePhoneStandIns(device);
     makeServices(device);
 }
 
@@ -38,11 +38,12 @@ void Services::makePlatform(DeploymentSettings settings, const Device& device) {
     singletons_.make<OpenURL>(device.browser);
 }
 
-void Services::makePhoneStandIns() {
+void Services::makePhoneStandIns(const Device& device) {
     singletons_.make<StandInStore>();
     singletons_.make<AndroidBridge>();
     singletons_.make<IosBridge>();
-    singletons_.make<Cashier>();
+    // The phone's store keeps what it has not been told is done beside the game's data.
+    singletons_.make<Cashier>(device.dataFolder.empty() ? std::filesystem::path{} : device.dataFolder / "cashier");
     singletons_.make<LocalPushProxy>();
 }
 

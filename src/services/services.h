@@ -14,7 +14,7 @@ public:
 
 private:
     void makePlatform(DeploymentSettings settings, const Device& device);
-    void makePhoneStandIns();
+    void makePhoneStandIns(const Device& device);
     void makeServices(const Device& device);
 
     SingletonStack singletons_;

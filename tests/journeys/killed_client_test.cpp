@@ -12,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <thread>
+#include <typeinfo>
 
 #include "base/string_utils.h"
 #include "devserver/alliance/alliance.h"
@@ -26,6 +28,7 @@
 #include "devserver/update/package_builder.h"
 #include "devserver/update/release.h"
 #include "game/activities/fixed_requests.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/connection/net_detector.h"
 #include "game/connection/net_manager.h"
@@ -40,8 +43,17 @@
 #include "game/states/settings_requests.h"
 #include "game/store/goods_manager.h"
 #include "game/store/iap_mgr.h"
+#include "game/store/store_requests.h"
 #include "platform/disk.h"
+#include "platform/phone/cashier.h"
 #include "rules/props/prop_table.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/home_routes.h"
+#include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/guide/guide_steps.h"
 #include "services/cfg.h"
 #include "services/data_storage.h"
 #include "services/language.h"
@@ -51,7 +63,10 @@
 #include "support/mirror.h"
 #include "support/peer.h"
 #include "support/second_client.h"
+#include "support/stage.h"
 #include "ui/audio_manager.h"
+#include "ui/windows/route_table.h"
+#include "ui/windows/window_effect.h"
 
 extern char** environ;
 
@@ -64,6 +79,11 @@ using devserver::Context;
 using devserver::Player;
 
 constexpr int kQuickTrials = 3;
+
+/// A third of the trials are killed at a worst moment; where an operation has two, they take turns.
+bool isFirstWorstMoment(int trial) {
+    return trial % 6 == 3;
+}
 
 int trialsOfEach() {
     const char* chosen = std::getenv("MORVASK_KILL_TRIALS");
@@ -80,8 +100,33 @@ void execAndWait(SecondClientSide& side, Command command) {
     side.waitRealTime([ended] { return *ended; });
 }
 
-float musicVolumeOf(int trial) {
-    return static_cast<float>(1 + trial % 90) / 100.0F;
+/// Steps in real time until `isDone`; says what did not come.
+void waitFor(SecondClientSide& side, std::string_view what, const std::function<bool()>& isDone) {
+    try {
+        side.waitRealTime(isDone);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error{fmt::format("{} did not come", what)};
+    }
+}
+
+/// Frames in real time while the screen comes to rest, as between a player's taps.
+void rest(SecondClientSide& side, double seconds = 0.5) {
+    auto frames = static_cast<int>(seconds * kFramesPerSecond);
+    side.waitRealTime([&frames] { return frames-- <= 0; });
+}
+
+/// Waits for the control to show and come to rest, and taps it.
+void tapWhenShown(SecondClientSide& side, const std::string& name) {
+    waitFor(side, name, [&] { return !side.stage().findAll(name).empty(); });
+    rest(side);
+    side.stage().tap(name);
+}
+
+/// Opens a window as its way in from the home page does, and lets it come to rest.
+template <class Route>
+void openWindow(SecondClientSide& side, Route route) {
+    morvask::open(std::move(route));
+    rest(side, WindowEffTemplate::kSeconds + 0.2);
 }
 
 /// The switches that trial `trial` chooses: the music and two reminders.
@@ -94,29 +139,31 @@ std::uint32_t switchesOf(std::uint32_t word, int trial) {
     return word;
 }
 
-/// As the game settings page does it: the sound first, its record on the device, the word, and the word sent.
+/// The player's taps on the game settings page: each switch that the trial changes, and the close, which sends the
+/// word. The music's switch stores the sound's record on the device at once.
 std::string changeSettings(SecondClientSide& side, const Words& words) {
     const int trial = std::stoi(words.at(1));
-    SetCommonState& switches = SetStates::get().setCommonState;
+    const SetCommonState& switches = SetStates::get().setCommonState;
     const std::uint32_t wanted = switchesOf(switches.getTotalValue(), trial);
-    const bool isMusicOn = (wanted & SetCommonState::CLOSE_BACKGROUND_MUSIC) == 0;
-    AudioManager::get().setEnabledMusic(isMusicOn);
-    AudioStatus status = DataStorage::getAudioStatus().value_or(AudioStatus{});
-    status.isMusicEnabled = isMusicOn;
-    status.musicVolume = musicVolumeOf(trial);
-    DataStorage::putAudioStatus(status);
+    openWindow(side, routes::Settings{});
+    tapWhenShown(side, "set3");
     for (const std::uint32_t bit : {SetCommonState::CLOSE_BACKGROUND_MUSIC, SetCommonState::CLOSE_ATTACK_MINE,
                                     SetCommonState::CLOSE_BUILD_FAST}) {
-        switches.setClosedValue((wanted & bit) != 0, bit);
+        if (switches.getClosedValue(bit) != ((wanted & bit) != 0)) tapWhenShown(side, fmt::format("switch{}", bit));
     }
-    execAndWait(side, SetCommonCommand{});
+    if (switches.getTotalValue() != wanted) throw std::runtime_error{"the switches did not take the taps"};
+    tapWhenShown(side, "closeButton");
+    waitFor(side, "the word's answer", [] { return SetStates::get().unsentKeys().empty(); });
     return {};
 }
 
+std::string musicOf(const std::optional<AudioStatus>& audio) {
+    return !audio ? "unreadable" : audio->isMusicEnabled ? "on" : "off";
+}
+
 std::string describeSettings(SecondClientSide&, const Words&) {
-    const auto audio = DataStorage::getAudioStatus();
     return fmt::format("{} {}", SetStates::get().setCommonState.getTotalValue(),
-                       audio ? fmt::format("{:.2f}", audio->musicVolume) : "unreadable");
+                       musicOf(DataStorage::getAudioStatus()));
 }
 
 const std::vector<std::string> kPackageFiles{"res/killed/a.txt", "res/killed/b.txt", "res/killed/c.txt",
@@ -147,22 +194,51 @@ std::string describeUpdate(SecondClientSide&, const Words&) {
     return description;
 }
 
-std::string buyDiamonds(SecondClientSide& side, const Words&) {
+/// Beside the killed client's data: how many times its player has paid the store, as a bank statement would tell.
+constexpr const char* kPaymentsFile = "payments";
+
+int paymentsIn(const fs::path& dataFolder) {
+    const auto count = readFile(dataFolder / kPaymentsFile);
+    return count ? std::stoi(*count) : 0;
+}
+
+/// "buy" or "buy\tpause": then it stops right after the store has taken the payment, in the frame before the store
+/// reports the purchase, and waits to be killed there.
+std::string buyDiamonds(SecondClientSide& side, const Words& words) {
     auto listed = std::make_shared<bool>(false);
     IAPMgr::get().fetchGoods(Callback<ReturnCode>::unowned([listed](ReturnCode) { *listed = true; }));
     side.waitRealTime([listed] { return *listed; });
     const auto before = PlayerInstance::get().getDiamond();
     IAPMgr::get().pay(GoodsManager::get().getSortGoodsList().at(0));
+    const fs::path folder = side.rig().device.dataFolder;
+    writeFileAtomically(folder / kPaymentsFile, std::to_string(paymentsIn(folder) + 1));
+    if (words.size() > 1 && words[1] == "pause") std::this_thread::sleep_for(std::chrono::seconds{60});
     side.waitRealTime([before] {
         return PlayerInstance::get().getDiamond() > before && DataStorage::getIapReceipts(UserInfo::get().id).empty();
     });
     return {};
 }
 
-/// Once the receipts that the last run left have been answered.
+/// Once the receipts that the last run left have been answered: the diamonds, and the purchases that the store still
+/// holds unfinished.
 std::string describePurchases(SecondClientSide& side, const Words&) {
     side.waitRealTime([] { return DataStorage::getIapReceipts(UserInfo::get().id).empty(); });
-    return std::to_string(PlayerInstance::get().getDiamond());
+    return fmt::format("{} {}", PlayerInstance::get().getDiamond(), Cashier::get().unfinishedCount());
+}
+
+/// From the start on, a client that keeps and sends each purchase's receipt as the game does, but never tells the store
+/// that it has taken the purchase over.
+std::string leavePurchasesUnfinished(SecondClientSide& side, const Words&) {
+    NetManager::get().addEventListener(NET_LOGIN_SUCC, &side.rig(), [] {
+        const auto keepAndSend = [](const CashierTransaction& transaction) {
+            if (transaction.transactionState != TransactionState::Purchased) return;
+            const IapReceipt receipt{transaction.transactionReceipt, transaction.id};
+            DataStorage::addReceipt(UserInfo::get().id, receipt);
+            exec(PayGoodsCommand{receipt});
+        };
+        Cashier::get().setPaymentWithProductCompleteCall(Callback<const CashierTransaction&>::unowned(keepAndSend));
+    });
+    return {};
 }
 
 /// The prizes of the lottery that go into the bag.
@@ -176,8 +252,11 @@ std::vector<PropSid> prizeProps() {
 }
 constexpr std::array kPrizeAircraft{9, 10, 11, 12};
 
+/// A tap on a chest of the lucky lottery, with today's free draw taken: a cap goes, and the prize shows.
 std::string drawLottery(SecondClientSide& side, const Words&) {
-    execAndWait(side, LotteryCommand{});
+    openWindow(side, routes::LuckyLottery{});
+    tapWhenShown(side, "chest1");
+    waitFor(side, "the prize", [&] { return !side.stage().findAll("lotteryResult").empty(); });
     return {};
 }
 
@@ -187,21 +266,69 @@ std::string describeBag(SecondClientSide&, const Words&) {
     return counts;
 }
 
+/// The positions that the trials save: steps that a player resumes on the home page.
+constexpr std::array kGuidePositions{3, 4, 5, 7, 8, 11, 12, 13, 14, 15};
+
+/// The home page after the login, and on it the guide's step as the player sees it: its position, and whether its tip
+/// or its pointer shows; "none" when no guide runs.
+std::string describeGuide(SecondClientSide& side, const Words&) {
+    Stage& stage = side.stage();
+    morvask::open(routes::HomePage{});
+    rest(side, 1);
+    if (!guide::isRunning()) return "none";
+    const auto isTipShown = [&stage] { return !stage.findAll("guideTipBox").empty(); };
+    const auto isPointerShown = [] {
+        const auto mask = BGMgr::get().getHollowMask();
+        return mask && mask->getParent() && mask->arrow() && mask->arrow()->isVisible();
+    };
+    side.waitRealTime([&] { return BGMgr::get().runningStep() && (isTipShown() || isPointerShown()); });
+    const AbstractGuideStep& running = *BGMgr::get().runningStep();
+    const std::vector<BGMgr::Step> steps = guideSteps();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (!steps[index].make) continue;
+        const auto made = steps[index].make();
+        if (typeid(*made) == typeid(running)) return fmt::format("{} {}", index + 1, isTipShown() ? "tip" : "pointer");
+    }
+    return "a step of no position";
+}
+
 std::string saveGuideStep(SecondClientSide& side, const Words& words) {
     execAndWait(side, SetGuideStepIndexCommand{std::stoi(words.at(1))});
     return {};
 }
 
+/// As a player writes to a friend: the editor opened to the name, the subject and the body typed, send, and yes to the
+/// question. The editor closes once the server has taken the letter.
 std::string sendMail(SecondClientSide& side, const Words& words) {
-    execAndWait(side, SendMailCommand{{words.at(1), words.at(2), "Sent before the crash"}});
+    Stage& stage = side.stage();
+    openWindow(side, routes::MailTo{words.at(1)});
+    stage.fillIn("mailTheme", words.at(2));
+    stage.pressKey(EditKey::Return);
+    tapWhenShown(side, "mailBodyArea");
+    stage.type("Sent before the crash");
+    stage.pressKey(EditKey::Return);
+    tapWhenShown(side, "mailSend");
+    tapWhenShown(side, "uiConfirmButton");
+    waitFor(side, "the editor's closing", [&stage] { return stage.findAll("mailSend").empty(); });
     return {};
 }
 
+/// Diamonds for the first science's gold, through the alliance's science window and its donation pop-up.
 std::string donate(SecondClientSide& side, const Words&) {
+    Stage& stage = side.stage();
     execAndWait(side, GetMyAllianceInfoCommand{});
-    execAndWait(side, GetAllianceScienceInfoCommand{});
-    execAndWait(
-        side, ScienceDonateCommand{{.scienceSid = 1, .resourceType = 1, .donateType = protocol::DonateType::Diamonds}});
+    openWindow(side, routes::Alliance{});
+    tapWhenShown(side, "allianceScienceButton");
+    waitFor(side, "the sciences", [&stage] { return !stage.findAll("science1").empty(); });
+    rest(side, 0.6);
+    stage.tap(stage.find("science1")->child("scienceToggle"));
+    // The row opens over a while.
+    rest(side, 0.8);
+    stage.tap(stage.find("need1")->child("needDonate"));
+    const auto donations = [] { return AllianceManager::get().myAlliance().donateCountOf(ResourceId::Money); };
+    const int before = donations();
+    tapWhenShown(side, "donateDiamonds");
+    waitFor(side, "the donation's answer", [&] { return donations() > before; });
     return {};
 }
 
@@ -216,9 +343,11 @@ std::string describeDiamonds(SecondClientSide&, const Words&) {
     teachSecondClients("update?", describeUpdate);
     teachSecondClients("buy", buyDiamonds);
     teachSecondClients("buy?", describePurchases);
+    teachSecondClients("unfinishing", leavePurchasesUnfinished);
     teachSecondClients("draw", drawLottery);
     teachSecondClients("bag?", describeBag);
     teachSecondClients("guide", saveGuideStep);
+    teachSecondClients("guide?", describeGuide);
     teachSecondClients("mail", sendMail);
     teachSecondClients("donate", donate);
     teachSecondClients("diamonds?", describeDiamonds);
@@ -239,7 +368,8 @@ struct Operation {
     /// The requests of its kind that the server has handled. A third of the trials end the moment the server has
     /// handled one more: it has done what it was asked, and the client has not heard.
     std::function<int()> requestsHandled;
-    /// For an operation that sends no request: the moment at which it hurts most to be killed.
+    /// The moment at which it hurts most to be killed, for an operation that sends no request. With both, the two
+    /// take turns, this one first (`isFirstWorstMoment`).
     std::function<bool()> isWorstMoment;
     /// Right after each kill, before the restart.
     std::function<void(int trial)> afterKill = [](int) {};
@@ -287,12 +417,12 @@ protected:
             operation.before(trial);
             const bool atWorst = trial % 3 == 0;
             std::function<bool()> isTime;
-            if (atWorst && operation.requestsHandled) {
+            if (atWorst && operation.isWorstMoment && (!operation.requestsHandled || isFirstWorstMoment(trial))) {
+                isTime = operation.isWorstMoment;
+            } else if (atWorst) {
                 isTime = [&operation, handled = operation.requestsHandled()] {
                     return operation.requestsHandled() > handled;
                 };
-            } else if (atWorst) {
-                isTime = operation.isWorstMoment;
             }
             victim->send(operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
@@ -332,7 +462,8 @@ protected:
 
     Operation settingsOperation();
     Operation updateOperation();
-    Operation purchaseOperation(bool creditsTwice = false);
+    enum class PurchaseFault { None, CreditsTwice, LeftUnfinished, StoreForgets };
+    Operation purchaseOperation(PurchaseFault fault = PurchaseFault::None);
     Operation drawOperation();
     Operation guideOperation();
     Operation mailOperation();
@@ -372,7 +503,9 @@ Operation KilledClient::settingsOperation() {
                 *startingBytes = audioRecord();
                 if (trial == 0) return;
                 const std::uint32_t word = std::stoul(state->first.substr(0, state->first.find(' ')));
-                state->second = fmt::format("{} {:.2f}", switchesOf(word, trial), musicVolumeOf(trial));
+                const std::uint32_t wanted = switchesOf(word, trial);
+                state->second =
+                    fmt::format("{} {}", wanted, (wanted & SetCommonState::CLOSE_BACKGROUND_MUSIC) != 0 ? "off" : "on");
             },
         .command = [](int trial) { return fmt::format("settings\t{}", trial); },
         // The moment the sound's record has begun to change.
@@ -385,9 +518,9 @@ Operation KilledClient::settingsOperation() {
                 try {
                     record.readBoolean();
                     record.readFloat();
-                    record.readBoolean();
-                    const float volume = record.readFloat();
-                    state->killedRecord = record.remaining() == 0 ? fmt::format("{:.2f}", volume) : "too long";
+                    const bool isMusicOn = record.readBoolean();
+                    record.readFloat();
+                    state->killedRecord = record.remaining() != 0 ? "too long" : isMusicOn ? "on" : "off";
                 } catch (const DecodeError&) {
                     state->killedRecord = fmt::format("torn, {} bytes", bytes.size());
                 }
@@ -398,11 +531,11 @@ Operation KilledClient::settingsOperation() {
             const std::string after = state->second;
             state->first = now;
             if (trial == 0) return {};
-            const auto volumeIn = [](const std::string& both) { return both.substr(both.find(' ') + 1); };
+            const auto musicIn = [](const std::string& both) { return both.substr(both.find(' ') + 1); };
             if (const std::string& left = state->killedRecord;
-                left != volumeIn(after) && (answered || left != volumeIn(before))) {
+                left != musicIn(after) && (answered || left != musicIn(before))) {
                 return fmt::format("the sound's record was left {}, not {}", left,
-                                   expected(volumeIn(before), volumeIn(after)));
+                                   expected(musicIn(before), musicIn(after)));
             }
             // The word and the sound's record are each old or new; a kill between the two may part them.
             const auto part = [](const std::string& both, int index) {
@@ -474,15 +607,21 @@ Operation KilledClient::updateOperation() {
     };
 }
 
-Operation KilledClient::purchaseOperation(bool creditsTwice) {
+Operation KilledClient::purchaseOperation(PurchaseFault fault) {
     struct State {
         std::int64_t gems = 0;
         std::int64_t pack = 0;
+        int payments = 0;
+        bool hasPaid = false;
     };
     auto state = std::make_shared<State>();
+    const fs::path folder = victimFolder.path();
+    constexpr std::string_view kFaultNames[]{"purchase", "purchase credited twice", "purchase left unfinished",
+                                             "purchase that the store forgets"};
     return {
-        .name = creditsTwice ? "purchase credited twice" : "purchase",
-        .options = {.platform = TargetPlatform::Ios},
+        .name = std::string{kFaultNames[static_cast<int>(fault)]},
+        .options = {.platform = TargetPlatform::Ios,
+                    .atStart = fault == PurchaseFault::LeftUnfinished ? "unfinishing" : ""},
         // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
         .prepare =
             [this] {
@@ -490,13 +629,23 @@ Operation KilledClient::purchaseOperation(bool creditsTwice) {
                     Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
                 });
             },
-        .before = [this, state](int) { state->gems = onVictim([](Player& player) { return player.profile().gems; }); },
-        .command = [](int) { return std::string{"buy"}; },
+        .before =
+            [this, state, folder](int) {
+                state->gems = onVictim([](Player& player) { return player.profile().gems; });
+                state->payments = paymentsIn(folder);
+            },
+        // Half the kills at a worst moment come right after the payment, before the store has told the game.
+        .command = [](int trial) { return std::string{isFirstWorstMoment(trial) ? "buy\tpause" : "buy"}; },
         .requestsHandled = handled<protocol::PayGoods>(),
+        .isWorstMoment = [state, folder] { return paymentsIn(folder) > state->payments; },
         .afterKill =
-            [this, state, creditsTwice](int trial) {
-                if (!creditsTwice || trial == 0) return;
+            [this, state, folder, fault](int trial) {
+                state->hasPaid = paymentsIn(folder) > state->payments;
+                if (trial == 0) return;
+                // A store that keeps its unfinished purchases in memory only.
+                if (fault == PurchaseFault::StoreForgets) fs::remove_all(folder / "cashier");
                 // A server that credits the purchase again.
+                if (fault != PurchaseFault::CreditsTwice) return;
                 server.as(victimId, [&](Context context) {
                     Player player{context};
                     if (player.profile().gems > state->gems)
@@ -504,15 +653,19 @@ Operation KilledClient::purchaseOperation(bool creditsTwice) {
                 });
             },
         .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
-            const std::string shown = restarted.ask("buy?");
+            const auto shown = StringUtils::split(restarted.ask("buy?"), " ");
             const std::int64_t gems = onVictim([](Player& player) { return player.profile().gems; });
             const std::int64_t gained = gems - state->gems;
             if (trial == 0) state->pack = gained;
             if (state->pack <= 0) return "the whole purchase credited nothing";
-            if (shown != std::to_string(gems))
-                return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
-            if (gained == state->pack || (!answered && gained == 0)) return {};
-            return fmt::format("the purchase credited {} diamonds, where a pack is {}", gained, state->pack);
+            if (shown.at(0) != std::to_string(gems))
+                return fmt::format("the client shows {} diamonds, the server holds {}", shown.at(0), gems);
+            if (shown.at(1) != "0") return fmt::format("the store holds {} purchases unfinished", shown.at(1));
+            // Paid, or killed between the payment and its note: the pack once; not paid: nothing.
+            if (gained == state->pack && (state->hasPaid || !answered)) return {};
+            if (gained == 0 && !state->hasPaid && !answered) return {};
+            return fmt::format("{}the purchase credited {} diamonds, where a pack is {}",
+                               state->hasPaid ? "the player paid, and " : "", gained, state->pack);
         },
     };
 }
@@ -562,18 +715,25 @@ Operation KilledClient::guideOperation() {
     auto positions = std::make_shared<std::pair<int, int>>();
     return {
         .name = "guide",
+        .options = {.followsTheGuide = true},
         .before =
             [this, positions](int trial) {
-                *positions = {onVictim([](Player& player) { return player.profile().guideIndex; }), 2 + trial % 40};
+                *positions = {onVictim([](Player& player) { return player.profile().guideIndex; }),
+                              kGuidePositions[static_cast<std::size_t>(trial) % kGuidePositions.size()]};
             },
         .command = [positions](int) { return fmt::format("guide\t{}", positions->second); },
         .requestsHandled = handled<protocol::SetGuideStepIndex>(),
-        .check = [this, positions](int, bool answered, SecondClient&) -> std::string {
+        .check = [this, positions](int, bool answered, SecondClient& restarted) -> std::string {
             const int now = onVictim([](Player& player) { return player.profile().guideIndex; });
             const auto [before, after] = *positions;
-            if (now == after || (!answered && now == before)) return {};
-            return fmt::format("the guide stands at {}, not {}", now,
-                               answered ? std::to_string(after) : fmt::format("{} or {}", before, after));
+            if (now != after && (answered || now != before)) {
+                return fmt::format("the guide stands at {}, not {}", now,
+                                   answered ? std::to_string(after) : fmt::format("{} or {}", before, after));
+            }
+            // Where the server stands, the restarted client leads the player on.
+            const std::string shown = restarted.ask("guide?");
+            if (shown.substr(0, shown.find(' ')) == std::to_string(now)) return {};
+            return fmt::format("the server holds the guide at {}, the restarted client shows \"{}\"", now, shown);
         },
     };
 }
@@ -710,8 +870,21 @@ TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {
 }
 
 TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
-    auto operation = purchaseOperation(true);
-    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
+    auto operation = purchaseOperation(PurchaseFault::CreditsTwice);
+    // The sixth is killed the moment the server has credited it.
+    EXPECT_THAT(tryKilling(operation, 6), testing::Contains(testing::HasSubstr("the purchase credited")));
+}
+
+TEST_F(KilledClient, CatchesAPurchaseThatIsNeverFinished) {
+    auto operation = purchaseOperation(PurchaseFault::LeftUnfinished);
+    EXPECT_THAT(tryKilling(operation, 1), testing::Contains(testing::HasSubstr("purchases unfinished")));
+}
+
+TEST_F(KilledClient, CatchesAPaymentThatAKillBeforeItsReceiptLoses) {
+    // Without the store's delivering it again, a kill right after the payment loses it.
+    auto operation = purchaseOperation(PurchaseFault::StoreForgets);
+    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the player paid, and the purchase "
+                                                                               "credited 0 diamonds")));
 }
 
 // The development server killed while a request stands.

@@ -54,5 +54,40 @@ TEST_F(CashierTest, TransactionsWaitForTheObserver) {
     EXPECT_EQ(seen[2].errCode, CashierTransaction::kCancelled);
 }
 
+TEST_F(CashierTest, APurchaseIsDeliveredAgainAtEveryStartUntilItIsFinished) {
+    std::vector<CashierTransaction> seen;
+    const auto observe = [&] {
+        Cashier::get().setPaymentWithProductCompleteCall(
+            {this, [&](const auto& transaction) { seen.push_back(transaction); }});
+        Cashier::get().init();
+        step();
+    };
+    Cashier::get().paymentWithProduct("gems");
+    StandInStore::get().setOutcome(StandInStore::Outcome::Fail);
+    Cashier::get().paymentWithProduct("gems");
+    // The run ends before anyone observes.
+    startServices();
+    observe();
+    ASSERT_EQ(seen.size(), 1U) << "a failure is not kept";
+    const CashierTransaction bought = seen.front();
+    EXPECT_EQ(bought.transactionState, TransactionState::Purchased);
+    EXPECT_EQ(stand_in::Receipt::parse(bought.transactionReceipt).value().transactionId, bought.transactionIdentifier);
+
+    startServices();
+    observe();
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen.back().transactionReceipt, bought.transactionReceipt);
+    EXPECT_EQ(Cashier::get().unfinishedCount(), 1U);
+    // Each start of observing delivers it again, within a run too.
+    observe();
+    EXPECT_EQ(seen.size(), 3U);
+
+    Cashier::get().finishTransaction(bought);
+    EXPECT_EQ(Cashier::get().unfinishedCount(), 0U);
+    startServices();
+    observe();
+    EXPECT_EQ(seen.size(), 3U);
+}
+
 }  // namespace
 }  // namespace morvask::test

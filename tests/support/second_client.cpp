@@ -25,7 +25,9 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/home_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/guide/guide_steps.h"
 #include "support/game_test.h"
 #include "support/stage.h"
 #include "support/typed_names.h"
@@ -91,9 +93,10 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
     const std::string log = (folder_.path() / "second_client.log").string();
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::string role =
-        fmt::format("{}={}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", kRoleVariable, server->gamePort(), server->httpAddress(),
-                    certificate.string(), device, options.dataFolder.string(), static_cast<int>(options.platform),
-                    options.store ? static_cast<int>(*options.store) : 0, options.tearsRecords ? 1 : 0);
+        fmt::format("{}={}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", kRoleVariable, server->gamePort(),
+                    server->httpAddress(), certificate.string(), device, options.dataFolder.string(),
+                    static_cast<int>(options.platform), options.store ? static_cast<int>(*options.store) : 0,
+                    options.tearsRecords ? 1 : 0, options.followsTheGuide ? 1 : 0, options.atStart);
     // What it makes in the temporary folder goes with this one, even when it is killed.
     std::vector<std::string> environment{role, "TMPDIR=" + folder_.path().string()};
     // Under the address sanitizer, leaks are the test's own process to find: it runs the same client. The check at
@@ -454,7 +457,9 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
             joined += (joined.empty() ? "" : " ") + words[index];
         return joined;
     };
-    if (route == "chat") {
+    if (route == "home") {
+        morvask::open(routes::HomePage{});
+    } else if (route == "chat") {
         morvask::open(routes::Chat{.tab = words.size() > 1 ? std::stoi(words[1]) : routes::Chat::kWorldTab,
                                    .privateTarget = rest(2)});
     } else if (route == "mail") {
@@ -527,6 +532,11 @@ void SecondClientServes::TestBody() {
     startStage();
     port_ = std::stoi(parts.at(0));
     device_ = parts.at(3);
+    if (parts.at(8) == "1") {
+        guideMgr.reset();
+        guideMgr.emplace(guideSteps());
+    }
+    if (parts.size() > 9 && !parts[9].empty()) perform({parts[9]});
     loginTo(port_, device_);
 
     std::string buffer;

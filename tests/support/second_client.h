@@ -25,6 +25,10 @@ struct SecondClientOptions {
     /// Stored records are written in place a byte at a time, as a client that cannot replace a file in one step
     /// would write them: a fault that a test of crashes must catch.
     bool tearsRecords = false;
+    /// It runs the beginners' guide as the game does, from the home page on (which "open home" shows).
+    bool followsTheGuide = false;
+    /// A command that a test has taught, run at each start before the first login: to make a client of its own kind.
+    std::string atStart;
 };
 
 /// Another player's whole client, in a process of its own with its own windows, logged in to this test's server as
@@ -50,9 +54,10 @@ public:
     std::int64_t playerId() const { return playerId_; }
     const std::string& name() const { return name_; }
 
-    /// Follows a route there: "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME", "alliance" (after
-    /// fetching its information), "alliances [TAB]" (the window of a player without one), "arena [TAB]" (after asking
-    /// for the arena's base information, on the tab that its answer leads to, as the arena building does).
+    /// Follows a route there: "home", "chat TAB [TARGET]", "mail", "mailto NAME", "rank TAB", "card ID NAME",
+    /// "alliance" (after fetching its information), "alliances [TAB]" (the window of a player without one), "arena
+    /// [TAB]" (after asking for the arena's base information, on the tab that its answer leads to, as the arena
+    /// building does).
     void open(const std::string& route);
     /// Closes its windows and logs in again, so that it sees what the server has changed behind its back.
     void login();

@@ -1,5 +1,7 @@
 #include "game/store/iap_mgr_ios.h"
 
+#include <algorithm>
+
 #include "base/event_types.h"
 #include "game/activities/activity_manager.h"
 #include "game/feedback.h"
@@ -80,7 +82,12 @@ void IAPMgr_ios::handleTransaction(const CashierTransaction& transaction) {
     switch (transaction.transactionState) {
         case TransactionState::Purchased: {
             const IapReceipt receipt{transaction.transactionReceipt, transaction.id};
-            DataStorage::addReceipt(UserInfo::get().id, receipt);
+            const PlayerId user = UserInfo::get().id;
+            DataStorage::addReceipt(user, receipt);
+            // Once its receipt is kept, each login sends it until the server has answered it; until then the store
+            // delivers it again at every start.
+            if (const auto kept = DataStorage::getIapReceipts(user); std::ranges::find(kept, receipt) != kept.end())
+                Cashier::get().finishTransaction(transaction);
             exec(PayGoodsCommand{receipt});
             break;
         }
@@ -90,7 +97,10 @@ void IAPMgr_ios::handleTransaction(const CashierTransaction& transaction) {
                     {.text = Language::get(texts::store::kPurchaseFailedErrorCode, transaction.errCode)});
             }
             [[fallthrough]];
-        case TransactionState::Restored: announceEnd(transaction.id); break;
+        case TransactionState::Restored:
+            Cashier::get().finishTransaction(transaction);
+            announceEnd(transaction.id);
+            break;
         case TransactionState::Purchasing: break;
     }
 }

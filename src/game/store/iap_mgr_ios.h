@@ -8,7 +8,8 @@ namespace morvask {
 struct CashierTransaction;
 
 /// The plain App Store build. A purchase's receipt is stored before it is sent, and sent again at each login until the
-/// game server has given a final answer; that answer brings the award.
+/// game server has given a final answer; that answer brings the award. The store's transaction is finished once its
+/// receipt is stored: until then the store delivers it again at every start.
 class IAPMgr_ios final : public IAPMgr {
 public:
     IAPMgr_ios();

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "platform/deployment.h"
+#include "platform/disk.h"
 #include "platform/http_client.h"
 #include "platform/phone/stand_in_store.h"
 
@@ -30,7 +31,31 @@ std::vector<CashierProduct> lookUp(const std::vector<std::string>& productIds, c
     return products;
 }
 
+/// An unfinished purchase's file holds its receipt, which names the product; the file is named after the purchase.
+std::optional<CashierTransaction> readPurchase(const std::filesystem::path& file) {
+    const auto text = readFile(file);
+    const auto receipt = text ? stand_in::Receipt::parse(*text) : std::nullopt;
+    if (!receipt || receipt->transactionId != file.filename().string()) return std::nullopt;
+    return CashierTransaction{.id = receipt->productId,
+                              .transactionState = TransactionState::Purchased,
+                              .transactionReceipt = *text,
+                              .transactionIdentifier = receipt->transactionId};
+}
+
 }  // namespace
+
+Cashier::Cashier(std::filesystem::path folder) : folder_{std::move(folder)} {
+    if (folder_.empty()) return;
+    removeUnfinishedWrites(folder_);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{folder_, error}) {
+        if (auto purchase = readPurchase(entry.path())) {
+            unfinished_.emplace(purchase->transactionIdentifier, std::move(*purchase));
+        } else {
+            logWarning("the store cannot read {}", entry.path().filename().string());
+        }
+    }
+}
 
 void Cashier::getProductListState(std::vector<std::string> productIds, ProductsCallback callback) {
     remember({"getProductListState", productIds});
@@ -51,7 +76,7 @@ void Cashier::paymentWithProduct(const std::string& productId, int count) {
     const Outcome outcome = StandInStore::get().outcome();
     if (outcome == Outcome::Succeed) {
         const stand_in::Receipt receipt{crypto::randomHex(kTransactionIdBytes), productId};
-        sendTransaction({productId, TransactionState::Purchased, receipt.text()});
+        sendTransaction({productId, TransactionState::Purchased, receipt.text(), 0, receipt.transactionId});
     } else if (outcome != Outcome::NoAnswer) {
         sendTransaction({.id = productId, .errCode = outcome == Outcome::Cancel ? CashierTransaction::kCancelled : 0});
     }
@@ -65,12 +90,38 @@ void Cashier::setPaymentWithProductCompleteCall(Callback<const CashierTransactio
 void Cashier::init() {
     remember({"init"});
     isObserving_ = true;
+    for (const auto& [identifier, purchase] : unfinished_) {
+        if (!isWaiting(identifier)) waiting_.push_back(purchase);
+    }
     nextFrame({this, &Cashier::deliver});
 }
 
+void Cashier::finishTransaction(const CashierTransaction& transaction) {
+    const std::string& identifier = transaction.transactionIdentifier;
+    remember({"finishTransaction", {transaction.id}});
+    if (identifier.empty() || unfinished_.erase(identifier) == 0 || folder_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(folder_ / identifier, ignored);
+}
+
 void Cashier::sendTransaction(CashierTransaction transaction) {
+    const std::string& identifier = transaction.transactionIdentifier;
+    if (transaction.transactionState == TransactionState::Purchased && !identifier.empty()) {
+        // Kept before it is reported: the payment has been taken.
+        if (!folder_.empty() &&
+            (!staysInside(identifier) || !writeFileAtomically(folder_ / identifier, transaction.transactionReceipt))) {
+            logError("CashierErr", "the store cannot keep a purchase");
+        }
+        unfinished_.insert_or_assign(identifier, transaction);
+    }
     waiting_.push_back(std::move(transaction));
     nextFrame({this, &Cashier::deliver});
+}
+
+bool Cashier::isWaiting(const std::string& transactionIdentifier) const {
+    return std::ranges::any_of(waiting_, [&](const CashierTransaction& waiting) {
+        return waiting.transactionIdentifier == transactionIdentifier;
+    });
 }
 
 void Cashier::deliver() {

@@ -14,6 +14,7 @@
 #include "game/store/store_texts.h"
 #include "platform/http_client.h"
 #include "platform/phone/android_bridge.h"
+#include "platform/phone/cashier.h"
 #include "platform/phone/stand_in_store.h"
 #include "protocol/player/player_pushes.h"
 #include "services/language.h"
@@ -283,6 +284,33 @@ TEST_F(Store, AReceiptThatNeverReachedTheServerIsCreditedAtTheNextLogin) {
     login();
     EXPECT_EQ(gained(), 3 * 60);
     EXPECT_EQ(server.count<protocol::PayGoods>(), 2);
+}
+
+TEST_F(Store, APaymentThatTheClientDiedBeforeKeepingIsDeliveredAgainAndCreditedOnce) {
+    startAs(Ios);
+    enter();
+    // The store has taken the payment; the run ends before the frame that would report it.
+    IAPMgr::get().pay(pack());
+    restart();
+    login();
+    sync();
+    EXPECT_EQ(gained(), 3 * 60);
+    EXPECT_EQ(storedReceipts(), 0U);
+    EXPECT_EQ(Cashier::get().unfinishedCount(), 0U);
+
+    // Killed once the receipt was kept and the transaction finished, before the server had it.
+    enter();
+    server.next<protocol::PayGoods>({.drop = true});
+    IAPMgr::get().pay(pack());
+    sync();
+    EXPECT_EQ(storedReceipts(), 1U);
+    EXPECT_EQ(Cashier::get().unfinishedCount(), 0U);
+    restart();
+    login();
+    sync();
+    EXPECT_EQ(gained(), 4 * 60);
+    EXPECT_EQ(storedReceipts(), 0U);
+    EXPECT_EQ(server.count<protocol::PayGoods>(), 3);
 }
 
 TEST_F(Store, OnlyAFinalAnswerDeletesAReceiptAndEveryAnswerLiftsTheMask) {
