@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/stand_in_contract.h"
+#include "protocol/mail/mail_messages.h"
 #include "protocol/player/player_record.h"
 #include "support/game_test.h"
 
@@ -28,6 +29,19 @@ TEST_F(ServerLogin, AnAccountKeepsItsPasswordAcrossARestartAndNeverStoresIt) {
     test::Peer again{*this, server};
     EXPECT_EQ(again.call(Login{"ann@example.org", "first secret"}).reply.errorText, "Wrong account name or password.");
     EXPECT_TRUE(again.call(Login{"ANN@example.org", "second secret"}).reply.isSuccess);
+}
+
+TEST_F(ServerLogin, TheWelcomeLetterSpeaksTheLanguageOfTheLogin) {
+    const struct {
+        int languageId;
+        std::string title;
+    } cases[] = {{0, "Welcome, Commander"}, {1, "欢迎你，指挥官"}, {19, "歡迎你，指揮官"}};
+    for (const auto& [languageId, title] : cases) {
+        ASSERT_TRUE(peer.call(LoginWithTourist{"phone " + std::to_string(languageId), languageId}).reply.isSuccess);
+        const MailPage page = peer.call(GetMailList{}).reply.of(MailBoxIndex::Common).page;
+        ASSERT_EQ(page.headers.size(), 1U) << languageId;
+        EXPECT_EQ(std::get<CommonAndSendMailInfo>(page.headers.front()).title, title) << languageId;
+    }
 }
 
 TEST_F(ServerLogin, ADeviceBindsAtMostThreeAccountsUnderFreeNames) {
