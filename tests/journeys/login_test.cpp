@@ -9,6 +9,7 @@
 #include "platform/phone/stand_in_store.h"
 #include "protocol/login/login.h"
 #include "screens/common/pick_lists/language_list_cvs.h"
+#include "screens/login/login_input_box.h"
 #include "services/data_storage.h"
 #include "services/language.h"
 #include "services/language_utils.h"
@@ -119,6 +120,20 @@ TEST_F(LoginJourney, AnAccountIsRememberedAndAWrongPasswordLeavesAWayOn) {
     EXPECT_NE(playerId(), ann);
     EXPECT_EQ(DataStorage::getHistoryLoginData().at(0).uid, "ann@example.org");
     EXPECT_FALSE(log.contains(DataStorage::getUniqueId().value()));
+}
+
+TEST_F(LoginJourney, TheAccountCannotBeChangedUnderALoginOnItsWay) {
+    start();
+    waitForLoginView();
+    tap("uiEnter");
+    // While the buttons slide away: an account typed now would be taken up by the next silent login.
+    tap("uiUName");
+    const bool isBoxOpen = !all<LoginInputBox>().empty();
+    EXPECT_FALSE(isBoxOpen);
+    if (isBoxOpen) fillIn("password", "typed");
+    runUntil([&] { return !isAtLogin(); });
+    relogin();
+    EXPECT_FALSE(isAtLogin());
 }
 
 TEST_F(LoginJourney, EarlierAccountsCanBePickedAndDeleted) {

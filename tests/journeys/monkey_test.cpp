@@ -474,6 +474,7 @@ constexpr std::array kKeptGames{
     KeptGame{4017, 300, "a login answered after the login view had connected again left the player at the login view"},
     KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
     KeptGame{3000, 3500, "a yes without the tick turned on again a price question that a later one had turned off"},
+    KeptGame{7003, 800, "an account typed while the login view entered the game became that of the next silent login"},
     KeptGame{5051, 300,
              "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
 };

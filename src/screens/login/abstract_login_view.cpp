@@ -128,6 +128,10 @@ void AbstractLoginView::enterServerSelectView() {
 void AbstractLoginView::setEnabledEnterButton(bool value) {
     uiEnter_->setEnabled(value);
     uiEnter_->setIsGray(!value);
+    // The account and the server are those of the login that the enter button starts: chosen while it runs, they
+    // would become those of the next silent login instead.
+    uiUName_->setEnabled(value);
+    uiSName_->setEnabled(value);
 }
 
 void AbstractLoginView::enterGame() {
