@@ -141,6 +141,8 @@ TEST_F(ReportWindowTest, AReportThatIsGoneWhenItsReadIsAnsweredSaysSo) {
     // Gone from the box before the answer, as a deletion elsewhere takes it: the answer has nowhere to go.
     MailManager::get().deleteOneMailByIndexAndId(MailBoxIndex::Reports, id);
     runUntil("the answer told", [this] { return shows(Language::get(texts::social::kMailGone)); });
+    runFor(0.3);
+    screenshot("social/mail_gone");
     EXPECT_EQ(server.count<protocol::ReadMail>(), 1);
     EXPECT_TRUE(all<FightReportWindow>().empty());
 }

@@ -14,6 +14,7 @@
 #include "screens/social/mail/mail_window.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/rank/rank_window.h"
+#include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_routes.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
@@ -65,6 +66,27 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
         double settle;
     } windows[] = {
         {"chat", [] { WindowManager::open<ChatWindow>(ChatTab::Private, "Wren"); }, 0.8},
+        {"chat_world",
+         [this] {
+             // A seasoned rival's line, whose rank badge stands beside the name.
+             server.push(playerId(), protocol::WorldChatPush{{{{.id = 5000,
+                                                                .sourceId = PlayerId{7},
+                                                                .sourceName = "Wren",
+                                                                .militaryRank = 9,
+                                                                .content = "Anyone for the oil fields? 油田见"}}}});
+             sync();
+             WindowManager::open<ChatWindow>();
+         },
+         0.8},
+        {"report_share",
+         [this] {
+             WindowManager::open<FightReportWindow>(FightReportSource{
+                 .header = protocol::FightMailInfo{{.type = protocol::MailType::Player, .id = 7}, 1, "Keeper"},
+                 .content = {.attackerName = "Raider", .defenderName = "Keeper", .isplayBack = true}});
+             runFor(0.8);
+             tap("btnSendChat");
+         },
+         0.5},
         {"mailbox", [] { WindowManager::open<MailWindow>(); }, 0.8},
         {"editor", [] { WindowManager::open<SendMailWindow>(SendMailWindow::Mode::New); }, 0.8},
         {"rank",
