@@ -58,8 +58,8 @@ NAME_FIELD = (320, 760)
 NAME_BUTTON = (320, 860)
 # The home page's own buttons: the title bar, the bars beside the base and the bottom bar, whose other buttons come
 # into sight when it is dragged to the left.
-TITLE_BAR_BUTTONS = [("commander", (38, 38)), ("power", (330, 53)), ("diamonds", (612, 38)), ("iron", (45, 97)),
-                     ("oil", (190, 97)), ("silicon", (300, 97)), ("aluminium", (430, 97)), ("titanium", (560, 97))]
+TITLE_BAR_BUTTONS = [("commander", (38, 38)), ("power", (330, 53)), ("diamonds", (612, 38)), ("gold", (45, 97)),
+                     ("iron", (190, 97)), ("oil", (300, 97)), ("silicon", (430, 97)), ("titanium", (560, 97))]
 SIDE_BUTTONS = [("vip", (38, 150)), ("tasks", (38, 225)), ("activities", (38, 295)), ("gift", (38, 365)),
                 ("alliance", (450, 150)), ("reinforcements", (535, 150)), ("right-1", (605, 225)),
                 ("right-2", (605, 295)), ("right-3", (605, 365)), ("right-4", (605, 440)), ("chat", (380, 830))]
@@ -67,6 +67,8 @@ BOTTOM_BUTTONS = [("campaign", (178, 900)), ("army", (268, 900)), ("profile", (3
                   ("items", (543, 900))]
 BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
 RIGHT_BAR_FOLD = (605, 150)
+# What the walk goes through, in this order.
+WALK_PARTS = ("home", "base", "world", "switch")
 # Switches between the base and the world map.
 SWITCH_BUTTON = (66, 886)
 BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("help", (505, 900)),
@@ -129,6 +131,8 @@ LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
+# A login loads the home page's pictures, which takes long on a busy machine.
+LOGIN_SECONDS = 90
 BATTLE_SECONDS = 180
 # The hangar's step, in whose middle the game is closed and started again.
 RESTART_STEP = 4
@@ -423,8 +427,8 @@ def log_in(game, run, account):
         game.type(PASSWORD)
         game.screenshot(f"{run}-1-account")
         game.tap(LOGIN_BUTTON)
-    game.wait_for(LOGGED_IN, "the login", unless=LOGGED_ERROR)
-    game.wait_for(BASE_IN_VIEW, "the base after the login", unless=LOGGED_ERROR)
+    game.wait_for(LOGGED_IN, "the login", LOGIN_SECONDS, unless=LOGGED_ERROR)
+    game.wait_for(BASE_IN_VIEW, "the base after the login", LOGIN_SECONDS, unless=LOGGED_ERROR)
     game.screenshot(f"{run}-2-base")
 
 
@@ -673,6 +677,7 @@ class Walk:
         self.stack = []
         self.pop_ups = []
         self.once_tapped = set()
+        self.outcome = None
         self.view = "base"
 
     def picture(self, name):
@@ -708,8 +713,24 @@ class Walk:
                 self.view = found.group(1)
         self.tracked_to = len(lines)
 
-    def walk(self):
+    def walk(self, parts=WALK_PARTS):
         started = time.monotonic()
+        if "home" in parts:
+            self.home_page()
+        if "base" in parts:
+            self.base()
+        if "world" in parts:
+            self.world()
+        if "switch" in parts:
+            self.switch_account()
+        step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
+             f"{len(self.walked)} windows' buttons")
+        for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
+                            ("closed their window", self.closing_buttons), ("not reached", self.unreached)):
+            if names:
+                print(f"  {what}: {', '.join(names)}")
+
+    def home_page(self):
         step("every button of the home page")
         for name, point in TITLE_BAR_BUTTONS + SIDE_BUTTONS + BOTTOM_BUTTONS:
             self.press(name, point)
@@ -723,15 +744,6 @@ class Walk:
         self.game.screenshot("home-bottom-bar-dragged")
         for name, point in BOTTOM_BUTTONS_DRAGGED:
             self.press(name, point)
-        self.base()
-        self.world()
-        self.switch_account()
-        step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
-             f"{len(self.walked)} windows' buttons")
-        for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
-                            ("closed their window", self.closing_buttons), ("not reached", self.unreached)):
-            if names:
-                print(f"  {what}: {', '.join(names)}")
 
     def press(self, button, point, inside=None, depth=0):
         """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
@@ -745,6 +757,7 @@ class Walk:
             patterns["closed"] = window_closed(inside)
         opened = self.game.wait_quietly_for_any(patterns, f"the {inside or 'home page'}'s {button} button",
                                                 self.QUIET_SECONDS if inside else 5)
+        self.outcome = opened[0] if opened else None
         if not opened:
             if inside:
                 self.settle()
@@ -882,10 +895,17 @@ class Walk:
             if name in tapped or (window, name) in NOT_TAPPED or name == "closeButton" or name in self.once_tapped:
                 continue
             tapped.add(name)
+            # Numbered buttons of one kind (a reward's tiles, a row's slots): once one has led to no window, the
+            # others of its kind are left.
+            kind = re.sub(r"[\d_]+$", "", name)
+            if kind != name and ("kind", kind) in tapped:
+                continue
             if name in ONCE:
                 self.once_tapped.add(name)
             if not self.press(name, point, inside=window, depth=depth + 1):
                 return False
+            if kind != name and self.outcome != "window":
+                tapped.add(("kind", kind))
         return True
 
     def filled_rows(self, window, since, tapped):
@@ -970,6 +990,10 @@ class Walk:
             start = (320 - shift[0] / 2, 480 - shift[1] / 2)
             self.game.drag(start, (start[0] + shift[0], start[1] + shift[1]))
             found = self.game.wait_for(BUILDINGS, "the base at rest after a drag", unless=LOGGED_ERROR)
+            # On a busy machine the last moves of the finger can come with its release, and the base glides on to
+            # rest once more: the last word stands once the log has held still for a while.
+            while later := self.game.wait_quietly_for_any({"rest": BUILDINGS}, "the base's glide", 1.5):
+                found = later[1]
         self.unreached += [f"building-{name}" for name, _ in places(found.group(4), *found.groups()[1:3])
                            if name not in tapped]
 
@@ -977,12 +1001,16 @@ class Walk:
         """The world map: its picture, then the player's own base, another's city, a resource point and an empty cell
         where the log says a tap reaches them, each with what it opens; then back to the base."""
         step("the world map")
+        self.restore()
         self.game.tap(SWITCH_BUTTON)
         self.game.wait_for(r"^<HomePageManager>: the world map is in view$", "the world map", unless=LOGGED_ERROR)
         self.view = "world map"
-        # A first visit asks for the cells, and the map logs where they stand as they come; a later one has them.
-        self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 10)
-        time.sleep(1.5)  # the cells of later replies, and their fading in
+        # A first visit asks for the cells, and the map logs where they stand as each reply comes; a later one has
+        # them. The last word stands once the log has held still for a while.
+        if self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 10):
+            while self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 3):
+                pass
+        self.game.pass_by(0.5)  # the cells fade in; the view's toast answers no tap
         found = [match for line in self.game.lines() if (match := re.search(WORLD_CELLS, line))]
         self.picture("home-world-map")
         cells = dict(places(*found[-1].groups())) if found else {}
@@ -993,7 +1021,9 @@ class Walk:
             before = self.game.read_to
             self.game.tap(cells[kind])
             self.taps += 1
-            opened = self.game.wait_quietly_for_any(self.OPENS, f"the world map's {kind}", 5)
+            # A cell answers with a pop-up; the toasts of the switch to the map come late on a busy machine.
+            opened = self.game.wait_quietly_for_any({"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST},
+                                                    f"the world map's {kind}", 8)
             if not opened:
                 self.led_nowhere.append(f"world-{kind}")
                 continue
@@ -1061,11 +1091,15 @@ def main():
     mode.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
     mode.add_argument("--guide", action="store_true",
                       help="play the guide where its finger points, through a restart in its middle, to its end")
-    parser.add_argument("--walk", action="store_true",
+    parser.add_argument("--walk", nargs="?", const=",".join(WALK_PARTS), metavar="PARTS",
                         help="tap every button of the home page, the base and the world map, and open and close all "
-                             "that they lead to: on a built-up player, or after the guide with --guide")
+                             "that they lead to: on a built-up player, or after the guide with --guide; PARTS, "
+                             f"a comma-separated choice of {', '.join(WALK_PARTS)}, walks only those")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     arguments = parser.parse_args()
+    walk_parts = arguments.walk.split(",") if arguments.walk else []
+    if any(part not in WALK_PARTS for part in walk_parts):
+        parser.error(f"--walk takes a choice of {', '.join(WALK_PARTS)}")
 
     shutil.rmtree(OUT, ignore_errors=True)
     OUT.mkdir(parents=True)
@@ -1081,7 +1115,7 @@ def main():
             # A player past the guide, with every building and aircraft: the walk reaches the most that way.
             game = Game(display, data, config, 1, ["--player", "full"], logs_controls=True)
             log_in(game, 1, None)
-            Walk(game, lambda: log_in(game, "switch", None)).walk()
+            Walk(game, lambda: log_in(game, "switch", None)).walk(walk_parts)
             step("closing the game")
             game.close("closing the game")
             errors += game.errors()
@@ -1102,10 +1136,10 @@ def main():
             errors += game.errors()
             if second:
                 step("starting ./play again")
-                game = Game(display, data, config, 2, logs_controls=arguments.walk)
+                game = Game(display, data, config, 2, logs_controls=bool(arguments.walk))
                 second(game)
                 if arguments.walk:
-                    Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk()
+                    Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk(walk_parts)
                 step("closing the game")
                 game.close("closing the game again")
                 errors += game.errors()
