@@ -44,7 +44,9 @@ constexpr const char* kRoleVariable = "MORVASK_SECOND_CLIENT";
 /// The other side reads its commands here and writes its answers there.
 constexpr int kCommandFd = 3;
 constexpr int kAnswerFd = 4;
-constexpr auto kPatience = std::chrono::seconds{60};
+/// How long either side waits for the other, or for the server; the rig's own patience would hide this one in the
+/// other side's class.
+constexpr auto kAnswerPatience = std::chrono::seconds{60};
 constexpr auto kIdleFrame = std::chrono::milliseconds{4};
 /// As long as the test itself waits for the real time of a transfer.
 constexpr double kWaitForSeconds = 30;
@@ -205,7 +207,7 @@ std::string SecondClient::ask(const std::string& command) {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         if (auto answer = takeAnswer(command)) return *answer;
-        if (std::chrono::steady_clock::now() - start > kPatience)
+        if (std::chrono::steady_clock::now() - start > kAnswerPatience)
             throw std::runtime_error{fmt::format("the second client did not answer \"{}\"", command)};
         // The other client's requests reach this server, which only works while it is polled.
         server_.poll();
@@ -362,7 +364,8 @@ protected:
     void waitRealTime(const std::function<bool()>& isDone) override {
         const auto start = std::chrono::steady_clock::now();
         while (!isDone()) {
-            if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{"no answer in time"};
+            if (std::chrono::steady_clock::now() - start > kAnswerPatience)
+                throw std::runtime_error{"no answer in time"};
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
