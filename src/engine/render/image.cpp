@@ -55,7 +55,11 @@ std::optional<Image> Image::load(const std::string& file) {
     if (!peekSize(file)) return std::nullopt;
     const Surface decoded{IMG_Load(file.c_str()), SDL_FreeSurface};
     if (!decoded) return std::nullopt;
-    const Surface rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    // A picture with an alpha channel usually decodes to the layout wanted, and needs no copy to convert it.
+    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted{isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface};
+    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba) return std::nullopt;
 
     Image image{{rgba->w, rgba->h}};

@@ -29,8 +29,9 @@ TEST_F(AllianceEntryTest, TheListFetchesItsFirstPageAndAddsTheRowsOneByOne) {
     const auto rows = all<AllianceListItem>();
     EXPECT_GT(rows.size(), 0u);
     EXPECT_LT(rows.size(), ranking().rList.size()) << "one row at a time";
-    runFor(3);
-    EXPECT_EQ(all<AllianceListItem>().size(), ranking().rList.size());
+    runFor(AllianceListView::kRowSeconds * 12);
+    EXPECT_EQ(all<AllianceListItem>().size(), ranking().rList.size()) << "those below the view come at once";
+    EXPECT_EQ(all<AllianceListItem>().back()->getOpacity(), 255) << "and without the fade";
     EXPECT_EQ(server.count<protocol::GetAllianceRankList>(), 1);
     screenshot("alliance/list");
     expectTextsFit("the alliance list");

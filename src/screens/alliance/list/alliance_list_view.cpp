@@ -119,18 +119,12 @@ void AllianceListView::updateList(int startIndex) {
 
 void AllianceListView::addNextRow() {
     if (!pending_.empty()) {
-        const int index = pending_.front();
-        pending_.pop_front();
-        const auto found = rankBox().rList.find(index);
-        if (found == rankBox().rList.end()) return;
-        const auto row = make<AllianceListItem>(found->second);
+        const Handle<Node> row = addPendingRow();
+        if (!row) return;
         row->setOpacity(0);
         row->runAction(act::fadeIn(kFadeSeconds));
-        if (const auto position = loadMorePosition()) {
-            uiAllianceList_->insertCustomItem(row, *position);
-        } else {
-            uiAllianceList_->pushBackCustomItem(row);
-        }
+        // Below the view nobody sees the rows come: the rest come at once, and the next tick ends the insertion.
+        while (!pending_.empty() && isBelowTheView(*row)) addPendingRow();
         return;
     }
     if (rankBox().isReadEnd) {
@@ -146,6 +140,24 @@ void AllianceListView::stopInsertion() {
     stopAction(insertion_);
     pending_.clear();
     isUpdating_ = false;
+}
+
+Handle<Node> AllianceListView::addPendingRow() {
+    const int index = pending_.front();
+    pending_.pop_front();
+    const auto found = rankBox().rList.find(index);
+    if (found == rankBox().rList.end()) return nullptr;
+    const auto row = make<AllianceListItem>(found->second);
+    if (const auto position = loadMorePosition()) {
+        uiAllianceList_->insertCustomItem(row, *position);
+    } else {
+        uiAllianceList_->pushBackCustomItem(row);
+    }
+    return row;
+}
+
+bool AllianceListView::isBelowTheView(const Node& row) const {
+    return row.getBoundingBox().top() < -uiAllianceList_->getInnerContainerPosition().y;
 }
 
 std::optional<int> AllianceListView::loadMorePosition() const {

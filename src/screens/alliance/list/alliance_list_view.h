@@ -39,6 +39,10 @@ private:
     void init() override;
     void onExit() override;
     void addNextRow();
+    /// Adds the row of the next index waiting, if the ranking still holds it.
+    Handle<Node> addPendingRow();
+    /// Whether the row lies wholly below what the list shows.
+    bool isBelowTheView(const Node& row) const;
     void pageArrived(ReturnCode state, int startIndex);
     void watchDrag();
     void stopInsertion();
