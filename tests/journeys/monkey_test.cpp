@@ -298,8 +298,17 @@ private:
             runUntil("the end of the waits", [this] { return all<CommunicationWaitingMask>().empty(); });
             closeAll(*this);
             window.prepare(*this);
+            // Another server or account chosen just before takes the game back to the login view, where no window
+            // opens the way the home page opens it.
+            const auto leftHome = [this] {
+                if (!isAtLogin()) return;
+                closeAll(*this);
+                throw std::runtime_error{"the game went back to the login view"};
+            };
+            leftHome();
             window.open(*this);
             runFor(1);
+            leftHome();
             opened_.insert(window.name);
         } catch (const std::exception& error) {
             if (++failures < kJumpTries) {
@@ -475,6 +484,7 @@ constexpr std::array kKeptGames{
     KeptGame{2005, 1500, "after a leap of the clock the client grew its resources before it ended an order"},
     KeptGame{3000, 3500, "a yes without the tick turned on again a price question that a later one had turned off"},
     KeptGame{7003, 800, "an account typed while the login view entered the game became that of the next silent login"},
+    KeptGame{7315, 450, "a window opened while another server's choice took the game back to the login view"},
     KeptGame{5051, 300,
              "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
 };
