@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/login/login.h"
+#include "protocol/mail/mail_messages.h"
 #include "support/game_test.h"
 
 namespace morvask {
@@ -39,6 +40,16 @@ TEST_F(ServerNewPlayers, ABuiltUpServerMakesEachNewHumanTheFullPlayerAndLeavesOl
     test::Peer named{*this, server};
     ByteArray record = named.call(protocol::Login{"ann", "secret"}).reply.record.player;
     EXPECT_EQ(protocol::decode<protocol::PlayerRecord>(record).profile.level, 38);
+}
+
+TEST_F(ServerNewPlayers, TheFullPlayersReportsAreNewerTheHigherTheirIds) {
+    server->newPlayers.areBuiltUp = true;
+    test::Peer full{*this, server, "full"};
+    // Highest id first, as the mailbox lists them.
+    const protocol::MailPage page = full.call(protocol::GetMailList{}).reply.of(MailBoxIndex::Reports).page;
+    ASSERT_GT(page.headers.size(), 1U);
+    for (std::size_t k = 1; k < page.headers.size(); ++k)
+        EXPECT_GT(protocol::baseOf(page.headers[k - 1]).time, protocol::baseOf(page.headers[k]).time) << k;
 }
 
 }  // namespace

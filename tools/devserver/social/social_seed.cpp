@@ -88,7 +88,9 @@ void social(const Player& player) {
         }
         report.isplayBack = report.isplayBack && index % 2 == 0;
         sendReport(context,
-                   FightMailInfo{{.type = MailType::Player, .time = context.now() - index * 600}, result, title},
+                   // Ten minutes apart, the last filed (the highest id) the newest, as the box lists them.
+                   FightMailInfo{
+                       {.type = MailType::Player, .time = context.now() - (kReports - 1 - index) * 600}, result, title},
                    report, battle.record);
     }
 
