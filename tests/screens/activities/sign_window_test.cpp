@@ -7,6 +7,7 @@
 #include "protocol/activities/fixed_messages.h"
 #include "protocol/player/player_pushes.h"
 #include "rules/activities/activity_tables.h"
+#include "rules/player/progression.h"
 #include "screens/activities/activities_routes.h"
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/common/popup_test.h"
@@ -217,6 +218,19 @@ TEST_F(SignWindowTest, ReputationGrowsWithEveryTenLevelsWhenTheRowIsMade) {
     for (int day = 1; day <= 5; ++day)
         EXPECT_EQ(find<DailyAttendanceDateItem>("day" + std::to_string(day))->awardData().reputation, 300) << day;
     EXPECT_EQ(DailyAttendance_temp.at(1).award.reputation, 100) << "the table stays as it is";
+
+    // The server grants what the row shows.
+    LevelProgress before;
+    change([&](devserver::Player& player) {
+        before = {player.profile().reputationLevel, player.profile().reputationExp};
+    });
+    tap(find<DailyAttendanceDateItem>("day1")->button());
+    sync();
+    const LevelProgress expected = settleReputation({before.level, before.points + 300});
+    change([&](devserver::Player& player) {
+        EXPECT_EQ(player.profile().reputationLevel, expected.level);
+        EXPECT_EQ(player.profile().reputationExp, expected.points);
+    });
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ AwardData claim(const Player& player, StateKey series, int index, const AwardDat
     return award;
 }
 
+/// A sign-in's reputation grows with every ten levels of the player, as the sign-in window shows it.
+AwardData withLevelledReputation(AwardData award, int level) {
+    if (award.reputation > 0) award.reputation *= (level + 9) / 10;
+    return award;
+}
+
 /// A missed day breaks neither count: no push could tell a client that stays logged in.
 AwardData signIn(Context context, const DailyAttendance&) {
     const Player player{context};
@@ -40,7 +46,8 @@ AwardData signIn(Context context, const DailyAttendance&) {
     states.set(StateKey::ContinuousSignCount,
                (states.get(StateKey::ContinuousSignCount) + 1) % (kMostCountedSigns + 1));
 
-    const AwardData award = rowAt(DailyAttendance_temp, signsOfCycle).awardAt(player.profile().vipLevel);
+    const AwardData award = withLevelledReputation(
+        rowAt(DailyAttendance_temp, signsOfCycle).awardAt(player.profile().vipLevel), player.level());
     player.grant(award);
     return award;
 }
@@ -49,7 +56,8 @@ AwardData claimSignTier(Context context, const ContinueAttendance& request) {
     const Player player{context};
     const SignRow& tier = rowAt(ContinueAttendance_temp, request.awardIndex);
     require(player.states().get(StateKey::ContinuousSignCount) >= tier.day, ReturnCode::CONDITIONS_NOT_MET);
-    return claim(player, StateKey::ContinuousSignAwards, request.awardIndex, tier.awardAt(player.profile().vipLevel));
+    return claim(player, StateKey::ContinuousSignAwards, request.awardIndex,
+                 withLevelledReputation(tier.awardAt(player.profile().vipLevel), player.level()));
 }
 
 AwardData claimOpeningGift(Context context, const GetOpenServerAward& request) {
