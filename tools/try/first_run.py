@@ -77,6 +77,8 @@ BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("
 # the same entry, seen first in the settings.
 SWITCH_ACCOUNT = "set1"
 NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
+# Windows whose numbered buttons each lead somewhere else: every entry is tapped.
+MENUS = {"SystemSetWindow", "HelpWindow"}
 # The buttons of the windows' title bar: the same in every window, they are tapped in the first.
 ONCE = {"diamondButton"}
 COMMANDER = "Tailwind"
@@ -897,7 +899,7 @@ class Walk:
             tapped.add(name)
             # Numbered buttons of one kind (a reward's tiles, a row's slots): once one has led to no window, the
             # others of its kind are left.
-            kind = re.sub(r"[\d_]+$", "", name)
+            kind = re.sub(r"[\d_]+$", "", name) if window not in MENUS else name
             if kind != name and ("kind", kind) in tapped:
                 continue
             if name in ONCE:
