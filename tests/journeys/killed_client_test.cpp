@@ -266,8 +266,9 @@ std::string describeBag(SecondClientSide&, const Words&) {
     return counts;
 }
 
-/// The positions that the trials save: steps that a player resumes on the home page.
-constexpr std::array kGuidePositions{3, 4, 5, 7, 8, 11, 12, 13, 14, 15};
+/// The positions that the trials save: steps that a player resumes on the home page. The last step is not among them:
+/// it saves the guide's end as it starts, and so moves the server on by itself.
+constexpr std::array kGuidePositions{3, 4, 5, 7, 8, 11, 12, 13, 14};
 
 /// The home page after the login, and on it the guide's step as the player sees it: its position, and whether its tip
 /// or its pointer shows; "none" when no guide runs.
@@ -732,7 +733,8 @@ Operation KilledClient::guideOperation() {
             }
             // Where the server stands, the restarted client leads the player on.
             const std::string shown = restarted.ask("guide?");
-            if (shown.substr(0, shown.find(' ')) == std::to_string(now)) return {};
+            const bool hasStep = now >= 1 && now <= kGuideStepCount;
+            if (shown.substr(0, shown.find(' ')) == (hasStep ? std::to_string(now) : "none")) return {};
             return fmt::format("the server holds the guide at {}, the restarted client shows \"{}\"", now, shown);
         },
     };
