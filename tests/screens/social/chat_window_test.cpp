@@ -1,10 +1,12 @@
 #include "screens/social/chat/chat_window.h"
 #include "devserver/player/player.h"
+#include "engine/audio/audio_engine.h"
 #include "game/chat/chat_manager.h"
 #include "game/error_code.h"
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_requests.h"
+#include "platform/deployment.h"
 #include "protocol/chat/chat_messages.h"
 #include "protocol/social/social_messages.h"
 #include "screens/common/routes/social_routes.h"
@@ -12,6 +14,7 @@
 #include "screens/social/social_routes.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
+#include "ui/res/sound_res.h"
 
 namespace morvask::test {
 namespace {
@@ -123,6 +126,37 @@ TEST_F(ChatWindowTest, ARefusedLineStaysAndNothingIsResent) {
     EXPECT_EQ(feedback.alerts[0].text, ErrorCode::getErrInfo(ReturnCode::UNKNOW_ERROR));
     runFor(4);
     EXPECT_EQ(server.count<protocol::WorldChat>(), 1);
+}
+
+TEST_F(ChatWindowTest, TheReturnKeySendsOnIosOnly) {
+    for (const TargetPlatform platform : {TargetPlatform::Desktop, TargetPlatform::Ios}) {
+        settings.platform = platform;
+        stopStage();
+        restart();
+        startStage();
+        login();
+        openChat();
+        const int before = server.count<protocol::WorldChat>();
+        fillIn("chatField", "by return");
+        pressKey(EditKey::Return);
+        runFor(0.1);
+        sync();
+        EXPECT_EQ(server.count<protocol::WorldChat>() - before, platform == TargetPlatform::Ios ? 1 : 0)
+            << static_cast<int>(platform);
+    }
+}
+
+TEST_F(ChatWindowTest, ARowSoundsOnReleaseAndNotOnPress) {
+    openChat();
+    const auto row = lastRow(ChatTab::World);
+    ASSERT_TRUE(row);
+    AudioEngine::get().playEffect(SoundRes::SOUND_STAR);
+    press(row);
+    runFor(0.05);
+    EXPECT_EQ(AudioEngine::get().getLastEffect(), SoundRes::SOUND_STAR) << "nothing on the press";
+    release();
+    runFor(0.05);
+    EXPECT_EQ(AudioEngine::get().getLastEffect(), SoundRes::SOUND_COMMON_BUTTON);
 }
 
 TEST_F(ChatWindowTest, APrivateLineNeedsSomeoneElseAsItsRecipient) {

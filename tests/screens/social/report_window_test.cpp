@@ -125,7 +125,7 @@ TEST_F(ReportWindowTest, ASharedReportWaitsFifteenSecondsPerWindow) {
     EXPECT_TRUE(shows("Report shared."));
     runFor(1.5);
     tap("btnSendChat");
-    EXPECT_TRUE(shows("You can send again in 13s."));
+    EXPECT_TRUE(shows("You can send again in 14s.")) << "15 less the whole seconds gone";
     ASSERT_FALSE(ChatManager::get().chatWorldInfosQueue.infos.empty());
     EXPECT_EQ(ChatManager::get().chatWorldInfosQueue.infos.back()->contentType, protocol::ChatContentType::Report);
 }

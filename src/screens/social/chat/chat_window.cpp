@@ -18,6 +18,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
+#include "platform/deployment.h"
 #include "screens/common/actions/social_command.h"
 #include "screens/common/popups/social_pops.h"
 #include "screens/common/routes/alliance_routes.h"
@@ -27,10 +28,12 @@
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
+#include "ui/audio_manager.h"
 #include "ui/buttons/button.h"
 #include "ui/input_box.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/res/sound_res.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
@@ -109,10 +112,13 @@ void ChatInfoItem::init() {
     bubble_->setName("chatBubble");
     content_ = bubble_->add<XMLLabel>("", CssStyles::chatContent24);
     content_->setName("chatContent");
+    // The row sounds as a button does, on release only, wherever it is tapped.
     bubble_->onClick(this, [this] {
+        AudioManager::get().playEffect(SoundRes::SOUND_COMMON_BUTTON);
         if (opensReport_) openReport();
     });
     onClick(this, [this] {
+        AudioManager::get().playEffect(SoundRes::SOUND_COMMON_BUTTON);
         if (opensCard_) openCard();
     });
 }
@@ -295,6 +301,8 @@ void ChatWindow::initInputBar() {
     field_->setIsShowMask(true);
     REL::toParent(H::Left, V::Bottom, field_, 14, 16);
     field_->addEventListener(EditBox::CHANGED, this, &ChatWindow::typed);
+    // A phone's keyboard sends from its return key on iOS only; elsewhere the key just closes the keyboard.
+    if (curPlatform() == TargetPlatform::Ios) field_->addEventListener(EditBox::RETURN, this, [this] { send(); });
     const auto send = bar->add<Button>(Language::get(txt::kSend), ButtonType::Blue);
     send->setName("chatSend");
     REL::toParent(H::Right, V::Bottom, send, 12, 4);

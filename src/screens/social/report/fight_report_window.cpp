@@ -202,7 +202,7 @@ void FightReportWindow::remove() {
 void FightReportWindow::share() {
     const double elapsed = static_cast<double>(TimeUtils::getSyncMillis() - chatTime_) / 1000;
     if (elapsed < kShareGapSeconds)
-        return MUIPop::SendNextChatTime(static_cast<int>(std::floor(kShareGapSeconds - elapsed)));
+        return MUIPop::SendNextChatTime(static_cast<int>(kShareGapSeconds - std::floor(elapsed)));
     const bool alliance = AllianceManager::get().hasAlliance();
     const auto layout = make<Layout>(Size{kSharePopupWidth, alliance ? 220.0 : 120.0});
     // Each channel's picture stands beside its button, level with the caption on the button's key.
