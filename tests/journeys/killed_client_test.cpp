@@ -1,7 +1,8 @@
-// The client is killed outright (SIGKILL) in the middle of what the player does, started again on the same device
-// and logged in, and then what it stored and what the server holds must still agree: settings old or new, an update
-// whole or absent, a purchase credited once, a draw charged once with its prize held, a guide position, a mail and a
-// donation done once or not at all. MORVASK_KILL_TRIALS sets the trials of each operation (`./test --kill`).
+// The client is killed outright (SIGKILL) in the middle of what the player does with taps on its windows (the store's
+// pack, the guide's pointed controls; an update comes as the loading scene starts it), started again on the same
+// device and logged in, and then what it stored and what the server holds must still agree: settings old or new, an
+// update whole or absent, a purchase credited once, a draw charged once with its prize held, a guide position, a mail
+// and a donation done once or not at all. MORVASK_KILL_TRIALS sets the trials of each operation (`./test --kill`).
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -27,11 +28,14 @@
 #include "devserver/mail/mailbox.h"
 #include "devserver/update/package_builder.h"
 #include "devserver/update/release.h"
+#include "engine/scene/director.h"
 #include "game/activities/fixed_requests.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
+#include "game/announce/announce_requests.h"
 #include "game/connection/net_detector.h"
 #include "game/connection/net_manager.h"
+#include "game/connection/return_to_login.h"
 #include "game/data_requires.h"
 #include "game/guide/guide_requests.h"
 #include "game/login/server_list_mgr.h"
@@ -53,7 +57,9 @@
 #include "screens/common/routes/home_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/store_routes.h"
 #include "screens/guide/guide_steps.h"
+#include "screens/login/loading_scene.h"
 #include "services/cfg.h"
 #include "services/data_storage.h"
 #include "services/language.h"
@@ -65,6 +71,7 @@
 #include "support/second_client.h"
 #include "support/stage.h"
 #include "ui/audio_manager.h"
+#include "ui/popups/communication_waiting_mask.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_effect.h"
 
@@ -169,18 +176,24 @@ std::string describeSettings(SecondClientSide&, const Words&) {
 const std::vector<std::string> kPackageFiles{"res/killed/a.txt", "res/killed/b.txt", "res/killed/c.txt",
                                              "res/killed/d.txt"};
 
+/// As after a login that tells of a newer version: back to the login scene, which the game answers with a new loading
+/// scene; its start fetches the server list, installs the package that the list offers and comes to the login view.
 std::string installUpdate(SecondClientSide& side, const Words& words) {
-    auto ended = std::make_shared<std::optional<int>>();
     Owner waiting;
+    std::optional<int> failure;
     ResUpdate& updates = ResUpdate::get();
-    updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_COMPLETE, &waiting, [ended] { *ended = -1; });
-    updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_ERROR, &waiting, [ended](int code) { *ended = code; });
-    updates.execUpdate({{words.at(1), words.at(2)}});
-    side.waitRealTime([&] {
+    updates.addEventListener(ResUpdate::EVT_TYPE_UPDATE_ERROR, &waiting, [&failure](int code) { failure = code; });
+    ReturnToLogin::get().addEventListener(ReturnToLogin::EVT_SHOW_LOADING_SCENE, &waiting,
+                                          [] { Director::get().replaceScene(make<LoadingScene>()); });
+    ReturnToLogin::get().begin();
+    Stage& stage = side.stage();
+    waitFor(side, "the login view", [&] {
         updates.awaitInstalling(std::chrono::milliseconds{1});
-        return ended->has_value();
+        return failure || !stage.findAll("uiEnter").empty();
     });
-    if (**ended != -1) throw std::runtime_error{fmt::format("the update failed with {}", **ended)};
+    if (failure) throw std::runtime_error{fmt::format("the update failed with {}", *failure)};
+    if (CFG::get().getVersion() != words.at(1))
+        throw std::runtime_error{fmt::format("the login view came with version {}", CFG::get().getVersion())};
     return {};
 }
 
@@ -202,17 +215,45 @@ int paymentsIn(const fs::path& dataFolder) {
     return count ? std::stoi(*count) : 0;
 }
 
-/// "buy" or "buy\tpause": then it stops right after the store has taken the payment, in the frame before the store
-/// reports the purchase, and waits to be killed there.
+/// The store's first pack, as its tile is named.
+std::string firstPackName() {
+    const auto& packs = GoodsManager::get().getSortGoodsList();
+    return packs.empty() ? std::string{"no pack"} : fmt::format("pack{}", packs.front().sid);
+}
+
+/// The store's window as the home page's store button opens it, at rest with its packs priced.
+std::string openStore(SecondClientSide& side, const Words&) {
+    Stage& stage = side.stage();
+    const std::vector<Feedback::StoreView>& views = side.rig().feedback.storeViews;
+    const std::size_t asked = views.size();
+    morvask::open(routes::Store{});
+    waitFor(side, "the store's goods", [&] { return views.size() > asked; });
+    // Where the game's screens answer that the store may open.
+    morvask::open(routes::StoreWindow{});
+    waitFor(side, "the store's packs", [&stage] { return !stage.findAll(firstPackName()).empty(); });
+    rest(side, WindowEffTemplate::kSeconds + 0.2);
+    return {};
+}
+
+/// A tap on the store's first pack: the store takes the payment as the finger lifts. "buy\tpause" stops right after
+/// that, before the frame in which the store reports the purchase, and waits to be killed there.
 std::string buyDiamonds(SecondClientSide& side, const Words& words) {
-    auto listed = std::make_shared<bool>(false);
-    IAPMgr::get().fetchGoods(Callback<ReturnCode>::unowned([listed](ReturnCode) { *listed = true; }));
-    side.waitRealTime([listed] { return *listed; });
+    Stage& stage = side.stage();
     const auto before = PlayerInstance::get().getDiamond();
-    IAPMgr::get().pay(GoodsManager::get().getSortGoodsList().at(0));
+    const std::size_t payments = Cashier::get().callsOf("paymentWithProduct").size();
+    const bool pauses = words.size() > 1 && words[1] == "pause";
+    if (pauses) {
+        const Vec2 point = stage.find(firstPackName())->getWorldBox().centre();
+        stage.press(point);
+        Director::get().touches().release(0, point);
+    } else {
+        stage.tap(firstPackName());
+    }
+    if (Cashier::get().callsOf("paymentWithProduct").size() != payments + 1)
+        throw std::runtime_error{"the tap on the pack paid nothing"};
     const fs::path folder = side.rig().device.dataFolder;
     writeFileAtomically(folder / kPaymentsFile, std::to_string(paymentsIn(folder) + 1));
-    if (words.size() > 1 && words[1] == "pause") std::this_thread::sleep_for(std::chrono::seconds{60});
+    if (pauses) std::this_thread::sleep_for(std::chrono::seconds{60});
     side.waitRealTime([before] {
         return PlayerInstance::get().getDiamond() > before && DataStorage::getIapReceipts(UserInfo::get().id).empty();
     });
@@ -266,9 +307,30 @@ std::string describeBag(SecondClientSide&, const Words&) {
     return counts;
 }
 
-/// The positions that the trials save: steps that a player resumes on the home page. The last step is not among them:
-/// it saves the guide's end as it starts, and so moves the server on by itself.
-constexpr std::array kGuidePositions{3, 4, 5, 7, 8, 11, 12, 13, 14};
+/// The position of the step that runs, or 0.
+int runningPosition() {
+    const auto running = guide::isRunning() ? BGMgr::get().runningStep() : nullptr;
+    if (!running) return 0;
+    const std::vector<BGMgr::Step> steps = guideSteps();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (!steps[index].make) continue;
+        const auto made = steps[index].make();
+        if (typeid(*made) == typeid(*running)) return static_cast<int>(index) + 1;
+    }
+    return -1;
+}
+
+/// The middle of the veil's one opening, once its arrow shows: where a finger goes for the pointed control.
+std::optional<Vec2> pointedAt() {
+    const auto mask = BGMgr::get().getHollowMask();
+    if (!mask || !mask->getParent() || !mask->followed() || !mask->arrow() || !mask->arrow()->isVisible())
+        return std::nullopt;
+    const auto& areas = mask->getHollowAreas();
+    if (areas.size() != 1 || areas.front().empty()) return std::nullopt;
+    Vec2 sum;
+    for (const Vec2 point : areas.front()) sum = sum + point;
+    return sum / static_cast<double>(areas.front().size());
+}
 
 /// The home page after the login, and on it the guide's step as the player sees it: its position, and whether its tip
 /// or its pointer shows; "none" when no guide runs.
@@ -278,23 +340,44 @@ std::string describeGuide(SecondClientSide& side, const Words&) {
     rest(side, 1);
     if (!guide::isRunning()) return "none";
     const auto isTipShown = [&stage] { return !stage.findAll("guideTipBox").empty(); };
-    const auto isPointerShown = [] {
-        const auto mask = BGMgr::get().getHollowMask();
-        return mask && mask->getParent() && mask->arrow() && mask->arrow()->isVisible();
-    };
-    side.waitRealTime([&] { return BGMgr::get().runningStep() && (isTipShown() || isPointerShown()); });
-    const AbstractGuideStep& running = *BGMgr::get().runningStep();
-    const std::vector<BGMgr::Step> steps = guideSteps();
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (!steps[index].make) continue;
-        const auto made = steps[index].make();
-        if (typeid(*made) == typeid(running)) return fmt::format("{} {}", index + 1, isTipShown() ? "tip" : "pointer");
-    }
-    return "a step of no position";
+    side.waitRealTime([&] { return BGMgr::get().runningStep() && (isTipShown() || pointedAt()); });
+    const int position = runningPosition();
+    if (position < 0) return "a step of no position";
+    return fmt::format("{} {}", position, isTipShown() ? "tip" : "pointer");
 }
 
-std::string saveGuideStep(SecondClientSide& side, const Words& words) {
-    execAndWait(side, SetGuideStepIndexCommand{std::stoi(words.at(1))});
+/// The player follows the step that runs on the home page through to its end: each tip is tapped away, and each
+/// pointed control is tapped at the middle of the veil's opening once the arrow has come to rest. The step's save
+/// then stands on the server: it was sent before the step ended, and the server answers in turn.
+std::string followGuideStep(SecondClientSide& side, const Words&) {
+    Stage& stage = side.stage();
+    morvask::open(routes::HomePage{});
+    waitFor(side, "a step of the guide", [] { return runningPosition() != 0; });
+    const int position = runningPosition();
+    if (position < 0) throw std::runtime_error{"a step of no position runs"};
+    std::optional<Vec2> aim;
+    int stillFrames = 0;
+    waitFor(side, fmt::format("the end of step {}", position), [&] {
+        if (runningPosition() != position) return true;
+        const bool isFree = stage.all<CommunicationWaitingMask>().empty();
+        if (isFree && !stage.findAll("guideTipBox").empty()) {
+            rest(side);
+            stage.tap(visibleSize().centre());
+            aim.reset();
+            return false;
+        }
+        const auto point = pointedAt();
+        stillFrames = point && aim && (*point - *aim).length() < 1 ? stillFrames + 1 : 0;
+        aim = point;
+        // The arrow has come to rest over the control.
+        if (isFree && stillFrames >= kFramesPerSecond / 2) {
+            stage.tap(*point);
+            rest(side);
+            aim.reset();
+        }
+        return false;
+    });
+    execAndWait(side, GetAnnounceInfoCommand{});
     return {};
 }
 
@@ -342,12 +425,13 @@ std::string describeDiamonds(SecondClientSide&, const Words&) {
     teachSecondClients("settings?", describeSettings);
     teachSecondClients("update", installUpdate);
     teachSecondClients("update?", describeUpdate);
+    teachSecondClients("store", openStore);
     teachSecondClients("buy", buyDiamonds);
     teachSecondClients("buy?", describePurchases);
     teachSecondClients("unfinishing", leavePurchasesUnfinished);
     teachSecondClients("draw", drawLottery);
     teachSecondClients("bag?", describeBag);
-    teachSecondClients("guide", saveGuideStep);
+    teachSecondClients("guide", followGuideStep);
     teachSecondClients("guide?", describeGuide);
     teachSecondClients("mail", sendMail);
     teachSecondClients("donate", donate);
@@ -365,6 +449,10 @@ struct Operation {
     std::function<void()> prepare = [] {};
     /// Before each trial: what the trial starts from.
     std::function<void(int trial)> before = [](int) {};
+    /// The client starts again after `before`, and so logs in to what it set.
+    bool startsAfresh = false;
+    /// Asked before each trial's command and never killed: the way to where the player acts.
+    std::string ready;
     std::function<std::string(int trial)> command;
     /// The requests of its kind that the server has handled. A third of the trials end the moment the server has
     /// handled one more: it has done what it was asked, and the client has not heard.
@@ -402,8 +490,17 @@ protected:
             if (!wrong.empty()) failures.push_back(fmt::format("{} trial {}: {}", operation.name, trial, wrong));
         };
 
+        const auto begin = [&](int trial) {
+            // Gone before `before` changes what it would see.
+            if (operation.startsAfresh) victim.reset();
+            operation.before(trial);
+            if (operation.startsAfresh)
+                victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
+            if (!operation.ready.empty()) victim->ask(operation.ready);
+        };
+
         // The whole operation, to learn how long it takes.
-        operation.before(0);
+        begin(0);
         const auto start = std::chrono::steady_clock::now();
         victim->ask(operation.command(0));
         const auto whole = std::chrono::steady_clock::now() - start;
@@ -414,8 +511,9 @@ protected:
         std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(operation.name))};
         std::uniform_int_distribution<std::int64_t> delays{
             0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 11 / 10};
+        int answers = 0;
         for (int trial = 1; trial <= trials; ++trial) {
-            operation.before(trial);
+            begin(trial);
             const bool atWorst = trial % 3 == 0;
             std::function<bool()> isTime;
             if (atWorst && operation.isWorstMoment && (!operation.requestsHandled || isFirstWorstMoment(trial))) {
@@ -430,9 +528,12 @@ protected:
             const auto deadline =
                 atWorst ? now + std::chrono::seconds{30} : now + std::chrono::microseconds{delays(random)};
             const bool answered = victim->kill(deadline, isTime).has_value();
+            answers += answered;
             operation.afterKill(trial);
             checkAfterRestart(trial, answered);
         }
+        fmt::print("{}: {} trials, {} of them killed after the answer; {:.1f} s the whole, {} went wrong\n",
+                   operation.name, trials, answers, std::chrono::duration<double>(whole).count(), failures.size());
         return failures;
     }
 
@@ -579,11 +680,7 @@ Operation KilledClient::updateOperation() {
                 state->second = version;
                 for (std::size_t index = 0; index < kPackageFiles.size(); ++index) state->second += " " + version;
             },
-        .command =
-            [this](int trial) {
-                const std::string version = fmt::format("9.{}", trial + 1);
-                return fmt::format("update\t{}/update?sversion={}\t{}", server->httpAddress(), version, version);
-            },
+        .command = [](int trial) { return fmt::format("update\t9.{}", trial + 1); },
         // While the copy of the update folder is being filled.
         .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, ".next").empty(); },
         // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
@@ -635,6 +732,7 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
                 state->gems = onVictim([](Player& player) { return player.profile().gems; });
                 state->payments = paymentsIn(folder);
             },
+        .ready = "store",
         // Half the kills at a worst moment come right after the payment, before the store has told the game.
         .command = [](int trial) { return std::string{isFirstWorstMoment(trial) ? "buy\tpause" : "buy"}; },
         .requestsHandled = handled<protocol::PayGoods>(),
@@ -712,29 +810,47 @@ Operation KilledClient::drawOperation() {
     };
 }
 
+/// The steps that the trials follow, each on the home page of a new commander, and the position that each saves on the
+/// way: the command centre's upgrade, saved as the first of its four upgrades starts, and the hangar's first aircraft,
+/// saved at the price's confirmation. The longer comes first, so that the whole trial's time covers both.
+constexpr std::array<std::pair<int, int>, 2> kGuideSaves{{{7, 8}, {4, 5}}};
+
 Operation KilledClient::guideOperation() {
-    auto positions = std::make_shared<std::pair<int, int>>();
+    struct State {
+        devserver::PlayerState newCommander;
+        std::pair<int, int> positions;  ///< Where the step began, and what it saves.
+    };
+    auto state = std::make_shared<State>();
     return {
         .name = "guide",
         .options = {.followsTheGuide = true},
-        .before =
-            [this, positions](int trial) {
-                *positions = {onVictim([](Player& player) { return player.profile().guideIndex; }),
-                              kGuidePositions[static_cast<std::size_t>(trial) % kGuidePositions.size()]};
+        .prepare =
+            [this, state] {
+                server.as(victimId,
+                          [&](Context context) { state->newCommander = context.state<devserver::PlayerState>(); });
             },
-        .command = [positions](int) { return fmt::format("guide\t{}", positions->second); },
+        // Each trial's commander is as new, at the start of its step.
+        .before =
+            [this, state](int trial) {
+                state->positions = kGuideSaves[static_cast<std::size_t>(trial) % kGuideSaves.size()];
+                server.as(victimId, [&](Context context) {
+                    context.state<devserver::PlayerState>() = state->newCommander;
+                    Player{context}.profile().guideIndex = state->positions.first;
+                });
+            },
+        .startsAfresh = true,
+        .command = [](int) { return std::string{"guide"}; },
         .requestsHandled = handled<protocol::SetGuideStepIndex>(),
-        .check = [this, positions](int, bool answered, SecondClient& restarted) -> std::string {
+        .check = [this, state](int, bool answered, SecondClient& restarted) -> std::string {
             const int now = onVictim([](Player& player) { return player.profile().guideIndex; });
-            const auto [before, after] = *positions;
+            const auto [before, after] = state->positions;
             if (now != after && (answered || now != before)) {
                 return fmt::format("the guide stands at {}, not {}", now,
                                    answered ? std::to_string(after) : fmt::format("{} or {}", before, after));
             }
             // Where the server stands, the restarted client leads the player on.
             const std::string shown = restarted.ask("guide?");
-            const bool hasStep = now >= 1 && now <= kGuideStepCount;
-            if (shown.substr(0, shown.find(' ')) == (hasStep ? std::to_string(now) : "none")) return {};
+            if (shown.substr(0, shown.find(' ')) == std::to_string(now)) return {};
             return fmt::format("the server holds the guide at {}, the restarted client shows \"{}\"", now, shown);
         },
     };
