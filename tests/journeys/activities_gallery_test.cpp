@@ -20,6 +20,7 @@ protected:
         runFor(1.5);
         screenshot(fmt::format("journeys/activities/{}{}/{}", GetParam().locale, GetParam().tall ? "_tall" : "", name));
         expectTextsFit(name);
+        expectNoButtonOnText(name);
     }
 
     void fromHub(int sid, std::string_view name) {

@@ -17,6 +17,7 @@ protected:
         screenshot(fmt::format("journeys/buildings/{}/{}", GetParam(), name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
+        expectNoButtonOnText(name);
     }
 
     void popUp(const Target& button, std::string_view name) {

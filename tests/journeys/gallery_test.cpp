@@ -33,7 +33,8 @@ Rect middleOf(const Rect& box) {
 }
 
 /// Saves every window of the game, filled by the built-up player, in one language and height, and fails on what a
-/// player would take for a fault: a text past its box, a text key shown as it stands, two buttons on top of each other.
+/// player would take for a fault: a text past its box, a text key shown as it stands, two buttons on top of each other,
+/// a button on a line of text.
 /// A missing picture and "??" fail every test by themselves.
 class Gallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
@@ -52,6 +53,7 @@ protected:
             expectTextsFit(window.name);
             expectNoTextKeys();
             expectNoButtonOnAnother();
+            expectNoButtonOnText(window.name);
             closeAll(*this);
         }
     }

@@ -21,6 +21,7 @@ protected:
         screenshot(fmt::format("journeys/store/{}/{}", GetParam(), name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
+        expectNoButtonOnText(name);
     }
 };
 
@@ -53,6 +54,7 @@ protected:
         screenshot(fmt::format("journeys/store/{}_{}/{}", locale, isTall ? "tall" : "short", name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
+        expectNoButtonOnText(name);
     }
     void closeWindows() {
         WindowManager::popAll();

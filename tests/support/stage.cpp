@@ -2,10 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/nodes/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/pixels.h"
 #include "support/type_name.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask::test {
@@ -220,6 +223,48 @@ void Stage::expectTextsFit(std::string_view where) const {
     for (const auto& label : all<XMLLabel>()) {
         EXPECT_LE(label->getTextWidth(), label->getWidth() + 1) << where << ": " << label->shownText();
         EXPECT_LE(label->getTextHeight(), label->getHeight() + kLeading) << where << ": " << label->shownText();
+    }
+}
+
+void Stage::expectNoButtonOnText(std::string_view where) const {
+    // Less than this is the blank at a line's ends, or a shadow along a button's edge.
+    constexpr double kTouching = 2;
+    std::vector<Handle<Button>> buttons;
+    // The stock keys stand on a reflection, which a text below them may share.
+    constexpr double kReflection = 28;
+    const auto keyOf = [](const Button& button) {
+        Rect box = button.getWorldBox();
+        const std::string& image = button.getSource();
+        if (image.starts_with("button_") || image.starts_with("longButton_")) {
+            const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
+            box.y += cut;
+            box.height -= cut;
+        }
+        return box;
+    };
+    for (const auto& button : all<Button>())
+        if (isReachable(button)) buttons.push_back(button);
+    for (const auto& line : all<Label>()) {
+        if (line->getString().find_first_not_of(' ') == std::string::npos) continue;
+        const Rect text = line->getWorldBox();
+        for (const auto& button : buttons) {
+            if (isWithin(line.get(), button.get()) || layerOf(*line) != layerOf(*button)) continue;
+            // A pop-up's panel hides the window's texts behind it.
+            if (AbstractAlter::around(*line) != AbstractAlter::around(*button)) continue;
+            const Rect box = keyOf(*button);
+            const double left = std::max(text.x, box.x);
+            const double bottom = std::max(text.y, box.y);
+            const Rect shared{left, bottom, std::min(text.right(), box.right()) - left,
+                              std::min(text.top(), box.top()) - bottom};
+            if (shared.width <= kTouching || shared.height <= kTouching) continue;
+            const Vec2 middle = shared.centre();
+            if (!isShownAt(line, middle) || !isShownAt(button, middle)) continue;
+            ADD_FAILURE() << fmt::format(
+                "{}: {} ({:.0f} to {:.0f} by {:.0f} to {:.0f}) lies on the text \"{}\" ({:.0f} to "
+                "{:.0f} by {:.0f} to {:.0f})",
+                where, describeWithPlace(*button), box.x, box.right(), box.y, box.top(), line->getString(), text.x,
+                text.right(), text.y, text.top());
+        }
     }
 }
 

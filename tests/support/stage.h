@@ -81,6 +81,9 @@ public:
     /// Fails the test for each rich text that is shown wider than its box, or higher but for the blank above and below
     /// its lines. `where` names the view in the message.
     void expectTextsFit(std::string_view where) const;
+    /// Fails the test for each button that a finger reaches and that lies on a line of text of its own window or
+    /// pop-up which is not its caption: an arrow over a paragraph, a button against a sentence.
+    void expectNoButtonOnText(std::string_view where) const;
 
     /// Each of these first scrolls a node into view, and ends with a frame. Aimed at a node, they throw, saying why,
     /// when the finger would not reach it: it is hidden, disabled, off screen or outside what a clipping parent shows,

@@ -31,6 +31,10 @@ constexpr Size kCountdownSize{200, 36};
 constexpr double kTipSeconds = 0.5;
 constexpr Vec2 kFreeTagInset{15, 10};
 constexpr Vec2 kTabMarkInset{10, 5};
+/// The caption's bottom on the button's face: in the middle when the refresh is free; paid, above the price and
+/// between the two gems of the face's upper corners.
+constexpr double kFreeCaptionY = 32;
+constexpr double kPaidCaptionY = 44;
 const ButtonImages kTabImages{"twoGuideNotActive.png", "twoGuideActive.png"};
 
 std::size_t indexOf(DailyList list) {
@@ -123,6 +127,9 @@ void TaskDailyNode::setBar(DailyList list, BarState state) {
     barState_ = state;
     if (countdownId_) clearScheduler(*std::exchange(countdownId_, std::nullopt));
     bar_->child<Node>("needDiamondPlate")->setVisible(state == BarState::Begin);
+    const auto caption = bar_->child<XMLLabel>("freshBtnText");
+    caption->setPositionY(state == BarState::Begin ? kPaidCaptionY : kFreeCaptionY);
+    caption->setCssStyle(state == BarState::Begin ? CssStyles::default22 : CssStyles::default24);
     if (state == BarState::Begin) {
         freshBtn_->setTextures("useDiamonButton_normal.png", "useDiamonButton_normal.png");
         if (freeTag_) freeTag_->removeFromParent();

@@ -19,6 +19,7 @@ protected:
         rest();
         screenshot(fmt::format("accessory/gallery/{}/{}", where, name));
         expectTextsFit(name);
+        expectNoButtonOnText(name);
     }
     void popUp(const Target& opener, const std::string& where, std::string_view name) {
         tap(opener);

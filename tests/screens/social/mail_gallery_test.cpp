@@ -164,6 +164,7 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
                 screenshot(fmt::format("social/gallery/{}_{}_{}", name, LanguageUtils::get().getCode(),
                                        screen == kTallScreen ? "tall" : "short"));
                 expectTextsFit(name);
+                expectNoButtonOnText(name);
                 closeAll();
             }
         }

@@ -171,6 +171,7 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
                 screenshot(fmt::format("social/{}_{}_{}", name, LanguageUtils::get().getCode(),
                                        screen == kTallScreen ? "tall" : "short"));
                 expectTextsFit(name);
+                expectNoButtonOnText(name);
                 closeAll();
             }
         }

@@ -33,6 +33,8 @@ constexpr double kLineWidth = 420;
 
 constexpr double kButtonGap = 60;
 constexpr double kCostRowHeight = 90;
+/// From the level-up button's centre to the first cost row's: the row's name clears the button's key.
+constexpr double kCostRowsBelowButton = 84;
 
 const AccessoryInfo* levelUpAccessoryOf(int id) {
     return AccessorySystemManager::get().getAccessoryBox().find(id);
@@ -168,7 +170,7 @@ void LevelUpView::init() {
 
     const auto addRow = [&](int row, const std::string& icon, const std::string& name, Handle<XMLLabel>& need,
                             Handle<Node>& box, Handle<Node>& tick, protocol::LevelUpType type) {
-        const double y = buttonY - kButtonGap - row * kCostRowHeight;
+        const double y = buttonY - kCostRowsBelowButton - row * kCostRowHeight;
         const auto picture = popup::addIcon(*this, icon, {110, y}, 70);
         popup::addText(*this, name, {170, y + 2, 320, 34});
         need = popup::addText(*this, "", {170, y - 34, 320, 34});

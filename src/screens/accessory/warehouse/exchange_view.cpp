@@ -29,7 +29,8 @@ constexpr std::array<int, 6> kHighOffers{1031, 1032, 1033, 1034, 1035, 1036};
 constexpr double kCounterBarHeight = 60;
 constexpr double kSwitchWidth = 110;
 constexpr Vec2 kExchangeInset{15, 8};
-constexpr Vec2 kPriceInset{80, 76};
+/// From the row's lower right: the price stands above the exchange button's key.
+constexpr Vec2 kPriceInset{80, 100};
 
 std::string fragmentIcon(PropSid sid) {
     return IconManager::pathOf(Prop_temp.at(sid).propIcon);

@@ -31,6 +31,8 @@ namespace morvask {
 namespace {
 
 constexpr double kFixedTopGap = 6;
+/// Under the middle, so that the key keeps clear of the heading plate at the row's top.
+constexpr double kFixedButtonDrop = 12;
 constexpr double kFixedBustScale = 0.5;
 constexpr Size kFixedBubbleLeast{404, 99};
 constexpr double kFixedBubbleGap = 10;
@@ -100,7 +102,8 @@ void FixedRewardItem::build() {
         add<Button>(Language::get(texts::activities::kClaim), "button_yellow_normal.png", "button_yellow_normal.png");
     button_->setTextShadow();
     button_->setName("claim");
-    button_->setPosition({getWidth() - kFixedButtonRight - button_->getWidth() / 2, getHeight() / 2});
+    button_->setPosition(
+        {getWidth() - kFixedButtonRight - button_->getWidth() / 2, getHeight() / 2 - kFixedButtonDrop});
     onClickHeld(*button_, {this, [this] { claim(); }});
     check_ = add<Sprite>("needEnoughIcon.png");
     check_->setPosition(button_->getPosition());

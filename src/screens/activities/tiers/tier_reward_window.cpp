@@ -64,7 +64,7 @@ void TierRewardItem::init() {
         add<Button>(Language::get(texts::activities::kClaim), "button_yellow_normal.png", "button_yellow_normal.png");
     button_->setTextShadow();
     button_->setName("claim");
-    REL::toParent(H::Right, V::Bottom, button_, kButtonRight, 4);
+    REL::toParent(H::Right, V::Bottom, button_, kButtonRight, 0);
     onClickHeld(*button_, {this, &TierRewardItem::claim});
     if (look_.progress) {
         const auto progress = add<XMLLabel>(Language::get(look_.progress, progress_, tier_.need), CssStyles::default20,

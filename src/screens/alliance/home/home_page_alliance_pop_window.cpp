@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kOfferInset = 24;
 constexpr double kTitleHeight = 56;
+constexpr double kTitleBarMiddle = 32;
 constexpr Size kRewardFrame{582, 200};
 constexpr double kRewardIcon = 100;
 constexpr double kBenefitHeight = 100;
@@ -59,9 +60,10 @@ void HomePageAlliancePopWindow::init() {
     REL::toParent(H::Right, V::Top, close, 8, 8);
     close->onClick(this, &HomePageAlliancePopWindow::hide);
 
+    // The title stands in the frame's title bar, level with the close button, above the bar's lower edge.
+    alliance::addText(*this, Language::get(texts::alliance::kJoinTitle), {getWidth(), kTitleHeight},
+                      {0, getHeight() - kTitleBarMiddle - kTitleHeight / 2}, H::Center, CssStyles::yellow24);
     double y = getHeight() - kOfferInset - kTitleHeight;
-    alliance::addText(*this, Language::get(texts::alliance::kJoinTitle), {getWidth(), kTitleHeight}, {0, y}, H::Center,
-                      CssStyles::yellow24);
 
     y -= kRewardFrame.height + 10;
     const auto reward = add<Scale9Sprite>("panelBack.png");
@@ -76,8 +78,9 @@ void HomePageAlliancePopWindow::init() {
     const double textWidth = kRewardFrame.width - 60 - kRewardIcon;
     alliance::addText(*this, Language::get(texts::alliance::kRewardName), {textWidth, 40},
                       {textLeft, y + kRewardFrame.height - 60}, H::Left, CssStyles::yellow24);
-    alliance::addText(*this, Language::get(texts::alliance::kRewardText), {textWidth, 60},
-                      {textLeft, y + kRewardFrame.height - 124}, H::Left, CssStyles::default20);
+    // Between the name and the claim button's face, which begins 98 above the frame's bottom.
+    alliance::addText(*this, Language::get(texts::alliance::kRewardText), {textWidth, 40},
+                      {textLeft, y + kRewardFrame.height - 100}, H::Left, CssStyles::default20);
     claim_ = add<Button>(Language::get(texts::alliance::kClaim), ButtonType::Green);
     claim_->setName("offerClaim");
     claim_->setPosition({left + kRewardFrame.width - 20 - claim_->getWidth() / 2, y + 12 + claim_->getHeight() / 2});

@@ -37,7 +37,11 @@ constexpr double kLevelToastSeconds = 1;
 
 constexpr Size kExpandSize{600, 520};
 constexpr double kCaptionBarHeight = 40;
-constexpr double kColumnWidths[]{104, 104, 114, 80, 88, 100};
+/// Resource, cost, owned, science points, contribution, action: they add up to a donation row's width.
+constexpr double kColumnWidths[]{96, 86, 110, 84, 88, 96};
+/// The donate button: a key without a reflection, narrowed to its column and lowered to its row, so that its caption
+/// keeps its size and two buttons stay apart.
+constexpr Size kDonateButton{92, 48};
 
 MyAllianceInfo& record() {
     return alliance::mine();
@@ -285,19 +289,21 @@ void NeedItem::init() {
     setName("need" + std::to_string(static_cast<int>(resDt_->id)));
     icon_ = add<Sprite>(IconManager::pathOf(resDt_->iconUrl));
     icon_->setScale(0.5);
-    cost_ = add<XMLLabel>("", CssStyles::default20, Size{110, 40}, H::Center, V::Middle);
+    cost_ = add<XMLLabel>("", CssStyles::default20, Size{86, 40}, H::Center, V::Middle);
     cost_->setName("needCost");
     enough_ = add<Sprite>("needEnoughIcon.png");
     owned_ = add<XMLLabel>("", CssStyles::default20, Size{90, 40}, H::Center, V::Middle);
     owned_->setName("needOwned");
     points_ = add<XMLLabel>("", CssStyles::default20, Size{80, 40}, H::Center, V::Middle);
     points_->setName("needPoints");
-    contribution_ = add<XMLLabel>("", CssStyles::default20, Size{90, 40}, H::Center, V::Middle);
+    contribution_ = add<XMLLabel>("", CssStyles::default20, Size{88, 40}, H::Center, V::Middle);
     contribution_->setName("needContribution");
-    donate_ =
-        add<Button>(Language::get(texts::alliance::kDonate), "button_yellow_normal.png", "button_general_down.png");
+    donate_ = add<Button>(Language::get(texts::alliance::kDonate), "bigButton_yellow_normal.png",
+                          "bigButton_general_down.png");
     donate_->setName("needDonate");
-    donate_->setScale(0.7);
+    donate_->setCapInsets(Stretch::Nine);
+    donate_->setContentSize(kDonateButton);
+    donate_->uiText()->setCssStyle(CssStyles::default22);
     donate_->onClick(this, &NeedItem::tapped);
     listen(AllianceManager::get(), AllianceManager::EVT_TYPE_CHANGE_TECH_INFO, [this](int sid) {
         if (sid == scienceDataTemplate_->id) updateView();

@@ -80,7 +80,7 @@ private:
 /// What the next donation of one resource to a science costs and gives, with the button that opens the donation.
 class NeedItem : public Layout {
 public:
-    static constexpr Size kSize{590, 60};
+    static constexpr Size kSize{560, 60};
 
     NeedItem(const ResourceRow& resDt, const AllianceScienceRow& scienceDataTemplate,
              std::array<Handle<Node>, 6> captionUIList)

@@ -82,15 +82,17 @@ void AllianceGoodsItem::init() {
     icon_->setContentSize({kGoodsIcon, kGoodsIcon});
     icon_->setPosition({kMargin + kGoodsIcon / 2, getHeight() / 2});
     const double textLeft = 2 * kMargin + kGoodsIcon;
-    title_ = alliance::addText(*this, "", {340, 62}, {textLeft, 62}, H::Left, CssStyles::itemTitle24);
+    // A description of two lines stays inside the row.
+    title_ = alliance::addText(*this, "", {340, 52}, {textLeft, 72}, H::Left, CssStyles::itemTitle24);
     title_->setName("goodsTitle");
-    description_ = alliance::addText(*this, "", {340, 56}, {textLeft, 6}, H::Left, CssStyles::default20);
+    description_ = alliance::addText(*this, "", {340, 66}, {textLeft, 6}, H::Left, CssStyles::default20);
     description_->setName("goodsDescription");
     exchange_ = add<Button>(Language::get(texts::alliance::kExchange), ButtonType::Blue);
     exchange_->setName("goodsExchange");
     exchange_->setPosition({getWidth() - kMargin - exchange_->getWidth() / 2, 10 + exchange_->getHeight() / 2});
     onClickHeld(*exchange_, {this, &AllianceGoodsItem::exchangeGoods});
-    price_ = alliance::addText(*this, "", {160, 36}, {getWidth() - kMargin - 160, getHeight() - 44}, H::Center,
+    // Above the button's key, which reaches 96 above the row's bottom.
+    price_ = alliance::addText(*this, "", {160, 30}, {getWidth() - kMargin - 160, getHeight() - 32}, H::Center,
                                CssStyles::yellow20);
     price_->setName("goodsPrice");
     updateView();

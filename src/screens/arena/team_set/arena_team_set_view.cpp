@@ -21,7 +21,8 @@ using protocol::AircraftSlotList;
 
 /// A new squad below this share of the saved one's power asks first.
 constexpr double kWeakerShare = 0.8;
-constexpr Vec2 kSaveButtonIndent{90, 50};
+/// Low enough that the last position's name plate stays clear of the keys.
+constexpr Vec2 kSaveButtonIndent{90, 36};
 constexpr double kButtonGap = 200;
 
 bool isSet(const AircraftSlot& group) {

@@ -18,9 +18,12 @@
 namespace morvask {
 namespace {
 
-constexpr double kArrowInset = 30;
+/// The arrows' pictures are 44 wide; they stand against the page's edges.
+constexpr double kArrowWidth = 44;
+constexpr double kArrowInset = kArrowWidth / 2;
 constexpr double kRulesLeft = 30;
-constexpr double kRulesRight = 28;
+/// The rules keep clear of the right arrow, which stands at mid height over their lines.
+constexpr double kRulesRight = kArrowWidth + 6;
 constexpr double kRulesTop = 10;
 constexpr double kRulesBottom = 20;
 constexpr double kRulesSpacing = 7;
