@@ -487,6 +487,7 @@ constexpr std::array kKeptGames{
     KeptGame{7315, 450, "a window opened while another server's choice took the game back to the login view"},
     KeptGame{5051, 300,
              "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
+    KeptGame{8161, 300, "a cancel answered after the upgrade's own timer had finished it left the new level"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

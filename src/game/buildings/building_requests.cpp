@@ -33,9 +33,24 @@ void SpeedUpgradeCommand::apply(const Reply& reply) const {
     PlayerInstance::get().setDiamond(reply.gems);
 }
 
+CancleUpgradeCommand::CancleUpgradeCommand(const BuildQueueItem& item)
+    : C2SCommand{{item.id}}, buildingId{item.buildingId} {
+    const BuildingsInfoMgr& buildings = BuildingsInfoMgr::get();
+    const std::optional<int> location = buildings.getLocation(buildingId);
+    level = location ? levelAt(buildings.getBuildingInfos(), *location) : 0;
+}
+
 void CancleUpgradeCommand::apply(const Reply&) const {
     BuildingsInfoMgr& buildings = BuildingsInfoMgr::get();
-    if (const auto location = buildings.getLocation(buildingId)) buildings.cancelLevelUpItem(*location);
+    const std::optional<int> location = buildings.getLocation(buildingId);
+    if (!location) return;
+    const BuildQueueItem* order = buildings.getItem(buildingId);
+    if (!order || order->id != request.queueId) {
+        PlayerInstance::get().buildingLvlBackTo(*location, level);
+        // A later order of the same building is not the one cancelled.
+        if (order) return;
+    }
+    buildings.cancelLevelUpItem(*location);
 }
 
 void BuyBuildingQueueCommand::apply(const Reply& reply) const {

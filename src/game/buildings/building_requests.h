@@ -38,12 +38,14 @@ struct SpeedUpgradeCommand : AbstractC2SCommand<protocol::SpeedUpgrade> {
     BuildingId buildingId;
 };
 
-/// Takes the order off the queue. The refund comes by push.
+/// Takes the order off the queue. The refund comes by push. When the order's timer came before the reply and finished
+/// it, the building goes back to the level it had as the request left, since the server took the order off first.
 struct CancleUpgradeCommand : AbstractC2SCommand<protocol::CancelUpgrade> {
-    explicit CancleUpgradeCommand(const BuildQueueItem& item) : C2SCommand{{item.id}}, buildingId{item.buildingId} {}
+    explicit CancleUpgradeCommand(const BuildQueueItem& item);
     void apply(const Reply&) const;
 
     BuildingId buildingId;
+    int level;
 };
 
 struct BuyBuildingQueueCommand : AbstractC2SCommand<protocol::BuyBuildingQueue> {

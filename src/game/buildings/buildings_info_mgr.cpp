@@ -76,6 +76,13 @@ void BuildingsInfoMgr::cancelLevelUpItem(int location) {
     if (const BuildingInfo* building = getBuilding(location)) removeQueueItem(building->id);
 }
 
+bool BuildingsInfoMgr::lowerLevel(int location, int level) {
+    const auto found = infos_.find(location);
+    if (found == infos_.end() || found->second.level <= level) return false;
+    found->second.level = level;
+    return true;
+}
+
 void BuildingsInfoMgr::update(const BuildQueueItem& item) {
     if (item.remainingSec() <= 0) return levelUpCompleteItem(item.buildingId);
     dispatchEvent(EVT_TYPE_UPDATE_REMAINING_TIME, item);

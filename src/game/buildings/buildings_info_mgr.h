@@ -49,6 +49,8 @@ public:
 
     /// For `PlayerInstance::buildingLvlUp`, which announces it. Gives the new level.
     int raiseLevel(int location) { return ++infos_.at(location).level; }
+    /// For `PlayerInstance::buildingLvlBackTo`. Whether the building there stood above that level.
+    bool lowerLevel(int location, int level);
 
 private:
     void update(const BuildQueueItem& item) override;

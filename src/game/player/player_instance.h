@@ -179,6 +179,9 @@ public:
     bool getBuildingIsOpen(int location) const;
     /// Raises the level there and announces it, with the places that a new level of the command centre unlocks.
     void buildingLvlUp(int location);
+    /// Puts the building there back to a lower level and announces it, as when the server cancelled an order that the
+    /// client's own timer had already finished.
+    void buildingLvlBackTo(int location, int level);
     /// The effective seconds of the next step of the building there.
     double getBuildingCurrentUpgradeTime(int location) const;
     /// The VIP level's build queues and those bought.

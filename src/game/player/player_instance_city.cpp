@@ -88,6 +88,12 @@ void PlayerInstance::buildingLvlUp(int location) {
     }
 }
 
+void PlayerInstance::buildingLvlBackTo(int location, int level) {
+    if (!BuildingsInfoMgr::get().lowerLevel(location, level)) return;
+    dispatchEvent(noticeMessage::buildingLvl.of(location));
+    dispatchEvent(noticeMessage::buildingLvl);
+}
+
 double PlayerInstance::getBuildingCurrentUpgradeTime(int location) const {
     return BuildingDiamondCalculation::BuildConstructActualTime(
         static_cast<double>(levelRowOf(buildings().at(location)).upgradeTime));

@@ -1,5 +1,7 @@
 #include "game/production/aircraft_produce_queue_mgr.h"
 
+#include <algorithm>
+
 #include "game/aircraft/aircraft_manager.h"
 #include "game/aircraft/aircraft_utils.h"
 #include "game/buildings/buildings_info_mgr.h"
@@ -71,6 +73,11 @@ void AircraftProduceQueueMgr::removeItem(std::int64_t queueId) {
 void AircraftProduceQueueMgr::deliver(int sid, int count) {
     AircraftManager::get().setAddAircraftNumBySid(sid, count);
     PlayerInstance::get().addAircraftNum(sid, count);
+}
+
+void AircraftProduceQueueMgr::takeBack(int sid, int count) {
+    PlayerInstance& player = PlayerInstance::get();
+    player.addAircraftNum(sid, -std::min<std::int64_t>(count, player.getAircraftNumBySid(sid)));
 }
 
 void AircraftProduceQueueMgr::update(const AircraftProduceQueueItem& item) {

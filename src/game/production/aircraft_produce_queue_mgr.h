@@ -35,6 +35,9 @@ public:
 
     /// Adds aircraft that have just been made to the idle ones.
     static void deliver(int sid, int count);
+    /// Takes delivered aircraft back off the idle ones, as when the server cancelled an order that the client's own
+    /// timer had already finished.
+    static void takeBack(int sid, int count);
 
 private:
     void update(const AircraftProduceQueueItem& item) override;

@@ -38,8 +38,14 @@ void SpeedRecruitCommand::apply(const Reply& reply) const {
     AircraftProduceQueueMgr::get().produceComplete(request.queueId);
 }
 
+CancleRecruitCommand::CancleRecruitCommand(std::int64_t queueId) : C2SCommand{{queueId}} {
+    if (const AircraftProduceQueueItem* item = AircraftProduceQueueMgr::get().getItem(queueId)) order = *item;
+}
+
 void CancleRecruitCommand::apply(const Reply&) const {
-    AircraftProduceQueueMgr::get().removeItem(request.queueId);
+    AircraftProduceQueueMgr& queue = AircraftProduceQueueMgr::get();
+    if (queue.getItem(request.queueId)) return queue.removeItem(request.queueId);
+    if (order && isAircraftSid(order->unitType)) queue.takeBack(order->unitType, order->unitNum);
 }
 
 }  // namespace morvask

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/city/reporting_command.h"
+#include "protocol/production/aircraft_produce_queue.h"
 #include "protocol/production/production_messages.h"
 
 // Each reply brings every model up to date: diamonds, resources, items and aircraft.
@@ -30,10 +33,14 @@ struct SpeedRecruitCommand : AbstractC2SCommand<protocol::SpeedRecruit> {
     void apply(const Reply& reply) const;
 };
 
-/// Takes the order off the queue. The refund comes by push.
+/// Takes the order off the queue. The refund comes by push. When the order's timer came before the reply and delivered
+/// its aircraft, they are taken back, since the server took the order off first.
 struct CancleRecruitCommand : AbstractC2SCommand<protocol::CancelRecruit> {
-    explicit CancleRecruitCommand(std::int64_t queueId) : C2SCommand{{queueId}} {}
+    explicit CancleRecruitCommand(std::int64_t queueId);
     void apply(const Reply&) const;
+
+    /// The order as the request left; none when the queue did not hold it.
+    std::optional<protocol::ProductionOrder> order;
 };
 
 using SendAircraftQueueCommand = ReportingCommand<protocol::AircraftQueueFinished>;

@@ -17,4 +17,12 @@ void ClearTechnologyTimeCammand::apply(const Reply& reply) const {
     TechnologiesInfoMgr::get().studyCompleteItem(sid);
 }
 
+void CancelLevelUpTechnologyCommand::apply(const Reply&) const {
+    TechnologiesInfoMgr& research = TechnologiesInfoMgr::get();
+    const TechnologyQueueItem* order = research.getItem(sid);
+    if (order && order->id == request.queueId) return research.cancelStudyItem(sid);
+    // A later order of the same research is not the one cancelled.
+    research.levelBackTo(sid, level);
+}
+
 }  // namespace morvask

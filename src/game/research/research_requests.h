@@ -22,13 +22,15 @@ struct ClearTechnologyTimeCammand : AbstractC2SCommand<protocol::ClearTechnology
     int sid;
 };
 
-/// The refund comes by push.
+/// The refund comes by push. When the order's timer came before the reply and finished it, the research goes back to
+/// the level it had as the request left, since the server took the order off first.
 struct CancelLevelUpTechnologyCommand : AbstractC2SCommand<protocol::CancelLevelUpTechnology> {
     explicit CancelLevelUpTechnologyCommand(const TechnologyQueueItem& item)
-        : C2SCommand{{item.id}}, sid{item.technologySid} {}
-    void apply(const Reply&) const { TechnologiesInfoMgr::get().cancelStudyItem(sid); }
+        : C2SCommand{{item.id}}, sid{item.technologySid}, level{TechnologiesInfoMgr::get().getTechLevel(sid)} {}
+    void apply(const Reply&) const;
 
     int sid;
+    int level;
 };
 
 using SendScienceQueueCommand = ReportingCommand<protocol::ScienceQueueFinished>;

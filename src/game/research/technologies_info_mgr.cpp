@@ -28,6 +28,15 @@ void TechnologiesInfoMgr::cancelStudyItem(int sid) {
     dispatchEvent(EVT_TYPE_CANCEL_STUDY.of(sid), sid);
 }
 
+void TechnologiesInfoMgr::levelBackTo(int sid, int level) {
+    const auto found = infos_.levels.find(sid);
+    if (found == infos_.levels.end() || found->second <= level) return;
+    found->second = level;
+    dispatchEvent(EVT_TYPE_CANCEL_STUDY, sid);
+    dispatchEvent(EVT_TYPE_CANCEL_STUDY.of(sid), sid);
+    PlayerInstance::get().setPlayerFightLogic();
+}
+
 void TechnologiesInfoMgr::studyCompleteItem(int sid) {
     if (!getItem(sid)) return;
     erase(sid);

@@ -28,6 +28,9 @@ public:
     /// With the server's end time.
     void addQueueItem(const protocol::ResearchOrder& order);
     void cancelStudyItem(int sid);
+    /// Puts a research that stands above that level back to it, and announces it as a cancel: the server cancelled an
+    /// order that the client's own timer had already finished.
+    void levelBackTo(int sid, int level);
     /// Raises the level and tells the player and the server. Does nothing without an order.
     void studyCompleteItem(int sid);
 

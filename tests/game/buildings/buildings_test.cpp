@@ -102,6 +102,20 @@ TEST_F(BuildingsTest, ASpeedUpThatTheTimerOvertakesRaisesTheLevelOnce) {
     expectMirrorMatchesLogin(*this);
 }
 
+/// The server takes the order off as the request comes; its reply comes after the client's timer has finished it.
+TEST_F(BuildingsTest, ACancelThatTheTimerOvertakesPutsTheLevelBack) {
+    run(UpgradeCommand{at(1), false});
+    runFor(13);
+    hear(player(), Notice::buildingLvl.of(1), "centre");
+    server.next<protocol::CancelUpgrade>({.delaySeconds = 5});
+    EXPECT_EQ(run(CancleUpgradeCommand{orderAt(1)}).state, SUCCESS);
+    EXPECT_EQ(at(1).level, 1);
+    EXPECT_THAT(buildings().getBuildQueue(), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("centre", "centre")) << "up by the timer, then back";
+    EXPECT_EQ(player().getSteel(), 20'000 - 10);
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(BuildingsTest, AConstructionIsFinishedFreeByTheNoticeAlone) {
     run(UpgradeCommand{at(1), false});
     run(ConstructCommand{SteelPlant, 101, false});

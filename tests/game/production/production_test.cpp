@@ -47,6 +47,17 @@ TEST_F(ProductionTest, DiamondsHurryAnOrderOrSkipIt) {
     expectMirrorMatchesLogin(*this);
 }
 
+/// The server takes the order off as the request comes; its reply comes after the client's timer has delivered it.
+TEST_F(ProductionTest, ACancelThatTheTimerOvertakesTakesTheAircraftBack) {
+    const auto started = run(RecruitCommand{1, kHangar, 5}).reply;
+    runFor(2);
+    server.next<protocol::CancelRecruit>({.delaySeconds = 10});
+    EXPECT_EQ(run(CancleRecruitCommand{started.queueId}).state, SUCCESS);
+    EXPECT_EQ(player().getAircraftNumBySid(1), 20);
+    EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(ProductionTest, ARefitUsesUpAircraftAndItemsAndACancelReturnsThem) {
     given([](devserver::Player& p) {
         enrich(p);

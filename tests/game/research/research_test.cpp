@@ -50,6 +50,18 @@ TEST_F(ResearchTest, ASpeedUpThatTheTimerOvertakesRaisesTheLevelOnce) {
     expectMirrorMatchesLogin(*this);
 }
 
+/// The server takes the order off as the request comes; its reply comes after the client's timer has finished it.
+TEST_F(ResearchTest, ACancelThatTheTimerOvertakesPutsTheLevelBack) {
+    const auto power = player().getPlayerFight();
+    run(LevelUpTechnologyCommand{kBansheeAttack, false});
+    passTime(order().remainingSec() - 2);
+    server.next<protocol::CancelLevelUpTechnology>({.delaySeconds = 5});
+    EXPECT_EQ(run(CancelLevelUpTechnologyCommand{order()}).state, SUCCESS);
+    EXPECT_EQ(research().getTechLevel(kBansheeAttack), 0);
+    EXPECT_EQ(player().getPlayerFight(), power);
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(ResearchTest, ACancelEndsTheTicksAndLeavesTheLevel) {
     run(LevelUpTechnologyCommand{2, false});
     const TechnologyQueueItem cancelled = order();
