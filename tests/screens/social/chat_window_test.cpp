@@ -256,13 +256,27 @@ TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {
     Peer first{*this, server, "first"};
     const auto window = openChat(ChatTab::Private, first.record.profile.name);
     say("one");
+    ASSERT_EQ(ChatManager::get().chatPrivateInfosQueue.infos.size(), 1U);
+    const std::string own = "chatRow" + std::to_string(ChatManager::get().chatPrivateInfosQueue.infos.back()->id);
+    EXPECT_EQ(textOf(find(own)->child<Node>("chatHeader")), "To " + first.record.profile.name);
+
+    // The player turns to someone else while lines come in, until the own line's row has scrolled away and been
+    // used for another line; scrolling back up builds a row for it again, under the new recipient.
     window->setPrivateText("someone else");
-    // A world fetch rebuilds the world list; the private rows keep what they stored.
-    server.push(playerId(),
-                protocol::PrivateChatPush{{.id = 999, .sourceId = PlayerId{3}, .sourceName = "Wren", .content = "hi"}});
+    for (int id = 1000; id < 1020; ++id) {
+        server.push(playerId(), protocol::PrivateChatPush{
+                                    {.id = id, .sourceId = PlayerId{3}, .sourceName = "Wren", .content = "hi"}});
+    }
     sync();
-    EXPECT_EQ(textOf(find("chatRow1")->child<Node>("chatHeader")), "To " + first.record.profile.name);
-    EXPECT_EQ(textOf(find("chatRow999")->child<Node>("chatHeader")), "From Wren");
+    runFor(0.5);
+    ASSERT_TRUE(findAll(own).empty()) << "the own line's row was not used again";
+    for (int drags = 0; drags < 10 && !rows(ChatTab::Private)->isInSight(0); ++drags) {
+        drag(rows(ChatTab::Private), {0, -400});
+        runFor(0.5);
+    }
+    ASSERT_TRUE(rows(ChatTab::Private)->isInSight(0));
+    EXPECT_EQ(textOf(find(own)->child<Node>("chatHeader")), "To " + first.record.profile.name);
+    EXPECT_EQ(textOf(find("chatRow1000")->child<Node>("chatHeader")), "From Wren");
 }
 
 TEST_F(ChatWindowTest, ThePickedFriendBecomesTheRecipient) {

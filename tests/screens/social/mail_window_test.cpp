@@ -400,7 +400,8 @@ TEST_F(MailWindowTest, ARefusedLetterKeepsItsText) {
     EXPECT_EQ(textOf("mailTheme"), std::string(32, 's')) << "the subject stops at the server's limit";
     tap("mailSend");
     confirm();
-    EXPECT_EQ(feedback.alerts.size(), 1U);
+    ASSERT_EQ(feedback.alerts.size(), 1U);
+    EXPECT_EQ(feedback.alerts[0].text, "Commander not found.");
     EXPECT_EQ(textOf("mailName"), "Nobody Here");
     EXPECT_EQ(WindowManager::getCurrentWindow()->getName(), "SendMailWindow");
 }

@@ -163,7 +163,7 @@ TEST_F(PlayerCardTest, OnlyACardThatNamesAnAllianceShowsARelation) {
     }
 }
 
-TEST_F(PlayerCardTest, TheBadgeFollowsTheRelationsAndTheButtonsTheLists) {
+TEST_F(PlayerCardTest, TheBadgeFollowsTheRelationsChosen) {
     server.as(wren.record.profile.id.number(),
               [](devserver::Context other) { devserver::Alliance::found(other, "Eagles"); });
     onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
@@ -179,25 +179,87 @@ TEST_F(PlayerCardTest, TheBadgeFollowsTheRelationsAndTheButtonsTheLists) {
     EXPECT_EQ(badge->getSource(), "allianceLabel_hostile.png");
     EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kAddFriend)) << "a relation is no friendship";
 
-    // Friends on both dispatchers, under the same event texts: each moves only its own part of the card.
-    run(AddFriendCommand{{wren.record.profile.name, wren.record.profile.id}});
-    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kUnfriend));
-    EXPECT_EQ(badge->getSource(), "allianceLabel_hostile.png");
-    tap("cardRelation");
-    runFor(0.5);
-    tap(findAll("relationOption").at(2));  // friendly
-    confirm();
-    EXPECT_EQ(badge->getSource(), "allianceLabel_friendly.png");
-    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kUnfriend));
-    run(DeleteFriendCommand{{wren.record.profile.id}});
-    EXPECT_EQ(textOf("cardFriend"), Language::get(texts::social::kAddFriend));
-    EXPECT_EQ(badge->getSource(), "allianceLabel_friendly.png");
-
     // The relation already held is not asked for again.
     tap("cardRelation");
     runFor(0.5);
     confirm();
-    EXPECT_EQ(server.count<protocol::AddFriendAlliance>(), 1);
+    EXPECT_EQ(server.count<protocol::AddEnemyAlliance>(), 1);
+    EXPECT_EQ(server.count<protocol::AddFriendAlliance>(), 0);
+}
+
+TEST_F(PlayerCardTest, TheListEventsAndTheRelationEventsNeverMix) {
+    AllianceId eagles;
+    server.as(wren.record.profile.id.number(),
+              [&eagles](devserver::Context other) { eagles = devserver::Alliance::found(other, "Eagles").id(); });
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    openCard(wren);
+    const PlayerId wrenId = wren.record.profile.id;
+    SocialManager& social = SocialManager::get();
+    AllianceSocial& relations = AllianceManager::get().allianceSocial;
+    const auto badge = find<ImageView>("cardRelation");
+    const AllianceId elsewhere{999'999};
+    // Two of the texts are the same on both sides; each event is raised about someone else than the card's player, so
+    // that only the handler it reaches shows: the card reads its models again then.
+    const std::pair<const char*, std::function<void()>> relationEvents[] = {
+        {"alliance befriended", [&] { relations.addFriend(elsewhere); }},
+        {"alliance unfriended", [&] { relations.deleteFriend(elsewhere); }},
+        {"alliance made hostile", [&] { relations.addEnemy(elsewhere); }},
+        {"alliance no longer hostile", [&] { relations.deleteEnemy(elsewhere); }},
+    };
+    const std::pair<const char*, std::function<void()>> listEvents[] = {
+        {"friend added",
+         [&] {
+             social.addFriend({PlayerId{900'001}, "a"});
+         }},
+        {"friend removed", [&] { social.deleteFriend(PlayerId{900'001}); }},
+        {"blocked",
+         [&] {
+             social.addBlack({PlayerId{900'002}, "b"});
+         }},
+        {"unblocked", [&] { social.deleteBlack(PlayerId{900'002}); }},
+    };
+
+    // The models change behind the card's back; only an event of the right side may make the card read them again.
+    auto& friends = const_cast<SocialManager::SocialBox&>(social.getFriendList());
+    const auto setFriend = [&](bool listed) {
+        if (listed)
+            friends[wrenId] = {wrenId, "wren"};
+        else
+            friends.erase(wrenId);
+    };
+    const auto friendLabel = [](bool listed) {
+        return Language::get(listed ? texts::social::kUnfriend : texts::social::kAddFriend);
+    };
+    setFriend(true);
+    for (const auto& [what, raise] : relationEvents) {
+        raise();
+        EXPECT_EQ(textOf("cardFriend"), friendLabel(false)) << what << " redrew the friend button";
+    }
+    bool listed = true;
+    for (const auto& [what, raise] : listEvents) {
+        setFriend(listed);
+        raise();
+        EXPECT_EQ(textOf("cardFriend"), friendLabel(listed)) << what << " left the friend button";
+        listed = !listed;
+    }
+
+    const auto setHostile = [&](bool hostile) {
+        relations.decode(hostile ? protocol::AllianceRelations{.hostile = {eagles}} : protocol::AllianceRelations{});
+    };
+    const auto badgeOf = [](bool hostile) { return hostile ? "allianceLabel_hostile.png" : "allicanceCenter.png"; };
+    setHostile(true);
+    for (const auto& [what, raise] : listEvents) {
+        raise();
+        EXPECT_EQ(badge->getSource(), badgeOf(false)) << what << " redrew the badge";
+    }
+    bool hostile = true;
+    for (const auto& [what, raise] : relationEvents) {
+        setHostile(hostile);
+        raise();
+        EXPECT_EQ(badge->getSource(), badgeOf(hostile)) << what << " left the badge";
+        hostile = !hostile;
+    }
 }
 
 TEST_F(PlayerCardTest, PrivateChatFromTheCardOpensTheChatOnItsPrivateTab) {
