@@ -14,6 +14,7 @@
 #include "rules/game_cfg.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/social/social_texts.h"
+#include "support/peer.h"
 #include "support/second_client.h"
 #include "support/windows.h"
 #include "ui/popups/mui_alter.h"
@@ -314,6 +315,59 @@ TEST_P(SocialRefusals, WithoutAnAllianceOrPastTheDaysMailsTheTextStays) {
     EXPECT_THAT(popUpSaying(limit), testing::HasSubstr(limit));
     screenshot(fmt::format("social/refusals/alliance_mail_limit_{}", PrintToString(GetParam())));
     EXPECT_NE(WindowManager::getCurrentWindow()->getClassName(), "SendMailWindow");
+}
+
+/// The server refuses a text past its limits, but the windows stop each at the server's count first, so a player never
+/// meets that refusal: what was typed goes, cut where the server's count ends.
+TEST_P(SocialRefusals, AnOverlongTextStopsWhereTheServerCountsItsLimitAndGoes) {
+    play();
+    const Peer pal{*this, server, "pal"};
+    const auto times = [](std::string_view piece, int count) {
+        std::string made;
+        for (int i = 0; i < count; ++i) made += piece;
+        return made;
+    };
+    // An escaped "<" counts 5 and a Chinese character 2: 35 pairs and one "<" fill the 250 exactly.
+    openChat(txt::kWorldTab);
+    say(times("<中", 60));
+    const std::string cut = times("<中", 35) + "<";
+    runUntil("the line", [&] {
+        const auto& lines = ChatManager::get().chatWorldInfosQueue.infos;
+        return !lines.empty() && lines.back()->sourceId.number() == playerId();
+    });
+    runFor(0.5);
+    EXPECT_TRUE(all<MUIAlter>().empty()) << "a refusal";
+    const auto own = find("chatRow" + std::to_string(ChatManager::get().chatWorldInfosQueue.infos.back()->id));
+    EXPECT_EQ(textOf(own->child<Node>("chatContent")), cut);
+    EXPECT_EQ(textOf("chatField"), "");
+
+    closeAll(*this);
+    tapAndWait("uiEMailBtn");
+    tapAndWait("mailWrite");
+    fillIn("mailName", pal.record.profile.name);
+    pressKey(EditKey::Return);
+    fillIn("mailTheme", times("中", 40));
+    pressKey(EditKey::Return);
+    runFor(0.1);
+    tap("mailBodyArea");
+    type(times("中", 500));
+    pressKey(EditKey::Return);
+    runFor(0.1);
+    EXPECT_EQ(textOf("mailTheme"), times("中", GameCfg::MAIL_THEME_LIMIT / 2));
+    EXPECT_EQ(textOf("mailBody"), times("中", GameCfg::MAIL_CONTENT_LIMIT / 2));
+    tap("mailSend");
+    runFor(0.5);
+    tap("uiConfirmButton");
+    expectToast(Language::get(txt::kMailSent), "overlong letter");
+    std::string title;
+    std::string body;
+    server.as(pal.record.profile.id.number(), [&](devserver::Context them) {
+        const auto& [id, header] = *them.state<devserver::Mailbox>().of(MailBoxIndex::Common).rbegin();
+        title = std::get<protocol::CommonAndSendMailInfo>(header).title;
+        body = them.store().get<devserver::MailBody>(id).letter.content;
+    });
+    EXPECT_EQ(title, times("中", GameCfg::MAIL_THEME_LIMIT / 2));
+    EXPECT_EQ(body, times("中", GameCfg::MAIL_CONTENT_LIMIT / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLooks, SocialRefusals,
