@@ -512,6 +512,8 @@ protected:
         std::uniform_int_distribution<std::int64_t> delays{
             0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 11 / 10};
         int answers = 0;
+        int worstTrials = 0;
+        int worstMoments = 0;
         for (int trial = 1; trial <= trials; ++trial) {
             begin(trial);
             const bool atWorst = trial % 3 == 0;
@@ -523,17 +525,28 @@ protected:
                     return operation.requestsHandled() > handled;
                 };
             }
+            bool hasCome = false;
+            if (isTime) isTime = [isAt = std::move(isTime), &hasCome] { return hasCome = isAt(); };
             victim->send(operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
             const auto deadline =
                 atWorst ? now + std::chrono::seconds{30} : now + std::chrono::microseconds{delays(random)};
             const bool answered = victim->kill(deadline, isTime).has_value();
             answers += answered;
+            worstTrials += atWorst;
+            worstMoments += hasCome;
+            // An operation that never came to its worst moment, nor to its end, stopped on the way.
+            if (atWorst && !hasCome && !answered)
+                failures.push_back(
+                    fmt::format("{} trial {}: neither its worst moment nor its end came", operation.name, trial));
             operation.afterKill(trial);
             checkAfterRestart(trial, answered);
         }
-        fmt::print("{}: {} trials, {} of them killed after the answer; {:.1f} s the whole, {} went wrong\n",
-                   operation.name, trials, answers, std::chrono::duration<double>(whole).count(), failures.size());
+        fmt::print(
+            "{}: {} trials, {} of them killed after the answer, {} at their worst moment of {} that waited for "
+            "it; {:.1f} s the whole; {} went wrong\n",
+            operation.name, trials, answers, worstMoments, worstTrials, std::chrono::duration<double>(whole).count(),
+            failures.size());
         return failures;
     }
 

@@ -221,7 +221,8 @@ std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_po
     for (;;) {
         if (!answer) answer = takeAnswer("the command sent before the kill");
         server_.poll();
-        if (std::chrono::steady_clock::now() >= deadline || (isTime && isTime())) break;
+        // Once the command has ended, the moment awaited can no longer come.
+        if (std::chrono::steady_clock::now() >= deadline || (isTime && (isTime() || answer))) break;
         std::this_thread::sleep_for(std::chrono::microseconds{200});
     }
     if (pid_ > 0) {

@@ -85,9 +85,9 @@ public:
 
     /// Starts a command without waiting for its answer.
     void send(const std::string& command);
-    /// Keeps the server going until `deadline`, or until `isTime` holds after a poll, and then kills the other side
-    /// outright (SIGKILL), wherever it stands. Gives the answer to the command sent, if it came first. Afterwards only
-    /// the destructor may be called.
+    /// Keeps the server going until `deadline`, or until `isTime` holds after a poll (or the answer has come, while
+    /// `isTime` waits), and then kills the other side outright (SIGKILL), wherever it stands. Gives the answer to the
+    /// command sent, if it came first. Afterwards only the destructor may be called.
     std::optional<std::string> kill(std::chrono::steady_clock::time_point deadline,
                                     const std::function<bool()>& isTime = {});
     /// The end of what it has written to its log.
