@@ -81,6 +81,12 @@ void SocketAdapter::deliverFrames() {
 }
 
 void SocketAdapter::deliver(protocol::Frame& frame) {
+    struct Delivery {
+        Delivery() { ++deliveries_; }
+        ~Delivery() { --deliveries_; }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+    } const delivery;
     if (frame.requestId == 0) {
         if (const auto found = pushListeners_.find(frame.channel); found != pushListeners_.end()) {
             found->second(frame.body);

@@ -37,6 +37,9 @@ public:
 
     void addBroadcastChannelListener(int channel, Callback<ByteArray&> listener);
 
+    /// Whether a reply or push of the server is being handled now, on any connection.
+    static bool isDelivering() { return deliveries_ > 0; }
+
 private:
     enum class Phase { Connecting, Connected, Secure };
 
@@ -55,6 +58,7 @@ private:
     std::uint32_t lastRequestId_ = 0;
     std::map<std::uint32_t, Callback<ByteArray&>> replyHandlers_;
     std::map<int, Callback<ByteArray&>> pushListeners_;
+    static inline int deliveries_ = 0;
 };
 
 }  // namespace morvask

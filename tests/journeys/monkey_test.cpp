@@ -488,6 +488,7 @@ constexpr std::array kKeptGames{
     KeptGame{5051, 300,
              "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
     KeptGame{8161, 300, "a cancel answered after the upgrade's own timer had finished it left the new level"},
+    KeptGame{8017, 800, "an upgrade finished at once came before a growth step that was due, which then counted it"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

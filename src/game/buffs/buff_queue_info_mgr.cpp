@@ -1,6 +1,7 @@
 #include "game/buffs/buff_queue_info_mgr.h"
 
 #include "game/buffs/buffs_texts.h"
+#include "game/city/resource_manager.h"
 #include "game/player/user_info.h"
 #include "services/language.h"
 #include "services/local_noti.h"
@@ -30,6 +31,7 @@ std::optional<PropSid> BuffQueueInfoMgr::getPropSidByBuffSid(int sid) {
 }
 
 void BuffQueueInfoMgr::addItem(const protocol::Buff& buff) {
+    ResourceManager::beforeServerChange();
     store(buff.sid, buff);
     if (buff.sid == buffSid::kShield) planShieldNotification();
     dispatchEvent(EVT_TYPE_BUFF_START.of(buff.sid), buff.sid);

@@ -2,6 +2,7 @@
 
 #include "game/award/award_data_decoder.h"
 #include "game/campaign/battles_info_mgr.h"
+#include "game/city/resource_manager.h"
 #include "net/s2c_data_update.h"
 
 namespace morvask {
@@ -12,7 +13,10 @@ void GetChapterAwardCommand::apply(const Reply& award) const {
 }
 
 void registerCampaignPushes(S2CDataUpdate& pushes) {
-    pushes.on(+[](const protocol::ChapterBuffPush& push) { BattlesInfoMgr::get().initChapterBuffsInfo(push); });
+    pushes.on(+[](const protocol::ChapterBuffPush& push) {
+        ResourceManager::beforeServerChange();
+        BattlesInfoMgr::get().initChapterBuffsInfo(push);
+    });
 }
 
 }  // namespace morvask

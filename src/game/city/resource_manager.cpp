@@ -2,6 +2,7 @@
 
 #include "game/city/city_info_mgr.h"
 #include "game/player/player_instance.h"
+#include "net/socket_adapter.h"
 
 namespace morvask {
 
@@ -15,6 +16,14 @@ void ResourceManager::grow() {
 
 void ResourceManager::growUntil(Seconds time) {
     while (isStepDue() && UserInfo::get().city.resourceTime + kGrowthStep <= time) creditStep();
+}
+
+void ResourceManager::beforeServerChange() {
+    ResourceManager* self = find();
+    if (!self || self->isCatchingUp_ || !SocketAdapter::isDelivering() || !UserInfo::get().isComplete) return;
+    self->isCatchingUp_ = true;
+    while (self->isStepDue()) self->creditStep();
+    self->isCatchingUp_ = false;
 }
 
 bool ResourceManager::isStepDue() const {

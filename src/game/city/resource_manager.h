@@ -19,6 +19,11 @@ public:
     /// Credits at once the growth steps that are due up to that time, before work that ended then changes the city.
     void growUntil(Seconds time);
 
+    /// Before a reply or push of the server changes what the city holds or what it grows by: credits at once every
+    /// growth step that is due, which the server counted before it handled the request. Does nothing outside a reply
+    /// or push, nor while it credits.
+    static void beforeServerChange();
+
 private:
     /// At most one minute's growth, so a backlog is caught up at a minute a second.
     void grow();
@@ -28,6 +33,7 @@ private:
     void creditStep();
 
     Timer timer_;
+    bool isCatchingUp_ = false;
 };
 
 }  // namespace morvask

@@ -21,6 +21,7 @@ const BuildingInfos& buildings() {
 }  // namespace
 
 void PlayerInstance::addResource(ResourceId resource, double amount) {
+    ResourceManager::beforeServerChange();
     city()[resource] += amount;
     ResourceManager::get().refresh();
 }
@@ -30,11 +31,13 @@ void PlayerInstance::reduceResource(ResourceId resource, double amount) {
 }
 
 void PlayerInstance::deductResources(const ResourceCosts& costs) {
+    ResourceManager::beforeServerChange();
     city().deduct(costs);
     ResourceManager::get().refresh();
 }
 
 void PlayerInstance::setGold(double amount) {
+    ResourceManager::beforeServerChange();
     city().money = amount;
     ResourceManager::get().refresh();
 }
@@ -79,6 +82,7 @@ bool PlayerInstance::getBuildingIsOpen(int location) const {
 }
 
 void PlayerInstance::buildingLvlUp(int location) {
+    ResourceManager::beforeServerChange();
     const int level = BuildingsInfoMgr::get().raiseLevel(location);
     dispatchEvent(noticeMessage::buildingLvl.of(location));
     dispatchEvent(noticeMessage::buildingLvl);
@@ -89,6 +93,7 @@ void PlayerInstance::buildingLvlUp(int location) {
 }
 
 void PlayerInstance::buildingLvlBackTo(int location, int level) {
+    ResourceManager::beforeServerChange();
     if (!BuildingsInfoMgr::get().lowerLevel(location, level)) return;
     dispatchEvent(noticeMessage::buildingLvl.of(location));
     dispatchEvent(noticeMessage::buildingLvl);

@@ -2,6 +2,7 @@
 
 #include "game/award/award_data_decoder.h"
 #include "game/buffs/buff_queue_info_mgr.h"
+#include "game/city/resource_manager.h"
 #include "game/honour/honor_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
@@ -27,6 +28,7 @@ void levelUp(const LevelPush& push) {
 }
 
 void resetVipRefresh(const VipPush& push) {
+    ResourceManager::beforeServerChange();
     UserInfo::get().vipLevel = push.vipLevel;
     VipManager::setPlayerVipPoint(push.vipPoint);
 }

@@ -1,5 +1,6 @@
 #include "game/research/technologies_info_mgr.h"
 
+#include "game/city/resource_manager.h"
 #include "game/feedback.h"
 #include "game/player/player_instance.h"
 #include "game/research/research_requests.h"
@@ -31,6 +32,7 @@ void TechnologiesInfoMgr::cancelStudyItem(int sid) {
 void TechnologiesInfoMgr::levelBackTo(int sid, int level) {
     const auto found = infos_.levels.find(sid);
     if (found == infos_.levels.end() || found->second <= level) return;
+    ResourceManager::beforeServerChange();
     found->second = level;
     dispatchEvent(EVT_TYPE_CANCEL_STUDY, sid);
     dispatchEvent(EVT_TYPE_CANCEL_STUDY.of(sid), sid);
@@ -39,6 +41,7 @@ void TechnologiesInfoMgr::levelBackTo(int sid, int level) {
 
 void TechnologiesInfoMgr::studyCompleteItem(int sid) {
     if (!getItem(sid)) return;
+    ResourceManager::beforeServerChange();
     erase(sid);
     if (const auto level = infos_.levels.find(sid); level != infos_.levels.end()) {
         ++level->second;

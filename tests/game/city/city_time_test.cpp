@@ -6,6 +6,7 @@
 #include "game/honour/honor_manager.h"
 #include "game/honour/honour_requests.h"
 #include "game/player/profile_requests.h"
+#include "game/player/user_info_mgr.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/production/production_requests.h"
 #include "game/props/prop_requests.h"
@@ -76,6 +77,38 @@ TEST_F(CityTimeTest, AGrowthStepCountsTheCityAsItStoodAtItsTime) {
         runFor(2);
         EXPECT_EQ(player().getGold(), each.gold);
         EXPECT_EQ(player().getTati(), each.titanium);
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
+/// The server counts the growth that is due before it handles a request, while the client's timer may not have come to
+/// it yet when the answer changes the city. The gold lies at the command centre's storage of level 1, below that of
+/// level 2; titanium grows by half as much again while boosted.
+TEST_F(CityTimeTest, AnAnswerThatChangesTheCityComesAfterTheGrowthThatWasDue) {
+    constexpr PropSid kTitaniumBoost{104};
+    for (const bool isBoost : {false, true}) {
+        SCOPED_TRACE(isBoost ? "a boost by push" : "an upgrade finished at once by its reply");
+        const Seconds now = clock.now() / 1000;
+        given([&](devserver::Player& p) {
+            build(p, fixedBldLocation::center, BuildingKind::CommandCentre, 1);
+            p.profile().gems = 1'000;
+            p.resources().money = 5'000;
+            p.resources().titanium = 700;
+            p.city().resources.resourceTime = now + 5 - kGrowthStep;
+            p.city().buffQueue.list.clear();
+            p.city().buildingsInfo.buildQueue.clear();
+        });
+        // Without its timer the client leaves the step that comes due uncredited.
+        UserInfoMgr::get().stopUpdateCheck();
+        runFor(6);
+        const BuildingInfo centre = BuildingsInfoMgr::get().getBuildingInfos().at(fixedBldLocation::center);
+        const ReturnCode state =
+            isBoost ? run(UseAndBuyPropCommand{kTitaniumBoost}).state : run(UpgradeImmediatelyCommand{centre}).state;
+        ASSERT_EQ(state, ReturnCode::SUCCESS);
+        UserInfoMgr::get().startUpdateCheck();
+        runFor(2);
+        EXPECT_EQ(player().getGold(), 5'000);
+        EXPECT_EQ(player().getTati(), 705);
         expectMirrorMatchesLogin(*this);
     }
 }
