@@ -9,6 +9,7 @@
 #include "platform/deployment.h"
 #include "platform/files.h"
 #include "rules/table.h"
+#include "screens/common/controls_log.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/player_info_pages.h"
 #include "screens/common/screen_feedback.h"
@@ -21,6 +22,7 @@
 #include "services/res_update.h"
 #include "ui/res/sound_res.h"
 #include "ui/toolkit.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/route_table.h"
 
 namespace morvask {
@@ -67,10 +69,12 @@ App::App(Engine::Options display) {
     bindRoutes(singletons_.make<RouteTable>());
     player_info_pages::setSocialPage(socialPageMaker());
     singletons_.make<Connection>();
+    if (logsControls()) controlsLog_ = std::make_unique<ControlsLog>();
     startup();
 }
 
 App::~App() {
+    controlsLog_.reset();
     player_info_pages::setSocialPage({});
     Director::get().clearScenes();
 }

@@ -7,7 +7,11 @@
 
 namespace morvask {
 
-RequestLane::~RequestLane() = default;
+RequestLane::~RequestLane() {
+    for (const auto& [ticket, waiting] : waiting_) {
+        if (waiting.isForeground) --foregroundWaiting_;
+    }
+}
 
 void RequestLane::attach(SocketAdapter& adapter) {
     detach();
@@ -24,6 +28,8 @@ bool RequestLane::send(ChannelIds channel, ByteArray body, bool isBackground, st
     Waiting& waiting = waiting_[ticket];
     waiting.request = request;
     if (!isBackground) {
+        waiting.isForeground = true;
+        ++foregroundWaiting_;
         addMask();
         waiting.holdsMask = true;
         waiting.timeout.timeOut({this, [this, ticket] { onTimeout(ticket); }}, TIMEOUT_SECOND);
@@ -72,6 +78,7 @@ bool RequestLane::stopWaiting(Ticket ticket) {
     const auto waiting = waiting_.find(ticket);
     if (waiting == waiting_.end()) return false;
     const bool holdsMask = waiting->second.holdsMask;
+    if (waiting->second.isForeground) --foregroundWaiting_;
     waiting_.erase(waiting);
     if (holdsMask) rmMask();
     return true;
@@ -82,6 +89,7 @@ void RequestLane::detach() {
     const std::map<Ticket, Waiting> dropped = std::exchange(waiting_, {});
     for (const auto& [ticket, waiting] : dropped) {
         if (waiting.holdsMask) logInfo("移除通讯超时");
+        if (waiting.isForeground) --foregroundWaiting_;
     }
     if (maskCount_ > 0) {
         logInfo("强制移除通讯时的防误操作遮罩了!");

@@ -68,12 +68,15 @@ public:
     bool send(ChannelIds channel, ByteArray body, bool isBackground, std::shared_ptr<PendingRequest> request);
 
     int maskCount() const { return maskCount_; }
+    /// Requests of every lane that wait for their reply and are not background ones, those past their time-out too.
+    static int foregroundWaiting() { return foregroundWaiting_; }
 
 private:
     using Ticket = std::uint64_t;
 
     struct Waiting {
         std::shared_ptr<PendingRequest> request;
+        bool isForeground = false;
         bool holdsMask = false;
         Timer timeout;
         Timer giveUp;
@@ -93,6 +96,7 @@ private:
     std::map<Ticket, Waiting> waiting_;
     int maskCount_ = 0;
     Ticket lastTicket_ = 0;
+    static inline int foregroundWaiting_ = 0;
 };
 
 /// The two lanes, one for each request base. They differ in nothing but having a mask and a count of their own.

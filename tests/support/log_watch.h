@@ -21,6 +21,8 @@ public:
     void allowError(std::string text);
 
     bool contains(std::string_view text) const;
+    /// Each as "category: message", in the order logged.
+    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     struct Expected {

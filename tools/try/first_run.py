@@ -10,10 +10,11 @@ tools/try/first_run.py --guide       makes an account and plays the beginners' g
                                      that step, plays it to its end and closes the game
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
 tools/try/first_run.py --walk        on a new player that starts built up and past the guide (with --guide: after
-                                     the guide), taps every button of the home page, each building of the base and each
-                                     kind of cell of the world map, opens and closes each window, each tab, the buttons
-                                     of each window and each pop-up that they lead to, with a picture of each named for
-                                     the window, and last switches the account and comes back as the same player
+                                     the guide), taps every button of the home page, each building of the base, a plot
+                                     of each kind in the outskirts and each kind of cell of the world map with its top
+                                     bar, opens and closes each window, each tab (a tab's own strip too), the buttons
+                                     of each window and of each pop-up that they lead to, with a picture of each named
+                                     for the window, and last switches the account and comes back as the same player
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -77,6 +78,9 @@ BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("
 # the same entry, seen first in the settings.
 SWITCH_ACCOUNT = "set1"
 NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
+# Pop-ups whose buttons the walk leaves, but for the one that closes them: the choice of a server and of a language,
+# which lead back to the title screen.
+NOT_PRESSED = {"pop-up-from-SystemSetWindow-set2", "pop-up-from-SystemSetWindow-set4"}
 # Windows whose numbered buttons each lead somewhere else: every entry is tapped.
 MENUS = {"SystemSetWindow", "HelpWindow"}
 # The buttons of the windows' title bar: the same in every window, they are tapped in the first.
@@ -130,6 +134,15 @@ BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach a
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
 HOME_VIEW = r"^<HomePageManager>: the (.+) is in view$"
 LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)x(\d+)$"
+NESTED_TABS = r"^<SwitchButtonContainer>: a strip inside a tab has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
+PLOTS = r"^<HomePageOutSide>: plots at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
+WORLD_TOP_BAR = r"^<HomePageManager>: the world map's top bar has buttons at (\S*) of (\d+)x(\d+)$"
+# Each release of a finger, numbered, and the moment when what it set off has come to rest: no reply awaited, no
+# window or pop-up on its way, no list filling.
+TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
+TAP_RESTS = r"^<Touch>: tap (\d+) comes to rest$"
+# A tap whose doings have not come to rest in this fails the walk.
+REST_SECONDS = 90
 
 BUILD_SECONDS = 1800  # a first ./play builds the release programs
 STEP_SECONDS = 30
@@ -205,6 +218,7 @@ class Game:
         self.process = subprocess.Popen(["./play", *options], cwd=ROOT, env=environment, stdin=subprocess.DEVNULL,
                                         stdout=self.log_file, stderr=subprocess.STDOUT, start_new_session=True)
         self.read_to = 0
+        self.last_tap = self.taps_read_to = self.tap_start = 0
         self.window = None
         self.frame = None
 
@@ -230,6 +244,39 @@ class Game:
             if time.monotonic() > deadline:
                 raise TryFailed(f"{step}: the game did not log '{pattern}' within {seconds} s; see {self.log_path}")
             time.sleep(0.1)
+
+    def tap_to_rest(self, point, step, seconds=REST_SECONDS):
+        """Taps, and waits until the game has logged the tap's end and then that what it set off has come to rest;
+        gives the lines logged between the two, which are the tap's doing, and keeps in `tap_start` where in the log
+        they begin. An error in the log ends the wait."""
+        lines = self.lines()
+        last = max((int(found.group(1)) for line in lines[self.taps_read_to:]
+                    if (found := re.search(TAP_ENDS, line))), default=self.last_tap)
+        self.last_tap, self.taps_read_to = last, len(lines)
+        begin = len(lines)
+        self.tap(point)
+        deadline = time.monotonic() + seconds
+        ends = None
+        while True:
+            lines = self.lines()
+            for number in range(begin, len(lines)):
+                line = lines[number]
+                if LOGGED_ERROR.search(line):
+                    raise TryFailed(f"{step}: the game logged '{line}'")
+                if ends is None:
+                    if (found := re.search(TAP_ENDS, line)) and int(found.group(1)) > last:
+                        ends = number, int(found.group(1))
+                elif (found := re.search(TAP_RESTS, line)) and int(found.group(1)) >= ends[1]:
+                    self.read_to = self.taps_read_to = number + 1
+                    self.last_tap, self.tap_start = ends[1], ends[0] + 1
+                    return lines[ends[0] + 1:number]
+            begin = len(lines)
+            if self.process.poll() is not None:
+                raise TryFailed(f"{step}: ./play ended with {self.process.returncode}; see {self.log_path}")
+            if time.monotonic() > deadline:
+                raise TryFailed(f"{step}: the tap {'came to no rest' if ends else 'never reached the game'} within "
+                                f"{seconds} s; see {self.log_path}")
+            time.sleep(0.05)
 
     def wait_for_any(self, patterns, step, seconds=STEP_SECONDS):
         """Waits for a line logged after the last one waited for that one of the named patterns matches, and returns
@@ -653,31 +700,34 @@ def skipping_second_run(game, level_before, level_after, stars_after, resources)
 
 
 class Walk:
-    """Taps every button of the home page, each building of the base and each kind of cell of the world map, opens
-    what each leads to, the tabs, buttons and pop-ups of each window, takes a picture of each, named for the window,
-    and closes it again; last, it switches the account and comes back as the same player. Where buttons, buildings
-    and cells stand comes from the game's log, which tells of them as they show."""
+    """Taps every button of the home page, each building of the base, each plot of the outskirts and each kind of cell
+    of the world map with its top bar, opens what each leads to, the tabs (those inside a tab too), buttons and pop-ups
+    of each window and the buttons of each pop-up, takes a picture of each, named for the window, and closes it again;
+    last, it switches the account and comes back as the same player. Where buttons, buildings and cells stand comes
+    from the game's log, which tells of them as they show; what a tap led to is what the game logged between that
+    tap's end and its coming to rest."""
 
-    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "toast": POPUP_SHOWN, "view": HOME_VIEW}
-    # What a tap inside a window leads to shows within this; replies come from this machine.
-    QUIET_SECONDS = 4
-    # The buttons of windows that the home page opens are tapped, and of those that they open; deeper windows only
-    # get their picture and their tabs.
-    BUTTON_DEPTH = 2
+    OPENS = {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST, "view": HOME_VIEW}
+    # The buttons of windows that the home page opens are tapped, and of those that they open, and so on to this
+    # depth; deeper windows only get their picture and their tabs.
+    BUTTON_DEPTH = 3
 
     def __init__(self, game, log_in_again):
         self.game = game
         self.log_in_again = log_in_again
         self.seen = {}
         self.walked = set()
+        self.walked_pop_ups = set()
         self.led_nowhere = []
         self.toasts = []
         self.closing_buttons = []
         self.unreached = []
+        self.unpressed = []
         self.taps = 0
         self.tracked_to = 0
         self.stack = []
         self.pop_ups = []
+        self.held = []
         self.once_tapped = set()
         self.outcome = None
         self.view = "base"
@@ -690,6 +740,11 @@ class Walk:
             name = f"{taken}-{number}"
         self.seen[name] = True
         self.game.screenshot(name)
+
+    def tap(self, point, what):
+        """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest."""
+        self.taps += 1
+        return self.game.tap_to_rest(point, what)
 
     def track(self):
         """Follows the log: which windows stand open, in order, which pop-ups, and which view of the home page is
@@ -726,9 +781,10 @@ class Walk:
         if "switch" in parts:
             self.switch_account()
         step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
-             f"{len(self.walked)} windows' buttons")
+             f"{len(self.walked)} windows' and {len(self.walked_pop_ups)} pop-ups' buttons")
         for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
-                            ("closed their window", self.closing_buttons), ("not reached", self.unreached)):
+                            ("closed their window", self.closing_buttons), ("not reached", self.unreached),
+                            ("left unpressed, their pop-up gone", self.unpressed)):
             if names:
                 print(f"  {what}: {', '.join(names)}")
 
@@ -747,18 +803,16 @@ class Walk:
         for name, point in BOTTOM_BUTTONS_DRAGGED:
             self.press(name, point)
 
-    def press(self, button, point, inside=None, depth=0):
+    def press(self, button, point, inside=None, depth=0, view="base"):
         """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
-        window as it then stands. Gives False when the window that the button stood in has gone."""
+        window as it then stands. Gives False when the window that the button stood in has gone. A button of the home
+        page (`inside` None) leaves the home page in `view`."""
         self.close_pop_ups()
-        before = self.game.read_to
-        self.game.tap(point)
-        self.taps += 1
+        lines = self.tap(point, f"the {inside or 'home page'}'s {button} button")
         patterns = dict(self.OPENS)
         if inside:
             patterns["closed"] = window_closed(inside)
-        opened = self.game.wait_quietly_for_any(patterns, f"the {inside or 'home page'}'s {button} button",
-                                                self.QUIET_SECONDS if inside else 5)
+        opened = outcome_of(lines, patterns, toasts=True)
         self.outcome = opened[0] if opened else None
         if not opened:
             if inside:
@@ -766,39 +820,45 @@ class Walk:
                 self.picture(f"{inside}-{button}")
             else:
                 self.led_nowhere.append(button)
-            return True
-        kind, match = opened
-        if kind != "view":
+            return self.still_on_top(inside) if inside else self.restore(view)
+        kind, match, at = opened
+        if kind not in ("view", "toast"):
             step(f"{inside + ' ' if inside else ''}{button}: {match.group(1) if kind != 'closed' else 'closed'}")
         if kind == "closed":
             self.closing_buttons.append(f"{inside} {button}")
         elif kind == "view":
-            self.view_shown(match.group(1), f"{inside + '-' if inside else ''}{button}")
+            self.view_shown(match.group(1), f"{inside + '-' if inside else ''}{button}", lines)
         elif kind == "window":
-            self.window(match.group(1), button, self.game.lines()[before:self.game.read_to], depth)
+            self.window(match.group(1), button, lines, at, depth)
         elif kind == "toast":
             self.toasts.append(f"{inside} {button}" if inside else button)
             if not inside:
                 self.picture(f"toast-from-{button}")
         else:
-            self.pop_up(match.group(1), f"{inside}-{button}" if inside else button, match.group(2))
-        return self.still_on_top(inside) if inside else self.restore()
+            self.pop_up(match.group(1), f"{inside}-{button}" if inside else button, match.group(2),
+                        pop_up_buttons(match.group(1), lines[at:]), opener=point, depth=depth + 1)
+        return self.still_on_top(inside) if inside else self.restore(view)
 
-    def view_shown(self, view, button):
-        """A button that leads to another view of the home page: its picture, and back to the base."""
+    def view_shown(self, view, button, lines):
+        """A button that leads to another view of the home page: its picture, the outskirts' plots, and back to the
+        base."""
         step(f"{button}: the {view}")
         self.view = view
         self.game.pass_by(1.5)  # for the picture only: the view's parts and its toast come in
         self.picture(f"home-{view.replace(' ', '-')}-from-{button}")
+        if view == "outside area":
+            self.outskirts(lines)
 
-    def close_pop_ups(self):
-        """Closes the pop-ups that came late, after the walk had stopped waiting for them."""
+    def close_pop_ups(self, button="late", depth=None):
+        """Closes the pop-ups that came late, after the tap that brought them had come to rest, or that came with a
+        window (then `button` names them, and their buttons are pressed to that depth); not those whose buttons the
+        walk is pressing."""
         self.track()
-        while self.pop_ups:
-            content, closing, buttons = self.pop_ups[-1]
-            print(f"  {content} came late")
-            self.game.read_to = self.tracked_to
-            self.pop_up(content, "late", closing, buttons)
+        while late := [pop_up for pop_up in self.pop_ups if not any(pop_up is held for held in self.held)]:
+            content, closing, buttons = late[-1]
+            if button == "late":
+                print(f"  {content} came late")
+            self.pop_up(content, button, closing, buttons, depth=self.BUTTON_DEPTH + 1 if depth is None else depth)
             self.track()
 
     def still_on_top(self, window):
@@ -811,27 +871,34 @@ class Walk:
             self.track()
         return True
 
-    def restore(self):
-        """Back to the base with no window open, whatever a button of the home page led to."""
+    def restore(self, view="base"):
+        """Back to that view of the home page with no window open, whatever a button of the home page led to."""
         self.close_pop_ups()
         for window in reversed(self.stack):
             self.close(window)
         self.track()
         if self.stack:
             raise TryFailed(f"windows stayed open after their close buttons: {self.stack}")
-        if self.view != "base":
-            self.game.tap(SWITCH_BUTTON)
-            self.game.wait_for(r"^<HomePageManager>: the base is in view$", "back to the base", unless=LOGGED_ERROR)
-            self.view = "base"
-            self.game.pass_by(1)  # the view's toast, which answers no button
+        for _ in range(2):
+            if self.view == view:
+                return True
+            lines = self.tap(SWITCH_BUTTON, f"the switch from the {self.view} towards the {view}")
+            switched = outcome_of(lines, {"view": HOME_VIEW})
+            if not switched:
+                raise TryFailed(f"the switch button left the {self.view} in view")
+            self.view = switched[1].group(1)
+            self.close_pop_ups()
+        if self.view != view:
+            raise TryFailed(f"the switch button did not lead back to the {view}")
         return True
 
-    def window(self, window, button, lines_to_open, depth):
-        """Its picture, then each of its tabs and, not too deep, the buttons of each; a window seen before only gets
-        a picture when the home page opened it."""
-        opened_at = self.game.read_to - len(lines_to_open)
+    def window(self, window, button, lines, at, depth):
+        """Its picture, then each of its tabs (and those of a strip inside a tab) and, not too deep, the buttons of
+        each; a window seen before only gets a picture when the home page opened it. `lines` are those of the tap that
+        opened it, whose line `at` says so."""
+        opened_at = self.game.tap_start
         self.settle()
-        following = self.game.lines_since_waited()
+        following = lines[at + 1:] + self.game.lines_since_waited()
         if window in self.seen or window in self.walked:
             if depth == 0:
                 self.picture(f"{window}-from-{button}")
@@ -846,10 +913,10 @@ class Walk:
             if (found := re.search(WINDOW_BUTTONS, line)) and found.group(1) == window:
                 buttons = places(found.group(2), found.group(3), found.group(4))
                 break
-        shown = [int(found.group(1)) for line in lines_to_open if (found := re.search(TAB_SELECTED, line))]
+        shown = [int(found.group(1)) for line in lines[:at] if (found := re.search(TAB_SELECTED, line))]
         # The window's own strip selects its tab first; a strip inside its page follows.
         shown = shown[0] if shown else 1
-        self.pop_ups_shown_with(window, following)
+        self.close_pop_ups(f"{window}-opening", depth + 1)
         self.picture(window)
         walks = depth < self.BUTTON_DEPTH
         if walks:
@@ -857,36 +924,82 @@ class Walk:
         tapped = set()
         if walks and not self.tap_buttons(window, buttons, tapped, depth, opened_at):
             return
+        if not self.inner_tabs(window, f"tab{shown}", lines, tapped, depth, walks, opened_at):
+            return
         for number, tab in enumerate(tabs, start=1):
             if number == shown:
                 continue
             # A second try, should a pop-up that came late have taken the first tap.
             for _ in range(2):
                 self.close_pop_ups()
-                before = self.game.read_to
-                self.game.tap(tab)
-                selected = self.game.wait_quietly_for_any({"tab": TAB_SELECTED, **self.OPENS},
-                                                          f"{window}'s tab {number}", 5)
+                lines = self.tap(tab, f"{window}'s tab {number}")
+                before = self.game.tap_start
+                selected = outcome_of(lines, {"tab": TAB_SELECTED, **self.OPENS}, toasts=True)
                 if selected:
                     break
             else:
                 raise TryFailed(f"{window}'s tab {number} took no tap")
-            if selected[0] == "pop-up":
-                self.pop_up(selected[1].group(1), f"{window}-tab{number}", selected[1].group(2))
+            kind, match, at = selected
+            if kind == "toast":
+                self.toasts.append(f"{window} tab{number}")
+            if kind == "pop-up":
+                self.pop_up(match.group(1), f"{window}-tab{number}", match.group(2),
+                            pop_up_buttons(match.group(1), lines[at:]), opener=tab, depth=depth + 1)
                 continue
-            if selected[0] == "window":
+            if kind == "window":
                 # A tab that leads to another window.
-                self.window(selected[1].group(1), f"{window}-tab{number}",
-                            self.game.lines()[before:self.game.read_to], depth + 1)
+                self.window(match.group(1), f"{window}-tab{number}", lines, at, depth + 1)
                 if not self.still_on_top(window):
                     return
                 continue
-            page = self.game.wait_quietly_for_any({"buttons": TAB_BUTTONS}, f"the buttons of {window}'s tab", 2)
+            page = [found for line in lines if (found := re.search(TAB_BUTTONS, line))]
             self.settle()
             self.picture(f"{window}-tab{number}")
-            if walks and page and not self.tap_buttons(window, places(*page[1].groups()[1:]), tapped, depth, before):
+            if walks and page and not self.tap_buttons(window, places(*page[-1].groups()[1:]), tapped, depth, before):
+                return
+            if not self.inner_tabs(window, f"tab{number}", lines, tapped, depth, walks, before):
                 return
         self.close(window)
+
+    def inner_tabs(self, window, outer, lines, tapped, depth, walks, since):
+        """The tabs of a strip that the page of the window's tab `outer` holds, as `lines` tell of it, with the buttons
+        of each; False when the window has gone."""
+        for index, line in enumerate(lines):
+            if not (strip := re.search(NESTED_TABS, line)):
+                continue
+            shown = [int(found.group(1)) for later in lines[index + 1:] if (found := re.search(TAB_SELECTED, later))]
+            shown = shown[0] if shown else 1
+            for number, tab in enumerate(places(*strip.groups(), named=False), start=1):
+                if number == shown:
+                    continue
+                self.close_pop_ups()
+                tab_lines = self.tap(tab, f"{window}'s {outer}, its tab {number}")
+                selected = outcome_of(tab_lines, {"tab": TAB_SELECTED, **self.OPENS}, toasts=True)
+                if not selected:
+                    self.unreached.append(f"{window}-{outer}-{number}")
+                    continue
+                if selected[0] != "tab":
+                    self.pop_up_or_window(selected, f"{window}-{outer}-{number}", tab_lines, tab, depth)
+                    if not self.still_on_top(window):
+                        return False
+                    continue
+                page = [found for found_line in tab_lines if (found := re.search(TAB_BUTTONS, found_line))]
+                self.settle()
+                self.picture(f"{window}-{outer}-{number}")
+                if walks and page and not self.tap_buttons(window, places(*page[-1].groups()[1:]), tapped, depth,
+                                                           self.game.tap_start):
+                    return False
+        return True
+
+    def pop_up_or_window(self, opened, button, lines, point, depth):
+        kind, match, at = opened
+        if kind == "pop-up":
+            self.pop_up(match.group(1), button, match.group(2), pop_up_buttons(match.group(1), lines[at:]),
+                        opener=point, depth=depth + 1)
+        elif kind == "window":
+            self.window(match.group(1), button, lines, at, depth + 1)
+        elif kind == "view":
+            self.view_shown(match.group(1), button, lines)
 
     def tap_buttons(self, window, buttons, tapped, depth, since):
         """Each of the window's buttons that has not been tapped under its name, then those of rows that a list of the
@@ -919,16 +1032,9 @@ class Walk:
         return [(name, point) for name, point in found.items()
                 if (window, name) not in NOT_TAPPED and name != "closeButton" and name not in self.once_tapped]
 
-    def pop_ups_shown_with(self, window, lines):
-        """A pop-up that came up with the window, over it: its picture, and it is closed."""
-        for line in lines:
-            if found := re.search(POPUP_NOT_TOAST, line):
-                self.game.read_to = self.game.lines().index(line, self.game.read_to) + 1
-                self.pop_up(found.group(1), f"{window}-opening", found.group(2))
-
     @staticmethod
     def settle():
-        # For the picture only: a page's rows come with a reply, and many pages never hold still (figures, timers).
+        # For the picture only: rows fade in after they come, and many pages never hold still (figures, timers).
         time.sleep(0.6)
 
     def close(self, window):
@@ -937,31 +1043,131 @@ class Walk:
         for attempt in range(3):
             self.close_pop_ups()
             if attempt < 2:
-                self.game.tap(CLOSE_BUTTON)
+                lines = self.tap(CLOSE_BUTTON, f"closing {window}")
+                closed = outcome_of(lines, {"closed": window_closed(window)})
             else:
                 xdotool(self.game.display, "key", "--window", self.game.window, "Escape")
-            if self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5):
+                closed = self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5)
+            if closed:
                 if attempt:
                     print(f"  {window} closed only at the {'back key' if attempt == 2 else 'second tap'}")
                 self.track()
                 return
         raise TryFailed(f"{window} closed neither at a tap on its close button nor at the back key")
 
-    def pop_up(self, content, button, closing, buttons=None):
-        name = f"pop-up-from-{button}" if content == "a pop-up" else content
-        if buttons is None and closing == "its buttons close it":
-            found = self.game.wait_for(rf"^<PopUp>: {re.escape(content)} has buttons at (\S*) of (\d+)x(\d+)$",
-                                       f"the buttons of the pop-up {name}", unless=LOGGED_ERROR)
-            buttons = places(*found.groups())
+    def pop_up(self, content, button, closing, buttons=None, opener=None, depth=0):
+        """Its picture, then, the first time it shows and not too deep, each of its buttons (one of a kind) and what
+        each leads to, opening it again at `opener` when a button closed it; last it is closed, by the button that
+        does the least."""
+        name = f"pop-up-from-{button.removeprefix('pop-up-from-')}" if content == "a pop-up" else content
         self.picture(name if name not in self.seen else f"{name}-from-{button}")
-        if closing == "a tap on it closes it":
-            self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
-        elif closing in ("a tap anywhere closes it", "a tap beside it closes it"):
-            self.game.tap((20, 20))
+        buttons = list(buttons or [])
+        closer = closing_tap(name, closing, buttons)
+        others = [(label, point) for label, point in buttons if point != closer and label != "closeButton"]
+        if not others or name in self.walked_pop_ups or name in NOT_PRESSED or depth > self.BUTTON_DEPTH:
+            return self.close_pop_up(content, name, closer)
+        self.walked_pop_ups.add(name)
+        is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
+        self.held.append(None)
+        self.hold(content)
+        try:
+            for label, point in others:
+                kind = re.sub(r"[\d_]+$", "", label)
+                if kind in kinds:
+                    continue
+                if not is_open:
+                    if not opener or not (buttons := self.reopen(content, name, opener)):
+                        self.unpressed.append(f"{name} {label}")
+                        continue
+                    point = dict(buttons).get(label, point)
+                    is_open = True
+                    self.hold(content)
+                kinds.add(kind)
+                self.press_in_pop_up(content, name, label, point, depth, stack_under)
+                # What the button led to may have closed it too (a question's yes, say).
+                self.track()
+                is_open = self.holds_open()
+                if not is_open and (self.view != view or self.stack != stack_under):
+                    # It led away from where it was opened: it cannot be opened again there.
+                    opener = None
+            if not is_open and closing == "its buttons close it" and opener:
+                # The close itself, which a button that led on left untried.
+                if buttons := self.reopen(content, name, opener):
+                    closer, is_open = closing_tap(name, closing, buttons), True
+                    self.hold(content)
+        finally:
+            self.held.pop()
+        if is_open:
+            self.close_pop_up(content, name, closer)
+
+    def hold(self, content):
+        """Marks the pop-up that shows with that content last as the one whose buttons are pressed, which no close of
+        late pop-ups closes."""
+        self.track()
+        for pop_up in reversed(self.pop_ups):
+            if pop_up[0] == content:
+                self.held[-1] = pop_up
+                return
+
+    def holds_open(self):
+        """Whether the pop-up whose buttons are pressed still shows."""
+        return any(pop_up is self.held[-1] for pop_up in self.pop_ups)
+
+    def press_in_pop_up(self, content, name, label, point, depth, stack_under):
+        """Taps a button of an open pop-up and follows where it leads; gives whether the pop-up is still open."""
+        lines = self.tap(point, f"the pop-up {name}'s {label} button")
+        self.track()
+        is_closed = not self.holds_open()
+        later = lines
+        opened = outcome_of(later, self.OPENS, toasts=True)
+        led_to = opened[1].group(1) if opened and opened[0] != "toast" else "closed it" if is_closed else "stays"
+        step(f"pop-up {name} {label}: {led_to}")
+        if not opened:
+            if is_closed:
+                self.closing_buttons.append(f"{name} {label}")
+            else:
+                self.settle()
+                self.picture(f"{name}-{label}")
+            return not is_closed
+        kind, match, at = opened
+        if kind == "toast":
+            self.toasts.append(f"{name} {label}")
+        elif kind == "window" and not is_closed:
+            # A window under the pop-up that stays: its picture, and it is closed.
+            self.settle()
+            self.picture(f"{match.group(1)}-from-{name}-{label}")
+            held, self.held[-1] = self.held[-1], None
+            self.close(match.group(1))
+            self.held[-1] = held
         else:
-            self.game.tap(closing_button(name, buttons))
-        self.game.wait_for(rf"^<PopUp>: {re.escape(content)} is closed$", f"closing the pop-up of {name}",
-                           unless=LOGGED_ERROR)
+            # A pop-up that follows one that closed cannot be opened again where that one's button stood.
+            self.pop_up_or_window(opened, f"{name}-{label}", later, None if is_closed else point, depth)
+        if is_closed:
+            # What the button led to goes again, back to the windows that stood under the pop-up.
+            self.track()
+            while len(self.stack) > len(stack_under):
+                self.close(self.stack[-1])
+                self.track()
+        return not is_closed
+
+    def reopen(self, content, name, opener):
+        """Taps where the pop-up came from; its buttons when it shows again, else None, and what came instead is
+        closed."""
+        self.close_pop_ups()
+        lines = self.tap(opener, f"opening the pop-up {name} again")
+        for index, line in enumerate(lines):
+            if (found := re.search(POPUP_NOT_TOAST, line)) and found.group(1) == content:
+                self.track()
+                return pop_up_buttons(content, lines[index:]) or [("button", opener)]
+        self.track()
+        self.close_pop_ups()
+        return None
+
+    def close_pop_up(self, content, name, closer):
+        lines = self.tap(closer, f"closing the pop-up {name}")
+        if not outcome_of(lines, {"closed": rf"^<PopUp>: {re.escape(content)} is closed$"}):
+            raise TryFailed(f"the pop-up {name} stayed at the tap that should close it")
+        self.track()
 
     def base(self):
         """Taps each building where the log says a tap reaches it, and drags the base to bring the others there."""
@@ -999,17 +1205,49 @@ class Walk:
         self.unreached += [f"building-{name}" for name, _ in places(found.group(4), *found.groups()[1:3])
                            if name not in tapped]
 
+    def outskirts(self, lines):
+        """One plot of each kind (a plant of each sort, an empty one, a closed one) where the log says a tap reaches
+        it, with what it opens; last the portal back to the base."""
+        step("the plots of the outskirts")
+        found = [match for line in lines + self.game.lines_since_waited() if (match := re.search(PLOTS, line))]
+        if not found:
+            raise TryFailed("the outskirts did not log where their plots stand")
+        in_reach = places(*found[-1].groups()[:3])
+        portal = dict(in_reach).get("toBase")
+        kinds = set()
+        for name, point in in_reach:
+            kind = re.sub(r"\d+$", "", name)
+            if name == "toBase" or kind in kinds:
+                continue
+            kinds.add(kind)
+            self.press(f"plot-{name}", point, view="outside area")
+        self.unreached += [f"plot-{name}" for name, _ in places(found[-1].group(4), *found[-1].groups()[1:3])
+                           if re.sub(r"\d+$", "", name) not in kinds and name != "toBase"]
+        if not portal:
+            self.unreached.append("plot-toBase")
+            return
+        lines = self.tap(portal, "the outskirts' portal to the base")
+        back = outcome_of(lines, {"view": HOME_VIEW})
+        if not back or back[1].group(1) != "base":
+            raise TryFailed("the outskirts' portal did not lead back to the base")
+        self.view = "base"
+        self.game.wait_for(BASE_IN_VIEW, "the base after the portal", unless=LOGGED_ERROR)
+
     def world(self):
         """The world map: its picture, then the player's own base, another's city, a resource point and an empty cell
-        where the log says a tap reaches them, each with what it opens; then back to the base."""
+        where the log says a tap reaches them, each with what it opens, and the buttons of its top bar; then back to
+        the base."""
         step("the world map")
         self.restore()
-        self.game.tap(SWITCH_BUTTON)
-        self.game.wait_for(r"^<HomePageManager>: the world map is in view$", "the world map", unless=LOGGED_ERROR)
+        lines = self.tap(SWITCH_BUTTON, "the switch to the world map")
+        if not outcome_of(lines, {"view": r"^<HomePageManager>: the world map is in view$"}):
+            raise TryFailed("the switch button did not lead to the world map")
         self.view = "world map"
+        bar = [match for line in lines if (match := re.search(WORLD_TOP_BAR, line))]
         # A first visit asks for the cells, and the map logs where they stand as each reply comes; a later one has
         # them. The last word stands once the log has held still for a while.
-        if self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 10):
+        first = 3 if any(re.search(WORLD_CELLS, line) for line in lines) else 10
+        if self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", first):
             while self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 3):
                 pass
         self.game.pass_by(0.5)  # the cells fade in; the view's toast answers no tap
@@ -1020,24 +1258,20 @@ class Walk:
             if kind not in cells:
                 self.unreached.append(f"world-{kind}")
                 continue
-            before = self.game.read_to
-            self.game.tap(cells[kind])
-            self.taps += 1
-            # A cell answers with a pop-up; the toasts of the switch to the map come late on a busy machine.
-            opened = self.game.wait_quietly_for_any({"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST},
-                                                    f"the world map's {kind}", 8)
+            self.close_pop_ups()
+            lines = self.tap(cells[kind], f"the world map's {kind}")
+            opened = outcome_of(lines, {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST})
             if not opened:
                 self.led_nowhere.append(f"world-{kind}")
                 continue
-            what, match = opened
-            step(f"world {kind}: {match.group(1)}")
-            if what == "pop-up":
-                self.pop_up(match.group(1), f"world-{kind}", match.group(2))
-            elif what == "window":
-                self.window(match.group(1), f"world-{kind}", self.game.lines()[before:self.game.read_to], 0)
-            self.track()
-            for window in reversed(self.stack):
-                self.close(window)
+            step(f"world {kind}: {opened[1].group(1)}")
+            self.pop_up_or_window(opened, f"world-{kind}", lines, cells[kind], -1)
+            self.restore("world map")
+        if bar:
+            for name, point in places(*bar[-1].groups()):
+                self.press(f"world-bar-{name}", point, view="world map")
+        else:
+            self.unreached.append("world-top-bar")
         self.restore()
 
     def switch_account(self):
@@ -1046,10 +1280,12 @@ class Walk:
         name = self.game.wait_for_picture(COMMANDER_NAME, "the commander's name")
         self.game.drag(*BOTTOM_BAR_DRAG)
         time.sleep(1)  # the bar glides to a stop; no line tells
-        self.game.tap(dict(BOTTOM_BUTTONS_DRAGGED)["settings"])
-        self.game.wait_for(window_open("SystemSetWindow"), "the settings", unless=LOGGED_ERROR)
-        found = self.game.wait_for(WINDOW_BUTTONS, "the buttons of the settings", unless=LOGGED_ERROR)
-        entry = dict(places(*found.groups()[1:]))[SWITCH_ACCOUNT]
+        lines = self.tap(dict(BOTTOM_BUTTONS_DRAGGED)["settings"], "the settings")
+        found = [match for line in lines if (match := re.search(WINDOW_BUTTONS, line))
+                 and match.group(1) == "SystemSetWindow"]
+        if not found:
+            raise TryFailed("the settings did not open")
+        entry = dict(places(*found[-1].groups()[1:]))[SWITCH_ACCOUNT]
         self.game.tap(entry)
         self.taps += 1
         self.log_in_again()
@@ -1058,6 +1294,36 @@ class Walk:
         if differ(self.game.wait_for_picture(COMMANDER_NAME, "the commander's name after the switch"), name):
             raise TryFailed("after the switch of account the title bar shows another commander")
         self.picture("home-after-switch-account")
+
+
+def outcome_of(lines, patterns, toasts=False):
+    """What a tap led to, from its lines: the first line that a pattern matches, as (name, match, index); else, with
+    `toasts`, the first toast as ("toast", match, index); else None."""
+    for index, line in enumerate(lines):
+        for name, pattern in patterns.items():
+            if match := re.search(pattern, line):
+                return name, match, index
+    for index, line in enumerate(lines):
+        if toasts and (match := re.search(POPUP_SHOWN, line)):
+            return "toast", match, index
+    return None
+
+
+def pop_up_buttons(content, lines):
+    """Where the buttons of the pop-up stand, from the first line that tells of them."""
+    for line in lines:
+        if (found := re.search(POPUP_BUTTONS, line)) and found.group(1) == content:
+            return places(*found.groups()[1:])
+    return []
+
+
+def closing_tap(name, closing, buttons):
+    """Where a tap closes the pop-up and does the least."""
+    if closing == "a tap on it closes it":
+        return DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2
+    if closing in ("a tap anywhere closes it", "a tap beside it closes it"):
+        return 20, 20
+    return closing_button(name, buttons)
 
 
 def places(text, width, height, named=True):

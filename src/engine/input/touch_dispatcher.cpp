@@ -153,6 +153,13 @@ void TouchDispatcher::finish(int id, bool cancelled) {
     if (place == fingers_.end()) return;
     const Finger finger = std::move(*place);
     fingers_.erase(place);
+    if (!cancelled) {
+        ++releases_;
+        if (logsReleases) {
+            logInfo("<Touch>: tap {} ends at {:.0f},{:.0f}", releases_, finger.touch.location.x,
+                    finger.touch.location.y);
+        }
+    }
 
     for (const auto& node : finger.claimants) {
         tell<TouchTarget>(node, [&](TouchTarget& target) {

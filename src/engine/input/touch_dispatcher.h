@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/owner.h"
@@ -25,6 +26,11 @@ public:
 
     void flushMoves();
 
+    /// The fingers let go since the start, a pinch's too; with `logsReleases` set, each release is logged before any
+    /// node hears of it, so that a tool that plays the game can tell what each of its taps set off.
+    static std::uint64_t releaseCount() { return releases_; }
+    static inline bool logsReleases = false;
+
 private:
     struct Finger {
         Touch touch;
@@ -38,6 +44,7 @@ private:
     void finish(int id, bool cancelled);
 
     std::vector<Finger> fingers_;
+    static inline std::uint64_t releases_ = 0;
 };
 
 }  // namespace morvask

@@ -61,7 +61,12 @@ void ListView::onContentChanged() {
         if (!getIndex(child)) items_.emplace_back(child);
     }
     refreshView();
-    if (!inner.isActionRunning(pendingRefresh_)) pendingRefresh_ = inner.timeout({this, &ListView::refreshView}, 0);
+    if (!inner.isActionRunning(pendingRefresh_)) pendingRefresh_ = inner.timeout({this, &ListView::refreshLate}, 0);
+}
+
+void ListView::refreshLate() {
+    refreshView();
+    if (itemsLaidOut) itemsLaidOut(*this);
 }
 
 void ListView::refreshView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,11 +38,16 @@ public:
 
     void refreshView();
 
+    /// Told in the frame after a list's items changed, once they are laid out; for a tool that follows the screen.
+    static inline std::function<void(const ListView&)> itemsLaidOut;
+
 protected:
     void onResize() override;
     void onContentChanged() override;
 
 private:
+    void refreshLate();
+
     std::vector<Handle<Node>> items_;
     double gap_ = 0;
     ListGravity gravity_ = ListGravity::Start;

@@ -32,6 +32,8 @@ public:
 
     /// Blocks all taps on the home page until `openWindow`.
     virtual void addOpenBldMask() = 0;
+    /// Whether that block stands: a tapped building's window is on its way.
+    virtual bool isOpeningBuilding() const = 0;
     /// The base declares the seconds of its entry zoom while it is made.
     virtual void setStartEffectTime(double seconds) = 0;
 

@@ -1,5 +1,7 @@
 #include "screens/common/staggered_fill.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/actions/action.h"
 #include "engine/scene/director.h"
@@ -12,15 +14,11 @@ constexpr int kFillTag = 7001;
 constexpr double kRowInterval = 0.1;
 constexpr double kStaggeredFadeSeconds = 0.5;
 
-/// The buttons of the window or pop-up that holds the list, now that its rows are all there.
-void logButtonsOnceFilled(const ListView& list) {
-    if (!logsControls() || !list.isRunning()) return;
-    const Node* layer = &list;
-    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
-    const Size screen = visibleSize();
-    logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}",
-            layer->getName().empty() ? "a pop-up" : layer->getName(), buttonsInSight(*layer), screen.width,
-            screen.height);
+/// The fills that run, kept only while the controls are logged.
+std::vector<std::pair<Handle<ListView>, ActionId>>& runningFills() {
+    static std::vector<std::pair<Handle<ListView>, ActionId>> fills;
+    std::erase_if(fills, [](const auto& fill) { return !fill.first || !fill.first->isActionRunning(fill.second); });
+    return fills;
 }
 
 /// Whether the rows of the list reach beyond its far end.
@@ -55,13 +53,31 @@ void staggerRows(ListView& list, std::vector<RowAdder> rows, Callback<> finished
             while (next < rows.size()) rows[next++]();
         }
         if (next < rows.size()) return;
-        logButtonsOnceFilled(*shown);
+        logButtonsOfList(*shown);
         if (finished) finished();
     };
-    list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
+    const ActionId fill =
+        list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
+    if (logsControls()) runningFills().emplace_back(&list, fill);
 }
 
 }  // namespace
+
+void logButtonsOfList(const ListView& list) {
+    if (!logsControls() || !list.isRunning()) return;
+    const Node* layer = &list;
+    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+    const Size screen = visibleSize();
+    logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}",
+            layer->getName().empty() ? "a pop-up" : layer->getName(), buttonsInSight(*layer), screen.width,
+            screen.height);
+}
+
+bool isStaggering(const ListView* list) {
+    const auto& fills = runningFills();
+    return list ? std::ranges::any_of(fills, [list](const auto& fill) { return fill.first.get() == list; })
+                : !fills.empty();
+}
 
 void clearList(ListView& list) {
     list.stopActionsByTag(kFillTag);

@@ -27,6 +27,13 @@ void appendStaggered(ListView& list, std::vector<RowAdder> rows, Callback<> fini
 /// the fade, as nobody sees them come. For a long list that should open quickly.
 void fillStaggeredInSight(ListView& list, std::vector<RowAdder> rows);
 
+/// With the controls logged (MORVASK_LOG_CONTROLS): logs the buttons of the window or pop-up that holds the list,
+/// whose rows are in. A staggered fill does so once its last row is added.
+void logButtonsOfList(const ListView& list);
+
+/// With the controls logged: whether a staggered fill runs on that list, or on any list without one.
+bool isStaggering(const ListView* list = nullptr);
+
 /// The same with one row for each key.
 ///
 ///     fillStaggered(*list_, sids, [this](int sid) { return list_->add<RepairRow>(sid); });

@@ -2,6 +2,7 @@
 
 #include "base/event_types.h"
 #include "base/log.h"
+#include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
 #include "screens/common/guide/base_guide.h"
@@ -12,6 +13,7 @@
 #include "screens/home/bar/home_page_top_bar.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -82,6 +84,11 @@ void HomePageManager::switchTo(HomeView target) {
     if (target == HomeView::World) showWorld();
     showTopBarOfView();
     logInfo("<HomePageManager>: the {} is in view", notice.logName);
+    if (logsControls() && target == HomeView::World) {
+        const Size screen = visibleSize();
+        logInfo("<HomePageManager>: the world map's top bar has buttons at {} of {:.0f}x{:.0f}",
+                buttonsInSight(*topWorldBar_), screen.width, screen.height);
+    }
     dispatchEvent(notice.event);
 }
 

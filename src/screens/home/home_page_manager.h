@@ -33,6 +33,7 @@ public:
     void setHomeOutSideMove(Vec2 delta) override;
 
     void addOpenBldMask() override;
+    bool isOpeningBuilding() const override { return bldMask_ && bldMask_->isRunning(); }
     void setStartEffectTime(double seconds) override { startEffectTime_ = seconds; }
     double getStartEffectTime() const { return startEffectTime_; }
 

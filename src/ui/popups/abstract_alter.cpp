@@ -72,6 +72,18 @@ bool AbstractAlter::isShownUnder(const Node& root) {
     return false;
 }
 
+bool AbstractAlter::isInMotionUnder(const Node& root) {
+    for (const NodePtr& child : root.getChildren()) {
+        if (!child->isRunning()) continue;
+        if (const auto* popUp = dynamic_cast<const AbstractAlter*>(child.get());
+            popUp && (popUp->isOpening_ || popUp->isClosing_)) {
+            return true;
+        }
+        if (isInMotionUnder(*child)) return true;
+    }
+    return false;
+}
+
 Size AbstractAlter::updateCentent(Size frame, std::optional<double> maxTextHeight) {
     if (const auto* text = std::get_if<std::string>(&data_.info)) {
         uiContent_ = addText(*text, frame, maxTextHeight.value_or(visibleSize().height));
@@ -99,7 +111,9 @@ void AbstractAlter::onEnter() {
     if (WindowGuide* guide = WindowGuide::running()) guide->popUpShown(*this);
     uiEffContainer_->setScaleY(0);
     uiEffContainer_->setOpacity(0);
+    isOpening_ = true;
     const auto shown = [this] {
+        isOpening_ = false;
         logInfo("<PopUp>: {} is shown; {}", shownName(), closingWay());
         if (!logsControls()) return;
         const Size screen = visibleSize();

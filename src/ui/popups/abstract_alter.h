@@ -28,6 +28,8 @@ public:
     static AbstractAlter* around(Node& node);
     /// Whether a pop-up that dims the screen (any but a toast) stands under `root`, until it has left the scene.
     static bool isShownUnder(const Node& root);
+    /// Whether a pop-up below the node is on its way in or out.
+    static bool isInMotionUnder(const Node& root);
 
 protected:
     /// How a kind differs, unless the options say otherwise.
@@ -75,6 +77,7 @@ private:
     CloseMethod closeMethod_;
     AlterFlag flag_ = FLAG_NO;
     bool isClosing_ = false;
+    bool isOpening_ = false;
 
     Handle<Node> uiMask_;
     Handle<Node> uiEffContainer_;

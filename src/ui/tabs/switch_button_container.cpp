@@ -1,5 +1,7 @@
 #include "ui/tabs/switch_button_container.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
@@ -29,6 +31,22 @@ void logButtonsOfTab(const SwitchButtonContainer& strip, int index) {
     while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
     const Size screen = visibleSize();
     logInfo("<SwitchButtonContainer>: tab {} shows buttons at {} of {:.0f}x{:.0f}", index, buttonsInSight(*layer),
+            screen.width, screen.height);
+}
+
+/// Where the tabs of a strip that lies in another strip's page stand, for the strip's page shows only the tabs of the
+/// outer one when the window opens.
+void logPlacesOfNestedStrip(const SwitchButtonContainer& strip) {
+    const Node* outer = strip.getParent();
+    while (outer && !dynamic_cast<const SwitchButtonContainer*>(outer)) outer = outer->getParent();
+    if (!outer || !strip.isRunning()) return;
+    std::vector<std::string> places;
+    for (int tab = 1; const Handle<AbstractSwitchButton> button = strip.getButton(tab); ++tab) {
+        const Vec2 middle = button->getWorldBox().centre();
+        places.push_back(fmt::format("{:.0f},{:.0f}", middle.x, middle.y));
+    }
+    const Size screen = visibleSize();
+    logInfo("<SwitchButtonContainer>: a strip inside a tab has tabs at {} of {:.0f}x{:.0f}", fmt::join(places, " "),
             screen.width, screen.height);
 }
 
@@ -92,6 +110,7 @@ void SwitchButtonContainer::initButtons(std::vector<Tab> tabs, std::optional<int
 
 void SwitchButtonContainer::switchButtons(int index, bool backToThird) {
     if (!getButton(index)) return;
+    if (logsControls() && !std::exchange(hasLoggedPlaces_, true)) logPlacesOfNestedStrip(*this);
     // Coming from tab 3 the tabs are visited from the right, so that a callback that selects tab 3 again prevails.
     const bool downwards = lastLocation_ == kThirdTab;
     for (int turn = 0; turn < tabCount(); ++turn) {

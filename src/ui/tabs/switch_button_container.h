@@ -83,6 +83,7 @@ private:
     std::vector<Callback<int>> callbacks_;
     std::map<int, Handle<Node>> marks_;
     std::optional<int> lastLocation_;
+    bool hasLoggedPlaces_ = false;
     std::optional<Vec2> markInset_;
     Handle<Node> tabRow_;
     Handle<ImageView> uiBack_;

@@ -78,9 +78,21 @@ std::string buttonsInSight(const Node& root) {
     return fmt::format("{}", fmt::join(found, ";"));
 }
 
-bool logsControls() {
-    static const bool logs = std::getenv("MORVASK_LOG_CONTROLS") != nullptr;
+namespace {
+
+bool& controlsAreLogged() {
+    static bool logs = std::getenv("MORVASK_LOG_CONTROLS") != nullptr;
     return logs;
+}
+
+}  // namespace
+
+bool logsControls() {
+    return controlsAreLogged();
+}
+
+void setLogsControls(bool logs) {
+    controlsAreLogged() = logs;
 }
 
 }  // namespace morvask

@@ -15,5 +15,7 @@ std::string buttonsInSight(const Node& root);
 /// Whether the windows, tabs, pop-ups and views log where their buttons stand: only when the environment sets
 /// MORVASK_LOG_CONTROLS, as the first-run try does, for the search costs a walk of the scene for each button.
 bool logsControls();
+/// For a test of what is logged then.
+void setLogsControls(bool logs);
 
 }  // namespace morvask

@@ -62,6 +62,7 @@ void WindowManager::show(const WindowPtr& window, bool isShowEffect) {
 void WindowManager::listenForOpening(const WindowPtr& window, bool isShowEffect) {
     if (isShowEffect && !window->getIsOpenComplete()) {
         listen(*window, EVENT_OPEN_COMPLETE, &WindowManager::completeOpening);
+        opening_.emplace_back(window);
     } else {
         completeOpening(*window);
     }
@@ -92,6 +93,7 @@ void WindowManager::replace(const WindowHandle& replaced, const WindowPtr& windo
 
 void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
     window.removeEventListener(EVENT_OPEN_COMPLETE, this);
+    std::erase(opening_, WindowHandle{&window});
     const auto place = std::ranges::find(windowStack_, WindowHandle{&window});
     // A window that was closed while it opened covers nothing.
     if (place == windowStack_.end()) return;
@@ -124,6 +126,7 @@ void WindowManager::pop(bool isShowEffect) {
         window->addOwnChild(make<Layout>(window->getContentSize()), std::numeric_limits<int>::max())
             ->setTouchEnabled(true);
         manager.listen(*window, EVENT_CLOSE_COMPLETE, &WindowManager::completeClosing);
+        manager.closing_.push_back(window);
         window->playColseEffect();
     } else if (window) {
         logInfo("<WindowManager>: {} is closed", window->getClassName());
@@ -153,11 +156,23 @@ void WindowManager::close(const WindowHandle& window) {
     window->removeFromParent();
 }
 
+bool WindowManager::isInMotion() {
+    WindowManager* manager = current();
+    if (!manager) return false;
+    const auto gone = [manager](const WindowHandle& window) {
+        return !window || !window->isRunning() || std::ranges::count(manager->windowStack_, window) == 0;
+    };
+    std::erase_if(manager->opening_, gone);
+    std::erase_if(manager->closing_, [](const WindowHandle& window) { return !window || !window->isRunning(); });
+    return !manager->opening_.empty() || !manager->closing_.empty();
+}
+
 void WindowManager::popAll() {
     for (int left = getLength(); left > 0; --left) pop();
 }
 
 void WindowManager::completeClosing(AbstractFullScreenWindow& window) {
+    std::erase(closing_, WindowHandle{&window});
     logInfo("<WindowManager>: {} is closed", window.getClassName());
     window.removeFromParent();
     dispatchEvent(EVENT_CLOSE_COMPLETE, window);

@@ -49,6 +49,8 @@ public:
     static int getLength();
     /// Null before the first scene.
     static WindowManager* getCurrentSceneMgr() { return find(); }
+    /// Whether a window of the running scene is on its way in (its effect, or what it loads first) or out.
+    static bool isInMotion();
 
 private:
     using WindowHandle = Handle<AbstractFullScreenWindow>;
@@ -61,6 +63,9 @@ private:
     WindowHandle takeTop();
 
     std::vector<WindowHandle> windowStack_;
+    /// Those whose opening the manager waits for, and those whose close effect plays.
+    std::vector<WindowHandle> opening_;
+    std::vector<WindowHandle> closing_;
 };
 
 }  // namespace morvask

@@ -24,6 +24,7 @@ public:
     void switchViewToOutSide() override { opened_.push_back("outside"); }
     void switchViewToWorld() override {}
     void addOpenBldMask() override { isMasked = true; }
+    bool isOpeningBuilding() const override { return isMasked; }
     void setStartEffectTime(double) override {}
     void updateCoordinate(int, int) override {}
     void gotoWorldPosition(int, int) override {}

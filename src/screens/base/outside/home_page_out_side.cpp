@@ -1,5 +1,8 @@
 #include "screens/base/outside/home_page_out_side.h"
 
+#include "base/log.h"
+#include "engine/input/front_widget.h"
+#include "engine/scene/director.h"
 #include "screens/base/base_texts.h"
 #include "screens/base/outside/home_page_out_side_config.h"
 #include "screens/base/outside/out_side_slot.h"
@@ -13,6 +16,7 @@
 #include "ui/popups/mui_alter.h"
 #include "ui/res/res_loader.h"
 #include "ui/res/sound_res.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -78,6 +82,40 @@ void HomePageOutSide::init() {
 
 void HomePageOutSide::onEnter() {
     guide::report(guide::EVT_SWITCH_TO_OUTSIDE);
+    if (logsControls()) timeout({this, &HomePageOutSide::logPlots}, 0);
+}
+
+void HomePageOutSide::logPlots() const {
+    const Rect frame = scroll_->getContainer().getParent()->getWorldBox();
+    // As a tap finds them: the portal first, then the earlier plot where two overlap; a bar in front takes it.
+    const auto reaches = [this, &frame](const Node& target, Vec2 point) {
+        if (!frame.contains(point) || !target.containsWorldPoint(point)) return false;
+        if (&target != center_.get() && center_->containsWorldPoint(point)) return false;
+        for (const auto& slot : bldBottom_) {
+            if (slot->containsWorldPoint(point)) return slot.get() == &target;
+        }
+        const Handle<Node> front = frontWidgetAt(point);
+        const Node* holder = front.get();
+        while (holder && holder != this) holder = holder->getParent();
+        return holder == (front ? this : nullptr);
+    };
+    std::vector<std::string> inReach;
+    std::vector<std::string> beyond;
+    const auto place = [&](const Node& target, const std::string& name) {
+        const Vec2 middle = target.getWorldBox().centre();
+        (reaches(target, middle) ? inReach : beyond)
+            .push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, name));
+    };
+    place(*center_, "toBase");
+    for (const auto& slot : bldBottom_) {
+        const std::string state = slot->getPlant()    ? fmt::format("plant{}-", static_cast<int>(slot->getKind()))
+                                  : slot->isWaiting() ? std::string{"empty"}
+                                                      : std::string{"locked"};
+        place(*slot, fmt::format("{}{}", state, slot->getLocation()));
+    }
+    const Size screen = visibleSize();
+    logInfo("<HomePageOutSide>: plots at {} of {:.0f}x{:.0f}; beyond reach at {}", fmt::join(inReach, ";"),
+            screen.width, screen.height, fmt::join(beyond, ";"));
 }
 
 void HomePageOutSide::cleanUp() {

@@ -27,6 +27,8 @@ private:
     void initWater();
     void initBuilding();
     void refreshSecret();
+    /// With the controls logged: where a tap reaches the portal and each plot.
+    void logPlots() const;
     /// Offers the plants for an empty plot, a titanium plot first.
     void autoOpen() const;
 

@@ -20,6 +20,8 @@ public:
     /// Empty while there is none. A plant whose construction was cancelled keeps its plot.
     const Handle<Sprite>& getPlant() const { return build_; }
     bool isWaiting() const { return getIsBuildedOpen(location_) && !build_; }
+    /// What stands on the plot; None while nothing does.
+    BuildingKind getKind() const { return build_ ? sid_ : BuildingKind::None; }
 
 private:
     void init() override;

@@ -1,0 +1,48 @@
+#include "screens/common/controls_log.h"
+
+#include "base/log.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/director.h"
+#include "net/request_layer.h"
+#include "screens/common/home_page_link.h"
+#include "screens/common/staggered_fill.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
+
+namespace morvask {
+
+ControlsLog::ControlsLog() : rested_{TouchDispatcher::releaseCount()}, seen_{rested_} {
+    TouchDispatcher::logsReleases = true;
+    ListView::itemsLaidOut = [](const ListView& list) {
+        if (list.getItemCount() > 0 && !isStaggering(&list)) logButtonsOfList(list);
+    };
+    frames_.interval({this, &ControlsLog::everyFrame}, 0);
+}
+
+ControlsLog::~ControlsLog() {
+    TouchDispatcher::logsReleases = false;
+    ListView::itemsLaidOut = nullptr;
+}
+
+bool ControlsLog::isBusy() {
+    const Scene* scene = Director::get().getRunningScene();
+    const HomePageLink* home = HomePageLink::find();
+    return RequestLane::foregroundWaiting() > 0 || WindowManager::isInMotion() || isStaggering() ||
+           (home && home->isOpeningBuilding()) || (scene && AbstractAlter::isInMotionUnder(*scene));
+}
+
+void ControlsLog::everyFrame() {
+    const std::uint64_t released = TouchDispatcher::releaseCount();
+    if (released == rested_) return;
+    if (released != seen_) {
+        seen_ = released;
+        quietFrames_ = framesSinceRelease_ = 0;
+    }
+    ++framesSinceRelease_;
+    quietFrames_ = isBusy() ? 0 : quietFrames_ + 1;
+    if (quietFrames_ < kQuietFrames || framesSinceRelease_ < kShortestRestFrames) return;
+    rested_ = released;
+    logInfo("<Touch>: tap {} comes to rest", released);
+}
+
+}  // namespace morvask

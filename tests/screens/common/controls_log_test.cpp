@@ -1,0 +1,116 @@
+#include "screens/common/controls_log.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/widgets/list_view.h"
+#include "game/announce/announce_requests.h"
+#include "screens/common/popup_test.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/mui_alter.h"
+#include "ui/windows/buttons_in_sight.h"
+
+namespace morvask::test {
+namespace {
+
+/// A board whose "Fetch" asks the server and then adds its rows all at once, as a reply's handler does.
+class Board : public AbstractFullScreenWindow {
+public:
+    Board() : AbstractFullScreenWindow{"Board"} {
+        list_ = add<ListView>(Size{600, 600});
+        list_->setPosition({20, 100});
+        const auto fetch = add<Button>("Fetch", ButtonType::Blue);
+        fetch->setName("fetch");
+        fetch->setPosition({320, 800});
+        fetch->onClick(this, [this] { exec(GetAnnounceInfoCommand{}, {this, [this] { addRows(); }}); });
+        const auto ask = add<Button>("Ask", ButtonType::Blue);
+        ask->setName("ask");
+        ask->setPosition({320, 880});
+        ask->onClick(this, [] { MUIAlter::show({.info = "Sure?"}); });
+    }
+
+private:
+    void addRows() {
+        for (int row = 1; row <= 3; ++row) {
+            const auto button = list_->add<Button>(fmt::format("Row {}", row), ButtonType::Blue);
+            button->setName(fmt::format("row{}", row));
+        }
+    }
+
+    Handle<ListView> list_;
+};
+
+class ControlsLogTest : public PopupTest {
+public:
+    void step() override {
+        if (!holdsReplies) server.poll();
+        stepFrame();
+    }
+
+protected:
+    ControlsLogTest() { setLogsControls(true); }
+    ~ControlsLogTest() override { setLogsControls(false); }
+
+    bool holdsReplies = false;
+
+    /// Taps, and steps until the tap comes to rest; the lines from its end to its rest.
+    std::vector<std::string> tapToRest(const Target& target) {
+        const std::size_t before = log.lines().size();
+        tap(target);
+        return toRest(before);
+    }
+
+    std::vector<std::string> toRest(std::size_t before) {
+        for (int frame = 0; frame < 600 && !restsAfter(before); ++frame) step();
+        const std::vector<std::string> lines(log.lines().begin() + static_cast<long>(before), log.lines().end());
+        EXPECT_TRUE(restsAfter(before)) << fmt::format("{}", fmt::join(lines, "\n"));
+        return lines;
+    }
+
+    bool restsAfter(std::size_t before) const {
+        return std::any_of(log.lines().begin() + static_cast<long>(before), log.lines().end(),
+                           [](const std::string& line) { return line.find("comes to rest") != line.npos; });
+    }
+
+    static long indexOf(const std::vector<std::string>& lines, std::string_view text) {
+        const auto found =
+            std::ranges::find_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+        return found == lines.end() ? -1 : found - lines.begin();
+    }
+
+    ControlsLog controls;
+};
+
+TEST_F(ControlsLogTest, ATapComesToRestOnlyOnceTheReplyItAwaitsAndThePopUpItOpensAreIn) {
+    openWindow<Board>();
+
+    holdsReplies = true;
+    const std::size_t before = log.lines().size();
+    tap("fetch");
+    runFor(1);
+    ASSERT_FALSE(restsAfter(before)) << "no rest while the reply is awaited";
+    holdsReplies = false;
+    const std::vector<std::string> fetched = toRest(before);
+    const long ends = indexOf(fetched, "<Touch>: tap ");
+    const long rows = indexOf(fetched, "a list of Board is filled; buttons at ");
+    ASSERT_GE(ends, 0);
+    ASSERT_GT(rows, ends) << "rows added at once, without a staggered fill, log where their buttons stand, after the "
+                             "end of the tap that brought them";
+    EXPECT_THAT(fetched[rows], testing::AllOf(testing::HasSubstr("=row1;"), testing::HasSubstr("=row3")));
+    EXPECT_GT(indexOf(fetched, "comes to rest"), rows);
+
+    const std::vector<std::string> asked = tapToRest("ask");
+    const long shown = indexOf(asked, "<PopUp>: a pop-up is shown");
+    ASSERT_GT(shown, 0);
+    EXPECT_GT(indexOf(asked, "comes to rest"), indexOf(asked, "<PopUp>: a pop-up has buttons at "));
+    EXPECT_EQ(indexOf(asked, "a list of Board is filled"), -1) << "nothing changed in the list";
+
+    closePopups();
+    const std::vector<std::string> idle = tapToRest(Vec2{600, 40});
+    EXPECT_EQ(idle.size(), 2U) << "a tap that sets nothing off rests as soon as it may: "
+                               << fmt::format("{}", fmt::join(idle, "\n"));
+}
+
+}  // namespace
+}  // namespace morvask::test
