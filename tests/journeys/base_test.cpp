@@ -2,6 +2,7 @@
 #include "game/buildings/building_requests.h"
 #include "journeys/home_journey.h"
 #include "protocol/arena/arena_messages.h"
+#include "protocol/buildings/building_messages.h"
 #include "screens/common/home_page_link.h"
 #include "support/city_test.h"
 #include "ui/windows/window_manager.h"
@@ -105,6 +106,20 @@ TEST_F(BaseJourney, BarsBadgesAndTheArenaBoardFollowPushesAndASilentRelogin) {
     picture("short_base");
     walkTo("toOutSide");
     picture("short_outskirts");
+}
+
+// The clock, not the player, sends the notice of an ended order: a tap while its reply is on the way still counts.
+TEST_F(BaseJourney, TheOutskirtsPortalTakesATapWhileAPlantsEndIsReported) {
+    play(kShortScreen);
+    server.next<protocol::BuildQueueFinished>({.delaySeconds = 10});
+    run(ConstructCommand{BuildingKind::SteelPlant, 101, false});
+    walkTo("toOutSide");
+    ASSERT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
+    runUntil("the plant's end reported", [&] { return server.count<protocol::BuildQueueFinished>() == 1; });
+
+    tap("toBase");
+    runFor(1);
+    EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
 }
 
 }  // namespace

@@ -182,8 +182,8 @@ protected:
         EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), saves) << where;
     }
 
-    /// Taps the middle of the veil's opening, where the pointed control lies, once no request masks the input: a
-    /// building that finishes by itself tells the server so, and the mask of that request would take the tap.
+    /// Taps the middle of the veil's opening, where the pointed control lies, once no request that the last tap sent
+    /// masks the input any more.
     void tapTheHole() {
         runUntil("the input to be free", [this] { return all<CommunicationWaitingMask>().empty(); });
         tap(*holeMiddle());

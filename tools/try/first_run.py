@@ -110,6 +110,8 @@ GUIDE_SAVED = r"^\t<Guide>: 保存引导索引:\t(-?\d+)$"
 # Where the finger points once its arrow has come to rest, in the game's pixels from the bottom left of its screen.
 GUIDE_POINTS = r"^\t<Guide>: points at (-?\d+),(-?\d+) of (\d+)x(\d+) \((.*)\)$"
 GUIDE_VEIL_TAKES = r"^\t<Guide>: the veil takes a touch at"
+# A tap that came while a request awaited its reply: the game never hears it.
+INPUT_HELD = r"^<InputMask>: the wait for a reply takes a touch at"
 POPUP_SHOWN = r"^<PopUp>: (.+) is shown; (.+)$"
 TIP_SHOWN = r"^<PopUp>: guideTipBox is shown;"
 RESULT_SHOWN = r"^<PopUp>: fightResult is shown;"
@@ -554,7 +556,7 @@ class Guide:
         in its middle, with a window open."""
         patterns = {"step": GUIDE_STEP, "tip": GUIDE_TIP, "points": GUIDE_POINTS, "saved": GUIDE_SAVED,
                     "won": BATTLE_WON, "lost": BATTLE_LOST, "name": window_open("CreatePlayerWindow"),
-                    "pop-up": POPUP_SHOWN}
+                    "pop-up": POPUP_SHOWN, "held": INPUT_HELD}
         while True:
             kind, match = self.game.wait_for_any(patterns, f"the guide after step {self.step}", BATTLE_SECONDS)
             if kind == "step":
@@ -594,6 +596,8 @@ class Guide:
                 self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
             elif kind == "lost":
                 raise TryFailed(f"step {self.step} of the guide lost its battle")
+            elif kind == "held":
+                raise TryFailed(f"in step {self.step} of the guide a tap was lost: '{match.string}'")
             elif kind == "name":
                 name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name", is_open=True)
 
@@ -603,7 +607,7 @@ class Guide:
                   DESIGN_HEIGHT - 30 if point[1] < DESIGN_HEIGHT / 2 else 30)
         self.game.tap(corner)
         self.game.wait_for(GUIDE_VEIL_TAKES, f"the veil in step {self.step} to take a tap beside the opening",
-                           unless=SOMETHING_HAPPENS)
+                           unless=f"{SOMETHING_HAPPENS}|{INPUT_HELD}")
         time.sleep(1)  # what a tap leads to shows within a second; no line can tell that nothing came
         for line in self.game.lines_since_waited():
             if re.search(SOMETHING_HAPPENS, line):

@@ -52,6 +52,6 @@ struct BuyBuildingQueueCommand : AbstractC2SCommand<protocol::BuyBuildingQueue> 
     void apply(const Reply& reply) const;
 };
 
-using SendBuildQueueCommand = ReportingCommand<protocol::BuildQueueFinished>;
+using SendBuildQueueCommand = QueueEndNotice<protocol::BuildQueueFinished>;
 
 }  // namespace morvask

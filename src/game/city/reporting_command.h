@@ -13,4 +13,11 @@ struct ReportingCommand : AbstractC2SCommand<Request> {
     void refused(ReturnCode state) const { ErrorCode::popErrorCodeTip(state); }
 };
 
+/// Tells the server that a queue's order has run its time. The clock sends it, not the player, and nothing waits on
+/// its reply, so it holds no input: a tap that comes meanwhile reaches what it was meant for.
+template <class Request>
+struct QueueEndNotice : ReportingCommand<Request> {
+    static constexpr bool isBackground = true;
+};
+
 }  // namespace morvask

@@ -43,6 +43,6 @@ struct CancleRecruitCommand : AbstractC2SCommand<protocol::CancelRecruit> {
     std::optional<protocol::ProductionOrder> order;
 };
 
-using SendAircraftQueueCommand = ReportingCommand<protocol::AircraftQueueFinished>;
+using SendAircraftQueueCommand = QueueEndNotice<protocol::AircraftQueueFinished>;
 
 }  // namespace morvask

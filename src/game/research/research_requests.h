@@ -33,6 +33,6 @@ struct CancelLevelUpTechnologyCommand : AbstractC2SCommand<protocol::CancelLevel
     int level;
 };
 
-using SendScienceQueueCommand = ReportingCommand<protocol::ScienceQueueFinished>;
+using SendScienceQueueCommand = QueueEndNotice<protocol::ScienceQueueFinished>;
 
 }  // namespace morvask

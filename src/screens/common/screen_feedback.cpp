@@ -1,5 +1,6 @@
 #include "screens/common/screen_feedback.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/popups/player_lvl_up_pop_window.h"
@@ -27,6 +28,13 @@ public:
     void block() override {
         mask_ = CommunicationWaitingMask::show();
         mask_->setOpacity(0);
+        // A touch taken here reaches nothing else: the log is its only trace.
+        mask_->addTouchEventListener({mask_.get(), [mask = mask_.get()](TouchPhase phase) {
+                                          if (phase != TouchPhase::Began) return;
+                                          const Vec2 point = mask->getTouch().location;
+                                          logInfo("<InputMask>: the wait for a reply takes a touch at {:.0f},{:.0f}",
+                                                  point.x, point.y);
+                                      }});
     }
     void reveal() override {
         if (mask_) mask_->setOpacity(255);
