@@ -88,6 +88,8 @@ struct Game {
     /// The windows of `everyWindow()` whose index leaves this remainder over `shares` are the ones it jumps to.
     int share = 0;
     int shares = 1;
+    /// Or else, when not empty, the only windows that it jumps to.
+    std::vector<std::string_view> windows = {};
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -108,8 +110,11 @@ protected:
             fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={} "
                         "MORVASK_MONKEY_PLAYER={}",
                         seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)]));
-        for (std::size_t index = game.share; index < everyWindow().size(); index += game.shares)
-            slice_.push_back(&everyWindow()[index]);
+        for (std::size_t index = game.share; index < everyWindow().size(); index += game.shares) {
+            const WindowOpening& window = everyWindow()[index];
+            if (game.windows.empty() || std::ranges::count(game.windows, window.name) > 0) slice_.push_back(&window);
+        }
+        ASSERT_FALSE(slice_.empty()) << "no window of the list goes by those names";
 
         addLogSink({this, &MonkeyJourney::checkUnreadable});
         // A cut reply may be logged as unreadable; checkUnreadable holds that to the replies that were cut.
@@ -445,6 +450,14 @@ struct SuiteGame {
     int steps;
 };
 
+/// Windows that a game seldom stays in long enough to use, among a hundred others: a veteran jumps only to these, so
+/// that what they change is compared with the server's at the end of its stretches.
+struct FocusedGame {
+    std::uint32_t seed;
+    int steps;
+    std::vector<std::string_view> windows;
+};
+
 constexpr std::array kSuiteGames{
     SuiteGame{20261228, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
     SuiteGame{20261230, Monkey::New, 2000},           SuiteGame{20261231, Monkey::Veteran, 2000},
@@ -466,6 +479,26 @@ TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuc
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MonkeyShares, testing::Range(0, static_cast<int>(kSuiteGames.size())));
+
+const std::array kFocusedGames{
+    // The installed accessory of the first class, levelled up and reformed again and again.
+    FocusedGame{20261240, 2000, {"accessory level-up", "accessory reform"}},
+};
+
+class MonkeyFocusedGames : public MonkeyJourney, public testing::WithParamInterface<FocusedGame> {};
+
+TEST_P(MonkeyFocusedGames, RandomPlayInFewWindowsKeepsTheirModelsAsTheServerHasThem) {
+    playAtRandom(
+        {.seed = GetParam().seed, .steps = GetParam().steps, .player = Monkey::Veteran, .windows = GetParam().windows});
+    if (!HasFailure()) {
+        EXPECT_THAT(windowsNotOpened(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MonkeyFocusedGames, testing::ValuesIn(kFocusedGames),
+                         [](const testing::TestParamInfo<FocusedGame>& info) {
+                             return "seed" + std::to_string(info.param.seed);
+                         });
 
 /// Games that once failed, each as long as it took to fail then, with what it found.
 struct KeptGame {
