@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "game/accessory/accessory_requests.h"
 #include "game/buildings/building_requests.h"
 #include "game/city/resource_manager.h"
 #include "game/honour/honor_manager.h"
@@ -82,32 +83,56 @@ TEST_F(CityTimeTest, AGrowthStepCountsTheCityAsItStoodAtItsTime) {
 }
 
 /// The server counts the growth that is due before it handles a request, while the client's timer may not have come to
-/// it yet when the answer changes the city. The gold lies at the command centre's storage of level 1, below that of
-/// level 2; titanium grows by half as much again while boosted.
+/// it yet when the answer changes the city. The gold's storage is 5,000 at the command centre's level 1 and more at
+/// level 2; titanium grows by half as much again while boosted; an award may lift the gold above its storage, where it
+/// grows no more.
 TEST_F(CityTimeTest, AnAnswerThatChangesTheCityComesAfterTheGrowthThatWasDue) {
     constexpr PropSid kTitaniumBoost{104};
-    for (const bool isBoost : {false, true}) {
-        SCOPED_TRACE(isBoost ? "a boost by push" : "an upgrade finished at once by its reply");
+    constexpr int kFreeAccessory = 101;
+    enum class Answer { FinishedAtOnce, Boost, Award };
+    struct Case {
+        const char* what;
+        Answer answer;
+        double gold;
+        double grownGold;
+    };
+    for (const Case& each : {
+             Case{"an upgrade finished at once by its reply", Answer::FinishedAtOnce, 5'000, 5'000},
+             Case{"a boost by push", Answer::Boost, 5'000, 5'000},
+             Case{"an award by its reply, just below the storage", Answer::Award, 4'995, 5'000},
+         }) {
+        SCOPED_TRACE(each.what);
         const Seconds now = clock.now() / 1000;
         given([&](devserver::Player& p) {
             build(p, fixedBldLocation::center, BuildingKind::CommandCentre, 1);
             p.profile().gems = 1'000;
-            p.resources().money = 5'000;
+            p.resources().money = each.gold;
             p.resources().titanium = 700;
             p.city().resources.resourceTime = now + 5 - kGrowthStep;
             p.city().buffQueue.list.clear();
             p.city().buildingsInfo.buildQueue.clear();
+            p.city().accessories.accessories = {{1, kFreeAccessory, 3}};
         });
         // Without its timer the client leaves the step that comes due uncredited.
         UserInfoMgr::get().stopUpdateCheck();
         runFor(6);
         const BuildingInfo centre = BuildingsInfoMgr::get().getBuildingInfos().at(fixedBldLocation::center);
-        const ReturnCode state =
-            isBoost ? run(UseAndBuyPropCommand{kTitaniumBoost}).state : run(UpgradeImmediatelyCommand{centre}).state;
+        double awarded = 0;
+        ReturnCode state = ReturnCode::SUCCESS;
+        switch (each.answer) {
+            case Answer::FinishedAtOnce: state = run(UpgradeImmediatelyCommand{centre}).state; break;
+            case Answer::Boost: state = run(UseAndBuyPropCommand{kTitaniumBoost}).state; break;
+            case Answer::Award: {
+                const auto decomposed = run(DecomposeAccessoryCommand{{kFreeAccessory}});
+                state = decomposed.state;
+                awarded = static_cast<double>(decomposed.reply.money);
+                ASSERT_GT(awarded, 0);
+            }
+        }
         ASSERT_EQ(state, ReturnCode::SUCCESS);
         UserInfoMgr::get().startUpdateCheck();
         runFor(2);
-        EXPECT_EQ(player().getGold(), 5'000);
+        EXPECT_EQ(player().getGold(), each.grownGold + awarded);
         EXPECT_EQ(player().getTati(), 705);
         expectMirrorMatchesLogin(*this);
     }
