@@ -303,7 +303,9 @@ std::map<std::string, SecondClientVerb>& taughtVerbs() {
     return verbs;
 }
 
-/// Writes in place, a byte at a time with a pause between, so that a kill may fall in the middle.
+/// Writes in place, a byte at a time with a pause between, so that a kill may fall in the middle. The pause is long
+/// enough that a kill sent on seeing the first bytes still lands before the last, however busy the machine: a record
+/// of ten bytes stays torn for a tenth of a second.
 bool writeTorn(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -312,7 +314,7 @@ bool writeTorn(const std::filesystem::path& file, std::string_view bytes) {
     bool written = true;
     for (const char byte : bytes) {
         written = written && ::write(descriptor, &byte, 1) == 1;
-        std::this_thread::sleep_for(std::chrono::microseconds{300});
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     return ::close(descriptor) == 0 && written;
 }
