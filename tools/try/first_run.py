@@ -265,6 +265,8 @@ class Game:
                 line = lines[number]
                 if LOGGED_ERROR.search(line):
                     raise TryFailed(f"{step}: the game logged '{line}'")
+                if re.search(INPUT_HELD, line):
+                    raise TryFailed(f"{step}: a tap was lost: '{line}'")
                 if ends is None:
                     if (found := re.search(TAP_ENDS, line)) and int(found.group(1)) > last:
                         ends = number, int(found.group(1))
@@ -725,6 +727,7 @@ class Walk:
         self.led_nowhere = []
         self.toasts = []
         self.closing_buttons = []
+        self.closing_pop_up = []
         self.unreached = []
         self.unpressed = []
         self.taps = 0
@@ -787,7 +790,8 @@ class Walk:
         step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
              f"{len(self.walked)} windows' and {len(self.walked_pop_ups)} pop-ups' buttons")
         for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
-                            ("closed their window", self.closing_buttons), ("not reached", self.unreached),
+                            ("closed their window", self.closing_buttons),
+                            ("closed their pop-up", self.closing_pop_up), ("not reached", self.unreached),
                             ("left unpressed, their pop-up gone", self.unpressed)):
             if names:
                 print(f"  {what}: {', '.join(names)}")
@@ -907,11 +911,11 @@ class Walk:
             if depth == 0:
                 self.picture(f"{window}-from-{button}")
             return self.close(window)
-        tabs = []
-        for line in following:
-            if (found := re.search(WINDOW_TABS, line)) and found.group(1) == window:
-                tabs = places(found.group(2), found.group(3), found.group(4), named=False)
-                break
+        # The window's own strip first, then those inside its tab as they stand once it is open.
+        strips = [places(found.group(2), found.group(3), found.group(4), named=False) for line in following
+                  if (found := re.search(WINDOW_TABS, line)) and found.group(1) == window]
+        tabs = strips[0] if strips else []
+        inner = [(tab_places, shown_tab) for tab_places, (_, shown_tab) in zip(strips[1:], nested_strips(lines))]
         buttons = []
         for line in following:
             if (found := re.search(WINDOW_BUTTONS, line)) and found.group(1) == window:
@@ -928,7 +932,7 @@ class Walk:
         tapped = set()
         if walks and not self.tap_buttons(window, buttons, tapped, depth, opened_at):
             return
-        if not self.inner_tabs(window, f"tab{shown}", lines, tapped, depth, walks, opened_at):
+        if not self.inner_tabs(window, f"tab{shown}", inner, tapped, depth, walks):
             return
         for number, tab in enumerate(tabs, start=1):
             if number == shown:
@@ -961,19 +965,15 @@ class Walk:
             self.picture(f"{window}-tab{number}")
             if walks and page and not self.tap_buttons(window, places(*page[-1].groups()[1:]), tapped, depth, before):
                 return
-            if not self.inner_tabs(window, f"tab{number}", lines, tapped, depth, walks, before):
+            if not self.inner_tabs(window, f"tab{number}", nested_strips(lines), tapped, depth, walks):
                 return
         self.close(window)
 
-    def inner_tabs(self, window, outer, lines, tapped, depth, walks, since):
-        """The tabs of a strip that the page of the window's tab `outer` holds, as `lines` tell of it, with the buttons
-        of each; False when the window has gone."""
-        for index, line in enumerate(lines):
-            if not (strip := re.search(NESTED_TABS, line)):
-                continue
-            shown = [int(found.group(1)) for later in lines[index + 1:] if (found := re.search(TAB_SELECTED, later))]
-            shown = shown[0] if shown else 1
-            for number, tab in enumerate(places(*strip.groups(), named=False), start=1):
+    def inner_tabs(self, window, outer, strips, tapped, depth, walks):
+        """The tabs of each strip that the page of the window's tab `outer` holds, given as (places, the tab shown),
+        with the buttons of each; False when the window has gone."""
+        for strip, shown in strips:
+            for number, tab in enumerate(strip, start=1):
                 if number == shown:
                     continue
                 self.close_pop_ups()
@@ -1072,6 +1072,7 @@ class Walk:
             return self.close_pop_up(content, name, closer)
         self.walked_pop_ups.add(name)
         is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
+        labels = {label for label, _ in buttons}
         self.held.append(None)
         self.hold(content)
         try:
@@ -1080,10 +1081,10 @@ class Walk:
                 if kind in kinds:
                     continue
                 if not is_open:
-                    if not opener or not (buttons := self.reopen(content, name, opener)):
+                    if not opener or not (buttons := self.reopen(content, name, opener, labels)):
                         self.unpressed.append(f"{name} {label}")
                         continue
-                    point = dict(buttons).get(label, point)
+                    point = dict(buttons)[label]
                     is_open = True
                     self.hold(content)
                 kinds.add(kind)
@@ -1096,7 +1097,7 @@ class Walk:
                     opener = None
             if not is_open and closing == "its buttons close it" and opener:
                 # The close itself, which a button that led on left untried.
-                if buttons := self.reopen(content, name, opener):
+                if buttons := self.reopen(content, name, opener, labels):
                     closer, is_open = closing_tap(name, closing, buttons), True
                     self.hold(content)
         finally:
@@ -1128,7 +1129,7 @@ class Walk:
         step(f"pop-up {name} {label}: {led_to}")
         if not opened:
             if is_closed:
-                self.closing_buttons.append(f"{name} {label}")
+                self.closing_pop_up.append(f"{name} {label}")
             else:
                 self.settle()
                 self.picture(f"{name}-{label}")
@@ -1154,15 +1155,19 @@ class Walk:
                 self.track()
         return not is_closed
 
-    def reopen(self, content, name, opener):
-        """Taps where the pop-up came from; its buttons when it shows again, else None, and what came instead is
-        closed."""
+    def reopen(self, content, name, opener, labels):
+        """Taps where the pop-up came from; its buttons when it shows again with the same buttons, else None, and
+        what came instead is closed."""
         self.close_pop_ups()
         lines = self.tap(opener, f"opening the pop-up {name} again")
         for index, line in enumerate(lines):
             if (found := re.search(POPUP_NOT_TOAST, line)) and found.group(1) == content:
-                self.track()
-                return pop_up_buttons(content, lines[index:]) or [("button", opener)]
+                buttons = pop_up_buttons(content, lines[index:])
+                if {label for label, _ in buttons} == labels:
+                    self.track()
+                    return buttons
+                print(f"  {name} came again with other buttons")
+                break
         self.track()
         self.close_pop_ups()
         return None
@@ -1235,7 +1240,6 @@ class Walk:
         if not back or back[1].group(1) != "base":
             raise TryFailed("the outskirts' portal did not lead back to the base")
         self.view = "base"
-        self.game.wait_for(BASE_IN_VIEW, "the base after the portal", unless=LOGGED_ERROR)
 
     def world(self):
         """The world map: its picture, then the player's own base, another's city, a resource point and an empty cell
@@ -1311,6 +1315,16 @@ def outcome_of(lines, patterns, toasts=False):
         if toasts and (match := re.search(POPUP_SHOWN, line)):
             return "toast", match, index
     return None
+
+
+def nested_strips(lines):
+    """The strips of tabs inside a tab that the lines tell of, as (places, the tab that each selected first)."""
+    strips = []
+    for index, line in enumerate(lines):
+        if strip := re.search(NESTED_TABS, line):
+            shown = [int(found.group(1)) for later in lines[index + 1:] if (found := re.search(TAB_SELECTED, later))]
+            strips.append((places(*strip.groups(), named=False), shown[0] if shown else 1))
+    return strips
 
 
 def pop_up_buttons(content, lines):

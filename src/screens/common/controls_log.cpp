@@ -7,6 +7,7 @@
 #include "screens/common/home_page_link.h"
 #include "screens/common/staggered_fill.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
@@ -28,7 +29,7 @@ bool ControlsLog::isBusy() {
     const Scene* scene = Director::get().getRunningScene();
     const HomePageLink* home = HomePageLink::find();
     return RequestLane::foregroundWaiting() > 0 || WindowManager::isInMotion() || isStaggering() ||
-           (home && home->isOpeningBuilding()) || (scene && AbstractAlter::isInMotionUnder(*scene));
+           (home && home->isOpeningBuilding()) || awaitsActions() || (scene && AbstractAlter::isInMotionUnder(*scene));
 }
 
 void ControlsLog::everyFrame() {

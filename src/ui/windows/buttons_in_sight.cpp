@@ -95,4 +95,22 @@ void setLogsControls(bool logs) {
     controlsAreLogged() = logs;
 }
 
+namespace {
+
+std::vector<Handle<Node>>& awaited() {
+    static std::vector<Handle<Node>> nodes;
+    std::erase_if(nodes, [](const Handle<Node>& node) { return !node || !node->isRunning() || !node->hasActions(); });
+    return nodes;
+}
+
+}  // namespace
+
+void awaitActionsOf(const Handle<Node>& node) {
+    if (logsControls() && node) awaited().push_back(node);
+}
+
+bool awaitsActions() {
+    return !awaited().empty();
+}
+
 }  // namespace morvask

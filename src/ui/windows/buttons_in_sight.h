@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
+
 namespace morvask {
 
 class Node;
@@ -17,5 +19,11 @@ std::string buttonsInSight(const Node& root);
 bool logsControls();
 /// For a test of what is logged then.
 void setLogsControls(bool logs);
+
+/// With the controls logged: the node's actions lead on to what a tap set off (a pop-up that opens once they end), so
+/// a tap has not come to rest while the node has any.
+void awaitActionsOf(const Handle<Node>& node);
+/// Whether a node given to `awaitActionsOf` still has actions.
+bool awaitsActions();
 
 }  // namespace morvask

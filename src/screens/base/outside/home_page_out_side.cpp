@@ -1,5 +1,7 @@
 #include "screens/base/outside/home_page_out_side.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/input/front_widget.h"
 #include "engine/scene/director.h"
@@ -10,6 +12,7 @@
 #include "screens/base/secretary_bubble.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/home_open_window_manager.h"
+#include "screens/common/home_page_link.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/effect_sprites.h"
@@ -85,14 +88,21 @@ void HomePageOutSide::onEnter() {
     if (logsControls()) timeout({this, &HomePageOutSide::logPlots}, 0);
 }
 
-void HomePageOutSide::logPlots() const {
+void HomePageOutSide::logPlots() {
+    // The home page takes no tap until the window or view that a building opened is there.
+    if (const HomePageLink* home = HomePageLink::find(); home && home->isOpeningBuilding()) {
+        timeout({this, &HomePageOutSide::logPlots}, 0);
+        return;
+    }
     const Rect frame = scroll_->getContainer().getParent()->getWorldBox();
     // As a tap finds them: the portal first, then the earlier plot where two overlap; a bar in front takes it.
     const auto reaches = [this, &frame](const Node& target, Vec2 point) {
         if (!frame.contains(point) || !target.containsWorldPoint(point)) return false;
-        if (&target != center_.get() && center_->containsWorldPoint(point)) return false;
-        for (const auto& slot : bldBottom_) {
-            if (slot->containsWorldPoint(point)) return slot.get() == &target;
+        if (&target != center_.get()) {
+            if (center_->containsWorldPoint(point)) return false;
+            const auto first = std::ranges::find_if(
+                bldBottom_, [point](const Handle<OutSideSlot>& slot) { return slot->containsWorldPoint(point); });
+            if (first->get() != &target) return false;
         }
         const Handle<Node> front = frontWidgetAt(point);
         const Node* holder = front.get();

@@ -28,7 +28,7 @@ private:
     void initBuilding();
     void refreshSecret();
     /// With the controls logged: where a tap reaches the portal and each plot.
-    void logPlots() const;
+    void logPlots();
     /// Offers the plants for an empty plot, a titanium plot first.
     void autoOpen() const;
 

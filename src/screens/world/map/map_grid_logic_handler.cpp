@@ -15,6 +15,7 @@
 #include "ui/audio_manager.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/res/sound_res.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -49,6 +50,7 @@ void MapGridLogicHandler::handleTouchEvent(MapCell cell) {
     uiNodeTouchEff_->setVisible(true);
     const Callback<> open{this, [this, cell] { openCell(cell); }};
     uiNodeTouchEff_->runAction(act::blink(kGridBlinkSeconds, kBlinks).then(act::hide()).then(open));
+    awaitActionsOf(uiNodeTouchEff_);
 }
 
 void MapGridLogicHandler::openCell(MapCell cell) {
