@@ -1,3 +1,4 @@
+#include "engine/nodes/label.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
@@ -7,6 +8,7 @@
 #include "protocol/player/profile_messages.h"
 #include "protocol/production/production_messages.h"
 #include "rules/buildings/locations.h"
+#include "screens/base/building/building_name_box.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/buildings_guide.h"
@@ -14,6 +16,7 @@
 #include "screens/common/guide/profile_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/guide/steps/base_steps_texts.h"
+#include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
@@ -60,13 +63,13 @@ protected:
     /// Taps the pointed control where the finger sees it.
     void follow(Trigger trigger, std::string_view picture = {}) {
         const auto control = pointer(trigger);
-        if (trigger == TGR_MUI_ALTER_CONFIRM_BUTTON) expectTipOffItsQuestion(*control, picture);
+        if (AbstractAlter::around(*control)) expectTipOffItsQuestion(*control, picture);
         if (!picture.empty()) keep(picture);
         tap(control->getWorldBox().centre());
         runFor(1);
     }
 
-    /// A pointer at a question's button keeps its tip off the question.
+    /// A pointer at a button of a pop-up keeps its tip off the pop-up.
     static void expectTipOffItsQuestion(Node& control, std::string_view what) {
         const AbstractAlter* popUp = AbstractAlter::around(control);
         const auto tip = BGMgr::get().getHollowMask()->floatTip();
@@ -116,6 +119,58 @@ protected:
         expectTextsFit(picture);
     }
 
+    /// Where the arrow is drawn now.
+    static Rect arrowReach() {
+        const auto arrow = BGMgr::get().getHollowMask()->arrow();
+        const double width = arrow->getContentSize().width * std::abs(arrow->getScaleX());
+        const double height = arrow->getContentSize().height * std::abs(arrow->getScaleY());
+        const Vec2 at = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+        const bool pointsDown = std::abs(arrow->getRotation()) < 90;
+        return {at.x - width / 2, pointsDown ? at.y : at.y - height, width, height};
+    }
+
+    static bool overlaps(const Rect& a, const Rect& b) {
+        return std::min(a.right(), b.right()) - std::max(a.x, b.x) > 2 &&
+               std::min(a.top(), b.top()) - std::max(a.y, b.y) > 2;
+    }
+
+    static bool isWithin(const Node* node, const Node* ancestor) {
+        for (; node; node = node->getParent())
+            if (node == ancestor) return true;
+        return false;
+    }
+
+    /// The arrow lies on no button of the window but the one it points at: not on the next row's.
+    void expectArrowOffOtherButtons(std::string_view what) const {
+        const auto control = followed();
+        ASSERT_TRUE(control) << what;
+        const Rect arrow = arrowReach();
+        for (const auto& button : all<Button>()) {
+            if (isWithin(button.get(), BGMgr::get().getHollowMask().get()) || isWithin(control.get(), button.get()) ||
+                isWithin(button.get(), control.get()))
+                continue;
+            EXPECT_FALSE(overlaps(arrow, button->getWorldBox())) << what << ": the arrow lies on " << button->getName();
+        }
+    }
+
+    /// Neither the arrow nor the tip lies on a building's name.
+    void expectPointerOffNames(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        std::vector<std::pair<const char*, Rect>> parts{{"the arrow", arrowReach()}};
+        if (const auto tip = mask->floatTip()) parts.emplace_back("the tip", tip->getWorldBox());
+        const auto names = all<BuildingNameBox>();
+        for (const auto& line : all<Label>()) {
+            if (std::ranges::none_of(names, [&](const auto& name) { return isWithin(line.get(), name.get()); }))
+                continue;
+            // A line's box holds a blank of a few pixels about its glyphs.
+            Rect glyphs = line->getWorldBox();
+            glyphs.x += 2;
+            glyphs.width -= 4;
+            for (const auto& [part, box] : parts)
+                EXPECT_FALSE(overlaps(box, glyphs)) << what << ": " << part << " lies on " << line->getString();
+        }
+    }
+
     /// The happy ways through each step, from its start, with a picture of each tip and pointer.
     void produceAircraft() {
         closeTip(texts::guide::kTipHangarIntro, "hangar_tip");
@@ -137,6 +192,8 @@ protected:
         follow(TGR_WINDOW_CLOSE_BUTTON, "command_close");
     }
     void raiseCentre() {
+        pointer(TGR_HOMEPAGE_COMMAND_CENTER);
+        expectPointerOffNames("centre");
         follow(TGR_HOMEPAGE_COMMAND_CENTER, "centre");
         for (int upgrade = 1; upgrade <= 4; ++upgrade) {
             follow(TGR_BUILDING_LV_UP_BUTTON, upgrade == 1 ? "centre_upgrade" : "");
@@ -151,6 +208,9 @@ protected:
         for (int plot = 0; plot < 3; ++plot) {
             const auto picture = [plot](std::string_view name) { return fmt::format("{}{}", name, plot + 1); };
             follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot), picture("plot"));
+            pointer(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot));
+            // The middle row has a neighbour's button on either side, and the arrow keeps the roomier one.
+            if (plot != 1) expectArrowOffOtherButtons(picture("plant_row"));
             follow(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot), picture("plant_row"));
             follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, picture("plant_build"));
             EXPECT_EQ(savedPosition(), 9 + plot);

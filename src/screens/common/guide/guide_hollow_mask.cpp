@@ -4,8 +4,10 @@
 
 #include "base/log.h"
 #include "engine/actions/action.h"
+#include "engine/nodes/label.h"
 #include "engine/scene/director.h"
 #include "screens/common/guide/guide_hooks.h"
+#include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/z_order.h"
 
@@ -25,6 +27,42 @@ constexpr double kTipFadeSeconds = 0.1;
 constexpr int kArrowMotion = 71;
 /// What a tip of one line needs beyond the arrow's end.
 constexpr double kTipDepth = 80;
+/// How often a pointer on a control that keeps still looks again at what lies around it.
+constexpr int kLookAgainFrames = 30;
+/// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow this far in.
+constexpr double kTipStep = 10;
+constexpr double kTipHold = 50;
+/// How far a tip's skip button stands out beyond its bubble.
+constexpr double kSkipOut = 36;
+/// Less overlap than this is a shadow or the blank around a line.
+constexpr double kTouching = 2;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kTouching &&
+           std::min(a.top(), b.top()) - std::max(a.y, b.y) > kTouching;
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+/// The window, pop-up or view of the scene that holds the node.
+const Node& layerOf(const Node& node) {
+    const Node* layer = &node;
+    while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+    return *layer;
+}
+
+/// The shown buttons and lines of text below `node`, leaving out `control` and what it holds.
+void collectShown(const Node& node, const Node& control, std::vector<const Node*>& buttons,
+                  std::vector<const Node*>& texts) {
+    if (!node.isVisible() || node.getOpacity() == 0 || &node == &control) return;
+    if (dynamic_cast<const Button*>(&node)) buttons.push_back(&node);
+    if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) texts.push_back(line);
+    for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
+}
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -102,7 +140,17 @@ void GuideHollowMask::follow() {
         logError("callNativeErr", "GuideHollowMask call native errorhollow trigger error! may be trigger is released");
         return;
     }
-    if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) return;
+    if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
+        // What lies around may have changed (rows filled in, a name shown): a look now and then.
+        if (++stillFrames_ % kLookAgainFrames != 0) return;
+        const Placing placing = placeArrow(*box);
+        if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
+            showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
+            drawnPlacing_ = placing;
+        }
+        return;
+    }
+    stillFrames_ = 0;
     HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
     openingMiddle_ = middleOf(opening);
     setHollowAreas({std::move(opening)});
@@ -111,12 +159,19 @@ void GuideHollowMask::follow() {
     } else {
         hideGuideCircle();
     }
-    const double roomAbove = visibleSize().height - box->top();
-    double rotation = roomAbove >= box->y ? 0 : 180;
-    if (!isBlank(pointer_.floatTipText)) rotation = sideClearOfPopUp(*box, rotation);
-    showGuideArrow(arrowPoint(*box, rotation), rotation, pointer_.floatTipText);
+    drawnPlacing_ = placeArrow(*box);
+    showGuideArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText);
     drawnBox_ = box;
     drawnTip_ = pointer_.floatTipText;
+}
+
+GuideHollowMask::Placing GuideHollowMask::placeArrow(const Rect& box) {
+    const double roomAbove = visibleSize().height - box.top();
+    double rotation = roomAbove >= box.y ? 0 : 180;
+    tipStart_.reset();
+    if (!AbstractAlter::around(*control_)) return placeBesideNeighbours(box, rotation);
+    if (!isBlank(pointer_.floatTipText)) rotation = sideClearOfPopUp(box, rotation);
+    return {rotation, arrowPoint(box, rotation)};
 }
 
 Vec2 GuideHollowMask::arrowPoint(const Rect& box, double rotation) const {
@@ -140,7 +195,109 @@ double GuideHollowMask::sideClearOfPopUp(const Rect& box, double rotation) {
     };
     if (isClear(rotation)) return rotation;
     const double other = rotation == 0 ? 180 : 0;
-    return isClear(other) ? other : rotation;
+    if (isClear(other)) return other;
+    // Neither side has room between the arrow's end and the screen's edge: the tip goes on past the pop-up.
+    for (const double side : {rotation, other}) {
+        const double edge = side == 0 ? body.top() : body.y;
+        if (side == 0 ? edge + kTipDepth <= screenHeight : edge - kTipDepth >= 0) {
+            tipStart_ = edge;
+            return side;
+        }
+    }
+    return rotation;
+}
+
+Rect GuideHollowMask::arrowBox(Vec2 point, double rotation) {
+    const double width = arrowSprite().getContentSize().width * std::abs(arrowSprite().getScaleX());
+    const double length = kBob + arrowHeight();
+    return {point.x - width / 2, rotation == 0 ? point.y : point.y - length, width, length};
+}
+
+GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box, double roomier) {
+    std::vector<const Node*> buttons;
+    std::vector<const Node*> texts;
+    collectShown(layerOf(*control_), *control_, buttons, texts);
+    std::vector<const Node*> ownButtons;
+    std::vector<const Node*> captions;
+    collectShown(*control_, layerOf(*control_), ownButtons, captions);
+    const double reach = kBob + arrowHeight() + (isBlank(pointer_.floatTipText) ? 0 : kTipDepth);
+    const double screenHeight = visibleSize().height;
+    const auto fits = [&](const Placing& placing) {
+        return placing.rotation == 0 ? placing.point.y + reach <= screenHeight : placing.point.y - reach >= 0;
+    };
+    const auto tipCover = [&](const Placing& placing) {
+        if (isBlank(pointer_.floatTipText)) return 0.0;
+        const double end = arrowBox(placing.point, placing.rotation).y;
+        const double start = placing.rotation == 0 ? end + kBob + arrowHeight() : end;
+        return tipPlace(pointer_.floatTipText, {placing.point.x, start}, placing.rotation).cover;
+    };
+    const auto place = [&](double side) {
+        Placing placing{side, arrowPoint(box, side)};
+        placing.fits = fits(placing);
+        // The control's own caption, such as a building's name over its picture: the arrow stands off past it.
+        double past = placing.point.y;
+        for (const Node* caption : captions) {
+            const Rect line = caption->getWorldBox();
+            if (!overlaps(line, arrowBox(placing.point, side))) continue;
+            past = side == 0 ? std::max(past, line.top()) : std::min(past, line.y);
+        }
+        Placing off = placing;
+        off.point.y = past;
+        if (past != placing.point.y && fits(off)) placing = off;
+        const Rect arrow = arrowBox(placing.point, side);
+        for (const Node* caption : captions)
+            if (overlaps(arrow, caption->getWorldBox())) ++placing.cover;
+        for (const Node* button : buttons)
+            if (!isWithin(control_.get(), button) && overlaps(arrow, button->getWorldBox())) ++placing.cover;
+        return placing;
+    };
+    const Placing first = place(roomier);
+    if (!first.fits) return first;
+    const Placing second = place(roomier == 0 ? 180 : 0);
+    if (first.cover > 0) return second.fits && second.cover == 0 ? second : first;
+    if (isBlank(pointer_.floatTipText) || !second.fits || second.cover > 0) return first;
+    // Both arrows lie clear: the tip decides, where it slides clear on one side only.
+    return tipCover(first) > 0 && tipCover(second) == 0 ? second : first;
+}
+
+GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec2 point, double rotation) {
+    std::vector<const Node*> covered;
+    std::vector<const Node*> texts;
+    collectShown(layerOf(*control_), *control_, covered, texts);
+    covered.insert(covered.end(), texts.begin(), texts.end());
+    // Measured on a bubble of its own, which is never shown, so that the tip on show stays where it is.
+    if (!tipGauge_) tipGauge_ = make<GuideFloatTipBox>();
+    tipGauge_->setCoordinate(text, point, rotation);
+    const Size bubble = tipGauge_->getContentSize();
+    // The skip button stands out beyond the bubble's far edge.
+    const double height = bubble.height + kSkipOut;
+    const double bottom = rotation == 0 ? point.y : point.y - height;
+    const auto coverAt = [&](double x) {
+        const Rect tip{x - bubble.width / 2, bottom, bubble.width, height};
+        double area = 0;
+        for (const Node* node : covered) {
+            const Rect box = node->getWorldBox();
+            const double width = std::min(tip.right(), box.right()) - std::max(tip.x, box.x);
+            const double high = std::min(tip.top(), box.top()) - std::max(tip.y, box.y);
+            if (width > kTouching && high > kTouching) area += width * high;
+        }
+        return area;
+    };
+    const double screenWidth = visibleSize().width;
+    const auto onScreen = [&](double x) {
+        return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
+    };
+    TipPlace best{onScreen(point.x), coverAt(onScreen(point.x))};
+    // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
+    const double most = bubble.width / 2 - kTipHold;
+    for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
+        for (const double step : {-shift, shift}) {
+            const double x = onScreen(point.x + step);
+            if (std::abs(x - point.x) > most) continue;
+            if (const double cover = coverAt(x); cover < best.cover) best = {x, cover};
+        }
+    }
+    return best;
 }
 
 double GuideHollowMask::arrowHeight() {
@@ -170,7 +327,7 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     const double height = arrowHeight();
     const double way = rotation == 0 ? 1 : -1;
     const Vec2 bobPoint{point.x, point.y + way * kBob};
-    const Vec2 tipPoint{point.x, point.y + way * (kBob + height)};
+    const Vec2 tipPoint{point.x, tipStart_.value_or(point.y + way * (kBob + height))};
     hideFloatTipBox();
     const auto arrived = [this, point, bobPoint, tipPoint, rotation, tipText] {
         // Once the control has held still for the whole approach: where a finger goes in.
@@ -223,7 +380,8 @@ void GuideHollowMask::showFloatTipBox(const std::string& text, Vec2 point, doubl
         uiFloatTipBox_->setOpacity(0);
         uiFloatTipBox_->runAction(act::fadeIn(kTipFadeSeconds));
     }
-    uiFloatTipBox_->setCoordinate(text, point, rotation);
+    const bool slides = control_ && !AbstractAlter::around(*control_);
+    uiFloatTipBox_->setCoordinate(text, {slides ? tipPlace(text, point, rotation).x : point.x, point.y}, rotation);
 }
 
 void GuideHollowMask::hideFloatTipBox() {
@@ -248,6 +406,7 @@ void GuideHollowMask::releaseAll() {
     if (uiFloatTipBox_ && uiFloatTipBox_->getParent()) uiFloatTipBox_->removeFromParent();
     arrowKeep_.reset();
     uiFloatTipBox_.reset();
+    tipGauge_.reset();
     uiGuideArrow_ = {};
     uiGuideCircle_ = {};
 }

@@ -70,8 +70,33 @@ private:
     void follow();
     Vec2 arrowPoint(const Rect& box, double rotation) const;
     /// The arrow stands on the side with more room, but a tip must not lie on the pop-up that holds the control,
-    /// over the question it asks: where the other side keeps it clear, it goes there.
+    /// over the question it asks: where the other side keeps it clear, it goes there; where neither does, the tip
+    /// goes on past the pop-up's edge on a side that has room for it beyond.
     double sideClearOfPopUp(const Rect& box, double rotation);
+    struct Placing {
+        double rotation = 0;
+        Vec2 point;
+        bool fits = false;
+        /// What the arrow lies on: the control's own caption, other buttons.
+        int cover = 0;
+    };
+    /// Outside a pop-up the arrow stands off the control's own caption (a building's name over its picture) where
+    /// the tip still fits beyond; where it would lie on that caption or on another button
+    /// (the same control of the next row) all the same, it goes to the other side if it lies on nothing there.
+    Placing placeBesideNeighbours(const Rect& box, double roomier);
+    struct TipPlace {
+        double x = 0;
+        /// How much of the texts and buttons around the tip and its skip button cover.
+        double cover = 0;
+    };
+    /// Outside a pop-up, a tip that would lie on a text or a button (a neighbour's name) slides sideways, as far as
+    /// it still spans the arrow's line, to where it lies on least; where both arrows lie clear, the tip's side is
+    /// the one on which it lies on nothing.
+    TipPlace tipPlace(const std::string& text, Vec2 point, double rotation);
+    /// The side and the point of the arrow for the control's box, and where the tip begins.
+    Placing placeArrow(const Rect& box);
+    /// The arrow's box at rest and at the far end of its bob.
+    Rect arrowBox(Vec2 point, double rotation);
     void forgetDrawn();
     Sprite& arrowSprite();
     /// As drawn, scale and all.
@@ -85,10 +110,15 @@ private:
     Handle<Sprite> uiGuideArrow_;
     Handle<Sprite> uiGuideCircle_;
     std::shared_ptr<GuideFloatTipBox> uiFloatTipBox_;
+    std::shared_ptr<GuideFloatTipBox> tipGauge_;
     /// What the last frame drew: the control's box and the tip.
     std::optional<Rect> drawnBox_;
     std::string drawnTip_;
     Vec2 openingMiddle_;
+    /// Where the tip begins when it does not begin at the arrow's end.
+    std::optional<double> tipStart_;
+    Placing drawnPlacing_;
+    int stillFrames_ = 0;
 };
 
 }  // namespace morvask
