@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "base/log.h"
@@ -47,13 +48,8 @@ void uploadRows(const Image& image, Texture::Rows rows) {
                     GL_UNSIGNED_BYTE, &image.at(0, rows.top));
 }
 
-void applyStencil(const StencilUse& stencil) {
-    const bool writes = stencil.writeBit != 0;
-    (writes || stencil.testMask != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
-    glColorMask(!writes, !writes, !writes, !writes);
-    glStencilMask(stencil.writeBit);
-    glStencilFunc(writes ? GL_ALWAYS : GL_EQUAL, writes ? stencil.writeBit : stencil.testValue, stencil.testMask);
-    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+bool sameStencilState(const StencilUse& left, const StencilUse& right) {
+    return left.testMask == right.testMask && left.testValue == right.testValue && left.writeBit == right.writeBit;
 }
 
 void eraseStencil(uint8_t bit) {
@@ -76,9 +72,10 @@ GlDevice::~GlDevice() {
 void GlDevice::draw(const Batcher& frame) {
     ++frame_;
     // Updating a texture in mid-frame would make the driver finish what it has been given so far.
+    textureIds_.clear();
     for (const Batch& batch : frame.batches()) {
         for (const TexturePtr& texture : std::span{batch.textures}.first(static_cast<size_t>(batch.textureCount))) {
-            update(texture);
+            textureIds_.push_back(update(texture));
         }
     }
 
@@ -89,17 +86,47 @@ void GlDevice::draw(const Batcher& frame) {
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    uploadVertices(frame.vertices());
 
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices().size_bytes()), frame.vertices().data(),
-                 GL_STREAM_DRAW);
-    describeAttribute(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
-    describeAttribute(kUvAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
-    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
-    describeAttribute(kKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, unit));
-
-    for (const Batch& batch : frame.batches()) drawBatch(batch, frame.surface());
+    std::span<const unsigned> ids = textureIds_;
+    for (const Batch& batch : frame.batches()) {
+        drawBatch(batch, frame.surface(), ids.first(static_cast<size_t>(batch.textureCount)));
+        ids = ids.subspan(static_cast<size_t>(batch.textureCount));
+    }
     trimUploads();
+}
+
+void GlDevice::uploadVertices(std::span<const Vertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    if (vertices.size_bytes() > vertexBufferBytes_) {
+        vertexBufferBytes_ = std::bit_ceil(vertices.size_bytes());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr, GL_STREAM_DRAW);
+        describeAttribute(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
+        describeAttribute(kUvAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
+        describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+        describeAttribute(kKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, unit));
+    }
+    if (!vertices.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+    }
+}
+
+void GlDevice::bindTexture(unsigned unit, unsigned id) {
+    if (bound_.textures.at(unit) == id) return;
+    if (std::exchange(bound_.activeUnit, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+    bound_.textures.at(unit) = id;
+}
+
+void GlDevice::applyStencil(const StencilUse& stencil) {
+    if (bound_.stencil && sameStencilState(*bound_.stencil, stencil)) return;
+    bound_.stencil = stencil;
+    const bool writes = stencil.writeBit != 0;
+    (writes || stencil.testMask != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glColorMask(!writes, !writes, !writes, !writes);
+    glStencilMask(stencil.writeBit);
+    glStencilFunc(writes ? GL_ALWAYS : GL_EQUAL, writes ? stencil.writeBit : stencil.testValue, stencil.testMask);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 
 Image GlDevice::readPixels(PixelSize surface) {
@@ -109,16 +136,18 @@ Image GlDevice::readPixels(PixelSize surface) {
     return image;
 }
 
-void GlDevice::drawBatch(const Batch& batch, PixelSize surface) {
-    if (batch.eraseBit != 0) eraseStencil(batch.eraseBit);
+void GlDevice::drawBatch(const Batch& batch, PixelSize surface, std::span<const unsigned> textureIds) {
+    if (batch.eraseBit != 0) {
+        eraseStencil(batch.eraseBit);
+        bound_.stencil.reset();
+    }
     if (batch.vertexCount == 0) return;
 
     const int samplers = samplersFor(batch.textureCount);
     for (int unit = 0; unit < samplers; ++unit) {
         // Spare samplers repeat the last texture; a stale binding would make the driver specialise the shader anew.
-        const auto index = static_cast<size_t>(std::min(unit, batch.textureCount - 1));
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        glBindTexture(GL_TEXTURE_2D, uploads_.find(batch.textures[index])->second.id);
+        bindTexture(static_cast<unsigned>(unit),
+                    textureIds[std::min(static_cast<size_t>(unit), textureIds.size() - 1)]);
     }
     applyStencil(batch.stencil);
     const bool testsAlpha = batch.stencil.writeBit != 0;
@@ -126,16 +155,16 @@ void GlDevice::drawBatch(const Batch& batch, PixelSize surface) {
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 
-void GlDevice::update(const TexturePtr& texture) {
+unsigned GlDevice::update(const TexturePtr& texture) {
     Upload& upload = uploads_[texture];
-    if (std::exchange(upload.lastFrame, frame_) == frame_) return;
+    if (std::exchange(upload.lastFrame, frame_) == frame_) return upload.id;
     const bool isNew = upload.id == 0;
     const bool samplingChanged = upload.nearestSampling != texture->hasNearestSampling();
     const Texture::Rows edited = texture->takeEditedRows();
-    if (!isNew && !samplingChanged && edited.top == edited.bottom) return;
+    if (!isNew && !samplingChanged && edited.top == edited.bottom) return upload.id;
 
     if (isNew) glGenTextures(1, &upload.id);
-    glBindTexture(GL_TEXTURE_2D, upload.id);
+    bindTexture(bound_.activeUnit, upload.id);
     upload.nearestSampling = texture->hasNearestSampling();
     setSampling(upload.nearestSampling);
     if (isNew) {
@@ -144,6 +173,7 @@ void GlDevice::update(const TexturePtr& texture) {
     } else if (edited.top != edited.bottom) {
         uploadRows(texture->pixels(), edited);
     }
+    return upload.id;
 }
 
 void GlDevice::trimUploads() {
@@ -160,6 +190,8 @@ void GlDevice::trimUploads() {
 
 GlDevice::Uploads::iterator GlDevice::drop(Uploads::iterator upload) {
     glDeleteTextures(1, &upload->second.id);
+    // Deleting unbinds it, and the name may come back for another texture.
+    std::ranges::replace(bound_.textures, upload->second.id, 0U);
     uploadedBytes_ -= upload->second.bytes;
     return uploads_.erase(upload);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/batcher.h"
 #include "engine/render/shader_cache.h"
@@ -27,15 +29,32 @@ private:
     };
     using Uploads = std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>>;
 
-    void drawBatch(const Batch& batch, PixelSize surface);
-    /// Makes the copy of the texture, or brings it up to date.
-    void update(const TexturePtr& texture);
+    /// What the context is known to hold, so that calls that would change nothing are left out.
+    struct Bindings {
+        std::array<unsigned, kMaxTextureUnits> textures{};
+        unsigned activeUnit = 0;
+        /// Unknown after the stencil buffer was erased, which changes its write mask.
+        std::optional<StencilUse> stencil;
+    };
+
+    void drawBatch(const Batch& batch, PixelSize surface, std::span<const unsigned> textureIds);
+    /// Fills the vertex buffer, which keeps its size from frame to frame: made anew, a buffer would make the driver
+    /// allocate its storage and set up the vertex arrays again.
+    void uploadVertices(std::span<const Vertex> vertices);
+    void bindTexture(unsigned unit, unsigned id);
+    void applyStencil(const StencilUse& stencil);
+    /// Makes the copy of the texture, or brings it up to date, and gives its name.
+    unsigned update(const TexturePtr& texture);
     /// Drops the copies of textures that are gone and, above the memory budget, of those unused for longest.
     void trimUploads();
     Uploads::iterator drop(Uploads::iterator upload);
 
     ShaderCache shaders_;
     unsigned vertexBuffer_ = 0;
+    size_t vertexBufferBytes_ = 0;
+    Bindings bound_;
+    /// The textures of the frame's batches, in order, as the device names them.
+    std::vector<unsigned> textureIds_;
     Uploads uploads_;
     size_t uploadedBytes_ = 0;
     uint64_t frame_ = 0;

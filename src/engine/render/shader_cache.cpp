@@ -86,11 +86,14 @@ ShaderCache::~ShaderCache() {
 void ShaderCache::use(int samplers, std::optional<double> alphaThreshold, PixelSize surface) {
     Program& program = programs_[{samplers, alphaThreshold.has_value()}];
     if (program.id == 0) program = build(samplers, alphaThreshold.has_value());
-    glUseProgram(program.id);
+    if (std::exchange(current_, program.id) != program.id) glUseProgram(program.id);
+    // Uniforms stay with their program, so each is set only when it changes.
     if (std::exchange(program.surface, surface) != surface) {
         glUniform2f(program.surfaceUniform, static_cast<float>(surface.width), static_cast<float>(surface.height));
     }
-    if (alphaThreshold) glUniform1f(program.thresholdUniform, static_cast<float>(*alphaThreshold));
+    if (!alphaThreshold) return;
+    const auto threshold = static_cast<float>(*alphaThreshold);
+    if (std::exchange(program.threshold, threshold) != threshold) glUniform1f(program.thresholdUniform, threshold);
 }
 
 ShaderCache::Program ShaderCache::build(int samplers, bool testsAlpha) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/render/image.h"
@@ -28,11 +29,14 @@ private:
         int surfaceUniform = -1;
         int thresholdUniform = -1;
         PixelSize surface;
+        std::optional<float> threshold;
     };
 
     static Program build(int samplers, bool testsAlpha);
 
     std::map<std::pair<int, bool>, Program> programs_;
+    /// The program in use.
+    unsigned current_ = 0;
 };
 
 }  // namespace morvask
