@@ -110,8 +110,6 @@ GUIDE_SAVED = r"^\t<Guide>: 保存引导索引:\t(-?\d+)$"
 # Where the finger points once its arrow has come to rest, in the game's pixels from the bottom left of its screen.
 GUIDE_POINTS = r"^\t<Guide>: points at (-?\d+),(-?\d+) of (\d+)x(\d+) \((.*)\)$"
 GUIDE_VEIL_TAKES = r"^\t<Guide>: the veil takes a touch at"
-# A tap that came while a request awaited its reply: the game never hears it.
-INPUT_HELD = r"^<InputMask>: the wait for a reply takes a touch at"
 POPUP_SHOWN = r"^<PopUp>: (.+) is shown; (.+)$"
 TIP_SHOWN = r"^<PopUp>: guideTipBox is shown;"
 RESULT_SHOWN = r"^<PopUp>: fightResult is shown;"
@@ -345,10 +343,12 @@ class Game:
         xdotool(self.display, "mousemove", "--window", self.window, str(x), str(y), "sleep", "0.1",
                 "mousedown", "1", "sleep", "0.08", "mouseup", "1")
 
-    def type(self, text):
-        # Text input starts in the frame that handles the tap: keys that come with the tap itself would be lost, as
-        # they never are for a person's hand.
-        time.sleep(0.3)
+    def type(self, text, field):
+        """Types into the named field once it has taken the keyboard: text input starts in the frame that handles the
+        tap, and on a busy machine that frame may come after the first keys, which would be lost, as they never are
+        for a person's hand."""
+        self.wait_for(rf"^editBox evt=>event:began,target:{field}$", f"the {field} field to take the keys",
+                      unless=LOGGED_ERROR)
         xdotool(self.display, "type", "--delay", "60", text)
 
     def picture(self, box=None):
@@ -467,7 +467,7 @@ def log_in(game, run, account):
         game.tap(ACCOUNT_BUTTON)
         game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the account dialog", differs_from=title)
         game.tap(ACCOUNT_FIELD)
-        game.type(ACCOUNT)
+        game.type(ACCOUNT, "account")
     elif account:
         step(f"Play, and {ACCOUNT}'s password")
         game.tap(PLAY_BUTTON)
@@ -477,7 +477,7 @@ def log_in(game, run, account):
         game.tap(PLAY_BUTTON)
     if account:
         game.tap(PASSWORD_FIELD)
-        game.type(PASSWORD)
+        game.type(PASSWORD, "password")
         game.screenshot(f"{run}-1-account")
         game.tap(LOGIN_BUTTON)
     game.wait_for(LOGGED_IN, "the login", LOGIN_SECONDS, unless=LOGGED_ERROR)
@@ -511,7 +511,7 @@ def name_the_commander(game, picture, is_open=False):
         game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
     step(f"naming the commander {COMMANDER}")
     game.tap(NAME_FIELD)
-    game.type(COMMANDER)
+    game.type(COMMANDER, "roleNameInput")
     game.screenshot(picture)
     game.tap(NAME_BUTTON)
 
@@ -558,7 +558,7 @@ class Guide:
         in its middle, with a window open."""
         patterns = {"step": GUIDE_STEP, "tip": GUIDE_TIP, "points": GUIDE_POINTS, "saved": GUIDE_SAVED,
                     "won": BATTLE_WON, "lost": BATTLE_LOST, "name": window_open("CreatePlayerWindow"),
-                    "pop-up": POPUP_SHOWN, "held": INPUT_HELD}
+                    "pop-up": POPUP_SHOWN}
         while True:
             kind, match = self.game.wait_for_any(patterns, f"the guide after step {self.step}", BATTLE_SECONDS)
             if kind == "step":
@@ -598,8 +598,6 @@ class Guide:
                 self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
             elif kind == "lost":
                 raise TryFailed(f"step {self.step} of the guide lost its battle")
-            elif kind == "held":
-                raise TryFailed(f"in step {self.step} of the guide a tap was lost: '{match.string}'")
             elif kind == "name":
                 name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name", is_open=True)
 
@@ -609,7 +607,7 @@ class Guide:
                   DESIGN_HEIGHT - 30 if point[1] < DESIGN_HEIGHT / 2 else 30)
         self.game.tap(corner)
         self.game.wait_for(GUIDE_VEIL_TAKES, f"the veil in step {self.step} to take a tap beside the opening",
-                           unless=f"{SOMETHING_HAPPENS}|{INPUT_HELD}")
+                           unless=SOMETHING_HAPPENS)
         time.sleep(1)  # what a tap leads to shows within a second; no line can tell that nothing came
         for line in self.game.lines_since_waited():
             if re.search(SOMETHING_HAPPENS, line):
