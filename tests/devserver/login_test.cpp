@@ -1,6 +1,14 @@
 #include "protocol/login/login.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
 
 #include "base/stand_in_contract.h"
 #include "protocol/mail/mail_messages.h"
@@ -108,6 +116,30 @@ TEST_F(ServerLogin, ARefusalTakesTheShapeOfTheReply) {
     server.next<BindingAccount>({.refusal = ReturnCode::BLOCKED});
     EXPECT_EQ(peer.call(BindingAccount{"ann", "secret"}).reply.state, ReturnCode::BLOCKED);
     EXPECT_EQ(peer.call(BindingAccount{"ann", "secret"}).reply.state, ReturnCode::SUCCESS);
+}
+
+TEST_F(ServerLogin, AnHttpRequestSentSecondsAfterItsConnectionIsStillAnswered) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server->httpPort()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Longer than the HTTP library waits by default.
+    std::this_thread::sleep_for(std::chrono::seconds{6});
+    const std::string request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(::send(connection, request.data(), request.size(), 0), std::ssize(request));
+
+    std::string reply;
+    std::array<char, 256> buffer{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (reply.empty() && std::chrono::steady_clock::now() < deadline) {
+        server.poll();
+        const auto received = ::recv(connection, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (received == 0) break;
+        if (received > 0) reply.assign(buffer.data(), static_cast<std::size_t>(received));
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    ::close(connection);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 404"));
 }
 
 TEST_F(ServerLogin, APortThatIsTakenIsNotShared) {

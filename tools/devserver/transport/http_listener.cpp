@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kThreads = 2;
 constexpr int kUnavailable = 503;
+/// A client on a busy machine may connect and send its request only frames later; the library's own 5 s would close
+/// the connection on it without a reply.
+constexpr int kReadSeconds = 30;
 
 }  // namespace
 
@@ -20,6 +23,8 @@ public:
     explicit Impl(int wantedPort) {
         server_.new_task_queue = [] { return new httplib::ThreadPool{kThreads}; };
         server_.set_keep_alive_max_count(1);
+        server_.set_keep_alive_timeout(kReadSeconds);
+        server_.set_read_timeout(kReadSeconds);
         // The library's default shares the port, and its requests, with any other server that is on it.
         server_.set_socket_options([](socket_t socket) {
             const int yes = 1;
