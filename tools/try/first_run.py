@@ -1065,7 +1065,9 @@ class Walk:
         self.picture(name if name not in self.seen else f"{name}-from-{button}")
         buttons = list(buttons or [])
         closer = closing_tap(name, closing, buttons)
-        others = [(label, point) for label, point in buttons if point != closer and label != "closeButton"]
+        # Those that read as a close go last, as they may close more than the pop-up.
+        others = sorted(((label, point) for label, point in buttons if point != closer and label != "closeButton"),
+                        key=lambda button: bool(re.search("cancel|close", button[0], re.IGNORECASE)))
         if not others or name in self.walked_pop_ups or name in NOT_PRESSED or depth > self.BUTTON_DEPTH:
             return self.close_pop_up(content, name, closer)
         self.walked_pop_ups.add(name)
