@@ -522,6 +522,7 @@ constexpr std::array kKeptGames{
              "a growth step after a leap of the clock missed the storage of an upgrade that had ended before it"},
     KeptGame{8161, 300, "a cancel answered after the upgrade's own timer had finished it left the new level"},
     KeptGame{8017, 800, "an upgrade finished at once came before a growth step that was due, which then counted it"},
+    KeptGame{10569, 300, "a march that arrived while the models were compared had arrived on one side only"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

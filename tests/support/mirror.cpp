@@ -156,7 +156,10 @@ bool isSomethingInDoubt() {
            isInDoubt(user.pveRecoverSec + GameCfg::PVE_POINT_RECOVER_INTERVAL_SEC) ||
            endsInDoubt(BuildingsInfoMgr::get().getBuildQueue()) || endsInDoubt(TechnologiesInfoMgr::get().getQueue()) ||
            endsInDoubt(AircraftProduceQueueMgr::get().getQueueItems()) ||
-           endsInDoubt(BuffQueueInfoMgr::get().getItems());
+           endsInDoubt(BuffQueueInfoMgr::get().getItems()) ||
+           std::ranges::any_of(ArmyTaskQueueManager::get().getTaskInfos(), [](const auto& entry) {
+               return entry.second.status != MarchStatus::Stationed && isInDoubt(entry.second.endTimeSec);
+           });
 }
 
 void noteSocial(Mirror& mirror) {
