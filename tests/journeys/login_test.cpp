@@ -136,6 +136,23 @@ TEST_F(LoginJourney, TheAccountCannotBeChangedUnderALoginOnItsWay) {
     EXPECT_FALSE(isAtLogin());
 }
 
+TEST_F(LoginJourney, TheEnterButtonLogsInWithWhatABoxThatIsStillClosingHolds) {
+    start();
+    waitForLoginView();
+    logInAs("ann@example.org", "hunter2");
+    runUntil([&] { return !isAtLogin(); });
+
+    start();
+    waitForLoginView();
+    open("uiUName");
+    fillIn("password", "typed");
+    // A tap beside the box closes it, and the enter button takes a tap while it goes.
+    tap(Vec2{20, 20});
+    tap("uiEnter");
+    confirmAlert("Wrong account name or password.");
+    EXPECT_EQ(DataStorage::getLoginData()->pwd, "hunter2");
+}
+
 TEST_F(LoginJourney, EarlierAccountsCanBePickedAndDeleted) {
     start();
     DataStorage::putLoginData(LoginData{.uid = "last", .pwd = "secret"});

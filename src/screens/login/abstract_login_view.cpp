@@ -95,7 +95,9 @@ void AbstractLoginView::updateUserInfo() {
     uiUName_->setString(loginData_->isTourist ? Language::get(texts::login::kGuest)
                                               : XMLDecoder::escape(loginData_->uid));
     uiSName_->setString(XMLDecoder::escape(ServerListMgr::get().getServerData(loginData_->serverId).name));
-    NetManager::get().init(*loginData_);
+    // The account of a login on its way is the one that is stored and logs in again after a lost connection: a box
+    // that closes only after the enter button's tap must not put another in its place.
+    if (!isEntering_) NetManager::get().init(*loginData_);
 }
 
 void AbstractLoginView::playEnterEff() {
@@ -135,6 +137,9 @@ void AbstractLoginView::setEnabledEnterButton(bool value) {
 }
 
 void AbstractLoginView::enterGame() {
+    // What the player typed in a box that is still closing has not reached the connection yet.
+    updateUserInfo();
+    isEntering_ = true;
     setEnabledEnterButton(false);
     playExitEff({this, &AbstractLoginView::initConnect});
 }
@@ -177,6 +182,7 @@ void AbstractLoginView::failWith(const char* textKey) {
 
 void AbstractLoginView::stopLogin() {
     phase_ = Phase::Ready;
+    isEntering_ = false;
     NetManager::get().close();
     if (loginTip_) loginTip_->hide();
 }

@@ -48,6 +48,8 @@ private:
     void failWith(const char* textKey);
 
     Phase phase_ = Phase::Ready;
+    /// From the enter button's tap until the attempt ends.
+    bool isEntering_ = false;
     Handle<CommunicationWaitingMask> loginTip_;
 };
 
