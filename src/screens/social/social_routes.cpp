@@ -31,7 +31,9 @@ void openArenaReport(std::int64_t recordId) {
 
 void bindSocialRoutes(RouteTable& table) {
     table.bind<routes::Chat>([](const routes::Chat& chat) {
-        const ChatTab tab = chat.tab == routes::Chat::kPrivateTab ? ChatTab::Private : ChatTab::World;
+        ChatTab tab = ChatTab::World;
+        if (chat.tab == routes::Chat::kAllianceTab) tab = ChatTab::Alliance;
+        if (chat.tab == routes::Chat::kPrivateTab) tab = ChatTab::Private;
         WindowManager::open<ChatWindow>(tab, chat.privateTarget);
     });
     table.bind<routes::Mail>([](const routes::Mail&) { WindowManager::open<MailWindow>(); });
