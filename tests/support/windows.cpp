@@ -501,6 +501,14 @@ const WindowOpening& windowNamed(std::string_view name) {
     throw std::out_of_range{fmt::format("no window is named {}", name)};
 }
 
+void crowdTheBoards(ServerRig& rig) {
+    rig.onServer([](devserver::Context world) {
+        for (auto players = std::ssize(world.store().keys<devserver::PlayerState>()); players <= kMostBoardRows;
+             ++players)
+            world.createPlayer();
+    });
+}
+
 void closeAll(ClientRig& rig) {
     WindowManager::popAll();
     for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
