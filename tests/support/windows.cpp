@@ -467,7 +467,11 @@ const std::vector<WindowOpening>& everyWindow() {
         {"battle report", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Reports); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"arena report",
-         [](ClientRig&) { open(routes::ArenaReport{ArenaInfoMgr::get().getFightRecordList()->rbegin()->first}); },
+         [](ClientRig&) {
+             // A player who has fought no arena fight is told that the report cannot be opened.
+             const auto& records = ArenaInfoMgr::get().getFightRecordList();
+             open(routes::ArenaReport{records && !records->empty() ? records->rbegin()->first : 0});
+         },
          [](ClientRig& rig) { rig.run(GetChallengeRecordListCommand{}); }},
         {"mail editor", [](ClientRig&) { open(routes::MailTo{"Baron"}); }},
         {"alliance mail", [](ClientRig&) { open(routes::AllianceMail{}); }},

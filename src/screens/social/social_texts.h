@@ -98,6 +98,7 @@ inline constexpr char kSubject[] = "uc269";
 inline constexpr char kScoutOf[] = "uc460";
 inline constexpr char kDefenceOf[] = "uc833";
 inline constexpr char kMailGone[] = "uc_mailGone";
+inline constexpr char kArenaReportGone[] = "uc_arenaReportGone";
 
 // Reader and editor
 inline constexpr char kReadTitle[] = "uc85";
