@@ -345,8 +345,6 @@ struct Report {
 void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
     constexpr int kMembers = 100;
     constexpr int kChatLines = 500;
-    constexpr int kRankRows = 100;
-    constexpr int kRankPage = 20;
     constexpr double kRowsTickIn = 12;
     const auto scene = [&](std::string name, const std::function<void()>& show) {
         if (!only.wants(name)) return;
@@ -389,11 +387,13 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
             rig.run(GetTenMailCommand{MailBoxIndex::Common, box.infos.begin()->first});
     });
 
+    // Paged to the end of a board longer than it shows.
     scene("leaderboard", [&] {
+        crowdTheBoards(rig);
         rig.run(SendRankCommand{{BoardKind::Fight, 1}});
         open(routes::Rank{});
-        for (int start = 1 + kRankPage; start < kRankRows; start += kRankPage)
-            rig.run(SendRankCommand{{BoardKind::Fight, start}});
+        const RankBox& box = RankManager::get().rankFight;
+        while (box.more) rig.run(SendRankCommand{{BoardKind::Fight, box.startPos}});
         rig.runFor(kRowsTickIn);
     });
 

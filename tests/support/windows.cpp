@@ -276,8 +276,31 @@ void storeOnItsDiamonds(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// The mailbox on one of its boxes, with its first page in.
+/// What the built-up player's scouts saw of the nearest rival's city and the nearest resource point, which the device
+/// keeps among the reports: once, newer than any report.
+void scoutTheNeighbours(ClientRig& rig) {
+    const auto& reports = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos;
+    if (std::ranges::any_of(reports, [](const auto& mail) { return std::holds_alternative<ScoutReport>(mail.second); }))
+        return;
+    struct Finder : WorldFinder {
+        using WorldFinder::home;
+        using WorldFinder::nearest;
+        explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
+    } finder{rig};
+    const MapCell home = Finder::home();
+    const MapCell city = finder.nearest(
+        [home](const devserver::WorldMap& map, MapCell cell) { return cell != home && map.ownerAt(cell) != 0; });
+    PlayerId owner;
+    rig.onServer([&](devserver::Context world) { owner = PlayerId{devserver::WorldMap::of(world).ownerAt(city)}; });
+    const MapCell point =
+        finder.nearest([](const devserver::WorldMap& map, MapCell cell) { return map.pointAt(cell).has_value(); });
+    rig.run(WorldMapScoutComman{{city.x, city.y, owner}});
+    rig.run(WorldMapScoutComman{{point.x, point.y}});
+}
+
+/// The mailbox on one of its boxes, with its first page in, and the scout reports among its reports.
 void mailboxOn(ClientRig& rig, MailBoxIndex box) {
+    scoutTheNeighbours(rig);
     open(routes::Mail{});
     rig.runFor(kSettleSeconds);
     if (box == MailBoxIndex::Common) return;
@@ -443,6 +466,13 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
         {"battle report", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Reports); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
+        {"arena report",
+         [](ClientRig&) {
+             // A player who has fought no arena fight is told that the report cannot be opened.
+             const auto& records = ArenaInfoMgr::get().getFightRecordList();
+             open(routes::ArenaReport{records && !records->empty() ? records->rbegin()->first : 0});
+         },
+         [](ClientRig& rig) { rig.run(GetChallengeRecordListCommand{}); }},
         {"mail editor", [](ClientRig&) { open(routes::MailTo{"Baron"}); }},
         {"alliance mail", [](ClientRig&) { open(routes::AllianceMail{}); }},
         {"leaderboards", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kPowerTab); }},
@@ -499,6 +529,14 @@ const WindowOpening& windowNamed(std::string_view name) {
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};
+}
+
+void crowdTheBoards(ServerRig& rig) {
+    rig.onServer([](devserver::Context world) {
+        for (auto players = std::ssize(world.store().keys<devserver::PlayerState>()); players <= kMostBoardRows;
+             ++players)
+            world.createPlayer();
+    });
 }
 
 void closeAll(ClientRig& rig) {

@@ -13,6 +13,7 @@
 namespace morvask::test {
 
 class ClientRig;
+class ServerRig;
 
 /// A window of the game, and how other screens open it: with a route, or with a tap on a window that `prepare` opens.
 struct WindowOpening {
@@ -33,6 +34,9 @@ const WindowOpening& windowNamed(std::string_view name);
 
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.
 const std::vector<WindowOpening>& sellingWindows();
+
+/// Computer players enough for every leaderboard to hold more rows than a board shows (`kMostBoardRows`).
+void crowdTheBoards(ServerRig& rig);
 
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);

@@ -15,6 +15,11 @@ struct RankInfo : protocol::BoardRow {
     int selfRank = 0;
 };
 
+/// The most rows a board shows: its pages start in one byte, so the last one starts at 241 and 261 cannot follow.
+inline constexpr int kMostBoardRows =
+    (protocol::SendRank::kLastStartPos - 1) / protocol::kBoardPageSize * protocol::kBoardPageSize +
+    protocol::kBoardPageSize;
+
 /// What has been fetched of one leaderboard.
 struct RankBox {
     /// Where the next page starts.
@@ -23,7 +28,7 @@ struct RankBox {
     std::int64_t selfRank = 0;
     /// The rows that no list has taken yet, in the order they came.
     std::vector<RankInfo> infosQueue;
-    /// Whether a further page can be asked for.
+    /// Whether a further page can be asked for: the server holds more, and its start fits into the request.
     bool more = false;
 
     /// Takes the page that was asked for from `sentStartPos` on.

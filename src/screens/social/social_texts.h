@@ -87,8 +87,8 @@ inline constexpr char kDeleted[] = "uc660";
 inline constexpr char kRowTime[] = "uc78";
 inline constexpr char kFrom[] = "uc80";
 inline constexpr char kTo[] = "uc81";
-inline constexpr char kFromSystem[] = "uc_mailFromSystem";
-inline constexpr char kTapForReport[] = "uc82";
+/// A system mail's line under its title, in the received mail and the reports.
+inline constexpr char kTapToOpen[] = "uc82";
 inline constexpr char kToSystem[] = "uc84";
 inline constexpr char kLoadMoreMail[] = "uc126";
 inline constexpr char kAttackOn[] = "uc240";
@@ -98,6 +98,7 @@ inline constexpr char kSubject[] = "uc269";
 inline constexpr char kScoutOf[] = "uc460";
 inline constexpr char kDefenceOf[] = "uc833";
 inline constexpr char kMailGone[] = "uc_mailGone";
+inline constexpr char kArenaReportGone[] = "uc_arenaReportGone";
 
 // Reader and editor
 inline constexpr char kReadTitle[] = "uc85";

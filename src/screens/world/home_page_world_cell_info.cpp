@@ -80,9 +80,10 @@ void HomePageWorldCellInfo::showCity(const protocol::NodeInfoPlayer& city) {
 }
 
 void HomePageWorldCellInfo::showMilitaryRank(int rank) {
-    const std::string icon = HonorManager::getMilitaryRankIcon(rank);
-    if (icon.empty()) return;
-    child<ImageView>("rankIcon")->showInPlace(icon);
+    // Rank 0 is none and shows no line; a rank that the table lacks reads as none, without an icon.
+    if (rank <= 0) return;
+    if (const std::string icon = HonorManager::getMilitaryRankIcon(rank); !icon.empty())
+        child<ImageView>("rankIcon")->showInPlace(icon);
     setText("rank", Language::get(texts::world::kRank, Language::get(HonorManager::getMilitaryRankName(rank))));
 }
 

@@ -27,6 +27,21 @@ TEST_F(RankTest, EachBoardPagesToItsEndInOrder) {
     EXPECT_EQ(run(SendRankCommand{{BoardKind::Fight, 0}}).state, ReturnCode::UNKNOW_ERROR);
 }
 
+TEST(RankBox, AFullBoardIsThirteenPagesOfTwentyWhateverTheServerHoldsBeyond) {
+    protocol::BoardPage page{.more = true};
+    page.rows.resize(protocol::kBoardPageSize);
+    RankBox box;
+    int pages = 0;
+    do {
+        box.decode(page, box.startPos);
+        ++pages;
+    } while (box.more && pages < 100);
+    EXPECT_EQ(pages, 13);
+    EXPECT_EQ(kMostBoardRows, 260);
+    ASSERT_EQ(std::ssize(box.infosQueue), kMostBoardRows);
+    EXPECT_EQ(box.infosQueue.back().selfRank, kMostBoardRows);
+}
+
 TEST(RankBox, NumbersFromTheSentPositionAndStopsBeforeItsByteOverflows) {
     const protocol::BoardPage page{.rows = {{}, {}}, .more = true};
     RankBox box;

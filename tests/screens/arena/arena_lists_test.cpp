@@ -7,6 +7,9 @@
 #include "screens/arena/fight_record/fight_record_list_window.h"
 #include "screens/arena/integral_shop/integral_shop_window.h"
 #include "screens/arena/rank/arena_rank_view.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/social/report/fight_report_window.h"
+#include "screens/social/social_texts.h"
 #include "ui/windows/window_manager.h"
 
 #include "arena_screen_test.h"
@@ -95,6 +98,35 @@ TEST_F(ArenaListsTest, AReportIsFetchedOnceAndReadAfterAFightWithAnotherPlayer) 
     settle();
     EXPECT_EQ(topWindow(), "FightRecordListWindow");
     EXPECT_TRUE(shownRecords().empty());
+}
+
+TEST_F(ArenaListsTest, AReportWhoseRecordIsNotHeldOpensNothingAndSaysSo) {
+    Peer other{*this, server, "other"};
+    other.call(protocol::SaveArenaTeam{fullSquad(1, 3)});
+    givenOnLadder();
+    run(ChallengeCommand{{other.record.profile.id}});
+    run(GetChallengeRecordListCommand{});
+    const std::int64_t id = arena().getFightRecordList().value().begin()->first;
+
+    // A record that the list never held has no report to ask for.
+    open(routes::ArenaReport{id + 1});
+    runFor(0.3);
+    EXPECT_TRUE(says(texts::social::kArenaReportGone));
+    EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 0);
+    runFor(2);
+    ASSERT_FALSE(says(texts::social::kArenaReportGone));
+
+    // The record leaves the list while its report is on its way.
+    server.next<protocol::GetChallengeFightReport>({.delaySeconds = 2});
+    open(routes::ArenaReport{id});
+    runFor(0.5);
+    arena().clearFightRecord(id);
+    runUntil("the report's answer", [id] { return arena().getFightReport(id) != nullptr; });
+    runFor(0.3);
+    screenshot("arena/report_gone");
+    EXPECT_TRUE(says(texts::social::kArenaReportGone));
+    EXPECT_EQ(server.count<protocol::GetChallengeFightReport>(), 1);
+    EXPECT_TRUE(all<FightReportWindow>().empty());
 }
 
 TEST_F(ArenaListsTest, ARecordsReplayEndsAsTheFightFirstShowed) {

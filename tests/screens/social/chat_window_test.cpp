@@ -1,4 +1,5 @@
 #include "screens/social/chat/chat_window.h"
+#include "devserver/alliance/alliance.h"
 #include "devserver/player/player.h"
 #include "engine/audio/audio_engine.h"
 #include "game/chat/chat_manager.h"
@@ -14,7 +15,9 @@
 #include "screens/social/social_routes.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/res/sound_res.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -193,6 +196,28 @@ TEST_F(ChatWindowTest, WithoutAnAllianceTheAllianceTabLeadsToOne) {
     tap("joinAlliance");
     EXPECT_TRUE(shows("Alliances open at command centre level 5."));
     EXPECT_TRUE(find("privateRow")->isVisible()) << "the private tab stays";
+}
+
+TEST_F(ChatWindowTest, TheRouteOpensTheTabItNames) {
+    const auto opened = [&](int tab) {
+        for (const auto& popup : all<AbstractAlter>()) popup->hide();
+        WindowManager::popAll();
+        runFor(1);
+        open(routes::Chat{.tab = tab});
+        runFor(0.2);
+        const ChatTab shown = all<ChatWindow>().back()->currentTab();
+        EXPECT_TRUE(rows(shown) && rows(shown)->isShown()) << tab;
+        return shown;
+    };
+    EXPECT_EQ(opened(routes::Chat::kAllianceTab), ChatTab::World) << "no alliance yet";
+    EXPECT_EQ(all<AboutAlliancePopWindow>().size(), 1U) << "one offer of the way to one";
+
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    EXPECT_EQ(opened(routes::Chat::kWorldTab), ChatTab::World);
+    EXPECT_EQ(opened(routes::Chat::kAllianceTab), ChatTab::Alliance);
+    EXPECT_TRUE(all<AboutAlliancePopWindow>().empty());
+    EXPECT_EQ(opened(routes::Chat::kPrivateTab), ChatTab::Private);
 }
 
 TEST_F(ChatWindowTest, APushOntoAFullQueueDropsAsManyRowsAsItAdds) {

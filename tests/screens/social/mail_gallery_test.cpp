@@ -3,6 +3,8 @@
 #include "game/mail/mail_requests.h"
 #include "game/player/user_info.h"
 #include "game/rank/rank_manager.h"
+#include "protocol/arena/arena_records.h"
+#include "protocol/world/scout_info.h"
 #include "screens/social/mail/mail_window.h"
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/rank/rank_window.h"
@@ -83,6 +85,20 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
                 fought(true), {});
     });
     sync();
+    // Scouted after the last report, a city and a point head the reports.
+    const auto scouted = [](std::int64_t id, ScoutType kind, std::string target) {
+        protocol::ScoutInfo seen;
+        seen.type = protocol::MailType::System;
+        seen.id = id;
+        seen.time = 1'766'000'000;
+        seen.isRead = true;
+        seen.scoutType = kind;
+        seen.targetName2 = std::move(target);
+        MailManager::get().addScoutInfo({seen, {312, 288}});
+    };
+    const std::int64_t lastReport = box(MailBoxIndex::Reports).infos.rbegin()->first;
+    scouted(lastReport + 1, ScoutType::City, "飞鹰 Keeper <b>");
+    scouted(lastReport + 2, ScoutType::ResourcePoint, "oil_mine.17");
     const std::int64_t letter = box(MailBoxIndex::Common).infos.rbegin()->first;
     const std::int64_t welcome = box(MailBoxIndex::Common).infos.begin()->first;
     run(ReadMailCommand{MailBoxIndex::Common, letter});
@@ -130,6 +146,15 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
          [] { WindowManager::open<FightReportWindow>(mailed(FightMailInfo::kDefenceLost, fought(true))); }},
         {"report_invalid",
          [&] { WindowManager::open<FightReportWindow>(mailed(FightMailInfo::kAttackInvalid, invalid)); }},
+        {"report_arena",
+         [] {
+             protocol::ArenaFightMailInfo header;
+             static_cast<FightMailInfo&>(header) = mailed(FightMailInfo::kDefenceLost, {}).header;
+             header.attackOldRank = 14;
+             header.defenceOldRank = 9;
+             MailFightReport report{fought(false)};
+             WindowManager::open<FightReportWindow>(FightReportSource::fromArena(header, report));
+         }},
         {"report_point",
          [&] {
              WindowManager::open<FightReportWindow>(

@@ -84,6 +84,9 @@ TEST_F(MailWindowTest, TheWelcomeLetterOpensAndItsGiftIsClaimedOnce) {
     EXPECT_EQ(textOf("mailUnread"), "Unread: 1");
     EXPECT_EQ(textOf("mailTotal"), "Total: 1");
     const std::int64_t id = newest(MailBoxIndex::Common);
+    EXPECT_EQ(textOf(find("mail" + std::to_string(id))->child<Node>("mailFrom")),
+              Language::get(texts::social::kTapToOpen))
+        << "a system letter names no sender";
     tap("mail" + std::to_string(id));
     sync();
     runFor(0.5);

@@ -2,6 +2,7 @@
 #include "game/rank/rank_manager.h"
 #include "screens/social/social_routes.h"
 #include "support/screen_test.h"
+#include "support/windows.h"
 
 namespace morvask::test {
 namespace {
@@ -42,6 +43,28 @@ TEST_F(RankWindowTest, PagesComeTwentyAtATimeUnderTheOwnLine) {
     run(SendRankCommand{{BoardKind::Fight, 21}});
     runFor(3);
     EXPECT_EQ(rows(), 42U);
+}
+
+TEST_F(RankWindowTest, ABoardLongerThanItShowsEndsAtItsLastPlaceWithNothingToLoad) {
+    crowdTheBoards(*this);
+    openOn(1);
+    const auto list = dynamic_cast<RankBoardView&>(*find("rankList1")).list();
+    const auto& listed = list->getDataList();
+    for (int asked = 1; !listed.empty() && listed.back().loadMore && asked <= 20; ++asked) {
+        list->jumpToEnd();
+        runFor(0.1);
+        tap("rankLoadMore");
+        sync();
+        runFor(2);
+    }
+    ASSERT_EQ(rows(), 1U + kMostBoardRows) << "the own line and every place the board shows";
+    EXPECT_EQ(listed.back().place, kMostBoardRows);
+    EXPECT_FALSE(listed.back().loadMore);
+    EXPECT_EQ(server.count<protocol::SendRank>(), kMostBoardRows / protocol::kBoardPageSize);
+    drag("rankList1", {0, 40000});
+    sync();
+    EXPECT_EQ(server.count<protocol::SendRank>(), kMostBoardRows / protocol::kBoardPageSize)
+        << "no page starts beyond the byte";
 }
 
 TEST_F(RankWindowTest, RowsInSightTickInAndThoseBeyondComeAtOnce) {

@@ -1,4 +1,6 @@
 #include "devserver/alliance/alliance.h"
+#include "engine/widgets/image_view.h"
+#include "game/honour/honor_manager.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
 #include "game/world/warn_queue_manager.h"
@@ -9,6 +11,7 @@
 #include "screens/world/bookmarks/home_page_world_collection_cell_view.h"
 #include "screens/world/home_page_world_cell_info.h"
 #include "screens/world/warn_pop_window.h"
+#include "services/language.h"
 #include "support/world_screen_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -59,6 +62,26 @@ TEST_F(WorldPopupsTest, ACityShowsItsOwnerAndTheLeaderSetsTheRelation) {
     tapAndRest("uiConfirmButton");
     EXPECT_EQ(attacks.at(0).target.id, PlayerId{9002});
     EXPECT_TRUE(all<HomePageWorldCellInfo>().empty());
+}
+
+TEST_F(WorldPopupsTest, ACityShowsItsMilitaryRankAndARankTheTableLacksAsNone) {
+    enterWorld();
+    const struct {
+        int rank;
+        std::string text;
+        std::string icon;
+    } cases[] = {
+        {0, "", ""},
+        {3, Language::get(HonorManager::getMilitaryRankName(3)), HonorManager::getMilitaryRankIcon(3)},
+        {99, "No Rank", ""},
+    };
+    for (const auto& [rank, text, icon] : cases) {
+        showCity({.playerId = PlayerId{9001}, .name = "Baron", .militaryRank = rank});
+        screenshot("world/city_rank" + std::to_string(rank));
+        EXPECT_EQ(textOf("rank"), text) << rank;
+        EXPECT_EQ(find<ImageView>("rankIcon")->getSource(), icon) << rank;
+        tapAndRest("btnClose");
+    }
 }
 
 TEST_F(WorldPopupsTest, AScoutNeedsItsPriceAndARefusalLeavesThePopupOpen) {

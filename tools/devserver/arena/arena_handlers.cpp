@@ -9,8 +9,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kPointsForAWin = 20;
-constexpr int kPointsForADefeat = 5;
 constexpr int kLongestPage = 50;
 
 struct ArenaGoodsRow : IntegralExchangeInfo {
@@ -79,25 +77,6 @@ BattleCamp campOf(Context context) {
     return playerCamp(Player{context}, context.state<ArenaState>().team);
 }
 
-/// Both players keep the fight, each from their own side.
-void keepFight(Context attacker, Context defender, const Battle& battle, const AwardData& award) {
-    const ArenaLadder& ladder = ArenaLadder::of(attacker);
-    ArenaFight fight{.report = battle.report(), .battle = battle.record};
-    fight.header.id = attacker.store().nextId("arenaFight");
-    fight.header.time = attacker.now();
-    fight.header.attackOldRank = ladder.rankOf(attacker.playerId());
-    fight.header.defenceOldRank = ladder.rankOf(defender.playerId());
-
-    fight.header.result = battle.attackerWon ? FightMailInfo::kDefenceLost : FightMailInfo::kDefenceWon;
-    fight.header.title = fight.report.attackerName;
-    defender.state<ArenaState>().keep(fight);
-
-    fight.header.result = battle.attackerWon ? FightMailInfo::kAttackWon : FightMailInfo::kAttackLost;
-    fight.header.title = fight.report.defenderName;
-    fight.report.awardData = award;
-    attacker.state<ArenaState>().keep(fight);
-}
-
 /// Beating someone ahead swaps the two ranks; a defeat starts the cool-down.
 ArenaFightReply challengeRival(Context context, const ArenaChallenge& request) {
     const Player player{context};
@@ -111,7 +90,7 @@ ArenaFightReply challengeRival(Context context, const ArenaChallenge& request) {
     const Context defender = context.as(request.desPlayerId);
     defender.advance();
     const Battle battle = fight(context.random(), campOf(context), campOf(defender));
-    const AwardData award{.arenaIntegral = battle.attackerWon ? kPointsForAWin : kPointsForADefeat};
+    const AwardData award{.arenaIntegral = battle.attackerWon ? kArenaPointsForAWin : kArenaPointsForADefeat};
     player.grant(award);
     keepFight(context, defender, battle, award);
 

@@ -71,6 +71,24 @@ void ArenaState::fields(Wire& wire) {
     wire.list(Count::u8, fights);
 }
 
+void keepFight(Context attacker, Context defender, const Battle& battle, const AwardData& award) {
+    const ArenaLadder& ladder = ArenaLadder::of(attacker);
+    ArenaFight fight{.report = battle.report(), .battle = battle.record};
+    fight.header.id = attacker.store().nextId("arenaFight");
+    fight.header.time = attacker.now();
+    fight.header.attackOldRank = ladder.rankOf(attacker.playerId());
+    fight.header.defenceOldRank = ladder.rankOf(defender.playerId());
+
+    fight.header.result = battle.attackerWon ? FightMailInfo::kDefenceLost : FightMailInfo::kDefenceWon;
+    fight.header.title = fight.report.attackerName;
+    defender.state<ArenaState>().keep(fight);
+
+    fight.header.result = battle.attackerWon ? FightMailInfo::kAttackWon : FightMailInfo::kAttackLost;
+    fight.header.title = fight.report.defenderName;
+    fight.report.awardData = award;
+    attacker.state<ArenaState>().keep(fight);
+}
+
 ArenaLadder& ArenaLadder::of(Context context) {
     ArenaLadder& ladder = context.store().get<ArenaLadder>();
     const std::int64_t today = context.now() / kSecondsPerDay;

@@ -58,6 +58,15 @@ struct ArenaLadder {
     void fields(protocol::Wire& wire);
 };
 
+struct Battle;
+
+/// What a challenge earns its attacker.
+inline constexpr int kArenaPointsForAWin = 20;
+inline constexpr int kArenaPointsForADefeat = 5;
+
+/// Both players keep the fight, each from their own side; the attacker's report holds the award.
+void keepFight(Context attacker, Context defender, const Battle& battle, const protocol::AwardData& award);
+
 /// Fills the ladder of a new world with computer players.
 void createArenaRivals(Context world);
 

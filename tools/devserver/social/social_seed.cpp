@@ -47,7 +47,8 @@ MailFightReportContent battleWith(const Player& player, const Player& rival, boo
 }  // namespace
 
 /// The built-up player's mail: many pages of each box, letters from players and the system, attachments,
-/// reports of every outcome, some that replay, from a rival whose city stands; and a friend and a blocked player.
+/// reports of every outcome, some that replay, from a rival whose city stands; four arena fights, attacking and
+/// attacked; and a friend and a blocked player.
 void social(const Player& player) {
     const Context context = player.context();
     for (int index = 0; index < kLetters; ++index) {
@@ -92,6 +93,28 @@ void social(const Player& player) {
                    FightMailInfo{
                        {.type = MailType::Player, .time = context.now() - (kReports - 1 - index) * 600}, result, title},
                    report, battle.record);
+    }
+
+    // The arena's own reports: it attacked the strongest and the weakest and was attacked by both, an hour apart,
+    // from the foot of the ladder, where its first squad will put it.
+    const Player weakest{context.as(rivals.back())};
+    const auto foot = static_cast<std::int64_t>(rivals.size()) + 1;
+    std::int64_t hoursAgo = 4;
+    for (const Player* other : {&rival, &weakest}) {
+        for (const bool rivalAttacks : {false, true}) {
+            const Player& attacker = rivalAttacks ? *other : player;
+            const Player& defender = rivalAttacks ? player : *other;
+            const Battle battle = fight(context.random(), playerCamp(attacker, squadOf(attacker)),
+                                        playerCamp(defender, squadOf(defender)));
+            keepFight(attacker.context(), defender.context(), battle,
+                      AwardData{.arenaIntegral = battle.attackerWon ? kArenaPointsForAWin : kArenaPointsForADefeat});
+            for (const Player* side : {&attacker, &defender}) {
+                ArenaFightMailInfo& header = side->context().state<ArenaState>().fights.back().header;
+                header.time = context.now() - hoursAgo * 3600;
+                (rivalAttacks ? header.defenceOldRank : header.attackOldRank) = foot;
+            }
+            --hoursAgo;
+        }
     }
 
     player.record().friends.contacts.push_back({rival.profile().id, rival.profile().name});

@@ -45,7 +45,8 @@ struct PlayerCard {
     std::string name;
 };
 
-/// The report of one of the player's arena fights, held by the arena model.
+/// The report of one of the player's arena fights, held by the arena model. A record that the model does not hold,
+/// or no longer holds when its report comes, opens nothing and says so.
 struct ArenaReport {
     std::int64_t recordId = 0;
 };

@@ -275,6 +275,9 @@ void ChatList::follow() {
 void ChatWindow::init() {
     chatTime_ = TimeUtils::getSyncMillis() - static_cast<std::int64_t>(kGapSeconds * 1000);
     setWindowTitle(Language::get(txt::kChatTitle));
+    // Asked for the alliance tab without an alliance, the window stands on the world and offers the way to one.
+    const ChatTab asked = btnTag_;
+    if (asked == ChatTab::Alliance && !AllianceManager::get().hasAlliance()) btnTag_ = ChatTab::World;
     switchButtonContainer_ = add<SwitchButtonContainer>();
     REL::relParent(switchButtonContainer_);
     switchButtonContainer_->initButtons({{Language::get(txt::kWorldTab), {this, &ChatWindow::showTab}},
@@ -285,7 +288,7 @@ void ChatWindow::init() {
     initPrivateRow();
     // The world list is always there.
     showList(ChatTab::World);
-    showTab(static_cast<int>(btnTag_));
+    showTab(static_cast<int>(asked));
     if (!startTarget_.empty()) setPrivateText(startTarget_);
     listen(SocialManager::get(), SocialManager::EVT_ONE_FRIEND_REFRESH, &ChatWindow::setPrivateText);
 }

@@ -66,10 +66,10 @@ RowTexts textsOf(MailBoxIndex box, const MailInfo& info) {
         const std::string other = XMLDecoder::escape(letter->sourceName);
         const bool sent = box == MailBoxIndex::Sent;
         return {Language::get(txt::kSubject, XMLDecoder::escape(letter->title)),
-                system ? Language::get(sent ? txt::kToSystem : txt::kFromSystem)
+                system ? Language::get(sent ? txt::kToSystem : txt::kTapToOpen)
                        : Language::get(sent ? txt::kTo : txt::kFrom, other)};
     }
-    const std::string description = system ? Language::get(txt::kTapForReport) : std::string{};
+    const std::string description = system ? Language::get(txt::kTapToOpen) : std::string{};
     if (const auto* scout = std::get_if<ScoutReport>(&info))
         return {Language::get(txt::kScoutOf, XMLDecoder::escape(scout->targetName2)), description};
     const auto& header = std::get<FightMailInfo>(info);
