@@ -523,6 +523,8 @@ constexpr std::array kKeptGames{
     KeptGame{8161, 300, "a cancel answered after the upgrade's own timer had finished it left the new level"},
     KeptGame{8017, 800, "an upgrade finished at once came before a growth step that was due, which then counted it"},
     KeptGame{10569, 300, "a march that arrived while the models were compared had arrived on one side only"},
+    KeptGame{5071, 1750,
+             "an accessory made under an id that the seed had given already was reformed in another's stead"},
     KeptGame{10308, 800,
              "a password typed in a box that closed after the enter button's tap was stored, not the one used"},
     KeptGame{10581, 800,

@@ -108,6 +108,16 @@ TEST_F(Accessories, BlueprintsBecomeFragmentsAndAccessories) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(Accessories, AMadeAccessoryTakesAnIdThatThePlayerHoldsNoneUnder) {
+    // The ids that the built-up player's seed gives, which the server's counter starts from as well.
+    own({{1, 1}, {12, 2}}, {{1012, 2}});
+    const int made = run(MakeAccessoryCommand{{1012}}).reply.id;
+    EXPECT_THAT(freeIds(), testing::UnorderedElementsAre(1, 2, made));
+    run(ReformAccessoryCommand{{made}});
+    EXPECT_EQ(held(1012), 0);
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(Accessories, AFreeDrawComesBackWithTimeAndTenDrawsHoldATopBlueprint) {
     own({});
     EXPECT_EQ(run(AccessoryDrawCardCommand{{1}}).state, ReturnCode::SUCCESS);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/player/player.h"
 #include "devserver/router.h"
 #include "protocol/accessory/accessory_messages.h"
@@ -113,13 +115,22 @@ AwardData exchangeBluePrint(Context context, const ExchangeBluePrint& request) {
     return granted(player, {.props = {{request.sid, 1}}});
 }
 
+/// The next id of the server's counter that the player holds no accessory under: a seed gives accessories ids of its
+/// own, and two under one id would let a request act on another than the one the player chose.
+int freshId(Context context, const std::vector<AccessoryRecord>& held) {
+    for (;;) {
+        const int id = static_cast<int>(context.store().nextId("accessory"));
+        if (std::ranges::find(held, id, &AccessoryRecord::id) == held.end()) return id;
+    }
+}
+
 AccessoryRecord make(Context context, const MakeAccessory& request) {
     const Player player{context};
     auto& accessories = player.city().accessories.accessories;
     const AccessoryRow& kind = require(accessoryOfBluePrint(request.sid), ReturnCode::NOT_FOUND);
     require(accessories.size() < kMostAccessories, ReturnCode::LIST_FULL);
     player.spendProps(request.sid, 1);
-    accessories.push_back({.sid = kind.accessSid, .id = static_cast<int>(context.store().nextId("accessory"))});
+    accessories.push_back({.sid = kind.accessSid, .id = freshId(context, accessories)});
     return accessories.back();
 }
 
