@@ -24,7 +24,12 @@ void ChatQueue::merge(std::vector<ChatMessage> messages) {
         std::ranges::min(messages, {}, &ChatMessage::id).id != infos.back()->id + 1) {
         infos.clear();
     }
-    append(std::move(messages));
+    std::ranges::stable_sort(messages, {}, &ChatMessage::id);
+    for (ChatMessage& message : messages) infos.push_back(std::make_shared<ChatInfo>(ChatInfo{std::move(message)}));
+    // A fetch that overlaps what is held may bring lines older than the newest one held, as a line pushed while the
+    // fetch was on its way: they go in by id, so that the queue stays oldest first and the oldest are the ones dropped.
+    if (overlaps) std::ranges::stable_sort(infos, {}, [](const ChatInfoPtr& info) { return info->id; });
+    while (infos.size() > kMost) infos.pop_front();
     added.clear();
     removedLength = 0;
 }

@@ -19,7 +19,7 @@ struct ChatQueue {
 
     /// Takes a push as it comes.
     void append(std::vector<protocol::ChatMessage> messages);
-    /// Takes a fetch without repeating a message; after a gap in the ids it replaces what is held.
+    /// Takes a fetch without repeating a message, in id order; after a gap in the ids it replaces what is held.
     void merge(std::vector<protocol::ChatMessage> messages);
 };
 

@@ -23,6 +23,18 @@ std::vector<protocol::ChatMessage> messagesOf(const Ids& ids) {
     return messages;
 }
 
+/// first, first + 1, ..., last.
+Ids idsFrom(std::int64_t first, std::int64_t last) {
+    Ids ids(static_cast<std::size_t>(last - first + 1));
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+Ids operator+(Ids left, const Ids& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
 Ids idsOf(const auto& infos) {
     Ids ids;
     for (const ChatInfoPtr& info : infos) ids.push_back(info->id);
@@ -33,9 +45,17 @@ TEST(ChatQueue, FetchContinuesOrReplacesWhatIsHeld) {
     const struct {
         Ids held, fetched, expected;
     } cases[] = {
-        {{}, {3, 1, 2}, {1, 2, 3}}, {{1, 2}, {4, 3}, {1, 2, 3, 4}},    {{1, 2}, {5, 4}, {4, 5}},
-        {{5, 6}, {1, 2}, {1, 2}},   {{1, 2}, {2, 3, 5}, {1, 2, 3, 5}}, {{1, 2}, {1, 2}, {1, 2}},
+        {{}, {3, 1, 2}, {1, 2, 3}},
+        {{1, 2}, {4, 3}, {1, 2, 3, 4}},
+        {{1, 2}, {5, 4}, {4, 5}},
+        {{5, 6}, {1, 2}, {1, 2}},
+        {{1, 2}, {2, 3, 5}, {1, 2, 3, 5}},
+        {{1, 2}, {1, 2}, {1, 2}},
         {{1, 2}, {}, {1, 2}},
+        // A line pushed while the fetch was on its way: the lines it jumped go in before it.
+        {{1, 2, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        // Fifty held, a line among them pushed ahead of two the fetch brings: the two oldest go.
+        {idsFrom(1, 49) + Ids{52}, {50, 51, 52}, idsFrom(3, 52)},
     };
     for (const auto& [held, fetched, expected] : cases) {
         ChatQueue queue;

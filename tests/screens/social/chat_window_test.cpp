@@ -2,7 +2,9 @@
 #include "devserver/alliance/alliance.h"
 #include "devserver/player/player.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/nodes/label.h"
 #include "game/chat/chat_manager.h"
+#include "game/chat/chat_requests.h"
 #include "game/error_code.h"
 #include "game/player/user_info.h"
 #include "game/social/social_manager.h"
@@ -13,6 +15,8 @@
 #include "screens/common/routes/social_routes.h"
 #include "screens/social/chat/chat_line.h"
 #include "screens/social/social_routes.h"
+#include "support/alliance_founding.h"
+#include "support/peer.h"
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
@@ -25,6 +29,14 @@ namespace {
 using protocol::ChatMessage;
 
 class ChatLine : public StageTest {};
+
+/// The runs of text drawn in and below a node.
+std::vector<const Label*> runsIn(const Node& node) {
+    std::vector<const Label*> runs;
+    if (const auto* run = dynamic_cast<const Label*>(&node)) runs.push_back(run);
+    for (const NodePtr& child : node.getChildren()) std::ranges::copy(runsIn(*child), std::back_inserter(runs));
+    return runs;
+}
 
 TEST_F(ChatLine, TheLimitCountsTheEscapedFormAndDropsWhatWouldCrossIt) {
     const std::string ninetyNine(249, 'a');
@@ -237,8 +249,18 @@ TEST_F(ChatWindowTest, APushOntoAFullQueueDropsAsManyRowsAsItAdds) {
     EXPECT_TRUE(findAll("chatRow1000").empty());
     const auto longest = find("chatRow1052");
     ASSERT_TRUE(longest);
-    EXPECT_LE(longest->child<Node>("chatBubble")->getContentSize().width, ChatInfoItem::kWidth)
-        << "a word of 250 letters wraps in its bubble";
+    // A word of 250 letters wraps in its bubble, which stays in its row, and loses no letter.
+    const Rect bubble = longest->child<Node>("chatBubble")->getWorldBox();
+    EXPECT_LE(bubble.right(), longest->getWorldBox().right() + 0.5);
+    std::string drawn;
+    for (const Label* run : runsIn(*longest->child<Node>("chatContent"))) {
+        drawn += run->getString();
+        const Rect box = run->getWorldBox();
+        EXPECT_TRUE(box.x >= bubble.x && box.right() <= bubble.right() && box.y >= bubble.y &&
+                    box.top() <= bubble.top())
+            << run->getString();
+    }
+    EXPECT_EQ(drawn, std::string(250, 'w'));
     runFor(0.3);
     screenshot("social/chat_long_word");
 }
@@ -263,6 +285,64 @@ TEST_F(ChatWindowTest, APushOfMoreLinesThanTheChannelKeepsShowsTheNewestFifty) {
         EXPECT_EQ(list->getDataList()[row].message, queue.infos[row]) << row;
 }
 
+TEST_F(ChatWindowTest, AWorldFetchMergedWhileTheListIsOpenRebuildsItInIdOrder) {
+    Peer other{*this, server, "other"};
+    other.call(protocol::WorldChat{"one"});
+    other.call(protocol::WorldChat{"two"});
+    sync();
+    // Lines said while the connection was down never came as pushes: the fetch of the silent login brings them.
+    ChatQueue& world = ChatManager::get().chatWorldInfosQueue;
+    world.infos.erase(world.infos.end() - 2, world.infos.end());
+    openChat();
+    other.call(protocol::WorldChat{"three"});
+    sync();
+    run(GetAllWorldChatCommand{});
+    runFor(0.2);
+
+    const auto& shown = rows(ChatTab::World)->getDataList();
+    ASSERT_EQ(shown.size(), world.infos.size());
+    for (std::size_t row = 0; row < shown.size(); ++row) EXPECT_EQ(shown[row].message, world.infos[row]) << row;
+    std::vector<std::string> newest;
+    for (std::size_t row = shown.size() - 3; row < shown.size(); ++row) newest.push_back(shown[row].message->content);
+    EXPECT_EQ(newest, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const ChatRowData& row) { return row.message->id; }));
+}
+
+TEST_F(ChatWindowTest, HiddenListsAndTheListsUnderAnotherWindowKeepFollowing) {
+    Peer mate{*this, server, "mate"};
+    foundTogether(server, playerId(), mate.record.profile.id.number(), AlliancePost::LEADER, AlliancePost::MEMBER,
+                  "Wings");
+    login();
+    const auto window = openChat(ChatTab::Private);
+    tap("Alliance");
+    runFor(0.2);
+    tap("World");
+    runFor(0.2);
+    // Hidden lists are out of a finger's reach: read them through the window.
+    const auto rowsOf = [&window](ChatTab tab) {
+        const auto list = window->child<ChatList>("chatList" + std::to_string(static_cast<int>(tab)));
+        return list ? list->list()->getDataList().size() : 0;
+    };
+    ASSERT_EQ(rowsOf(ChatTab::Alliance), 0U);
+    ASSERT_FALSE(window->child<Node>("chatList2")->isShown());
+    ASSERT_FALSE(window->child<Node>("chatList3")->isShown());
+    mate.call(protocol::GroupChat{"wings up"});
+    mate.call(protocol::PrivateChat{"psst", UserInfo::get().name});
+    sync();
+    EXPECT_EQ(rowsOf(ChatTab::Alliance), 1U);
+    EXPECT_EQ(rowsOf(ChatTab::Private), 1U);
+
+    const std::size_t world = rowsOf(ChatTab::World);
+    open(routes::Mail{});
+    runFor(1);
+    ASSERT_FALSE(window->isVisible()) << "the chat is covered";
+    mate.call(protocol::WorldChat{"anyone?"});
+    mate.call(protocol::GroupChat{"again"});
+    sync();
+    EXPECT_EQ(rowsOf(ChatTab::World), world + 1);
+    EXPECT_EQ(rowsOf(ChatTab::Alliance), 2U);
+}
+
 TEST_F(ChatWindowTest, ARankBadgeStaysWithinItsRow) {
     server.push(
         playerId(),
@@ -274,7 +354,7 @@ TEST_F(ChatWindowTest, ARankBadgeStaysWithinItsRow) {
     const auto row = find("chatRow5000");
     const Rect badge = row->child<Node>("chatRank")->getWorldBox();
     EXPECT_LE(badge.top(), row->getWorldBox().top() + 0.5) << "the list's edge would cut it";
-    EXPECT_GE(badge.y, row->getWorldBox().y);
+    EXPECT_GE(badge.y, row->child<Node>("chatBubble")->getWorldBox().top() - 0.5) << "it would cover the bubble";
 }
 
 TEST_F(ChatWindowTest, AnOwnPrivateLineKeepsTheRecipientItWasSentTo) {

@@ -157,10 +157,12 @@ void ChatInfoItem::refresh() {
         content_->updateView();
     }
     const Size text = content_->getTextSize();
-    // A rank badge taller than the name line gets room above it, so that the list's edge does not cut it.
+    // A rank badge taller than the name line makes the line as tall as itself, so that it covers neither the list's
+    // edge above nor the bubble below.
     const double badge = rankIcon_->isVisible() ? rankIcon_->getContentSize().height * kRankScale : 0;
-    const double top = std::max(0.0, (badge - kHeaderHeight) / 2);
-    const double height = kRowHeight + std::max(0.0, text.height - kOneLineHeight) + top;
+    const double line = std::max(kHeaderHeight, badge);
+    const double top = (line - kHeaderHeight) / 2;
+    const double height = kRowHeight + std::max(0.0, text.height - kOneLineHeight) + line - kHeaderHeight;
     setContentSize({kWidth, height});
 
     const bool own = isOwn();
@@ -168,7 +170,7 @@ void ChatInfoItem::refresh() {
     REL::toParent(side, V::Top, head_, kHeadLeft, 4 + top);
     header_->setPosition({own ? kWidth - kBubbleLeft - kTextWidth : kBubbleLeft, height - top - kHeaderHeight});
     bubble_->setContentSize({text.width + kBubblePadX, text.height + kBubblePadY});
-    REL::toParent(side, V::Top, bubble_, kBubbleLeft - 10, top + kHeaderHeight);
+    REL::toParent(side, V::Top, bubble_, kBubbleLeft - 10, line);
     content_->setPosition({kBubblePadX / 2, kBubblePadY / 2});
     if (rankIcon_->isVisible()) {
         header_->updateView();
