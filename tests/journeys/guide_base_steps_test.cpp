@@ -9,6 +9,7 @@
 #include "protocol/production/production_messages.h"
 #include "rules/buildings/locations.h"
 #include "screens/base/building/building_name_box.h"
+#include "screens/base/secretary_bubble.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/buildings_guide.h"
@@ -207,6 +208,8 @@ protected:
         follow(TGR_HOMEPAGE_OUTSIDE, "outside");
         for (int plot = 0; plot < 3; ++plot) {
             const auto picture = [plot](std::string_view name) { return fmt::format("{}{}", name, plot + 1); };
+            pointer(after(TGR_OUTSIDE_BUILD_LOC_1, plot));
+            expectNoHint(picture("plot"));
             follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot), picture("plot"));
             pointer(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot));
             // The middle row has a neighbour's button on either side, and the arrow keeps the roomier one.
@@ -215,7 +218,15 @@ protected:
             follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, picture("plant_build"));
             EXPECT_EQ(savedPosition(), 9 + plot);
         }
+        pointer(TGR_OUTSIDE_HOMEPAGE);
+        expectNoHint("base");
         follow(TGR_OUTSIDE_HOMEPAGE, "base");
+    }
+
+    /// While the guide leads, the adviser's hint of empty plots keeps quiet: its bubble and close would lie under the
+    /// guide's tip and beside its skip.
+    void expectNoHint(std::string_view what) const {
+        EXPECT_TRUE(all<SecretaryBubble>().empty()) << what << ": the hint of empty plots is on show";
     }
 
     std::string album = "en_GB";

@@ -76,5 +76,34 @@ TEST_F(TabsTest, OneToFourTabsFitTheScreenAndCarryOneMarkEach) {
     EXPECT_EQ(findAll("tabMark3").size(), 1u);
 }
 
+TEST_F(TabsTest, AMarksBadgeKeepsClearOfItsCaptionHoweverLongTheCaption) {
+    struct Case {
+        std::string caption;
+        std::optional<Vec2> inset;
+    };
+    const std::vector<Case> cases = {{"Go", {}},
+                                     {"Personal", {}},
+                                     {"Daily Tasks", {}},
+                                     {"Supply Line", {}},
+                                     {"Personal", Vec2{10, 5}},
+                                     {"Alliance Tasks", {}},
+                                     {"Alliance Tasks", SwitchButtonContainer::kCornerMarkInset}};
+    for (const Case& c : cases) {
+        scene().removeAllChildren();
+        tabs = scene().add<SwitchButtonContainer>();
+        const Callback<int> noted{this, [this](int index) { calls.push_back(index); }};
+        tabs->initButtons({{c.caption, noted}, {"Other", noted}});
+        REL::relScreen(tabs);
+        if (c.inset) tabs->setMarkInset(*c.inset);
+        tabs->updateButtonTag(1, true);
+        const auto tab = tabs->getButton(1);
+        const double captionRight = tab->getWorldBox().centre().x + tab->uiText()->getTextWidth() / 2;
+        // The badge is the red disc in the middle of the mark; its pulsing ring may brush the caption.
+        const double badgeLeft = find("tabMark1")->getWorldBox().centre().x - 14;
+        EXPECT_GE(badgeLeft, captionRight + 5) << c.caption;
+        EXPECT_LE(find("tabMark1")->getWorldBox().centre().x, tab->getWorldBox().right() + 22) << c.caption;
+    }
+}
+
 }  // namespace
 }  // namespace morvask::test

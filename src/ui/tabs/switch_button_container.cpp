@@ -17,6 +17,10 @@ enum Layer { kTabLayer = 1, kBackLayer, kPageLayer, kFrameLayer, kMarkLayer };
 constexpr int kThirdTab = 3;
 constexpr double kTabRowHeight = 73;
 constexpr Vec2 kMarkInset{20, 15};
+/// The red badge in the middle of the mark's picture (its ring pulses out to the picture's edge), and the blank it
+/// keeps from the caption.
+constexpr double kMarkBadgeRadius = 14;
+constexpr double kMarkGap = 6;
 constexpr double kPairIndent = 20;
 
 ButtonImages defaultImages(int tabCount) {
@@ -161,10 +165,14 @@ void SwitchButtonContainer::placeMark(int index) {
     if (mark == marks_.end() || !mark->second) return;
     const auto tab = getButton(index);
     tab->uiText()->updateView();
+    // The blank between the caption and the tab's right edge; the badge keeps clear of the caption, and when even
+    // the corner leaves too little, it stands out past the tab's edge.
     const double room = (tab->getWidth() - tab->uiText()->getTextWidth()) / 2;
-    const Vec2 inset = markInset_                                        ? *markInset_
-                       : room >= kMarkInset.x + mark->second->getWidth() ? kMarkInset
-                                                                         : kCornerMarkInset;
+    const double badgeEdge = mark->second->getWidth() / 2 - kMarkBadgeRadius;
+    const auto clears = [&](Vec2 inset) { return room >= inset.x + mark->second->getWidth() - badgeEdge + kMarkGap; };
+    Vec2 inset = markInset_.value_or(kMarkInset);
+    if (!clears(inset)) inset = kCornerMarkInset;
+    if (!clears(inset)) inset.x = room - mark->second->getWidth() + badgeEdge - kMarkGap;
     REL::toOther(H::Right, V::Top, mark->second, tab, inset.x, inset.y);
 }
 

@@ -58,7 +58,8 @@ constexpr double kSpeechAboveBoard = 6;
 constexpr double kCapsGap = 8;
 constexpr Size kBuyPanelSize{310, 300};
 constexpr Size kBuyTextSize{270, 150};
-constexpr Size kFreeTextSize{520, 60};
+constexpr Size kFreePanelSize{310, 200};
+constexpr Size kFreeTextSize{270, 60};
 
 LuckyLotteryState& freeDraw() {
     return SetStates::get().luckyLotteryState;
@@ -298,16 +299,19 @@ void LuckyLotteryWindow::showFree() {
     state_ = State::Free;
     setSpeech(texts::activities::kLotteryFreeSpeech);
     board_->openMask();
-    const auto group = add<Layout>(NineGoodsView::kSize);
-    group->setPosition(board_->getBoundingBox().origin());
-    const auto text = group->add<XMLLabel>(Language::get(texts::activities::kLotteryCapsHeld, caps()),
+    // On a panel of its own over the masked board, as the cap offer is, so that neither lies across a chest.
+    const auto panel = add<ImageView>("alter_noTitle_back.png", Stretch::Nine);
+    panel->setContentSize(kFreePanelSize);
+    panel->setName("freeDrawPanel");
+    panel->setPosition(board_->getBoundingBox().centre());
+    const auto text = panel->add<XMLLabel>(Language::get(texts::activities::kLotteryCapsHeld, caps()),
                                            CssStyles::default24, kFreeTextSize, H::Center, V::Middle);
-    REL::toParent(H::Center, V::Middle, text, 0, -50);
-    const auto start = group->add<Button>(Language::get(texts::activities::kLotteryFreeButton), ButtonType::Green);
+    REL::toParent(H::Center, V::Top, text, 0, 30);
+    const auto start = panel->add<Button>(Language::get(texts::activities::kLotteryFreeButton), ButtonType::Green);
     start->setName("freeDraw");
-    REL::toParent(H::Center, V::Middle, start, 0, 40);
+    REL::toParent(H::Center, V::Bottom, start, 0, 30);
     start->onClick(this, &LuckyLotteryWindow::freeTaken);
-    free_ = group;
+    free_ = panel;
 }
 
 void LuckyLotteryWindow::freeTaken() {

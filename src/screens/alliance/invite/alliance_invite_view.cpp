@@ -8,6 +8,8 @@
 #include "screens/common/held_button.h"
 #include "services/game_utils.h"
 #include "services/language.h"
+#include "ui/buttons/button.h"
+#include "ui/text/css_styles.h"
 
 namespace morvask {
 namespace {
@@ -21,6 +23,8 @@ constexpr Column kInviteNameColumn{texts::alliance::kInvitingColumn, 170, 160};
 constexpr Column kInviteInviterColumn{texts::alliance::kInviterColumn, 330, 150};
 constexpr Column kInviteTimeColumn{texts::alliance::kTimeColumn, 450, 90};
 constexpr Column kInviteActionColumn{texts::alliance::kActionColumn, 545, 100};
+/// A full-size key in the row, its caption as large as the columns' texts.
+constexpr Size kInviteLookButton{96, 52};
 
 constexpr double kInviteButtonsApart = 120;
 
@@ -96,9 +100,11 @@ void AllianceInviteItem::init() {
     inviter_ = cell(kInviteInviterColumn);
     time_ = cell(kInviteTimeColumn);
     const auto look =
-        add<Button>(Language::get(texts::alliance::kView), "button_blue_normal.png", "button_general_down.png");
+        add<Button>(Language::get(texts::alliance::kView), "bigButton_blue_normal.png", "bigButton_general_down.png");
     look->setName("inviteLook");
-    look->setScale(0.72);
+    look->setCapInsets(Stretch::Nine);
+    look->setContentSize(kInviteLookButton);
+    look->uiText()->setCssStyle(CssStyles::default24);
     look->setPosition({kInviteActionColumn.centreX, getHeight() / 2});
     look->onClick(this, &AllianceInviteItem::look);
     updateView();

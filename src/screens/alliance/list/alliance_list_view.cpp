@@ -13,6 +13,7 @@
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/text/css_styles.h"
 
 namespace morvask {
 namespace {
@@ -34,7 +35,8 @@ constexpr Column kListNameColumn{texts::alliance::kNameColumn, 180, 180};
 constexpr Column kListMembersColumn{texts::alliance::kMembersColumn, 325, 110};
 constexpr Column kListPowerColumn{texts::alliance::kPowerColumn, 435, 110};
 constexpr Column kListLookColumn{texts::alliance::kLookColumn, 540, 110};
-constexpr double kLookScale = 0.72;
+/// A full-size key in the row, its caption as large as the columns' texts.
+constexpr Size kLookButton{100, 52};
 
 AllianceRankBox& rankBox() {
     return AllianceManager::get().allianceBox.allianceRankBox;
@@ -224,9 +226,12 @@ void AllianceListItem::init() {
     name_ = cell(kListNameColumn);
     members_ = cell(kListMembersColumn);
     fight_ = cell(kListPowerColumn);
-    look_ = add<Button>("", "button_blue_normal.png", "button_general_down.png");
+    look_ =
+        add<Button>(Language::get(texts::alliance::kView), "bigButton_blue_normal.png", "bigButton_general_down.png");
     look_->setName("allianceLook");
-    look_->setScale(kLookScale);
+    look_->setCapInsets(Stretch::Nine);
+    look_->setContentSize(kLookButton);
+    look_->uiText()->setCssStyle(CssStyles::default24);
     look_->setPosition({kListLookColumn.centreX, getHeight() / 2});
     look_->onClick(this, &AllianceListItem::look);
     updateView();

@@ -186,7 +186,8 @@ void HomePageOutSide::onTouchEvent(Vec2 point) {
 
 void HomePageOutSide::refreshSecret() {
     const auto waiting = std::ranges::count_if(bldBottom_, [](const auto& slot) { return slot->isWaiting(); });
-    secret_->setVisible(waiting > 0 && !SecretaryBubble::isResourceHintClosed());
+    // While the guide leads, it alone speaks: the bubble would lie under its tips, its close beside their skip.
+    secret_->setVisible(waiting > 0 && !SecretaryBubble::isResourceHintClosed() && !guide::isRunning());
     if (secret_->isVisible()) secret_->say(Language::get(texts::base::kThereRoomPlantsEmpty, waiting), true);
 }
 
