@@ -143,6 +143,28 @@ TEST_F(ChatWindowTest, ARefusedLineStaysAndNothingIsResent) {
     EXPECT_EQ(server.count<protocol::WorldChat>(), 1);
 }
 
+TEST_F(ChatWindowTest, ALateAnswerKeepsALineTypedSinceAndSendsNothingItself) {
+    openChat();
+    const std::size_t before = shownRows(ChatTab::World);
+    server.next<protocol::WorldChat>({.delaySeconds = 25});
+    say("first");
+    // The wait is given up on at 15 s and the field takes touches again.
+    runFor(16);
+    fillIn("chatField", "second");
+    pressKey(EditKey::Return);
+    // The server took the line at once; its answer comes at 25 s.
+    runFor(10);
+    EXPECT_EQ(shownRows(ChatTab::World), before + 1);
+    EXPECT_EQ(textOf("chatField"), "second");
+    EXPECT_EQ(server.count<protocol::WorldChat>(), 1);
+
+    tap("chatSend");
+    sync();
+    EXPECT_EQ(textOf("chatField"), "");
+    EXPECT_EQ(server.count<protocol::WorldChat>(), 2);
+    EXPECT_EQ(shownRows(ChatTab::World), before + 2);
+}
+
 TEST_F(ChatWindowTest, TheReturnKeySendsOnIosOnly) {
     for (const TargetPlatform platform : {TargetPlatform::Desktop, TargetPlatform::Ios}) {
         settings.platform = platform;

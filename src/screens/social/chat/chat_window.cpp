@@ -392,7 +392,8 @@ void ChatWindow::send() {
     if (elapsed < kGapSeconds) return MUIPop::SendNextChatTime(elapsed >= 2 ? 1 : 2);
     // The gap restarts before the checks, so a refused line restarts it too.
     chatTime_ = now;
-    const Callback<> done{this, &ChatWindow::sent};
+    // An answer may come after the wait was given up on, when the player may have typed on.
+    const Callback<> done{this, [this, line = *pendingLine_] { sent(line); }};
     switch (btnTag_) {
         case ChatTab::World: return BuildingCommand::SendWorldChat(*pendingLine_, done);
         case ChatTab::Alliance: return BuildingCommand::SendGroupChat(*pendingLine_, done);
@@ -403,7 +404,8 @@ void ChatWindow::send() {
     }
 }
 
-void ChatWindow::sent() {
+void ChatWindow::sent(const std::string& line) {
+    if (pendingLine_ != line) return;
     pendingLine_.reset();
     field_->setText("");
 }

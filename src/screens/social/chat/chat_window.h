@@ -102,7 +102,8 @@ private:
     void targetTyped(EditBox& field);
     void pickFriend();
     void send();
-    void sent();
+    /// Forgets the line and empties the field, unless the player has typed another line since it went.
+    void sent(const std::string& line);
 
     ChatTab btnTag_;
     std::string startTarget_;
