@@ -43,7 +43,10 @@ void MailManager::decode(const protocol::MailOverview& overview) {
         merge(box, section.page);
         box.hasMore = section.page.hasMore;
         box.notReadCount = section.notReadCount;
-        box.allCount = section.allCount;
+        // The server counts what it keeps; the scout reports kept here count as well, as they did when they came.
+        box.allCount = section.allCount + static_cast<int>(std::ranges::count_if(box.infos, [](const auto& held) {
+                           return std::holds_alternative<ScoutReport>(held.second);
+                       }));
     }
     dispatchEvent(EVT_TYPE_FIRST_GET_MAIL_LIST);
 }

@@ -68,7 +68,8 @@ public:
     bool judgeNormalIsRead() const { return getMailBoxByIndex(MailBoxIndex::Common).notReadCount > 0; }
     bool judgeFightMailIsRead() const { return getMailBoxByIndex(MailBoxIndex::Reports).notReadCount > 0; }
 
-    /// A login's list takes the place of the headers held, scout reports aside, and of the more flags and counts.
+    /// A login's list takes the place of the headers held, scout reports aside, and of the more flags and counts; the
+    /// total goes on counting the scout reports.
     void decode(const protocol::MailOverview& overview);
     void decode(MailBoxIndex box, const protocol::MailPage& page);
     void receiveMailInfo(const protocol::MailPush& push);

@@ -27,7 +27,7 @@ public:
     /// Raised by the friend picker, with the name that was picked.
     static constexpr Event<const std::string&> EVT_ONE_FRIEND_REFRESH{"evt_one_friend_refresh"};
 
-    /// Takes a login's lists, without an event.
+    /// Takes a login's lists whole, then raises `EVT_TYPE_RESET`.
     void decode(const protocol::ContactList& friends, const protocol::ContactList& blackList);
 
     const SocialBox& getFriendList() const { return friendBox_; }

@@ -145,11 +145,17 @@ TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginStartsItAgainFromItsOwnPag
     EXPECT_EQ(std::ssize(box(Common).infos), 40) << "paging leaves no gap behind the login's page";
 }
 
-TEST_F(MailTest, AFullBoxDropsItsOldestMailButNoAttachment) {
+TEST_F(MailTest, AFullBoxKeepsWhatThePlayerWasToldOfAndDropsItsOldestMailButNoAttachmentAtTheNextLogin) {
     const std::int64_t gift = newestIn(Common);
     receiveLetters(120);
+    EXPECT_EQ(counts(Common), std::pair(121, 121));
+    const std::int64_t firstPushed = std::next(box(Common).infos.begin())->first;
+    EXPECT_EQ(run(ReadMailCommand{Common, firstPushed}).state, ReturnCode::SUCCESS) << "the server still holds it";
     login();
     EXPECT_EQ(counts(Common), std::pair(100, 100));
+    while (box(Common).hasMore.value_or(false)) run(GetTenMailCommand{Common, oldestIn(Common)});
+    EXPECT_EQ(std::ssize(box(Common).infos), 100);
+    EXPECT_FALSE(box(Common).infos.contains(firstPushed));
     EXPECT_EQ(run(GetSysAwardCommand{gift}).state, ReturnCode::SUCCESS);
 }
 

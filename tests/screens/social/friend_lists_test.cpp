@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "devserver/player/player.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_requests.h"
@@ -34,6 +36,16 @@ protected:
         runFor(0.2);
     }
 
+    /// Shown or hidden.
+    int pagesMade() const {
+        const std::function<int(const Node&)> count = [&count](const Node& node) {
+            int made = dynamic_cast<const PlayerInfoSocialPage*>(&node) ? 1 : 0;
+            for (const auto& child : node.getChildren()) made += count(*child);
+            return made;
+        };
+        return count(*find("playerInfoSocial"));
+    }
+
     void confirm() {
         tap("uiConfirmButton");
         runFor(0.5);
@@ -49,8 +61,9 @@ TEST_F(FriendListsTest, TheBlackListPageCountsItsRowsAndTakesOffOnlyTheOneDelete
     block(kite);
     openTab();
     EXPECT_TRUE(find("friendPage")->isShown()) << "the friends come first";
-    EXPECT_TRUE(findAll("blackPage").empty()) << "a page is made when first chosen";
+    EXPECT_EQ(pagesMade(), 1) << "a page is made when first chosen";
     tap(Language::get(txt::kBlackListTab));
+    EXPECT_EQ(pagesMade(), 2);
     EXPECT_TRUE(findAll("friendPage").empty());
     EXPECT_EQ(textOf("blackCount"), "Blocked: 2/30");
     EXPECT_TRUE(findAll("nobodyBlocked").empty());

@@ -59,10 +59,34 @@ protected:
     }
 
     /// Scrolls to the end, where the row that loads more stands, and taps it.
-    void tapLoadMore() {
-        dynamic_cast<MailView&>(*find("mailList1")).list()->jumpToEnd();
+    void tapLoadMore(MailBoxIndex index = MailBoxIndex::Common) {
+        dynamic_cast<MailView&>(*find("mailList" + std::to_string(static_cast<int>(index)))).list()->jumpToEnd();
         runFor(0.1);
         tap("mailLoadMore");
+    }
+
+    /// Battle reports filed at the server one after another; gives their ids.
+    std::vector<std::int64_t> reported(int count) {
+        std::vector<std::int64_t> ids;
+        onServer([&](devserver::Context player) {
+            for (int index = 0; index < count; ++index) {
+                devserver::sendReport(player, protocol::FightMailInfo{{.type = MailType::Player}, 1, "Raider"}, {}, {});
+                ids.push_back(player.state<devserver::Mailbox>().of(MailBoxIndex::Reports).rbegin()->first);
+            }
+        });
+        sync();
+        return ids;
+    }
+
+    /// A scout report that takes the next id, as the world map's scout request gives it.
+    std::int64_t scouted() {
+        protocol::ScoutInfo seen;
+        onServer([&seen](devserver::Context player) { seen.id = devserver::nextMailId(player); });
+        seen.isRead = true;
+        seen.scoutType = ScoutType::City;
+        seen.targetName2 = "Baron";
+        MailManager::get().addScoutInfo(ScoutReport{seen, {20, 30, PlayerId{9001}}});
+        return seen.id;
     }
 
     /// The question's answer runs once its pop-up has gone.
@@ -87,6 +111,7 @@ TEST_F(MailWindowTest, TheWelcomeLetterOpensAndItsGiftIsClaimedOnce) {
     EXPECT_EQ(textOf(find("mail" + std::to_string(id))->child<Node>("mailFrom")),
               Language::get(texts::social::kTapToOpen))
         << "a system letter names no sender";
+    EXPECT_TRUE(find("mail" + std::to_string(id))->child<Node>("mailGift")->isVisible());
     tap("mail" + std::to_string(id));
     sync();
     runFor(0.5);
@@ -104,6 +129,7 @@ TEST_F(MailWindowTest, TheWelcomeLetterOpensAndItsGiftIsClaimedOnce) {
     WindowManager::getCurrentWindow()->close();
     runFor(0.5);
     EXPECT_EQ(textOf("mailUnread"), "Unread: 0");
+    EXPECT_TRUE(find("mail" + std::to_string(id))->child<Node>("mailGift")->isVisible()) << "claimed, as before";
     tap("mail" + std::to_string(id));
     sync();
     EXPECT_EQ(server.count<protocol::ReadMail>(), 1) << "a body held is not fetched again";
@@ -272,11 +298,15 @@ TEST_F(MailWindowTest, AnAllianceMailGoesToEveryMemberWithoutARecipient) {
 TEST_F(MailWindowTest, DeleteTakesTheTickedMailOrElseTheWholeBox) {
     given(3);
     openWindow<MailWindow>();
-    tap(find("mail" + std::to_string(newest(MailBoxIndex::Common)))->child<Node>("mailTick"));
+    std::vector<std::int64_t> kept = listed();
+    ASSERT_EQ(kept.size(), 4U) << "the welcome letter and three more";
+    const std::int64_t ticked = kept[1];
+    kept.erase(kept.begin() + 1);
+    tap(find("mail" + std::to_string(ticked))->child<Node>("mailTick"));
     tap("mailDelete");
     EXPECT_TRUE(shows("Delete the ticked mail?"));
     confirm();
-    EXPECT_EQ(mails(), 3U);
+    EXPECT_EQ(listed(), kept) << "the ticked one went, and only it";
     EXPECT_EQ(textOf("mailTotal"), "Total: 3");
 
     tap("mailDelete");
@@ -304,6 +334,39 @@ TEST_F(MailWindowTest, TickedScoutReportsGoWithoutARequest) {
     EXPECT_TRUE(findAll("mail900000").empty());
     EXPECT_EQ(server.count<protocol::BatchDeleteMail>(), 0);
     EXPECT_TRUE(shows("Deleted."));
+}
+
+TEST_F(MailWindowTest, AScoutReportKeptOverALoginCountsAndLeavesNoReportUnpaged) {
+    std::vector<std::int64_t> expected = reported(5);
+    const std::int64_t scout = scouted();
+    const std::vector<std::int64_t> later = reported(12);
+    expected.insert(expected.end(), later.begin(), later.end());
+    expected.push_back(scout);
+    std::ranges::sort(expected, std::greater{});
+    // The connection comes back: the login's page holds the newest ten reports, and the scout report stays.
+    login();
+    openWindow<MailWindow>();
+    tap("Reports");
+    runFor(0.2);
+    EXPECT_EQ(textOf("mailTotal"), "Total: 18");
+    tapLoadMore(MailBoxIndex::Reports);
+    sync();
+    EXPECT_EQ(listed(MailBoxIndex::Reports), expected) << "every report, in id order, and nothing more to load";
+    EXPECT_EQ(textOf("mailTotal"), "Total: 18");
+}
+
+TEST_F(MailWindowTest, ABoxOfScoutReportsAloneIsDeletedAfterALogin) {
+    scouted();
+    login();
+    openWindow<MailWindow>();
+    tap("Reports");
+    runFor(0.2);
+    EXPECT_EQ(textOf("mailTotal"), "Total: 1");
+    tap("mailDelete");
+    EXPECT_TRUE(shows("Delete for good? This can't be undone."));
+    confirm();
+    EXPECT_TRUE(listed(MailBoxIndex::Reports).empty());
+    EXPECT_EQ(textOf("mailTotal"), "Total: 0");
 }
 
 TEST_F(MailWindowTest, TheSentTabHidesTheUnreadCount) {

@@ -103,6 +103,48 @@ TEST_F(RankWindowTest, APullPastTheEndAsksAgainAfterARefusedPage) {
     EXPECT_EQ(rows(), 42U);
 }
 
+TEST_F(RankWindowTest, AFingerThatCameBackWhileRowsCameInAsksAgainWhenItPullsOnce) {
+    openOn(1);
+    const auto list = dynamic_cast<RankBoardView&>(*find("rankList1")).list();
+    list->jumpToEnd();
+    runFor(0.1);
+    const Vec2 from = list->getWorldBox().centre();
+    server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});
+    press(from);
+    for (int step = 1; step <= 40; ++step) moveTo(from + Vec2{0, 3.0 * step});
+    sync();
+    ASSERT_EQ(server.count<protocol::SendRank>(), 2);
+    // A late page of places on show adds nothing, yet its rows tick through while the finger comes back.
+    RankManager::get().boxOf(BoardKind::Fight).decode({.rows = {{.name = "Late"}}, .more = true}, 1);
+    RankManager::get().dispatchEvent(RankManager::refreshEventOf(BoardKind::Fight));
+    moveTo(from);
+    runFor(0.5);
+    ASSERT_EQ(rows(), 22U);
+    // The same finger pulls again, quickly.
+    moveTo(from + Vec2{0, 60});
+    release();
+    sync();
+    runFor(3);
+    EXPECT_EQ(server.count<protocol::SendRank>(), 3);
+    EXPECT_EQ(rows(), 42U);
+}
+
+TEST_F(RankWindowTest, ATapAsksForTheNextPageWhileAPulledOneIsLate) {
+    openOn(1);
+    server.next<protocol::SendRank>({.delaySeconds = 30});
+    drag("rankList1", {0, 4000});
+    runFor(16);  // the input mask has lifted, and the pulled page is still on its way
+    dynamic_cast<RankBoardView&>(*find("rankList1")).list()->jumpToEnd();
+    runFor(0.1);
+    tap("rankLoadMore");
+    sync();
+    EXPECT_EQ(server.count<protocol::SendRank>(), 3);
+    runFor(15);
+    sync();
+    runFor(3);
+    EXPECT_EQ(rows(), 42U) << "the page that came twice shows its places once";
+}
+
 TEST_F(RankWindowTest, TheHonourTabAsksItsFirstPageAgainAfterARefusal) {
     openOn(1);
     server.next<protocol::SendRank>({.refusal = ReturnCode::UNKNOW_ERROR});

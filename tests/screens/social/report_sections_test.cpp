@@ -98,15 +98,30 @@ TEST_F(ReportSections, TheSpoilsTakeThreeCellsARow) {
         section->removeFromParent();
     }
     EXPECT_EQ(show(report::makeFightAward(std::nullopt))->getHeight(), 40);
+
+    // Seven cells: three to a row, from the left and the top down.
+    const auto section = show(report::makeFightAward(cases[1].award));
+    constexpr std::array kLefts{20, 220, 420};
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        const Rect icon = section->child<Node>("spoilIcon" + std::to_string(k))->getWorldBox();
+        EXPECT_NEAR(icon.x - section->getWorldBox().x, kLefts[k % 3], 0.5);
+        EXPECT_NEAR(section->getWorldBox().top() - icon.top(), 60 + 70 * (k / 3), 0.5);
+        const Rect amount = section->child<Node>("spoil" + std::to_string(k))->getWorldBox();
+        EXPECT_NEAR(amount.x, icon.right() + 10, 0.5);
+        EXPECT_NEAR(amount.centre().y, icon.centre().y, 0.5);
+    }
 }
 
 TEST_F(ReportSections, TheInfoTellsHonourRevengeAndTheArenaApart) {
+    const std::string oilField = Language::get(std::string{kResourcePointKinds[2].name}) + "Lv.17";
     const struct {
         int result;
         int honour;
         int revenge;
         std::string title;
         std::vector<std::string> says;
+        std::optional<std::string> thirdName;
     } cases[] = {
         {FightMailInfo::kAttackWon, 0, 0, "Keeper", {"We attacked Keeper at Home", "Honour: 0"}},
         {FightMailInfo::kDefenceLost, 5, 1, "Raider", {"Raider attacked us", "Honour: +5", "Fell"}},
@@ -115,12 +130,29 @@ TEST_F(ReportSections, TheInfoTellsHonourRevengeAndTheArenaApart) {
          0,
          "oil_mine.17",
          {"We attacked the ", "Lv.17", "Honour: -5"}},
+        // A battle over a resource point that a player held.
+        {FightMailInfo::kAttackWon,
+         0,
+         0,
+         "Keeper",
+         {"We attacked Keeper over " + oilField + " at Home"},
+         "oil_mine.17"},
+        {FightMailInfo::kDefenceWon,
+         0,
+         0,
+         "Raider",
+         {"Over " + oilField + ", Raider attacked us at Home"},
+         "oil_mine.17"},
+        // A third name with nothing in it: the place stands in for it.
+        {FightMailInfo::kAttackWon, 0, 0, "Keeper", {"We attacked Keeper over Home at Home"}, ""},
+        {FightMailInfo::kDefenceLost, 0, 0, "Raider", {"Over Home, Raider attacked us at Home"}, ""},
     };
-    for (const auto& [result, honour, revenge, title, says] : cases) {
+    for (const auto& [result, honour, revenge, title, says, thirdName] : cases) {
         SCOPED_TRACE(result);
         MailFightReportContent report = battle();
         report.honor = honour;
         report.revenge = revenge;
+        report.thirdName = thirdName;
         if (title == "oil_mine.17") report.defenderName = report.battleField = title;
         const auto section = show(report::makeFightInfo(mailed(result, report, title)));
         const std::string text = textOf(section->child<Node>("fightInfoText"));
@@ -137,10 +169,17 @@ TEST_F(ReportSections, TheInfoTellsHonourRevengeAndTheArenaApart) {
     arena.kind = FightReportSource::Kind::Arena;
     const auto section = show(report::makeFightInfo(arena));
     const std::string text = textOf(section->child<Node>("fightInfoText"));
-    EXPECT_NE(text.find("Our troops have been challenged by Raider"), std::string::npos) << text;
+    EXPECT_NE(text.find("Out troops are challenged by Raider"), std::string::npos) << text;
     EXPECT_NE(text.find("Victory"), std::string::npos) << text;
     EXPECT_EQ(text.find("Home"), std::string::npos) << "an arena has no place";
     EXPECT_FALSE(section->findChild("revengeText"));
+    section->removeFromParent();
+
+    FightReportSource challenge = mailed(FightMailInfo::kAttackLost, report);
+    challenge.kind = FightReportSource::Kind::Arena;
+    const std::string challenged = textOf(show(report::makeFightInfo(challenge))->child<Node>("fightInfoText"));
+    EXPECT_NE(challenged.find("Our troops have challenged Keeper"), std::string::npos) << challenged;
+    EXPECT_NE(challenged.find("Failure"), std::string::npos) << challenged;
 }
 
 TEST_F(ReportSections, AResourcePointsDefenderIsNamedByItsKind) {

@@ -51,7 +51,23 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
               [&eagles](devserver::Context other) { eagles = devserver::Alliance::found(other, "Eagles <b>").id(); });
     onServer([](devserver::Context me) {
         devserver::Alliance::found(me, "Wings");
-        devserver::sendReport(me, protocol::FightMailInfo{{.type = protocol::MailType::Player}, 1, "Raider"}, {}, {});
+        // A won attack on a player's city, as a march brings it back.
+        devserver::sendReport(
+            me, protocol::FightMailInfo{{.type = protocol::MailType::Player, .time = me.now()}, 1, "Keeper"},
+            {.attackerName = devserver::Player{me}.profile().name,
+             .defenderName = "Keeper",
+             .attackerHead = 2,
+             .defenderHead = 5,
+             .battleField = "Keeper",
+             .battleFieldX = 312,
+             .battleFieldY = 288,
+             .honor = 12,
+             .awardData = protocol::AwardData{.money = 5200, .steel = 1900, .props = {{1001, 1}}},
+             .resources = {5200, 1900, 0, 350, 0},
+             .attackerLose = {{1, 7}, {6, 12}},
+             .defenderLose = {{3, 20}},
+             .isplayBack = true},
+            {});
     });
     login();
     protocol::ContactList full;
@@ -80,9 +96,14 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
          0.8},
         {"report_share",
          [this] {
-             WindowManager::open<FightReportWindow>(FightReportSource{
-                 .header = protocol::FightMailInfo{{.type = protocol::MailType::Player, .id = 7}, 1, "Keeper"},
-                 .content = {.attackerName = "Raider", .defenderName = "Keeper", .isplayBack = true}});
+             // Opened from the mailbox, as a player opens it.
+             WindowManager::open<MailWindow>();
+             runFor(0.5);
+             tap(Language::get(texts::social::kReportsTab));
+             runFor(0.2);
+             tap("mail" +
+                 std::to_string(MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos.rbegin()->first));
+             sync();
              runFor(0.8);
              tap("btnSendChat");
          },

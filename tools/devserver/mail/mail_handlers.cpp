@@ -47,6 +47,7 @@ MailPage pageBefore(const Mailbox::Headers& headers, Id endId) {
 
 MailOverview listMail(Context context, const GetMailList&) {
     welcomeByMail(context);
+    trimFullBoxes(context);
     MailOverview overview;
     for (const MailBoxIndex box : kMailBoxes) {
         const Mailbox::Headers& headers = context.state<Mailbox>().of(box);
@@ -129,7 +130,7 @@ void send(Context context, const SendMail& request) {
     context.push(fileLetter(context, MailBoxIndex::Sent, letter));
 }
 
-/// Deleting what is gone succeeds: the client may still list a mail that a full box has dropped.
+/// Deleting what is gone succeeds: a delete sent again after its reply was lost finds nothing.
 void deleteOne(Context context, const DeleteMail& request) {
     if (request.msgType != MailBoxIndex::ArenaReports) return eraseMail(context, request.msgType, request.id);
     std::erase_if(context.state<ArenaState>().fights,

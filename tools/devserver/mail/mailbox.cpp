@@ -18,14 +18,8 @@ bool hasUnclaimedAttachment(const MailHeader& header) {
     return letter && letter->isHasAward && !letter->isReward;
 }
 
-/// A full box loses its oldest mail, but never an attachment.
 MailPush file(Context player, MailBoxIndex box, MailHeader header, MailBody body) {
     Mailbox::Headers& headers = player.state<Mailbox>().of(box);
-    if (headers.size() >= kMailsPerBox) {
-        const auto oldest =
-            std::ranges::find_if_not(headers, hasUnclaimedAttachment, &Mailbox::Headers::value_type::second);
-        if (oldest != headers.end()) eraseMail(player, box, oldest->first);
-    }
     const Id id = baseOf(header).id = nextMailId(player);
     headers[id] = header;
     player.store().get<MailBody>(id) = std::move(body);
@@ -92,6 +86,20 @@ void sendReport(Context recipient, FightMailInfo header, const MailFightReportCo
     MailBody body{.report = report};
     if (report.isplayBack) body.battle = battle;
     recipient.push(file(recipient, MailBoxIndex::Reports, std::move(header), std::move(body)));
+}
+
+void trimFullBoxes(Context player) {
+    for (const MailBoxIndex box : kMailBoxes) {
+        Mailbox::Headers& headers = player.state<Mailbox>().of(box);
+        auto oldest = headers.begin();
+        while (headers.size() > kMailsPerBox) {
+            oldest = std::find_if_not(oldest, headers.end(),
+                                      [](const auto& held) { return hasUnclaimedAttachment(held.second); });
+            if (oldest == headers.end()) break;
+            const Id id = (oldest++)->first;
+            eraseMail(player, box, id);
+        }
+    }
 }
 
 void eraseMail(Context player, MailBoxIndex box, Id id) {

@@ -58,6 +58,11 @@ void sendLetter(Context recipient, const Letter& letter);
 void sendReport(Context recipient, protocol::FightMailInfo header, const protocol::MailFightReportContent& report,
                 const protocol::FightInitData& battle);
 
+/// A box past its size loses its oldest mail, never an attachment that waits to be claimed. Only for the list that a
+/// login takes whole: a player is told of new mail one at a time, and of nothing that goes, so that mail that a player
+/// has been shown stays until the next login.
+void trimFullBoxes(Context player);
+
 /// Does nothing when the box holds no such mail.
 void eraseMail(Context player, MailBoxIndex box, Id id);
 

@@ -198,8 +198,12 @@ void MailView::loadMore() {
     // One page at a time: a repeated page would only be merged again.
     if (isPaging_ || !boxOf(tag_).hasMore.value_or(false)) return;
     isPaging_ = true;
-    const MailBox& box = boxOf(tag_);
-    const std::int64_t endId = box.infos.empty() ? kFromTheTop : box.infos.begin()->first;
+    // Pages go on below the oldest mail that the server sent. A scout report is not among its mail: one kept from
+    // before a login may be older than mail that the login's page left for later.
+    const auto& infos = boxOf(tag_).infos;
+    const auto oldest =
+        std::ranges::find_if(infos, [](const auto& held) { return !std::holds_alternative<ScoutReport>(held.second); });
+    const std::int64_t endId = oldest == infos.end() ? kFromTheTop : oldest->first;
     // A refusal leaves the row, to be tried again.
     whenEnded({this, [this](Ending) { isPaging_ = false; }}, [&] { BuildingCommand::GetTenMail(tag_, endId); });
 }

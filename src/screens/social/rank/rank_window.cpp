@@ -167,7 +167,7 @@ void RankBoardView::tick() {
         // Exactly one row loads more, at the end, while the server holds more.
         const bool more = box().more;
         if (more && !hasLoadMoreRow()) {
-            list_->pushItemData({.loadMore = Callback<>{this, &RankBoardView::loadMore}});
+            list_->pushItemData({.loadMore = Callback<>{this, &RankBoardView::tapped}});
         } else if (!more && hasLoadMoreRow()) {
             list_->removeItemData(count - 1);
         }
@@ -191,11 +191,11 @@ void RankBoardView::tick() {
 }
 
 void RankBoardView::scrolled() {
-    if (isTicking_) return;
-    // One pull asks once: the list must come back before it asks again.
+    // One pull asks once: the list must come back before it asks again. While rows come in it asks nothing, so a pull
+    // held until they are in asks then.
     if (list_->pulledPastEnd() < kPull) {
         isPulled_ = false;
-    } else if (!isPulled_) {
+    } else if (!isPulled_ && !isTicking_) {
         isPulled_ = true;
         loadMore();
     }
@@ -206,6 +206,11 @@ void RankBoardView::loadMore() {
     _isLoading = true;
     // The flag goes with the request, however it ends.
     whenEnded({this, [this](Ending) { _isLoading = false; }}, [&] { Command::SendRank(kind_, box().startPos); });
+}
+
+void RankBoardView::tapped() {
+    // A tap asks whatever a pull has asked: a page that comes twice shows its places once.
+    if (hasLoadMoreRow()) Command::SendRank(kind_, box().startPos);
 }
 
 // The window

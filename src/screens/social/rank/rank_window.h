@@ -64,7 +64,10 @@ private:
     void take();
     void tick();
     void scrolled();
+    /// Of a pull past the end.
     void loadMore();
+    /// Of the row that loads more.
+    void tapped();
     bool hasLoadMoreRow() const;
 
     BoardKind kind_;

@@ -219,6 +219,7 @@ NodePtr makeFightAward(const std::optional<protocol::AwardData>& award) {
         const double left = kCellLefts[k % 3];
         const double top = kCellTop + kCellHeight * static_cast<double>(k / 3);
         const auto icon = made->add<Sprite>(cells[k]->icon.empty() ? "iconFrame.png" : cells[k]->icon);
+        icon->setName("spoilIcon" + std::to_string(k));
         icon->setScale(IconManager::resScale);
         const double iconWidth = icon->getContentSize().width * IconManager::resScale;
         const double centreY = height - top - icon->getContentSize().height * IconManager::resScale / 2;
