@@ -43,6 +43,10 @@ TEST_F(RichTextTest, BreaksLines) {
         {"一二<img src='diamond.png' width=32/>", 72, "一二@"},
         {"一二<img src='diamond.png' width=32/>", 71, "一二|@"},
         {"一二", 15, "|一|二"},
+        // Chinese marks that close or open stay with their neighbours.
+        {"一二三，", 60, "一二|三，"},
+        {"一二（三）", 80, "一二|（三）"},
+        {"地点city（312,288）", 150, "地点city|（312,288）"},
         {"&#60;b&#62;&#10;", 100, "<b> "},
         {"a\x80一二\xe4", 100, "a\x80一二\xe4"},
     };

@@ -46,6 +46,11 @@ struct Character {
         if (std::string_view{".,:;!?%'()"}.find(first) != std::string_view::npos) return true;
         return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
     }
+    /// Chinese punctuation that closes stays with the character before it, and what opens with the one after it.
+    bool closes() const { return isAmong("），。、：；！？》」』】"); }
+    bool opens() const { return isAmong("（《「『【"); }
+    /// Of marks that are all three bytes long: a character can only be found where one of them starts.
+    bool isAmong(std::string_view marks) const { return bytes.size() == 3 && marks.find(bytes) != marks.npos; }
 };
 
 using Characters = std::span<const Character>;
@@ -67,10 +72,18 @@ size_t countFitting(Characters text, double room) {
     return count;
 }
 
-/// Shortens `count` so that no word is cut; 0 when the first word itself would be.
+/// Whether a line may end before `text[at]`.
+bool mayBreakBefore(Characters text, size_t at) {
+    const Character& before = text[at - 1];
+    const Character& after = text[at];
+    return !(before.isOfWord() && after.isOfWord()) && !after.closes() && !before.opens();
+}
+
+/// Shortens `count` so that no word is cut, nor a mark parted from what it belongs to; 0 when the first word itself
+/// would be.
 size_t keepWordsWhole(Characters text, size_t count) {
-    if (count == text.size() || !text[count].isOfWord()) return count;
-    while (count > 0 && text[count - 1].isOfWord()) --count;
+    if (count == text.size()) return count;
+    while (count > 0 && !mayBreakBefore(text, count)) --count;
     return count;
 }
 
