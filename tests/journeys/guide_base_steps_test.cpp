@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/nodes/label.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
@@ -118,6 +121,25 @@ protected:
     void keep(std::string_view picture) {
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
+        if (std::ranges::find(kSkipsClear, picture) != kSkipsClear.end()) expectSkipOffTexts(picture);
+    }
+
+    /// The pointers whose tip has room to keep its skip button off every text, in every language and on both screens.
+    static constexpr std::array<std::string_view, 13> kSkipsClear{
+        "photo",      "outside",      "plot1",        "plot2",        "plot3", "plant_row1", "plant_row2",
+        "plant_row3", "plant_build1", "plant_build2", "plant_build3", "base",  "hangar"};
+
+    /// The tip's skip button, red and round, lies on no text, veiled or not.
+    void expectSkipOffTexts(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask ? mask->floatTip() : nullptr;
+        if (!tip) return;
+        const Rect skip = tip->child("guideSkip")->getWorldBox();
+        for (const auto& line : all<Label>()) {
+            if (isWithin(line.get(), mask.get()) || line->getString().empty()) continue;
+            EXPECT_FALSE(overlaps(skip, line->getWorldBox()))
+                << what << ": the tip's skip lies on " << line->getString();
+        }
     }
 
     /// Where the arrow is drawn now.
@@ -212,8 +234,7 @@ protected:
             expectNoHint(picture("plot"));
             follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot), picture("plot"));
             pointer(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot));
-            // The middle row has a neighbour's button on either side, and the arrow keeps the roomier one.
-            if (plot != 1) expectArrowOffOtherButtons(picture("plant_row"));
+            expectArrowOffOtherButtons(picture("plant_row"));
             follow(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot), picture("plant_row"));
             follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, picture("plant_build"));
             EXPECT_EQ(savedPosition(), 9 + plot);

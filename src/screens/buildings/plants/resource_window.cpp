@@ -8,6 +8,12 @@
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
+namespace {
+
+constexpr double kPlantRowGap = 34;
+constexpr double kPlantListTop = 42;
+
+}  // namespace
 
 void ResourceWindow::init() {
     initTabs({{Language::get(texts::buildings::kBuild), [this](Size size) { return makeList(size); }}});
@@ -17,6 +23,9 @@ void ResourceWindow::init() {
 NodePtr ResourceWindow::makeList(Size size) {
     const auto page = make<Layout>(size);
     const auto list = addPageList<MUIListTree>(*page);
+    // Room for the guide's arrow between two rows' fold buttons, and for its tip under the title bar above the first.
+    list->setItemsMargin(kPlantRowGap);
+    REL::relParent(list, kRowMargin, kRowMargin, kPlantListTop, kRowGap);
     for (const BuildingKind sid : buildableKinds(location_)) {
         list->add<ResourceOpenList>(*list, list->getItemCount(), BuildingSite{location_, sid},
                                     Callback<>{this, &ResourceWindow::onBuilt});

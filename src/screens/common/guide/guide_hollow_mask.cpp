@@ -32,8 +32,8 @@ constexpr int kLookAgainFrames = 30;
 /// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow this far in.
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
-/// How far a tip's skip button stands out beyond its bubble.
-constexpr double kSkipOut = 36;
+/// A skip button, red and round, on a text reads worse than the bubble's edge on it.
+constexpr double kSkipWeight = 4;
 /// Less overlap than this is a shadow or the blank around a line.
 constexpr double kTouching = 2;
 
@@ -261,28 +261,38 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
 }
 
 GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec2 point, double rotation) {
+    // Whatever the scene shows counts, the bars around a view included; the veil and its own parts do not.
     std::vector<const Node*> covered;
     std::vector<const Node*> texts;
-    collectShown(layerOf(*control_), *control_, covered, texts);
+    if (const Node* scene = getParent()) {
+        for (const NodePtr& layer : scene->getChildren())
+            if (layer.get() != this) collectShown(*layer, *control_, covered, texts);
+    } else {
+        collectShown(layerOf(*control_), *control_, covered, texts);
+    }
     covered.insert(covered.end(), texts.begin(), texts.end());
     // Measured on a bubble of its own, which is never shown, so that the tip on show stays where it is.
     if (!tipGauge_) tipGauge_ = make<GuideFloatTipBox>();
-    tipGauge_->setCoordinate(text, point, rotation);
-    const Size bubble = tipGauge_->getContentSize();
-    // The skip button stands out beyond the bubble's far edge.
-    const double height = bubble.height + kSkipOut;
-    const double bottom = rotation == 0 ? point.y : point.y - height;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+        return width > kTouching && high > kTouching ? width * high : 0.0;
+    };
     const auto coverAt = [&](double x) {
-        const Rect tip{x - bubble.width / 2, bottom, bubble.width, height};
+        tipGauge_->setCoordinate(text, {x, point.y}, rotation);
+        const Rect bubble = tipGauge_->getBoundingBox();
+        Rect skip = tipGauge_->skipButton()->getBoundingBox();
+        skip.x += bubble.x;
+        skip.y += bubble.y;
         double area = 0;
         for (const Node* node : covered) {
             const Rect box = node->getWorldBox();
-            const double width = std::min(tip.right(), box.right()) - std::max(tip.x, box.x);
-            const double high = std::min(tip.top(), box.top()) - std::max(tip.y, box.y);
-            if (width > kTouching && high > kTouching) area += width * high;
+            area += overlap(bubble, box) + kSkipWeight * overlap(skip, box);
         }
         return area;
     };
+    tipGauge_->setCoordinate(text, point, rotation);
+    const Size bubble = tipGauge_->getContentSize();
     const double screenWidth = visibleSize().width;
     const auto onScreen = [&](double x) {
         return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
