@@ -85,12 +85,12 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
                 fought(true), {});
     });
     sync();
-    // Scouted after the last report, a city and a point head the reports.
-    const auto scouted = [](std::int64_t id, ScoutType kind, std::string target) {
+    // Scouted after the last report, a city and a point head the reports, on the server's clock like the reports.
+    const auto scouted = [this](std::int64_t id, ScoutType kind, std::string target) {
         protocol::ScoutInfo seen;
         seen.type = protocol::MailType::System;
         seen.id = id;
-        seen.time = 1'766'000'000;
+        onServer([&seen](devserver::Context player) { seen.time = player.now(); });
         seen.isRead = true;
         seen.scoutType = kind;
         seen.targetName2 = std::move(target);
