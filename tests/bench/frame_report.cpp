@@ -213,8 +213,10 @@ public:
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
         const auto start = Steady::now();
+        const double serving = server.pollMillis();
+        // An opening that asks for something first has the server answer it in the middle.
         window.open(*this);
-        double building = millisSince(start);
+        double building = millisSince(start) - (server.pollMillis() - serving);
         double built = building;
         int nodes = Node::liveCount();
         for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
