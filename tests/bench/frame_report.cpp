@@ -18,7 +18,10 @@
 
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
+#include "devserver/mail/mailbox.h"
 #include "devserver/seeds.h"
+#include "game/accessory/accessory_system_manager.h"
+#include "game/activities/activity_manager.h"
 #include "game/chat/chat_manager.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
@@ -28,7 +31,10 @@
 #include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/accessory/accessory_system_window.h"
+#include "screens/accessory/warehouse/warhouse_view.h"
+#include "screens/activities/hub/activity_main_window.h"
 #include "screens/alliance/alliance_windows.h"
+#include "screens/alliance/member/alliance_member_view.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/accessory_routes.h"
@@ -37,6 +43,10 @@
 #include "screens/common/routes/battle_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
+#include "screens/social/chat/chat_window.h"
+#include "screens/social/mail/mail_window.h"
+#include "screens/social/rank/rank_window.h"
+#include "screens/strengthening/lab_window.h"
 #include "support/client_test.h"
 #include "support/folders.h"
 #include "support/windows.h"
@@ -80,6 +90,11 @@ struct Selection {
         return selection;
     }
 };
+
+/// A scene that lacks what it stands for would measure something lighter: the run stops instead.
+void require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error{fmt::format("the benchmark's scene lacks {}", what)};
+}
 
 double millisSince(Steady::time_point start) {
     return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
@@ -170,7 +185,7 @@ public:
             figures.drawCalls = std::max(figures.drawCalls, renderer.stats().drawCalls);
 
             const auto replay = Steady::now();
-            renderer.submit();
+            renderer.resubmit();
             glFinish();
             figures.bare.push_back(millisSince(replay));
         }
@@ -198,8 +213,10 @@ public:
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
         const auto start = Steady::now();
+        const double serving = server.pollMillis();
+        // An opening that asks for something first has the server answer it in the middle.
         window.open(*this);
-        double building = millisSince(start);
+        double building = millisSince(start) - (server.pollMillis() - serving);
         double built = building;
         int nodes = Node::liveCount();
         for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
@@ -313,10 +330,8 @@ std::function<void(int)> scrolling(BenchRig& rig) {
     };
 }
 
-/// World lines from another player, longer and shorter, following the channel's last.
-protocol::WorldChatPush worldLines(int count) {
-    const auto& held = ChatManager::get().chatWorldInfosQueue.infos;
-    std::int64_t id = held.empty() ? 1 : held.back()->id + 1;
+/// World lines from another player, longer and shorter, with ids from `id` on.
+protocol::WorldChatPush worldLines(int count, std::int64_t id) {
     protocol::WorldChatPush push;
     for (int i = 0; i < count; ++i, ++id) {
         const std::string words =
@@ -341,10 +356,19 @@ struct Report {
     double battlesPerSecond = 0;
 };
 
-/// The frames of the windows that hold the most, each full, while a finger scrolls them.
+/// The number of rows of the front list of that kind.
+template <class View>
+int rowsOf(BenchRig& rig) {
+    const auto views = rig.all<View>();
+    return views.empty() ? 0 : static_cast<int>(views.back()->list()->getDataList().size());
+}
+
+/// The frames of the windows that hold the most, each full, while a finger scrolls them. Each scene first makes sure
+/// that its data has come.
 void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
     constexpr int kMembers = 100;
     constexpr int kChatLines = 500;
+    constexpr int kMails = 300;
     constexpr double kRowsTickIn = 12;
     const auto scene = [&](std::string name, const std::function<void()>& show) {
         if (!only.wants(name)) return;
@@ -361,30 +385,57 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         open(routes::Alliance{});
         rig.runFor(kSettleSeconds);
         rig.all<AllianceWindow>().back()->selectTab(AllianceWindow::kMembersTab);
+        rig.runFor(kSettleSeconds);
+        require(rowsOf<MemberPage>(rig) == kMembers, fmt::format("{} members", kMembers));
     });
 
-    // Lines keep coming while the finger scrolls: the list drops the oldest as it adds.
+    // The channel keeps its latest 50 (as the list does), so a chat of 500 lines is one that they pass through while
+    // the finger scrolls: the list drops the oldest as it adds.
     if (only.wants("chat")) {
         open(routes::Chat{});
         rig.runFor(kSettleSeconds);
+        constexpr int kLinesAPush = 5;
         int sent = 0;
+        const auto& held = ChatManager::get().chatWorldInfosQueue.infos;
+        std::int64_t lastId = held.empty() ? 0 : held.back()->id;
         report.scenes.push_back(rig.measure("chat", [&](int frame) {
             scrolling(rig)(frame);
-            if (frame % (kFramesPerScene / (kChatLines / 5)) == 0 && sent < kChatLines) {
-                rig.server.push(rig.playerId(), worldLines(5));
-                sent += 5;
+            // Spread over the frames, a few at a time.
+            const int due = kChatLines * (frame + 1) / rig.frames;
+            if (due - sent >= kLinesAPush || (frame == rig.frames - 1 && due > sent)) {
+                const protocol::WorldChatPush lines = worldLines(due - sent, lastId + 1);
+                lastId = lines.messages.back().id;
+                rig.server.push(rig.playerId(), lines);
+                sent = due;
             }
         }));
         rig.release();
+        rig.runFor(kSettleSeconds);
+        require(sent == kChatLines && !held.empty() && held.back()->id == lastId,
+                fmt::format("{} lines come through", kChatLines));
+        require(rowsOf<ChatList>(rig) == std::ssize(held), "a row for each line that the channel keeps");
         closeAll(rig);
     }
 
+    if (only.wants("mailbox")) {
+        rig.given([](devserver::Player& player) {
+            const devserver::Context context = player.context();
+            auto& box = context.state<devserver::Mailbox>().of(MailBoxIndex::Common);
+            for (int index = static_cast<int>(box.size()); index < kMails; ++index) {
+                devserver::fileLetter(context, MailBoxIndex::Common,
+                                      {protocol::MailType::Player, "FrostWing", fmt::format("Report {}", index),
+                                       "All quiet on the northern line."});
+            }
+        });
+    }
     scene("mailbox", [&] {
         open(routes::Mail{});
         rig.runFor(kSettleSeconds);
         const MailBox& box = MailManager::get().getMailBoxByIndex(MailBoxIndex::Common);
         while (box.hasMore.value_or(false) && !box.infos.empty())
             rig.run(GetTenMailCommand{MailBoxIndex::Common, box.infos.begin()->first});
+        rig.runFor(kSettleSeconds);
+        require(std::ssize(box.infos) == kMails && rowsOf<MailView>(rig) == kMails, fmt::format("{} mails", kMails));
     });
 
     // Paged to the end of a board longer than it shows.
@@ -395,15 +446,29 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         const RankBox& box = RankManager::get().rankFight;
         while (box.more) rig.run(SendRankCommand{{BoardKind::Fight, box.startPos}});
         rig.runFor(kRowsTickIn);
+        require(rowsOf<RankBoardView>(rig) >= kMostBoardRows, fmt::format("{} ranks", kMostBoardRows));
     });
 
     scene("accessory grid", [&] {
         open(routes::AccessorySystem{});
         rig.runFor(kSettleSeconds);
         rig.all<AccessorySystemWindow>().back()->selectTab(AccessorySystemWindow::kWarehouseTab);
+        rig.runFor(kSettleSeconds);
+        require(!AccessorySystemManager::get().getAccessoryBox().getShowAccessoryInfos().empty() &&
+                    !rig.all<warehouse::AccessoryItem>().empty(),
+                "accessories in the warehouse");
     });
-    scene("laboratory", [&] { open(routes::Lab{}); });
-    scene("activity hub", [&] { open(routes::Activities{}); });
+    scene("laboratory", [&] {
+        open(routes::Lab{});
+        rig.runFor(kSettleSeconds);
+        require(!rig.all<LabAircraftItem>().empty(), "aircraft to strengthen");
+    });
+    scene("activity hub", [&] {
+        open(routes::Activities{});
+        rig.runFor(kSettleSeconds);
+        const auto& open = ActivityManager::get().getOpenActList();
+        require(!open.empty() && rig.all<ActivityListItem>().size() == open.size(), "a tile for each event");
+    });
 }
 
 Report measureTheGame(const Selection& only) {
@@ -464,7 +529,7 @@ Report measureTheGame(const Selection& only) {
             }
         }
     };
-    timeOpenings(everyWindow());
+    timeOpenings(everyWindowAndTab());
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();
     if (!only.isWhole()) return report;
@@ -531,7 +596,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The game's figures first: the start counts from the start of the process.
-    morvask::test::write(morvask::test::measureTheGame(only), only);
+    try {
+        morvask::test::write(morvask::test::measureTheGame(only), only);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << "\n";
+        return 1;
+    }
     if (only.isWhole()) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

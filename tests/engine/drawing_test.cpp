@@ -262,6 +262,29 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphPageFillingUp) {
     }
 }
 
+TEST_F(DrawingTest, AFrameDrawnAgainShowsWhatItShowedWithItsNewPicturesAndText) {
+    const std::string picture = save("quarters.png", quarters(40));
+    Engine::get().capture();  // makes the window, and its context, before anything is drawn
+    place(scene(), make<Sprite>(picture), {60, 60});
+    const auto label = place(scene(), make<Label>("first", 40), {300, 300});
+    const auto differing = [](const Image& one, const Image& other) {
+        int count = 0;
+        for (int y = 0; y < one.size().height; ++y)
+            for (int x = 0; x < one.size().width; ++x) count += one.at(x, y) != other.at(x, y);
+        return count;
+    };
+    // The first frame makes the picture's and the glyphs' textures; the second paints new glyphs into a page.
+    for (const char* text : {"first", "second text"}) {
+        label->setString(text);
+        Renderer& renderer = Engine::get().composeFrame();
+        renderer.submit();
+        const Image drawn = renderer.readPixels();
+        ASSERT_EQ(designPixel(drawn, {50, 50}), kBlue);
+        renderer.resubmit();
+        EXPECT_EQ(differing(renderer.readPixels(), drawn), 0) << text;
+    }
+}
+
 TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {
     save("font.png", quarters(20));
     std::ofstream{pictures.path() / "res/font.fnt"} << R"({"texture": "font.png", "lineHeight": 30, "glyphs": {

@@ -1,6 +1,9 @@
+#include <malloc.h>
+
 #include "base/event.h"
 #include "base/scheduler.h"
 #include "devserver/seeds.h"
+#include "engine/render/texture.h"
 #include "game/connection/return_to_login.h"
 #include "game/player/player_instance.h"
 #include "home_journey.h"
@@ -25,23 +28,29 @@ constexpr double kArrivalSeconds = 5;
 
 /// What stays alive between frames. A screen that forgets to let go of something makes one of these grow with every
 /// round, while the home page itself changes only a little as time passes: when a gift is ready a badge comes and its
-/// countdown ends, one node more and one timer less.
+/// countdown ends, one node more and one timer less. The heap also holds what the development server, which runs in
+/// this process, keeps of the requests, and what caches fill once; a leak of a window's rows or pictures is far above.
 struct Census {
     int nodes = Node::liveCount();
     int listeners = EventDispatcher::liveListenerCount();
     int timers = Scheduler::get().pendingCount();
+    int textures = Texture::liveCount();
+    std::int64_t heapBytes = static_cast<std::int64_t>(mallinfo2().uordblks);
 
     /// Whether the two differ by no more than the home page's own changes.
     friend bool operator==(const Census& a, const Census& b) {
         constexpr int kDriftNodes = 4;
         constexpr int kDriftOthers = 2;
+        constexpr std::int64_t kDriftBytes = std::int64_t{1} << 20;
         return std::abs(a.nodes - b.nodes) <= kDriftNodes && std::abs(a.listeners - b.listeners) <= kDriftOthers &&
-               std::abs(a.timers - b.timers) <= kDriftOthers;
+               std::abs(a.timers - b.timers) <= kDriftOthers && std::abs(a.textures - b.textures) <= kDriftOthers &&
+               std::abs(a.heapBytes - b.heapBytes) <= kDriftBytes;
     }
 };
 
 void PrintTo(const Census& census, std::ostream* out) {
-    *out << census.nodes << " nodes, " << census.listeners << " listeners, " << census.timers << " timers";
+    *out << census.nodes << " nodes, " << census.listeners << " listeners, " << census.timers << " timers, "
+         << census.textures << " textures, " << census.heapBytes / 1024 << " KB of heap";
 }
 
 class ChurnJourney : public HomeJourney {
@@ -82,7 +91,7 @@ TEST_P(EveryWindowChurn, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     play();
     given(devserver::seedFullPlayer);
     runFor(kArrivalSeconds);
-    auto all = everyWindow();
+    auto all = everyWindowAndTab();
     all.push_back({"battle", [this](ClientRig&) { fight(); }});
     std::vector<WindowOpening> share;
     for (std::size_t index = GetParam(); index < all.size(); index += kShares) share.push_back(all[index]);

@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_P(Gallery, EveryWindowReadsWell) {
-    showAll(everyWindow());
+    showAll(everyWindowAndTab());
 }
 
 TEST_P(Gallery, TheStoresWindowsReadWell) {

@@ -42,7 +42,10 @@ void TestServer::describeIn(DeploymentSettings& settings) {
 }
 
 void TestServer::poll() {
-    if (server_) server_->poll();
+    if (!server_) return;
+    const auto start = std::chrono::steady_clock::now();
+    server_->poll();
+    polling_ += std::chrono::steady_clock::now() - start;
 }
 
 void TestServer::start() {

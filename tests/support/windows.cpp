@@ -23,6 +23,7 @@
 #include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
 #include "screens/activities/hub/activity_main_window.h"
+#include "screens/activities/sign/sign_window.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/common/routes/accessory_routes.h"
@@ -510,6 +511,38 @@ const std::vector<WindowOpening>& everyWindow() {
     return windows;
 }
 
+const std::vector<WindowOpening>& otherTabs() {
+    using routes::AircraftFactory;
+    using routes::Building;
+    static const std::vector<WindowOpening> windows{
+        {"command centre's about",
+         [](ClientRig&) { open(Building{.location = at::center, .tab = Building::kWorkTab}); }},
+        {"research centre's upgrade", [](ClientRig&) { open(Building{.location = at::study}); }},
+        {"hangar production",
+         [](ClientRig&) { open(AircraftFactory{.location = at::planeOne, .tab = AircraftFactory::kProductionTab}); }},
+        {"hangar orders",
+         [](ClientRig&) { open(AircraftFactory{.location = at::planeOne, .tab = AircraftFactory::kOrdersTab}); }},
+        {"modify factory production",
+         [](ClientRig&) { open(AircraftFactory{.location = at::make, .tab = AircraftFactory::kProductionTab}); }},
+        {"modify factory orders",
+         [](ClientRig&) { open(AircraftFactory{.location = at::make, .tab = AircraftFactory::kOrdersTab}); }},
+        {"buffs", [](ClientRig&) { open(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab}); }},
+        {"sign-in streak", [](ClientRig& rig) { frontmost<SignWindow>(rig)->selectTab(SignWindow::kContinueTab); },
+         [](ClientRig& rig) {
+             hub(rig);
+             rig.tap("activity1");
+             rig.runFor(kSettleSeconds);
+         }},
+    };
+    return windows;
+}
+
+std::vector<WindowOpening> everyWindowAndTab() {
+    std::vector<WindowOpening> windows = everyWindow();
+    windows.insert(windows.end(), otherTabs().begin(), otherTabs().end());
+    return windows;
+}
+
 const std::vector<WindowOpening>& sellingWindows() {
     static const std::vector<WindowOpening> windows{
         // The store opens once its goods have come, which may take longer than a settling under load.
@@ -525,7 +558,7 @@ const std::vector<WindowOpening>& sellingWindows() {
 }
 
 const WindowOpening& windowNamed(std::string_view name) {
-    for (const auto* list : {&everyWindow(), &sellingWindows()})
+    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows()})
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};

@@ -29,7 +29,13 @@ inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
 /// player's base (`devserver::seedFullPlayer`), with `kEmptyPlot` unbuilt.
 const std::vector<WindowOpening>& everyWindow();
 
-/// The window of `everyWindow` or `sellingWindows` of that name; throws when there is none.
+/// The tabs of those windows that none of their openings shows: the churn, the gallery and the benchmark open these
+/// too. The monkey jumps to `everyWindow` alone, so that its kept games play as they did.
+const std::vector<WindowOpening>& otherTabs();
+/// `everyWindow` and then `otherTabs`.
+std::vector<WindowOpening> everyWindowAndTab();
+
+/// The window of `everyWindow`, `otherTabs` or `sellingWindows` of that name; throws when there is none.
 const WindowOpening& windowNamed(std::string_view name);
 
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.

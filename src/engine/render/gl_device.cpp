@@ -71,6 +71,8 @@ GlDevice::~GlDevice() {
 
 void GlDevice::draw(const Batcher& frame) {
     ++frame_;
+    sent_.clear();
+    decoded_.clear();
     // Updating a texture in mid-frame would make the driver finish what it has been given so far.
     textureIds_.clear();
     for (const Batch& batch : frame.batches()) {
@@ -78,7 +80,25 @@ void GlDevice::draw(const Batcher& frame) {
             textureIds_.push_back(update(texture));
         }
     }
+    drawBatches(frame);
+    trimUploads();
+}
 
+void GlDevice::redraw(const Batcher& frame) {
+    for (const Sent& sent : sent_) {
+        bindTexture(bound_.activeUnit, sent.id);
+        setSampling(sent.nearestSampling);
+        if (!sent.image) continue;
+        if (sent.rows.top == sent.rows.bottom) {
+            uploadWhole(*sent.image);
+        } else {
+            uploadRows(*sent.image, sent.rows);
+        }
+    }
+    drawBatches(frame);
+}
+
+void GlDevice::drawBatches(const Batcher& frame) {
     glViewport(0, 0, frame.surface().width, frame.surface().height);
     applyStencil({});
     glClearColor(0, 0, 0, 1);
@@ -93,7 +113,6 @@ void GlDevice::draw(const Batcher& frame) {
         drawBatch(batch, frame.surface(), ids.first(static_cast<size_t>(batch.textureCount)));
         ids = ids.subspan(static_cast<size_t>(batch.textureCount));
     }
-    trimUploads();
 }
 
 void GlDevice::uploadVertices(std::span<const Vertex> vertices) {
@@ -167,11 +186,15 @@ unsigned GlDevice::update(const TexturePtr& texture) {
     bindTexture(bound_.activeUnit, upload.id);
     upload.nearestSampling = texture->hasNearestSampling();
     setSampling(upload.nearestSampling);
+    Sent& sent = sent_.emplace_back(Sent{.id = upload.id, .nearestSampling = upload.nearestSampling});
     if (isNew) {
-        upload.bytes = texture->file().empty() ? uploadWhole(texture->pixels()) : uploadWhole(decode(texture->file()));
+        sent.image = texture->file().empty() ? &texture->pixels() : &decoded_.emplace_back(decode(texture->file()));
+        upload.bytes = uploadWhole(*sent.image);
         uploadedBytes_ += upload.bytes;
     } else if (edited.top != edited.bottom) {
-        uploadRows(texture->pixels(), edited);
+        sent.image = &texture->pixels();
+        sent.rows = edited;
+        uploadRows(*sent.image, edited);
     }
     return upload.id;
 }

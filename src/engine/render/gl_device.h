@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ public:
     ~GlDevice();
 
     void draw(const Batcher& frame);
+    /// Draws the frame last drawn once more with the same OpenGL calls, its texture uploads included, and none of the
+    /// work that chose them; the frame's batches must be unchanged.
+    void redraw(const Batcher& frame);
     static Image readPixels(PixelSize surface);
 
 private:
@@ -37,6 +41,15 @@ private:
         std::optional<StencilUse> stencil;
     };
 
+    /// A texture's sampling set, and its pixels uploaded if `image` is set: whole, or the rows given.
+    struct Sent {
+        unsigned id = 0;
+        bool nearestSampling = false;
+        const Image* image = nullptr;
+        Texture::Rows rows;
+    };
+
+    void drawBatches(const Batcher& frame);
     void drawBatch(const Batch& batch, PixelSize surface, std::span<const unsigned> textureIds);
     /// Fills the vertex buffer, which keeps its size from frame to frame: made anew, a buffer would make the driver
     /// allocate its storage and set up the vertex arrays again.
@@ -56,6 +69,9 @@ private:
     /// The textures of the frame's batches, in order, as the device names them.
     std::vector<unsigned> textureIds_;
     Uploads uploads_;
+    /// What the last frame sent of its textures, in order, and the pictures it decoded for that.
+    std::vector<Sent> sent_;
+    std::deque<Image> decoded_;
     size_t uploadedBytes_ = 0;
     uint64_t frame_ = 0;
 };

@@ -53,6 +53,11 @@ void Renderer::submit() {
     device_->draw(*batcher_);
 }
 
+void Renderer::resubmit() {
+    if (!device_) return submit();
+    device_->redraw(*batcher_);
+}
+
 Image Renderer::readPixels() {
     return GlDevice::readPixels(batcher_->surface());
 }

@@ -59,6 +59,9 @@ public:
     void beginFrame(Size designSize, PixelSize surface);
     /// Draws what was collected since `beginFrame`; may be repeated. Throws when the shaders do not build.
     void submit();
+    /// Draws the frame last submitted again with the very same OpenGL calls, its texture uploads included, but none
+    /// of the work that chose them: what the calls alone cost. Only between `submit` and the next `beginFrame`.
+    void resubmit();
     /// The submitted frame, to be read before the buffers are swapped.
     Image readPixels();
     FrameStats stats() const;

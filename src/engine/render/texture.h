@@ -24,6 +24,9 @@ public:
     /// Stands for a picture in memory, whose colours are premultiplied by their alpha.
     explicit Texture(Image pixels) : size_{pixels.size()}, pixels_{std::move(pixels)} {}
 
+    /// How many textures there are, in memory or standing for files.
+    static int liveCount() { return live_; }
+
     PixelSize size() const { return size_; }
     /// Empty for a picture in memory.
     const std::string& file() const { return file_; }
@@ -44,6 +47,15 @@ public:
     bool hasNearestSampling() const { return nearestSampling_; }
 
 private:
+    struct Counted {
+        Counted() { ++live_; }
+        Counted(const Counted&) : Counted{} {}
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { --live_; }
+    };
+
+    inline static int live_ = 0;
+    Counted counted_;
     std::string file_;
     PixelSize size_;
     Image pixels_;

@@ -147,14 +147,15 @@ TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginStartsItAgainFromItsOwnPag
 
 TEST_F(MailTest, AFullBoxKeepsWhatThePlayerWasToldOfAndDropsItsOldestMailButNoAttachmentAtTheNextLogin) {
     const std::int64_t gift = newestIn(Common);
-    receiveLetters(120);
-    EXPECT_EQ(counts(Common), std::pair(121, 121));
+    constexpr int kKept = devserver::Mailbox::kMailsPerBox;
+    receiveLetters(kKept + 20);
+    EXPECT_EQ(counts(Common), std::pair(kKept + 21, kKept + 21));
     const std::int64_t firstPushed = std::next(box(Common).infos.begin())->first;
     EXPECT_EQ(run(ReadMailCommand{Common, firstPushed}).state, ReturnCode::SUCCESS) << "the server still holds it";
     login();
-    EXPECT_EQ(counts(Common), std::pair(100, 100));
+    EXPECT_EQ(counts(Common), std::pair(255, 255)) << "a byte's largest count";
     while (box(Common).hasMore.value_or(false)) run(GetTenMailCommand{Common, oldestIn(Common)});
-    EXPECT_EQ(std::ssize(box(Common).infos), 100);
+    EXPECT_EQ(std::ssize(box(Common).infos), kKept);
     EXPECT_FALSE(box(Common).infos.contains(firstPushed));
     EXPECT_EQ(run(GetSysAwardCommand{gift}).state, ReturnCode::SUCCESS);
 }

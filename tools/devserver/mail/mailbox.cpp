@@ -10,7 +10,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr std::size_t kMailsPerBox = 100;
 constexpr std::size_t kSharesKept = 100;
 
 bool hasUnclaimedAttachment(const MailHeader& header) {
@@ -92,7 +91,7 @@ void trimFullBoxes(Context player) {
     for (const MailBoxIndex box : kMailBoxes) {
         Mailbox::Headers& headers = player.state<Mailbox>().of(box);
         auto oldest = headers.begin();
-        while (headers.size() > kMailsPerBox) {
+        while (headers.size() > Mailbox::kMailsPerBox) {
             oldest = std::find_if_not(oldest, headers.end(),
                                       [](const auto& held) { return hasUnclaimedAttachment(held.second); });
             if (oldest == headers.end()) break;

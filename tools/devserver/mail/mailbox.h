@@ -10,6 +10,9 @@ namespace morvask::devserver {
 /// A player's mail headers. The bodies are records of their own, so that a list reads little.
 struct Mailbox {
     static constexpr std::string_view kKind = "mailbox";
+    /// What a box keeps, as a long-standing player's does; a login trims a fuller one. The counts that a list
+    /// reports stop at a byte's 255.
+    static constexpr std::size_t kMailsPerBox = 300;
     /// By mail id.
     using Headers = std::map<Id, protocol::MailHeader>;
 
