@@ -19,6 +19,7 @@
 #include "platform/archive.h"
 #include "platform/byte_records.h"
 #include "platform/deployment.h"
+#include "platform/key_chain_utils.h"
 #include "protocol/accessory/accessory_messages.h"
 #include "protocol/activities/dynamic_messages.h"
 #include "protocol/activities/fixed_messages.h"
@@ -232,6 +233,15 @@ void writeReceipt() {
     DataStorage::addReceipt(kPlayer, {"receipt", "product"});
 }
 
+void writeAccount() {
+    DataStorage::putUniqueId("device-7");
+    DataStorage::putLoginData(LoginData{.uid = "device-7", .isTourist = true, .serverId = 3});
+}
+
+void writeAccounts() {
+    DataStorage::putHistoryLoginData({{.uid = "a@b.c", .serverId = 1}, {.uid = "device-7", .isTourist = true}});
+}
+
 void writeNotifications() {
     DataStorage::putLocalNotificationInfo({{"a", {"a", 1, "text", 2}}});
 }
@@ -245,19 +255,27 @@ constexpr std::pair<void (*)(), void (*)()> kRecords[] = {
     {writeReceipt, [] { DataStorage::getIapReceipts(kPlayer); }},
     {[] { DataStorage::getIapOrderId(); }, [] { DataStorage::getIapOrderId(); }},
     {writeNotifications, [] { DataStorage::getLocalNotificationInfo(); }},
+    // These four live in the key ring, and in files of their own where no ring answers.
+    {[] { DataStorage::putUniqueId("device-7"); }, [] { DataStorage::getUniqueId(); }},
+    {[] { DataStorage::putTestSwitchData({true}); }, [] { DataStorage::getTestSwitchData(); }},
+    {writeAccount, [] { DataStorage::getLoginData(); }},
+    {writeAccounts, [] { DataStorage::getHistoryLoginData(); }},
 };
 
 /// What the game keeps between runs, after a crash or a full disk left any bytes in one of its records: the first
-/// byte chooses the record, the others replace its file.
+/// byte chooses the record, the others replace its file (the key ring's files too, as kept where no ring answers).
 void storedRecords(Bytes input) {
     if (input.empty()) return;
     const fs::path& folder = scratch("records");
     static std::optional<ByteRecords> records;
+    static std::optional<KeyChainUtils> keyChain;
     records.reset();
+    keyChain.reset();
     records.emplace(folder);
+    keyChain.emplace(nullptr, folder / "key_chain");
     const auto& [write, read] = kRecords[input[0] % std::size(kRecords)];
     write();
-    for (const auto& entry : fs::directory_iterator{folder}) {
+    for (const auto& entry : fs::recursive_directory_iterator{folder}) {
         if (!entry.is_regular_file()) continue;
         std::ofstream{entry.path(), std::ios::binary | std::ios::trunc}.write(
             reinterpret_cast<const char*>(input.data() + 1), static_cast<std::streamsize>(input.size() - 1));

@@ -10,11 +10,14 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -51,13 +54,16 @@
 #include "platform/disk.h"
 #include "platform/phone/cashier.h"
 #include "rules/props/prop_table.h"
+#include "screens/battle/fight_window.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/popups/award_views.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/home_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/common/routes/store_routes.h"
+#include "screens/guide/create_player_window.h"
 #include "screens/guide/guide_steps.h"
 #include "screens/login/loading_scene.h"
 #include "services/cfg.h"
@@ -72,8 +78,10 @@
 #include "support/stage.h"
 #include "ui/audio_manager.h"
 #include "ui/popups/communication_waiting_mask.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_effect.h"
+#include "ui/windows/window_manager.h"
 
 extern char** environ;
 
@@ -176,9 +184,45 @@ std::string describeSettings(SecondClientSide&, const Words&) {
 const std::vector<std::string> kPackageFiles{"res/killed/a.txt", "res/killed/b.txt", "res/killed/c.txt",
                                              "res/killed/d.txt"};
 
+/// The times that something lands in the update's copy while it lives: each of the package's files, the record of its
+/// version, and the copy itself as it takes the folder's place.
+int landings() {
+    return static_cast<int>(kPackageFiles.size()) + 2;
+}
+
+/// While above 0, the installing thread holds still before the landing that brings it to 0, and waits there to be
+/// killed: the copy lives a few milliseconds only, which a busy machine's killer would miss.
+std::atomic<int> landingsBeforeTheHold{0};
+
+void holdIfDue(const char* from, const char* to) {
+    const auto isInTheCopy = [](const char* path) { return std::string_view{path}.find(".next") != std::string::npos; };
+    if (landingsBeforeTheHold.load() <= 0 || !(isInTheCopy(from) || isInTheCopy(to))) return;
+    if (--landingsBeforeTheHold == 0) std::this_thread::sleep_for(std::chrono::seconds{60});
+}
+
+}  // namespace
+}  // namespace morvask::test
+
+// Every file lands by a rename, as the disk's atomic writes and the update's exchange of folders do it; these stand in
+// for the system's own in this program, for the killed client to hold still where the test asks.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    morvask::test::holdIfDue(from, to);
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    morvask::test::holdIfDue(from, to);
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+namespace morvask::test {
+namespace {
+
 /// As after a login that tells of a newer version: back to the login scene, which the game answers with a new loading
 /// scene; its start fetches the server list, installs the package that the list offers and comes to the login view.
+/// "update\tVERSION\tN" holds the installation before the Nth landing in the update's copy.
 std::string installUpdate(SecondClientSide& side, const Words& words) {
+    if (words.size() > 2) landingsBeforeTheHold = std::stoi(words[2]);
     Owner waiting;
     std::optional<int> failure;
     ResUpdate& updates = ResUpdate::get();
@@ -346,39 +390,133 @@ std::string describeGuide(SecondClientSide& side, const Words&) {
     return fmt::format("{} {}", position, isTipShown() ? "tip" : "pointer");
 }
 
-/// The player follows the step that runs on the home page through to its end: each tip is tapped away, and each
-/// pointed control is tapped at the middle of the veil's opening once the arrow has come to rest. The step's save
-/// then stands on the server: it was sent before the step ended, and the server answers in turn.
-std::string followGuideStep(SecondClientSide& side, const Words&) {
-    Stage& stage = side.stage();
-    morvask::open(routes::HomePage{});
+/// What a player does while a step of the guide leads: each tip tapped away at the screen's middle, each pointed
+/// control tapped at the middle of the veil's opening once the arrow has stood still half a second, a battle's panel
+/// closed when it has ended, a reward tapped away, and the commander named when the guide asks. Nothing is done while
+/// a request masks the input.
+class GuideFollower {
+public:
+    GuideFollower(SecondClientSide& side, std::string name)
+        : side_{side}, name_{std::move(name)}, taskAwards_{side.rig().feedback.taskAwards.size()} {}
+
+    /// What to do now, or nothing while the step shows nothing to do.
+    std::function<void()> next() {
+        Stage& stage = side_.stage();
+        // This client records what the game's screens would show; a claimed task's reward they show as the game does,
+        // for the player to tap away.
+        if (RecordedFeedback& feedback = side_.rig().feedback; feedback.taskAwards.size() > taskAwards_) {
+            taskAwards_ = feedback.taskAwards.size();
+            MUIAlter_noTitle::show({.info = AwardDataDecoder::awardSheet(feedback.taskAwards.back()),
+                                    .callback = Callback<AlterFlag>::unowned(
+                                        [closed = std::move(feedback.closeTaskAward)] { closed(); })});
+            return {};
+        }
+        const auto veil = BGMgr::get().getHollowMask();
+        const bool isVeiled = veil && veil->getParent();
+        if (!stage.all<CommunicationWaitingMask>().empty()) {
+            aim_.reset();
+            return {};
+        }
+        if (!stage.findAll("guideTipBox").empty()) return [this] { tapAt("a tip", visibleSize().centre()); };
+        if (!isNamed_ && !stage.all<CreatePlayerWindow>().empty()) {
+            return [this, &stage] {
+                said("the name");
+                rest(side_, 1);
+                stage.fillIn("roleNameInput", name_);
+                stage.tap("roleOk");
+                isNamed_ = true;
+                rest(side_);
+            };
+        }
+        if (!stage.all<FightWindow>().empty() && !stage.findAll("uiCloseButton").empty()) {
+            return [this, &stage] {
+                said("the battle's close");
+                rest(side_, 1);
+                if (!stage.findAll("uiCloseButton").empty()) stage.tap("uiCloseButton");
+                rest(side_);
+            };
+        }
+        if (!isVeiled && !stage.all<MUIAlter_noTitle>().empty())
+            return [this] { tapAt("a reward", Vec2{visibleSize().width / 2, 100}); };
+        const auto point = pointedAt();
+        stillFrames_ = point && aim_ && (*point - *aim_).length() < 1 ? stillFrames_ + 1 : 0;
+        aim_ = point;
+        // The arrow has come to rest over the control.
+        if (stillFrames_ >= kFramesPerSecond / 2) {
+            return [this, at = *point] {
+                said(fmt::format("the pointer at ({:.0f}, {:.0f})", at.x, at.y));
+                sameTaps_ = lastTap_ && (at - *lastTap_).length() < 1 ? sameTaps_ + 1 : 1;
+                lastTap_ = at;
+                // A pointed control that answers no tap leaves the player stuck. The command centre's button takes
+                // eight in a row, an upgrade and its free finish four times over.
+                if (sameTaps_ > 12) {
+                    side_.stage().screenshot("kill/guide_stuck");
+                    throw std::runtime_error{fmt::format("step {} points at ({:.0f}, {:.0f}) after {} taps there",
+                                                         runningPosition(), at.x, at.y, sameTaps_ - 1)};
+                }
+                side_.stage().tap(at);
+                rest(side_);
+                aim_.reset();
+            };
+        }
+        return {};
+    }
+
+private:
+    /// Into the log, which a failure shows.
+    static void said(std::string_view what) {
+        const auto top = WindowManager::getCurrentWindow();
+        fmt::print("guide step {}: {} on {}\n", runningPosition(), what, top ? top->getClassName() : "the home page");
+        std::fflush(stdout);
+    }
+
+    void tapAt(std::string_view what, Vec2 point) {
+        said(what);
+        lastTap_.reset();
+        rest(side_);
+        side_.stage().tap(point);
+        rest(side_);
+        aim_.reset();
+    }
+
+    SecondClientSide& side_;
+    std::string name_;
+    std::optional<Vec2> aim_;
+    int stillFrames_ = 0;
+    bool isNamed_ = false;
+    std::size_t taskAwards_;
+    std::optional<Vec2> lastTap_;
+    int sameTaps_ = 0;
+};
+
+/// The player follows the step that runs on the home page through to its end ("guide\tNAME": the name that the
+/// commander takes if the step asks for one). The step's save then stands on the server: it was sent before the step
+/// ended, and the server answers in turn. Each thing to do has its own patience, as a battle plays long between two.
+std::string followGuideStep(SecondClientSide& side, const Words& words) {
+    // A client that has just logged in comes to the home page, where the guide starts; one whose last step has just led
+    // on to this one stays where it is, as a new home page would start the step again.
+    if (runningPosition() == 0) morvask::open(routes::HomePage{});
     waitFor(side, "a step of the guide", [] { return runningPosition() != 0; });
     const int position = runningPosition();
     if (position < 0) throw std::runtime_error{"a step of no position runs"};
-    std::optional<Vec2> aim;
-    int stillFrames = 0;
-    waitFor(side, fmt::format("the end of step {}", position), [&] {
-        if (runningPosition() != position) return true;
-        const bool isFree = stage.all<CommunicationWaitingMask>().empty();
-        if (isFree && !stage.findAll("guideTipBox").empty()) {
-            rest(side);
-            stage.tap(visibleSize().centre());
-            aim.reset();
-            return false;
+    GuideFollower follower{side, words.size() > 1 ? words[1] : "Rehearsal"};
+    for (;;) {
+        std::function<void()> act;
+        try {
+            waitFor(side, fmt::format("what step {} shows next", position), [&] {
+                if (runningPosition() != position) return true;
+                act = follower.next();
+                return static_cast<bool>(act);
+            });
+        } catch (const std::runtime_error&) {
+            side.stage().screenshot("kill/guide_stuck");
+            throw;
         }
-        const auto point = pointedAt();
-        stillFrames = point && aim && (*point - *aim).length() < 1 ? stillFrames + 1 : 0;
-        aim = point;
-        // The arrow has come to rest over the control.
-        if (isFree && stillFrames >= kFramesPerSecond / 2) {
-            stage.tap(*point);
-            rest(side);
-            aim.reset();
-        }
-        return false;
-    });
+        if (!act) break;
+        act();
+    }
     execAndWait(side, GetAnnounceInfoCommand{});
-    return {};
+    return std::to_string(position);
 }
 
 /// As a player writes to a friend: the editor opened to the name, the subject and the body typed, send, and yes to the
@@ -447,6 +585,12 @@ struct Operation {
     SecondClient::Options options;
     /// Once, when the killed client's player exists, before it logs in again.
     std::function<void()> prepare = [] {};
+    /// Once, after `prepare`, with the client that the first trial will kill: to learn where the trials start from.
+    /// It is told how many trials follow.
+    std::function<void(SecondClient& victim, int trials)> rehearse = [](SecondClient&, int) {};
+    /// How long the uncut command of that trial takes, where the trials' commands differ; the kills fall up to a tenth
+    /// beyond it. Else the first trial's, which runs whole, tells.
+    std::function<std::chrono::steady_clock::duration(int trial)> wholeOf;
     /// Before each trial: what the trial starts from.
     std::function<void(int trial)> before = [](int) {};
     /// The client starts again after `before`, and so logs in to what it set.
@@ -480,6 +624,7 @@ protected:
         victimId = victim->playerId();
         operation.prepare();
         victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
+        operation.rehearse(*victim, trials);
 
         std::vector<std::string> failures;
         const auto checkAfterRestart = [&](int trial, bool answered) {
@@ -509,8 +654,11 @@ protected:
         checkAfterRestart(0, true);
 
         std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(operation.name))};
-        std::uniform_int_distribution<std::int64_t> delays{
-            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 11 / 10};
+        const auto delay = [&](int trial) {
+            const auto uncut = operation.wholeOf ? operation.wholeOf(trial) : whole;
+            return std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
+                0, std::chrono::duration_cast<std::chrono::microseconds>(uncut).count() * 11 / 10}(random)};
+        };
         int answers = 0;
         int worstTrials = 0;
         int worstMoments = 0;
@@ -529,8 +677,7 @@ protected:
             if (isTime) isTime = [isAt = std::move(isTime), &hasCome] { return hasCome = isAt(); };
             victim->send(operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
-            const auto deadline =
-                atWorst ? now + std::chrono::seconds{30} : now + std::chrono::microseconds{delays(random)};
+            const auto deadline = atWorst ? now + std::chrono::seconds{30} : now + delay(trial);
             const bool answered = victim->kill(deadline, isTime).has_value();
             answers += answered;
             worstTrials += atWorst;
@@ -693,7 +840,12 @@ Operation KilledClient::updateOperation() {
                 state->second = version;
                 for (std::size_t index = 0; index < kPackageFiles.size(); ++index) state->second += " " + version;
             },
-        .command = [](int trial) { return fmt::format("update\t9.{}", trial + 1); },
+        // A trial at its worst moment holds before one of the landings, each in turn.
+        .command =
+            [](int trial) {
+                if (trial == 0 || trial % 3 != 0) return fmt::format("update\t9.{}", trial + 1);
+                return fmt::format("update\t9.{}\t{}", trial + 1, trial / 3 % landings() + 1);
+            },
         // While the copy of the update folder is being filled.
         .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, ".next").empty(); },
         // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
@@ -823,47 +975,94 @@ Operation KilledClient::drawOperation() {
     };
 }
 
-/// The steps that the trials follow, each on the home page of a new commander, and the position that each saves on the
-/// way: the command centre's upgrade, saved as the first of its four upgrades starts, and the hangar's first aircraft,
-/// saved at the price's confirmation. The longer comes first, so that the whole trial's time covers both.
-constexpr std::array<std::pair<int, int>, 2> kGuideSaves{{{7, 8}, {4, 5}}};
+/// The guide's steps, each of which saves the position after its own on the way: trial 0 follows the first, each
+/// further trial the next, round all of them.
+int guideStepOf(int trial) {
+    return 1 + trial % kGuideStepCount;
+}
+
+/// The positions that a trial of a step may leave on the server: where the step began, and what it saves. The name's
+/// step leads at once to the last, which saves the position past it as it starts; the guide's stop at the last step's
+/// end saves 0. A kill may fall between the two saves.
+struct GuideSaves {
+    int before = 0;
+    int after = 0;
+    std::optional<int> between;
+};
+
+GuideSaves guideSavesOf(int position) {
+    if (position == kGuideStepCount - 1) return {position, position + 2, position + 1};
+    if (position == kGuideStepCount) return {position, 0, position + 1};
+    return {position, position + 1, std::nullopt};
+}
+
+/// What the restarted client shows of a guide saved at that position.
+std::string guideShownAt(int position) {
+    return position >= 1 && position <= kGuideStepCount ? std::to_string(position) : "none";
+}
 
 Operation KilledClient::guideOperation() {
     struct State {
-        devserver::PlayerState newCommander;
-        std::pair<int, int> positions;  ///< Where the step began, and what it saves.
+        /// The commander as the rehearsal found it at the start of each step, and how long the step took.
+        std::vector<devserver::PlayerState> starts;
+        std::vector<std::chrono::steady_clock::duration> wholes;
+        GuideSaves saves;  ///< Of the trial's step.
     };
     auto state = std::make_shared<State>();
+    const auto commander = [](int trial) { return fmt::format("Pilot{}", trial); };
     return {
         .name = "guide",
         .options = {.followsTheGuide = true},
-        .prepare =
-            [this, state] {
-                server.as(victimId,
-                          [&](Context context) { state->newCommander = context.state<devserver::PlayerState>(); });
+        .prepare = [this] { server.as(victimId, [](Context context) { Player{context}.profile().guideIndex = 1; }); },
+        // A new commander is led through the steps that the trials will follow, by the same taps.
+        .rehearse =
+            [this, state](SecondClient& victim, int trials) {
+                const int last = std::min(kGuideStepCount, guideStepOf(0) + trials);
+                for (int position = 1; position <= last; ++position) {
+                    server.as(victimId, [&](Context context) {
+                        state->starts.push_back(context.state<devserver::PlayerState>());
+                        state->starts.back().record.profile.guideIndex = position;
+                    });
+                    const auto start = std::chrono::steady_clock::now();
+                    std::string followed;
+                    try {
+                        followed = victim.ask("guide\tRehearsal");
+                    } catch (const std::runtime_error& error) {
+                        throw std::runtime_error{fmt::format("{}; it said:\n{}", error.what(), victim.lastWords())};
+                    }
+                    const int saved = onVictim([](Player& player) { return player.profile().guideIndex; });
+                    if (followed != std::to_string(position) || saved != guideSavesOf(position).after) {
+                        throw std::runtime_error{fmt::format(
+                            "the rehearsal followed step {} for step {}, which saved {}", followed, position, saved)};
+                    }
+                    state->wholes.push_back(std::chrono::steady_clock::now() - start);
+                    fmt::print("guide: step {} takes {:.1f} s\n", position,
+                               std::chrono::duration<double>(state->wholes.back()).count());
+                }
             },
-        // Each trial's commander is as new, at the start of its step.
+        .wholeOf = [state](int trial) { return state->wholes.at(static_cast<std::size_t>(guideStepOf(trial) - 1)); },
+        // Each trial's commander is as the rehearsal found it at the start of the trial's step.
         .before =
             [this, state](int trial) {
-                state->positions = kGuideSaves[static_cast<std::size_t>(trial) % kGuideSaves.size()];
+                const int position = guideStepOf(trial);
+                state->saves = guideSavesOf(position);
                 server.as(victimId, [&](Context context) {
-                    context.state<devserver::PlayerState>() = state->newCommander;
-                    Player{context}.profile().guideIndex = state->positions.first;
+                    context.state<devserver::PlayerState>() = state->starts.at(static_cast<std::size_t>(position - 1));
                 });
             },
         .startsAfresh = true,
-        .command = [](int) { return std::string{"guide"}; },
+        .command = [commander](int trial) { return "guide\t" + commander(trial); },
         .requestsHandled = handled<protocol::SetGuideStepIndex>(),
         .check = [this, state](int, bool answered, SecondClient& restarted) -> std::string {
             const int now = onVictim([](Player& player) { return player.profile().guideIndex; });
-            const auto [before, after] = state->positions;
-            if (now != after && (answered || now != before)) {
+            const auto [before, after, between] = state->saves;
+            if (now != after && (answered || (now != before && now != between))) {
                 return fmt::format("the guide stands at {}, not {}", now,
                                    answered ? std::to_string(after) : fmt::format("{} or {}", before, after));
             }
             // Where the server stands, the restarted client leads the player on.
             const std::string shown = restarted.ask("guide?");
-            if (shown.substr(0, shown.find(' ')) == std::to_string(now)) return {};
+            if (shown.substr(0, shown.find(' ')) == guideShownAt(now)) return {};
             return fmt::format("the server holds the guide at {}, the restarted client shows \"{}\"", now, shown);
         },
     };

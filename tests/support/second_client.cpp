@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +77,57 @@ std::vector<std::string> split(const std::string& line, char separator) {
 
 /// Its answer when a check of its own has failed since the last command: an error in its log, a "??" text.
 constexpr std::string_view kFailed = "failed";
+
+/// How long a thread has waited for a processor while it could have run, from the second figure of its scheduler
+/// line; zero where the system does not tell.
+std::chrono::nanoseconds waitedForAProcessor(const std::string& schedstat) {
+    std::ifstream in{schedstat};
+    long long onProcessor = 0;
+    long long waiting = 0;
+    return in >> onProcessor >> waiting ? std::chrono::nanoseconds{waiting} : std::chrono::nanoseconds{0};
+}
+
+/// A wait on the other side, which the server in this process serves. It counts the clock's time less what this thread
+/// or the other side's main thread spent waiting for a processor: a machine that is starved stretches the wait, a side
+/// that hangs or waits for an answer that never comes does not. Even a starved wait ends, at ten times the patience.
+class Patience {
+public:
+    Patience(std::chrono::steady_clock::duration patience, int otherPid)
+        : patience_{patience},
+          other_{fmt::format("/proc/{}/schedstat", otherPid)},
+          start_{std::chrono::steady_clock::now()},
+          ownWait_{waitedForAProcessor(kOwn)},
+          otherWait_{waitedForAProcessor(other_)} {}
+
+    /// The time that counts so far.
+    std::chrono::steady_clock::duration counted() const { return onTheClock() - starved(); }
+    bool isOver() const {
+        // Only once the clock alone would have ended it are the waits read.
+        return onTheClock() > patience_ && (counted() > patience_ || onTheClock() > 10 * patience_);
+    }
+
+    /// What it waited, for a message.
+    std::string told() const {
+        const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
+        return fmt::format("{:.0f} s on the clock, {:.0f} s of them waiting for a processor", seconds(onTheClock()),
+                           seconds(starved()));
+    }
+
+private:
+    static constexpr const char* kOwn = "/proc/thread-self/schedstat";
+
+    std::chrono::steady_clock::duration onTheClock() const { return std::chrono::steady_clock::now() - start_; }
+    /// The two may wait at the same time: the longer wait alone is taken off.
+    std::chrono::steady_clock::duration starved() const {
+        return std::max(waitedForAProcessor(kOwn) - ownWait_, waitedForAProcessor(other_) - otherWait_);
+    }
+
+    std::chrono::steady_clock::duration patience_;
+    std::string other_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::nanoseconds ownWait_;
+    std::chrono::nanoseconds otherWait_;
+};
 
 }  // namespace
 
@@ -204,11 +256,14 @@ std::optional<std::string> SecondClient::takeAnswer(const std::string& command) 
 
 std::string SecondClient::ask(const std::string& command) {
     send(command);
-    const auto start = std::chrono::steady_clock::now();
+    // Longer than any one wait of the other side's, which says itself what did not come.
+    const Patience patience{2 * kAnswerPatience, pid_};
     for (;;) {
         if (auto answer = takeAnswer(command)) return *answer;
-        if (std::chrono::steady_clock::now() - start > kAnswerPatience)
-            throw std::runtime_error{fmt::format("the second client did not answer \"{}\"", command)};
+        if (patience.isOver()) {
+            throw std::runtime_error{fmt::format("the second client did not answer \"{}\" ({}); it said:\n{}", command,
+                                                 patience.told(), lastWords())};
+        }
         // The other client's requests reach this server, which only works while it is polled.
         server_.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
@@ -218,11 +273,13 @@ std::string SecondClient::ask(const std::string& command) {
 std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_point deadline,
                                               const std::function<bool()>& isTime) {
     std::optional<std::string> answer;
+    // The deadline falls as late in what the other side could do as on a quiet machine.
+    const Patience patience{deadline - std::chrono::steady_clock::now(), pid_};
     for (;;) {
         if (!answer) answer = takeAnswer("the command sent before the kill");
         server_.poll();
         // Once the command has ended, the moment awaited can no longer come.
-        if (std::chrono::steady_clock::now() >= deadline || (isTime && (isTime() || answer))) break;
+        if (patience.isOver() || (isTime && (isTime() || answer))) break;
         std::this_thread::sleep_for(std::chrono::microseconds{200});
     }
     if (pid_ > 0) {
@@ -365,10 +422,9 @@ protected:
     }
 
     void waitRealTime(const std::function<bool()>& isDone) override {
-        const auto start = std::chrono::steady_clock::now();
+        const Patience patience{kAnswerPatience, getppid()};
         while (!isDone()) {
-            if (std::chrono::steady_clock::now() - start > kAnswerPatience)
-                throw std::runtime_error{"no answer in time"};
+            if (patience.isOver()) throw std::runtime_error{fmt::format("no answer in time ({})", patience.told())};
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
@@ -376,10 +432,12 @@ protected:
 
     /// Steps until it is there; fails after some seconds.
     void waitShown(const std::string& what, const std::function<bool()>& isShown) {
-        const auto start = std::chrono::steady_clock::now();
+        const Patience patience{std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(kWaitForSeconds)),
+                                getppid()};
         while (!isShown()) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kWaitForSeconds))
-                throw std::runtime_error{fmt::format("\"{}\" did not show", what)};
+            if (patience.isOver())
+                throw std::runtime_error{fmt::format("\"{}\" did not show ({})", what, patience.told())};
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds{2});
         }
