@@ -209,6 +209,8 @@ protected:
     void raiseCommandOnce() {
         closeTip(texts::guide::kTipCommandIntro, "command_tip");
         follow(TGR_HOMEPAGE_PLAYER_PHOTO, "photo");
+        pointer(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+        expectArrowOffOtherButtons("command");
         follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, "command");
         follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON, "command_confirm");
         EXPECT_EQ(savedPosition(), 6);

@@ -71,10 +71,10 @@ void LockCover::init() {
     setName("lockCover");
     setBackGroundColor(Color{0, 0, 0, kOpacity});
     setTouchEnabled(true);
-    const auto badge = add<ImageView>("lockedBack.png", Stretch::Nine);
-    badge->setContentSize(kBadgeSize);
-    REL::toParent(H::Center, V::Middle, badge);
-    text_ = badge->add<XMLLabel>("", CssStyles::default22, kBadgeSize, H::Center, V::Middle);
+    badge_ = add<ImageView>("lockedBack.png", Stretch::Nine);
+    badge_->setContentSize(kBadgeSize);
+    REL::toParent(H::Center, V::Middle, badge_);
+    text_ = badge_->add<XMLLabel>("", CssStyles::default22, kBadgeSize, H::Center, V::Middle);
     text_->setName("lockText");
 }
 
@@ -84,6 +84,10 @@ void LockCover::setText(const std::string& text) {
 
 std::string LockCover::text() const {
     return text_->getString();
+}
+
+void LockCover::setBadgeMiddle(double y) {
+    badge_->setPosition({badge_->getPosition().x, y});
 }
 
 Handle<Node> windowOf(Node& node) {

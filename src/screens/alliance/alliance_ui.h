@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/id.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/alliance/alliance_manager.h"
 #include "protocol/return_code.h"
@@ -77,11 +78,14 @@ public:
     explicit LockCover(Size size) : Layout{size} {}
     void setText(const std::string& text);
     std::string text() const;
+    /// Moves the badge off the row's middle, to this height, so that the row's dimmed title stays readable.
+    void setBadgeMiddle(double y);
 
 private:
     void init() override;
 
     Handle<XMLLabel> text_;
+    Handle<ImageView> badge_;
 };
 
 /// The window that `node` stands in, so that a pop-up shown on it goes when it closes; empty for none.

@@ -388,7 +388,8 @@ void GiftItem::init() {
 
     const auto buy = add<Button>("", ButtonType::BigYellow);
     buy->setName("buyGift");
-    const auto word = addFitted(*buy, Language::get(texts::store::kBuy), CssStyles::itemTitle24);
+    // Light on the yellow key, as every key's caption is.
+    const auto word = addFitted(*buy, Language::get(texts::store::kBuy), CssStyles::default24);
     REL::toParent(H::Center, V::Top, word, 0, 4);
     const auto price = addFitted(*buy, priceText(texts::store::kGiftPrice, info.iapData));
     price->setName("giftPrice");

@@ -57,6 +57,9 @@ TEST_F(AllianceScienceShopTest, TheRowsComeInTableOrderAndALowAllianceLocksTheLa
     const auto locked = all<AllianceScienceItem>()[2];
     EXPECT_TRUE(locked->isLocked());
     EXPECT_EQ(textOf(locked->child("lockCover")), Language::get(keys::kOpensAtLevel, 2));
+    // The lock's badge takes the progress bar's place and leaves the dimmed name readable.
+    EXPECT_LE(locked->child("lockCover")->child("lockText")->getWorldBox().top(),
+              locked->child("scienceTitle")->getWorldBox().y + 2);
     EXPECT_FALSE(all<AllianceScienceItem>()[1]->isLocked());
 }
 

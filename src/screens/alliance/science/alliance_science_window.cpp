@@ -210,6 +210,8 @@ void AllianceScienceItem::techInfoChangeHandler(int sid) {
 void AllianceScienceItem::createLockIcon() {
     lock_ = add<alliance::LockCover>(getContentSize());
     lock_->setLocalZOrder(1);
+    // Where the progress bar would be, under the science's name.
+    lock_->setBadgeMiddle(barBack_->getPosition().y);
 }
 
 void AllianceScienceItem::updateView() {
