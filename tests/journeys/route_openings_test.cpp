@@ -30,6 +30,7 @@
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/buildings/building_window.h"
+#include "screens/buildings/construction/building_site.h"
 #include "screens/buildings/factory/aircraft_factory_window.h"
 #include "screens/buildings/plants/resource_window.h"
 #include "screens/buildings/warehouse/warehousestorage_window.h"
@@ -70,6 +71,7 @@
 #include "screens/social/mail/send_mail_window.h"
 #include "screens/social/rank/rank_window.h"
 #include "screens/social/report/fight_report_window.h"
+#include "screens/social/social_texts.h"
 #include "screens/store/iap_window.h"
 #include "screens/store/prop_window.h"
 #include "screens/store/vip_window.h"
@@ -443,17 +445,45 @@ Opens scene() {
             }};
 }
 
-/// What a check adds to one that opens a window or pop-up: the rival's name, to whom it is addressed, is shown.
-Opens showingTheRival(Opens opens) {
-    opens.what += " showing the rival's name";
-    opens.check = [check = std::move(opens.check)](RouteOpenings& rig, const Screen& before) {
+/// What a check adds to one that opens a window or pop-up: words it must show, as `words` gives them once it is open.
+Opens showing(Opens opens, std::string what, std::function<std::string(RouteOpenings&)> words) {
+    opens.what += " showing " + what;
+    opens.check = [check = std::move(opens.check), words = std::move(words)](RouteOpenings& rig, const Screen& before) {
         std::string wrong = check(rig, before);
-        const std::string name = rig.rival().name;
-        if (wrong.empty() && !rig.shows(name)) wrong = fmt::format("\"{}\" is not shown", name);
+        if (!wrong.empty()) return wrong;
+        // In what the route opened: the pop-up on top, or else the window on top.
+        const auto alters = rig.all<AbstractAlter>();
+        const Handle<Node> opened = alters.size() > before.popUps ? Handle<Node>{alters.back()}
+                                                                  : Handle<Node>{WindowManager::getCurrentWindow()};
+        const std::string shown = words(rig);
+        if (rig.textOf(opened).find(shown) == std::string::npos) wrong = fmt::format("\"{}\" is not shown", shown);
         return wrong;
     };
     return opens;
 }
+/// The rival's name, to whom the window is addressed.
+Opens showingTheRival(Opens opens) {
+    return showing(std::move(opens), "the rival's name", [](RouteOpenings& rig) { return rig.rival().name; });
+}
+/// A text of the game, such as the title that tells the army window's purpose.
+Opens showingText(Opens opens, std::string key) {
+    return showing(std::move(opens), key, [key](RouteOpenings&) { return Language::get(key); });
+}
+/// The name of the building at that place, in the title of its window.
+Opens showingTheBuildingAt(Opens opens, int location) {
+    return showing(
+        std::move(opens), fmt::format("the name of the building at {}", location), [location](RouteOpenings&) {
+            const BasePlace* place = findBasePlace(location);
+            return BuildingSite{location, place ? place->sid : BuildingsInfoMgr::get().getBuilding(location)->sid}
+                .name();
+        });
+}
+
+/// The army window's titles: the defence squad, a campaign battle, a march, and a transport or supply line.
+constexpr char kDefenceTitle[] = "uc202";
+constexpr char kBattleTitle[] = "uc201";
+constexpr char kMarchTitle[] = "ug300";
+constexpr char kLineTitle[] = "uc387";
 
 template <class Route>
 std::function<void(RouteOpenings&)> route(Route target) {
@@ -513,28 +543,31 @@ std::vector<RouteOpening> everyRoute() {
          },
          window<AllianceWindow>(), closeTop},
         {"JoinAllianceOffer", "", route(JoinAllianceOffer{}), popUp<HomePageAlliancePopWindow>(), hidePopUp},
-        {"Army", "", route(Army{}), window<ArmyWindow>(Army::kSquadTab), closeTop},
-        {"ArmyForBattle", "", route(ArmyForBattle{.battleSid = 1}), window<ArmyWindow>(), closeTop},
-        {"ArmyForTransportLine", "", route(ArmyForTransportLine{.id = 2}), window<ArmyWindow>(), closeTop},
-        {"ArmyForSupplyLine", "", route(ArmyForSupplyLine{.sid = 3}), window<ArmyWindow>(), closeTop},
+        {"Army", "", route(Army{}), showingText(window<ArmyWindow>(Army::kSquadTab), kDefenceTitle), closeTop},
+        {"ArmyForBattle", "", route(ArmyForBattle{.battleSid = 1}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kBattleTitle), closeTop},
+        {"ArmyForTransportLine", "", route(ArmyForTransportLine{.id = 2}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
+        {"ArmyForSupplyLine", "", route(ArmyForSupplyLine{.sid = 3}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
         {"ArmyForMarch", "a rival's city",
          [](RouteOpenings& rig) {
              const auto rival = rig.rival();
              open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}});
          },
-         window<ArmyWindow>(), closeTop},
+         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
         {"ArmyForMarch", "a resource point",
          [](RouteOpenings& rig) {
              const auto point = rig.resourcePoint();
              open(ArmyForMarch{.target = {point.x, point.y}});
          },
-         window<ArmyWindow>(), closeTop},
+         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
         {"ArmyForMarch", "in place of the scout report",
          [](RouteOpenings& rig) {
              const auto rival = rig.rival();
              open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}, .replacesTop = true});
          },
-         window<ArmyWindow>(0, true), closeTop,
+         showingText(window<ArmyWindow>(Army::kSquadTab, true), kMarchTitle), closeTop,
          [](RouteOpenings& rig) {
              const auto rival = rig.rival();
              open(Scouted{scoutedCity({rival.city.x, rival.city.y, rival.id}, rival.name)});
@@ -563,16 +596,16 @@ std::vector<RouteOpening> everyRoute() {
         {"SharedReplayFight", "", [](RouteOpenings&) { open(SharedReplayFight{.fightData = sixAgainstSixRecord(7)}); },
          battle(), endBattle},
         {"FirstFight", "", route(FirstFight{}), battle(), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
-        {"Building", "the command centre", route(Building{.location = at::center}), window<BuildingWindow>(1),
-         closeTop},
+        {"Building", "the command centre", route(Building{.location = at::center}),
+         showingTheBuildingAt(window<BuildingWindow>(1), at::center), closeTop},
         {"Building", "the research centre's work",
          route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .tab = Building::kWorkTab}),
-         window<BuildingWindow>(Building::kWorkTab), closeTop},
+         showingTheBuildingAt(window<BuildingWindow>(Building::kWorkTab), at::study), closeTop},
         {"Building", "in place of the profile",
          route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .replacesTop = true}),
-         window<BuildingWindow>(1, true), closeTop, under<PlayerInfo>},
+         showingTheBuildingAt(window<BuildingWindow>(1, true), at::study), closeTop, under<PlayerInfo>},
         {"AircraftFactory", "the modify factory", route(AircraftFactory{.location = at::make}),
-         window<AircraftFactoryWindow>(AircraftFactory::kConstructionTab), closeTop},
+         showingTheBuildingAt(window<AircraftFactoryWindow>(AircraftFactory::kConstructionTab), at::make), closeTop},
         {"ResourceChooser", "", route(ResourceChooser{.location = kEmptyPlot}), window<ResourceWindow>(), closeTop},
         {"Campaign", "", route(Campaign{}), window<AllCampaignWindow>(), closeTop},
         {"CampaignInfo", "", route(CampaignInfo{.chapter = 1}), window<CampaignInfoWindow>(), closeTop},
@@ -585,7 +618,8 @@ std::vector<RouteOpening> everyRoute() {
         {"Mail", "", route(Mail{}), window<MailWindow>(), closeTop},
         {"MailTo", "a rival", [](RouteOpenings& rig) { open(MailTo{rig.rival().name}); },
          showingTheRival(window<SendMailWindow>()), closeTop},
-        {"AllianceMail", "", route(AllianceMail{}), window<SendMailWindow>(), closeTop},
+        {"AllianceMail", "", route(AllianceMail{}),
+         showingText(window<SendMailWindow>(), texts::social::kWholeAlliance), closeTop},
         {"PlayerCard", "a rival",
          [](RouteOpenings& rig) {
              const auto rival = rig.rival();
@@ -636,7 +670,7 @@ std::vector<RouteOpening> everyRoute() {
         "AircraftFactory",
         {AircraftFactory::kConstructionTab, AircraftFactory::kProductionTab, AircraftFactory::kOrdersTab},
         [](int tab) { return route(AircraftFactory{.location = at::planeOne, .tab = tab}); },
-        windowOn(std::type_identity<AircraftFactoryWindow>{}));
+        [](int tab) { return showingTheBuildingAt(window<AircraftFactoryWindow>(tab), at::planeOne); });
     tabbed(
         "Warehouse", {Warehouse::kResourcesTab, Warehouse::kBuffsTab, Warehouse::kBuildingsTab},
         [](int tab) { return route(Warehouse{.tab = tab}); }, windowOn(std::type_identity<WarehousestorageWindow>{}));
