@@ -1,14 +1,41 @@
+#include <cxxabi.h>
+
+#include <deque>
+
+#include <fmt/ranges.h>
+
+#include "devserver/arena/arena_state.h"
 #include "devserver/seeds.h"
+#include "devserver/world/world_map.h"
+#include "game/activities/activity_manager.h"
+#include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
+#include "game/rank/rank_manager.h"
+#include "game/world/scout_report.h"
 #include "home_journey.h"
 #include "rules/buildings/locations.h"
+#include "screens/accessory/accessory_system_window.h"
+#include "screens/accessory/draw/accessory_draw_card_window.h"
+#include "screens/activities/hub/activity_main_window.h"
+#include "screens/activities/lottery/lucky_lottery_window.h"
+#include "screens/alliance/alliance_windows.h"
+#include "screens/alliance/home/home_page_alliance_pop_window.h"
+#include "screens/arena/arena_window.h"
+#include "screens/army/army_window.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
+#include "screens/buildings/building_window.h"
+#include "screens/buildings/construction/building_site.h"
+#include "screens/buildings/factory/aircraft_factory_window.h"
+#include "screens/buildings/plants/resource_window.h"
+#include "screens/buildings/warehouse/warehousestorage_window.h"
+#include "screens/campaign/all_campaign_window.h"
+#include "screens/campaign/campaign_info_window.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_hooks.h"
@@ -34,12 +61,33 @@
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/guide/create_player_window.h"
+#include "screens/home/home_page_scene.h"
+#include "screens/profile/help/help_window.h"
+#include "screens/profile/player_info/player_info_window.h"
+#include "screens/profile/set/system_set_window.h"
+#include "screens/social/chat/chat_window.h"
+#include "screens/social/friends/player_card.h"
+#include "screens/social/mail/mail_window.h"
+#include "screens/social/mail/send_mail_window.h"
+#include "screens/social/rank/rank_window.h"
+#include "screens/social/report/fight_report_window.h"
+#include "screens/social/social_texts.h"
+#include "screens/store/iap_window.h"
+#include "screens/store/prop_window.h"
+#include "screens/store/vip_window.h"
+#include "screens/strengthening/lab_window.h"
+#include "screens/tasks/task_window.h"
+#include "screens/world/home_page_world_cell_info.h"
+#include "screens/world/scout_main_window.h"
+#include "screens/world/warn_pop_window.h"
 #include "support/battles.h"
 #include "support/declared_routes.h"
 #include "support/log_watch.h"
+#include "support/type_name.h"
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -48,14 +96,6 @@ namespace {
 namespace at = fixedBldLocation;
 
 class RouteOpenings;
-
-/// A declared route, followed with what a player's tap would give it, and how its window is left again.
-struct RouteOpening {
-    std::string route;
-    std::function<void(RouteOpenings&)> open;
-    /// By the window's own way out: its close, the pop-up's hiding, or the end of a battle.
-    std::function<void(RouteOpenings&)> leave;
-};
 
 /// Every window and pop-up that is open, top last, with the running scene: what a route changes and its close
 /// must give back.
@@ -66,6 +106,46 @@ struct Screen {
 
     friend bool operator==(const Screen&, const Screen&) = default;
 };
+
+/// What a route must open, and how the screen stands once it has: empty when it stands so, else what is wrong.
+struct Opens {
+    std::string what;
+    std::function<std::string(RouteOpenings&, const Screen& before)> check;
+    /// The window takes the place of the one on top, so its close leaves that one closed too.
+    bool takesTopsPlace = false;
+};
+
+/// A declared route, followed with what a player's tap would give it, what it must open, and how that is left again.
+struct RouteOpening {
+    std::string route;
+    /// Which of the route's ways in: its tab, the kind of its argument.
+    std::string variant;
+    std::function<void(RouteOpenings&)> open;
+    Opens opens;
+    /// By the window's own way out: its close, the pop-up's hiding, or the end of a battle.
+    std::function<void(RouteOpenings&)> leave;
+    /// What stands open before the route is followed: the window whose place it takes.
+    std::function<void(RouteOpenings&)> under = {};
+};
+
+/// The node of that class in and below `root` that lies nearest to it; null when there is none.
+template <class T>
+const T* nearest(const Node& root) {
+    std::deque<const Node*> next{&root};
+    while (!next.empty()) {
+        const Node* node = next.front();
+        next.pop_front();
+        if (const auto* match = dynamic_cast<const T*>(node)) return match;
+        for (const NodePtr& child : node->getChildren()) next.push_back(child.get());
+    }
+    return nullptr;
+}
+
+/// The tab a window's own strip shows, the strip nearest to the window; 0 when it has none.
+int shownTab(const Node& window) {
+    const auto* strip = nearest<SwitchButtonContainer>(window);
+    return strip ? strip->getClickTag().value_or(0) : 0;
+}
 
 class RouteOpenings : public HomeJourney {
 public:
@@ -133,22 +213,64 @@ public:
         return 0;
     }
 
-    /// Follows each route from the home page, and checks that it opens something, logs no error, and that leaving
-    /// it gives the home page back as it was.
+    /// Another player of the server, the first on the arena's ladder, with the cell of its city as the map gives it.
+    struct Rival {
+        PlayerId id;
+        std::string name;
+        protocol::NodeInfo city;
+    };
+    Rival rival() {
+        Rival found;
+        change([&](devserver::Player& player) {
+            const devserver::Player other{
+                player.context().as(devserver::ArenaLadder::of(player.context()).order.at(0))};
+            found.id = other.profile().id;
+            found.name = other.profile().name;
+            if (auto node = devserver::nodeAt(player.context(), devserver::homeOf(other))) found.city = *node;
+        });
+        EXPECT_NE(found.city.player(), nullptr) << "the rival's city is not on the map";
+        return found;
+    }
+    /// The resource point nearest to the player's city, as the map gives it.
+    protocol::NodeInfo resourcePoint() {
+        std::optional<protocol::NodeInfo> found;
+        change([&](devserver::Player& player) {
+            const MapCell home = devserver::homeOf(player);
+            for (int reach = 1; reach < 20 && !found; ++reach)
+                for (int dx = -reach; dx <= reach && !found; ++dx)
+                    for (int dy = -reach; dy <= reach && !found; ++dy) {
+                        const auto node = devserver::nodeAt(player.context(), {home.x + dx, home.y + dy});
+                        if (node && node->resLoc()) found = node;
+                    }
+        });
+        EXPECT_TRUE(found) << "no resource point near the player's city";
+        return found.value_or(protocol::NodeInfo{});
+    }
+
+    /// Follows each route from the home page, or from the window it is opened over, and checks that it opens what it
+    /// names, logs no error, and that leaving it gives the screen back as it was.
     void follow(const std::vector<RouteOpening>& openings) {
         for (const RouteOpening& opening : openings) {
-            SCOPED_TRACE(opening.route);
+            SCOPED_TRACE(opening.route + " " + opening.variant);
             closeAll(*this);
+            if (opening.under) {
+                opening.under(*this);
+                runFor(kSettleSeconds);
+            }
             const Screen before = now();
             {
                 LogWatch log;
                 opening.open(*this);
                 // A window that waits for a reply opens once it has come, however long the machine takes.
-                runUntil("the route's window", [&] { return now() != before; });
+                runUntil(opening.opens.what, [&] { return now() != before; });
                 runFor(kSettleSeconds);
+                const std::string wrong = opening.opens.check(*this, before);
+                EXPECT_EQ(wrong, "") << "it should open " << opening.opens.what;
                 opening.leave(*this);
             }
-            EXPECT_EQ(now().windows, before.windows) << "its close left the windows changed";
+            std::vector<std::string> left = before.windows;
+            if (opening.opens.takesTopsPlace && !left.empty()) left.pop_back();
+            EXPECT_EQ(now().windows, left) << "its close left the windows changed";
             EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
         }
     }
@@ -257,99 +379,352 @@ void endBattle(RouteOpenings& rig) {
     rig.endBattle();
 }
 
-/// A window of the churn's list, opened as it opens it.
-std::function<void(RouteOpenings&)> asTheChurn(std::string_view window) {
-    return [window = std::string{window}](RouteOpenings& rig) {
-        const WindowOpening& opening = windowNamed(window);
-        opening.prepare(rig);
-        opening.open(rig);
+template <class T>
+std::string className() {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain{
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free};
+    std::string name = status == 0 ? plain.get() : typeid(T).name();
+    if (name.starts_with("morvask::")) name.erase(0, std::string_view{"morvask::"}.size());
+    return name;
+}
+
+/// A window of that class on top of those that were open, showing that tab (0: any), and no pop-up over it; or, in
+/// the place of the one on top.
+template <class W>
+Opens window(int tab = 0, bool inPlaceOfTop = false) {
+    std::string what = className<W>();
+    if (tab != 0) what += fmt::format(" on tab {}", tab);
+    if (inPlaceOfTop) what += " in the place of the top window";
+    return {what,
+            [tab, inPlaceOfTop](RouteOpenings& rig, const Screen& before) -> std::string {
+                std::vector<std::string> below = before.windows;
+                if (inPlaceOfTop && !below.empty()) below.pop_back();
+                const Screen screen = rig.now();
+                if (screen.windows.size() != below.size() + 1 ||
+                    !std::equal(below.begin(), below.end(), screen.windows.begin()))
+                    return fmt::format("the windows are {}, were {}", screen.windows, before.windows);
+                const auto top = WindowManager::getCurrentWindow();
+                if (dynamic_cast<W*>(top.get()) == nullptr) return "the top window is " + top->getClassName();
+                if (tab != 0 && shownTab(*top) != tab) return fmt::format("it shows tab {}", shownTab(*top));
+                if (screen.popUps != before.popUps) return fmt::format("{} pop-ups stand over it", screen.popUps);
+                return {};
+            },
+            inPlaceOfTop};
+}
+
+/// A pop-up of that class over the windows that were open, which stay as they were.
+template <class P>
+Opens popUp() {
+    return {className<P>(), [](RouteOpenings& rig, const Screen& before) -> std::string {
+                const Screen screen = rig.now();
+                if (screen.windows != before.windows) return fmt::format("the windows are {}", screen.windows);
+                const auto alters = rig.all<AbstractAlter>();
+                if (screen.popUps != before.popUps + 1) return fmt::format("{} pop-ups are shown", screen.popUps);
+                if (nearest<P>(*alters.back()) == nullptr) return "the pop-up is not a " + className<P>();
+                return {};
+            }};
+}
+
+/// The battle screen.
+Opens battle() {
+    return {"the battle", [](RouteOpenings& rig, const Screen&) -> std::string {
+                if (rig.all<FightWindow>().empty() && rig.all<FightLoading>().empty()) return "no battle is shown";
+                if (!rig.all<AbstractAlter>().empty()) return "a pop-up stands over the battle";
+                return {};
+            }};
+}
+
+/// A new scene of that class.
+template <class S>
+Opens scene() {
+    return {className<S>(), [](RouteOpenings& rig, const Screen& before) -> std::string {
+                if (&rig.scene() == before.scene) return "the scene stayed";
+                if (dynamic_cast<const S*>(&rig.scene()) == nullptr) return "the scene is " + nameOf(rig.scene());
+                return {};
+            }};
+}
+
+/// What a check adds to one that opens a window or pop-up: words it must show, as `words` gives them once it is open.
+Opens showing(Opens opens, std::string what, std::function<std::string(RouteOpenings&)> words) {
+    opens.what += " showing " + what;
+    opens.check = [check = std::move(opens.check), words = std::move(words)](RouteOpenings& rig, const Screen& before) {
+        std::string wrong = check(rig, before);
+        if (!wrong.empty()) return wrong;
+        // In what the route opened: the pop-up on top, or else the window on top.
+        const auto alters = rig.all<AbstractAlter>();
+        const Handle<Node> opened = alters.size() > before.popUps ? Handle<Node>{alters.back()}
+                                                                  : Handle<Node>{WindowManager::getCurrentWindow()};
+        const std::string shown = words(rig);
+        if (rig.textOf(opened).find(shown) == std::string::npos) wrong = fmt::format("\"{}\" is not shown", shown);
+        return wrong;
     };
+    return opens;
+}
+/// The rival's name, to whom the window is addressed.
+Opens showingTheRival(Opens opens) {
+    return showing(std::move(opens), "the rival's name", [](RouteOpenings& rig) { return rig.rival().name; });
+}
+/// A text of the game, such as the title that tells the army window's purpose.
+Opens showingText(Opens opens, std::string key) {
+    return showing(std::move(opens), key, [key](RouteOpenings&) { return Language::get(key); });
+}
+/// The name of the building at that place, in the title of its window.
+Opens showingTheBuildingAt(Opens opens, int location) {
+    return showing(
+        std::move(opens), fmt::format("the name of the building at {}", location), [location](RouteOpenings&) {
+            const BasePlace* place = findBasePlace(location);
+            return BuildingSite{location, place ? place->sid : BuildingsInfoMgr::get().getBuilding(location)->sid}
+                .name();
+        });
+}
+
+/// The army window's titles: the defence squad, a campaign battle, a march, and a transport or supply line.
+constexpr char kDefenceTitle[] = "uc202";
+constexpr char kBattleTitle[] = "uc201";
+constexpr char kMarchTitle[] = "ug300";
+constexpr char kLineTitle[] = "uc387";
+
+template <class Route>
+std::function<void(RouteOpenings&)> route(Route target) {
+    return [target = std::move(target)](RouteOpenings&) { open(target); };
+}
+template <class Route>
+void under(RouteOpenings&) {
+    open(Route{});
+}
+
+/// The arena and the leaderboards are opened once their opener has the first reply.
+void arenaOn(RouteOpenings& rig, routes::Arena arena) {
+    rig.arenaRival();
+    open(arena);
+}
+std::function<void(RouteOpenings&)> rankOn(int tab) {
+    return [tab](RouteOpenings& rig) {
+        rig.run(SendRankCommand{{BoardKind::Fight, 1}});
+        open(routes::Rank{.tab = tab});
+    };
+}
+
+/// The report of a scout sent to a player's city.
+ScoutReport scoutedCity(const MarchTargetInfo& target, const std::string& name) {
+    protocol::ScoutInfo seen;
+    seen.id = 5;
+    seen.scoutType = ScoutType::City;
+    seen.targetName2 = name;
+    seen.robResources = {{1500, 20, 30, 40, 50}};
+    seen.defendAircrafts[0] = {17, 120};
+    return {seen, target};
 }
 
 protocol::AircraftSlotList bestSquad() {
     return PlayerInstance::get().getMaxFightTeam();
 }
 
-/// Every route but the store's, which the desktop build refuses.
+std::string tabName(int tab) {
+    return fmt::format("tab {}", tab);
+}
+
+/// Every route but the store's, which the desktop build refuses, with each tab and kind of argument a player's tap
+/// gives it.
 std::vector<RouteOpening> everyRoute() {
     using namespace routes;
-    const auto route = [](auto target) { return [target](RouteOpenings&) { open(target); }; };
-    return {
-        {"AccessoryDraw", route(AccessoryDraw{}), closeTop},
-        {"AccessorySystem", route(AccessorySystem{}), closeTop},
-        {"Activities", route(Activities{}), closeTop},
-        {"LuckyLottery", route(LuckyLottery{}), closeTop},
-        {"Alliance", route(Alliance{}), closeTop},
-        {"AllianceHasNot", route(AllianceHasNot{}), closeTop},
-        {"JoinAllianceOffer", route(JoinAllianceOffer{}), hidePopUp},
-        {"Arena", asTheChurn("arena challenges"), closeTop},
-        {"Army", route(Army{}), closeTop},
-        {"ArmyForBattle", route(ArmyForBattle{.battleSid = 1}), closeTop},
-        {"ArmyForTransportLine", route(ArmyForTransportLine{.id = 2}), closeTop},
-        {"ArmyForSupplyLine", route(ArmyForSupplyLine{.sid = 3}), closeTop},
-        {"ArmyForMarch", asTheChurn("squad for a march"), closeTop},
-        {"ChapterFight",
+    std::vector<RouteOpening> openings = {
+        {"AccessoryDraw", "", route(AccessoryDraw{}), window<AccessoryDrawCardWindow>(), closeTop},
+        {"AccessorySystem", "", route(AccessorySystem{}), window<AccessorySystemWindow>(), closeTop},
+        {"AccessorySystem", "in place of the profile", route(AccessorySystem{.replacesTop = true}),
+         window<AccessorySystemWindow>(0, true), closeTop, under<PlayerInfo>},
+        {"Activities", "", route(Activities{}), window<ActivityMainWindow>(), closeTop},
+        {"LuckyLottery", "", route(LuckyLottery{}), window<LuckyLotteryWindow>(), closeTop},
+        {"Alliance", "",
+         [](RouteOpenings& rig) {
+             rig.run(GetMyAllianceInfoCommand{});
+             open(Alliance{});
+         },
+         window<AllianceWindow>(), closeTop},
+        {"JoinAllianceOffer", "", route(JoinAllianceOffer{}), popUp<HomePageAlliancePopWindow>(), hidePopUp},
+        {"Army", "", route(Army{}), showingText(window<ArmyWindow>(Army::kSquadTab), kDefenceTitle), closeTop},
+        {"ArmyForBattle", "", route(ArmyForBattle{.battleSid = 1}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kBattleTitle), closeTop},
+        {"ArmyForTransportLine", "", route(ArmyForTransportLine{.id = 2}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
+        {"ArmyForSupplyLine", "", route(ArmyForSupplyLine{.sid = 3}),
+         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
+        {"ArmyForMarch", "a rival's city",
+         [](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}});
+         },
+         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
+        {"ArmyForMarch", "a resource point",
+         [](RouteOpenings& rig) {
+             const auto point = rig.resourcePoint();
+             open(ArmyForMarch{.target = {point.x, point.y}});
+         },
+         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
+        {"ArmyForMarch", "in place of the scout report",
+         [](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}, .replacesTop = true});
+         },
+         showingText(window<ArmyWindow>(Army::kSquadTab, true), kMarchTitle), closeTop,
+         [](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             open(Scouted{scoutedCity({rival.city.x, rival.city.y, rival.id}, rival.name)});
+         }},
+        {"ChapterFight", "",
          [](RouteOpenings&) {
              open(ChapterFight{1, bestSquad()});
          },
-         endBattle},
-        {"SupplyLineFight",
+         battle(), endBattle},
+        {"SupplyLineFight", "",
          [](RouteOpenings&) {
              open(SupplyLineFight{3, bestSquad()});
          },
-         endBattle},
-        {"TransportLineFight",
+         battle(), endBattle},
+        {"TransportLineFight", "",
          [](RouteOpenings&) {
              open(TransportLineFight{2, bestSquad()});
          },
+         battle(), endBattle},
+        {"ArenaChallengeFight", "", [](RouteOpenings& rig) { open(ArenaChallengeFight{rig.arenaRival()}); }, battle(),
          endBattle},
-        {"ArenaChallengeFight", [](RouteOpenings& rig) { open(ArenaChallengeFight{rig.arenaRival()}); }, endBattle},
-        {"ArenaReplayFight", [](RouteOpenings& rig) { open(ArenaReplayFight{rig.arenaRecord()}); }, endBattle},
-        {"MailReplayFight", [](RouteOpenings& rig) { open(MailReplayFight{rig.replayableReport()}); }, endBattle},
-        {"SharedReplayFight", [](RouteOpenings&) { open(SharedReplayFight{.fightData = sixAgainstSixRecord(7)}); },
+        {"ArenaReplayFight", "", [](RouteOpenings& rig) { open(ArenaReplayFight{rig.arenaRecord()}); }, battle(),
          endBattle},
-        {"FirstFight", route(FirstFight{}), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
-        {"Building", route(Building{.location = at::center}), closeTop},
-        {"AircraftFactory", route(AircraftFactory{.location = at::planeOne}), closeTop},
-        {"ResourceChooser", route(ResourceChooser{.location = kEmptyPlot}), closeTop},
-        {"Warehouse", route(Warehouse{}), closeTop},
-        {"Campaign", route(Campaign{}), closeTop},
-        {"CampaignInfo", route(CampaignInfo{.chapter = 1}), closeTop},
-        {"HomePage", route(HomePage{}), [](RouteOpenings&) {}},
-        {"PlayerInfo", route(PlayerInfo{}), closeTop},
-        {"Settings", route(Settings{}), closeTop},
-        {"Help", route(Help{}), closeTop},
-        {"Chat", route(Chat{}), closeTop},
-        {"Mail", route(Mail{}), closeTop},
-        {"MailTo", route(MailTo{"Baron"}), closeTop},
-        {"AllianceMail", route(AllianceMail{}), closeTop},
-        {"Rank", route(Rank{}), closeTop},
-        {"PlayerCard", asTheChurn("player card"), hidePopUp},
-        {"ArenaReport", [](RouteOpenings& rig) { open(ArenaReport{rig.arenaRecord()}); }, closeTop},
-        {"Vip", route(routes::Vip{}), closeTop},
-        {"Bag", route(Bag{}), closeTop},
-        {"Lab", route(Lab{}), closeTop},
-        {"Tasks", route(Tasks{}), closeTop},
-        {"WorldCellInfo", asTheChurn("world cell"), hidePopUp},
-        {"Scouted", asTheChurn("scout report"), closeTop},
-        {"Warnings", route(Warnings{}), hidePopUp},
+        {"MailReplayFight", "", [](RouteOpenings& rig) { open(MailReplayFight{rig.replayableReport()}); }, battle(),
+         endBattle},
+        {"SharedReplayFight", "", [](RouteOpenings&) { open(SharedReplayFight{.fightData = sixAgainstSixRecord(7)}); },
+         battle(), endBattle},
+        {"FirstFight", "", route(FirstFight{}), battle(), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
+        {"Building", "the command centre", route(Building{.location = at::center}),
+         showingTheBuildingAt(window<BuildingWindow>(1), at::center), closeTop},
+        {"Building", "the research centre's work",
+         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .tab = Building::kWorkTab}),
+         showingTheBuildingAt(window<BuildingWindow>(Building::kWorkTab), at::study), closeTop},
+        {"Building", "in place of the profile",
+         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .replacesTop = true}),
+         showingTheBuildingAt(window<BuildingWindow>(1, true), at::study), closeTop, under<PlayerInfo>},
+        {"AircraftFactory", "the modify factory", route(AircraftFactory{.location = at::make}),
+         showingTheBuildingAt(window<AircraftFactoryWindow>(AircraftFactory::kConstructionTab), at::make), closeTop},
+        {"ResourceChooser", "", route(ResourceChooser{.location = kEmptyPlot}), window<ResourceWindow>(), closeTop},
+        {"Campaign", "", route(Campaign{}), window<AllCampaignWindow>(), closeTop},
+        {"CampaignInfo", "", route(CampaignInfo{.chapter = 1}), window<CampaignInfoWindow>(), closeTop},
+        {"HomePage", "", route(HomePage{}), scene<HomePageScene>(), [](RouteOpenings&) {}},
+        {"Settings", "", route(Settings{}), window<SystemSetWindow>(), closeTop},
+        {"Help", "", route(Help{}), window<HelpWindow>(), closeTop},
+        {"Chat", "a private line to a rival",
+         [](RouteOpenings& rig) { open(Chat{.tab = Chat::kPrivateTab, .privateTarget = rig.rival().name}); },
+         showingTheRival(window<ChatWindow>(Chat::kPrivateTab)), closeTop},
+        {"Mail", "", route(Mail{}), window<MailWindow>(), closeTop},
+        {"MailTo", "a rival", [](RouteOpenings& rig) { open(MailTo{rig.rival().name}); },
+         showingTheRival(window<SendMailWindow>()), closeTop},
+        {"AllianceMail", "", route(AllianceMail{}),
+         showingText(window<SendMailWindow>(), texts::social::kWholeAlliance), closeTop},
+        {"PlayerCard", "a rival",
+         [](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             open(PlayerCard{rival.id, rival.name});
+         },
+         showingTheRival(popUp<ChatInfoPopView>()), hidePopUp},
+        {"ArenaReport", "", [](RouteOpenings& rig) { open(ArenaReport{rig.arenaRecord()}); },
+         window<FightReportWindow>(), closeTop},
+        {"Vip", "", route(routes::Vip{}), window<VIPWindow>(), closeTop},
+        {"Bag", "the sale's goods fetched by the window",
+         [](RouteOpenings&) {
+             const TimeLimitBuyInfo& sale = ActivityManager::get().timeLimitBuyInfo;
+             open(Bag{.hasTimeLimitedShop = true, .tab = Bag::kSaleTab, .saleSid = sale.getSid()});
+         },
+         window<PropWindow>(Bag::kSaleTab), closeTop},
+        {"Lab", "", route(Lab{}), window<LabWindow>(), closeTop},
+        {"Lab", "in place of the profile", route(Lab{.replacesTop = true}), window<LabWindow>(0, true), closeTop,
+         under<PlayerInfo>},
+        {"WorldCellInfo", "a rival's city", [](RouteOpenings& rig) { open(WorldCellInfo{rig.rival().city}); },
+         popUp<HomePageWorldCellInfo>(), hidePopUp},
+        {"WorldCellInfo", "a resource point", [](RouteOpenings& rig) { open(WorldCellInfo{rig.resourcePoint()}); },
+         popUp<HomePageWorldCellInfo>(), hidePopUp},
+        {"Scouted", "a rival's city",
+         [](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             open(Scouted{scoutedCity({rival.city.x, rival.city.y, rival.id}, rival.name)});
+         },
+         window<ScoutMainWindow>(), closeTop},
+        {"Warnings", "", route(Warnings{}), popUp<WarnPopWindow>(), hidePopUp},
     };
+    // The tabs each route opens on.
+    const auto tabbed = [&](std::string name, std::vector<int> tabs, auto open, auto opens) {
+        for (const int tab : tabs) openings.push_back({name, tabName(tab), open(tab), opens(tab), closeTop});
+    };
+    const auto windowOn = []<class W>(std::type_identity<W>) { return [](int tab) { return window<W>(tab); }; };
+    tabbed(
+        "AllianceHasNot", {AllianceHasNot::kListTab, AllianceHasNot::kInvitationsTab, AllianceHasNot::kCreateTab},
+        [](int tab) { return route(AllianceHasNot{.tab = tab}); },
+        windowOn(std::type_identity<AllianceHasNotWindow>{}));
+    tabbed(
+        "Arena", {Arena::kChallengeTab, Arena::kSquadTab, Arena::kRankingTab},
+        [](int tab) { return [tab](RouteOpenings& rig) { arenaOn(rig, {.tab = tab}); }; },
+        windowOn(std::type_identity<ArenaWindow>{}));
+    tabbed(
+        "Army", {Army::kMarchesTab, Army::kRepairTab}, [](int tab) { return route(Army{.tab = tab}); },
+        windowOn(std::type_identity<ArmyWindow>{}));
+    tabbed(
+        "AircraftFactory",
+        {AircraftFactory::kConstructionTab, AircraftFactory::kProductionTab, AircraftFactory::kOrdersTab},
+        [](int tab) { return route(AircraftFactory{.location = at::planeOne, .tab = tab}); },
+        [](int tab) { return showingTheBuildingAt(window<AircraftFactoryWindow>(tab), at::planeOne); });
+    tabbed(
+        "Warehouse", {Warehouse::kResourcesTab, Warehouse::kBuffsTab, Warehouse::kBuildingsTab},
+        [](int tab) { return route(Warehouse{.tab = tab}); }, windowOn(std::type_identity<WarehousestorageWindow>{}));
+    tabbed(
+        "PlayerInfo", {PlayerInfo::kProfileTab, PlayerInfo::kSkillsTab, PlayerInfo::kSocialTab},
+        [](int tab) { return route(PlayerInfo{.tab = tab}); }, windowOn(std::type_identity<PlayerInfoWindow>{}));
+    tabbed(
+        "Chat", {Chat::kWorldTab, Chat::kAllianceTab}, [](int tab) { return route(Chat{.tab = tab}); },
+        windowOn(std::type_identity<ChatWindow>{}));
+    tabbed("Rank", {Rank::kPowerTab, Rank::kCampaignTab, Rank::kHonourTab}, rankOn,
+           windowOn(std::type_identity<RankWindow>{}));
+    tabbed(
+        "Bag", {Bag::kBagTab, Bag::kShopTab}, [](int tab) { return route(Bag{.tab = tab}); },
+        windowOn(std::type_identity<PropWindow>{}));
+    tabbed(
+        "Tasks", {Tasks::kMainTab, Tasks::kDailyTab}, [](int tab) { return route(Tasks{.tab = tab}); },
+        windowOn(std::type_identity<TaskWindow>{}));
+    // The arena's level-up way in puts the arena in the place of the window on top.
+    openings.push_back({"Arena", "in place of the profile",
+                        [](RouteOpenings& rig) { arenaOn(rig, {.tab = Arena::kSquadTab, .replacesTop = true}); },
+                        window<ArenaWindow>(Arena::kSquadTab, true), closeTop, under<PlayerInfo>});
+    return openings;
 }
 
 /// The store's routes, on a build that takes payments.
 std::vector<RouteOpening> storeRoutes() {
     using namespace routes;
     return {
-        {"Store", [](RouteOpenings&) { open(Store{}); }, closeTop},
-        {"StoreWindow", [](RouteOpenings&) { open(StoreWindow{}); }, closeTop},
-        {"ResetDoubleRecharge", [](RouteOpenings&) { open(ResetDoubleRecharge{}); }, hidePopUp},
+        {"Store", "", route(Store{}), window<IAPWindow>(), closeTop},
+        {"StoreWindow", "", route(StoreWindow{}), window<IAPWindow>(), closeTop},
+        {"StoreWindow", "in place of the VIP levels", route(StoreWindow{.replacesTop = true}),
+         window<IAPWindow>(0, true), closeTop, under<routes::Vip>},
+        {"ResetDoubleRecharge", "", route(ResetDoubleRecharge{}), popUp<ResetDoubleRechargePopWindow>(), hidePopUp},
     };
+}
+
+/// One way into each route, for the players whose whole game the other tests walk.
+std::vector<RouteOpening> oneOfEach(const std::vector<RouteOpening>& openings) {
+    std::set<std::string> seen;
+    std::vector<RouteOpening> firsts;
+    for (const RouteOpening& opening : openings)
+        if (seen.insert(opening.route).second) firsts.push_back(opening);
+    return firsts;
 }
 
 TEST(RouteOpeningList, NamesEveryDeclaredRoute) {
     std::set<std::string> listed;
+    std::set<std::pair<std::string, std::string>> ways;
     for (const auto& list : {everyRoute(), storeRoutes()})
-        for (const RouteOpening& opening : list) EXPECT_TRUE(listed.insert(opening.route).second) << opening.route;
+        for (const RouteOpening& opening : list) {
+            listed.insert(opening.route);
+            EXPECT_TRUE(ways.insert({opening.route, opening.variant}).second)
+                << opening.route << " " << opening.variant;
+        }
     EXPECT_EQ(listed, routesInHeaders());
 }
 
@@ -377,7 +752,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsF
     expectAPlainHomePage();
     given(devserver::seedFullPlayer);
     runFor(2);
-    follow(everyRoute());
+    follow(oneOfEach(everyRoute()));
     openEveryWindow();
 }
 
@@ -389,7 +764,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) 
     expectAPlainHomePage();
     given(devserver::seedFullPlayer);
     runFor(2);
-    follow(everyRoute());
+    follow(oneOfEach(everyRoute()));
     openEveryWindow();
 }
 
