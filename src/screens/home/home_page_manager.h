@@ -40,6 +40,7 @@ public:
     void updateCoordinate(int x, int y) override;
     void gotoWorldPosition(int x, int y) override;
     void switchSmallMap() override;
+    void logButtonsOfBars() const override;
 
 private:
     void createBars();
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<HomeWorldView> world_;
     Handle<HomePageBottomBar> bottomBar_;
     NodePtr topBar_;
+    Handle<Node> leftBar_;
+    Handle<Node> rightBar_;
     std::shared_ptr<HomeWorldBar> topWorldBar_;
     Handle<Layout> bldMask_;
 };
