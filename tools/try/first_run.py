@@ -750,6 +750,8 @@ class Walk:
         self.stack = []
         self.pop_ups = []
         self.held = []
+        # For each pop-up in `held`, the way that opens it again.
+        self.ways = []
         self.once_tapped = set()
         self.outcome = None
         self.view = "base"
@@ -1128,21 +1130,26 @@ class Walk:
 
     def pop_up(self, content, button, closing, buttons=None, opener=None, depth=0):
         """Its picture, then, the first time it shows and not too deep, each of its buttons (one of a kind) and what
-        each leads to, opening it again at `opener` when a button closed it; last it is closed, by the button that
-        does the least."""
+        each leads to, opening it again the way it came when a button closed it; last it is closed, by the button that
+        does the least. `opener` is the tap that opened it, or the way to it: (place, the pop-up that it lies on, or
+        None for the window or view) for each tap from the window or view under it."""
         name = f"pop-up-from-{button.removeprefix('pop-up-from-')}" if content == "a pop-up" else content
         self.picture(name if name not in self.seen else f"{name}-from-{button}")
         buttons = list(buttons or [])
         closer = closing_tap(name, closing, buttons)
-        # Those that read as a close go last, as they may close more than the pop-up.
+        # Those that read as a close go first: what the others do may keep the pop-up from showing again the same
+        # way (a question answered, a march sent), while a close leaves things as they were, and should one take
+        # more than its pop-up away, the way back opens that too.
         others = sorted(((label, point) for label, point in buttons if point != closer and label != "closeButton"),
-                        key=lambda button: bool(re.search("cancel|close", button[0], re.IGNORECASE)))
+                        key=lambda button: not re.search("cancel|close", button[0], re.IGNORECASE))
         if not others or name in self.walked_pop_ups or name in NOT_PRESSED or depth > self.BUTTON_DEPTH:
             return self.close_pop_up(content, name, closer)
         self.walked_pop_ups.add(name)
+        way = opener if isinstance(opener, list) else [(opener, None)] if opener else None
         is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
         labels = {label for label, _ in buttons}
         self.held.append(None)
+        self.ways.append(way)
         self.hold(content)
         try:
             for label, point in others:
@@ -1150,7 +1157,7 @@ class Walk:
                 if kind in kinds:
                     continue
                 if not is_open:
-                    if not opener or not (buttons := self.reopen(content, name, opener, labels)):
+                    if not (buttons := self.reopen(content, name, way, labels, view, stack_under)):
                         self.unpressed.append(f"{name} {label}")
                         continue
                     point = dict(buttons)[label]
@@ -1161,16 +1168,14 @@ class Walk:
                 # What the button led to may have closed it too (a question's yes, say).
                 self.track()
                 is_open = self.holds_open()
-                if not is_open and (self.view != view or self.stack != stack_under):
-                    # It led away from where it was opened: it cannot be opened again there.
-                    opener = None
-            if not is_open and closing == "its buttons close it" and opener:
+            if not is_open and closing == "its buttons close it":
                 # The close itself, which a button that led on left untried.
-                if buttons := self.reopen(content, name, opener, labels):
+                if buttons := self.reopen(content, name, way, labels, view, stack_under):
                     closer, is_open = closing_tap(name, closing, buttons), True
                     self.hold(content)
         finally:
             self.held.pop()
+            self.ways.pop()
         if is_open:
             self.close_pop_up(content, name, closer)
 
@@ -1214,8 +1219,9 @@ class Walk:
             self.close(match.group(1))
             self.held[-1] = held
         else:
-            # A pop-up that follows one that closed cannot be opened again where that one's button stood.
-            self.pop_up_or_window(opened, f"{name}-{label}", later, None if is_closed else point, depth)
+            # The way to what it opened passes through this pop-up, opened again its own way if it has gone.
+            way = self.ways[-1] + [(point, self.held[-1])] if self.ways[-1] else None
+            self.pop_up_or_window(opened, f"{name}-{label}", later, way, depth)
         if is_closed:
             # What the button led to goes again, back to the windows that stood under the pop-up.
             self.track()
@@ -1224,20 +1230,41 @@ class Walk:
                 self.track()
         return not is_closed
 
-    def reopen(self, content, name, opener, labels):
-        """Taps where the pop-up came from; its buttons when it shows again with the same buttons, else None, and
-        what came instead is closed."""
+    def reopen(self, content, name, way, labels, view, stack_under):
+        """Opens the pop-up again the way it came, from the last pop-up on that way that still shows, or else from the
+        view and windows that stood under it, brought back when a button of the home page's pop-up led to another
+        view; gives its buttons when it shows again with the same buttons, else None, and what came instead is
+        closed. Pop-ups on the way that show again take the place of the old ones, for those pressing their
+        buttons."""
         self.close_pop_ups()
-        lines = self.tap(opener, f"opening the pop-up {name} again")
-        for index, line in enumerate(lines):
-            if (found := re.search(POPUP_NOT_TOAST, line)) and found.group(1) == content:
-                buttons = pop_up_buttons(content, lines[index:])
+        if not way:
+            return None
+        start = next((index for index in range(len(way) - 1, 0, -1)
+                      if any(pop_up is way[index][1] for pop_up in self.pop_ups)), 0)
+        if start == 0 and self.view != view and not stack_under and not self.stack:
+            self.restore(view)
+        if start == 0 and (self.view != view or self.stack != stack_under):
+            return None
+        for index in range(start, len(way)):
+            lines = self.tap(way[index][0], f"opening the pop-up {name} again")
+            self.track()
+            shown = next((found.group(1) for line in lines if (found := re.search(POPUP_NOT_TOAST, line))), None)
+            if index + 1 < len(way):
+                # A pop-up on the way.
+                again = next((pop_up for pop_up in reversed(self.pop_ups) if pop_up[0] == shown), None)
+                if not again:
+                    break
+                old = way[index + 1][1]
+                self.held[:] = [again if held is old else held for held in self.held]
+                for other in [way, *self.ways]:
+                    if other:
+                        other[:] = [(place, again if pop_up is old else pop_up) for place, pop_up in other]
+                continue
+            if shown == content:
+                buttons = pop_up_buttons(content, lines)
                 if {label for label, _ in buttons} == labels:
-                    self.track()
                     return buttons
                 print(f"  {name} came again with other buttons")
-                break
-        self.track()
         self.close_pop_ups()
         return None
 

@@ -48,12 +48,10 @@ ViewNotice noticeOf(HomeView view) {
 HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
     : container_{&container}, factories_{std::move(factories)} {
     addEventListener(noticeMessage::openWindow, this, &HomePageManager::removeOpenBldMask);
-    // The bars have come in before the base's entry zoom ends; taps after it log the buttons at their rest.
+    // Where the bars' buttons stand once the bars have come in at the end of the base's entry zoom; taps after that
+    // log them at their rest.
     addEventListener(noticeMessage::enterEffectComplete, this, [this] {
-        const Scene* scene = Director::get().getRunningScene();
-        if (logsControls() && WindowManager::getLength() == 0 && scene && !AbstractAlter::isShownUnder(*scene)) {
-            logButtonsOfBars();
-        }
+        if (logsControls()) barsArrival_.interval({this, &HomePageManager::logBarsOnArrival}, 0);
     });
     base_ = factories_.base();
     createBars();
@@ -173,6 +171,13 @@ void HomePageManager::gotoWorldPosition(int x, int y) {
 
 void HomePageManager::switchSmallMap() {
     dispatchEvent(noticeMessage::showSmallMap);
+}
+
+void HomePageManager::logBarsOnArrival() {
+    if (awaitsActions()) return;
+    barsArrival_.stop();
+    const Scene* scene = Director::get().getRunningScene();
+    if (WindowManager::getLength() == 0 && scene && !AbstractAlter::isShownUnder(*scene)) logButtonsOfBars();
 }
 
 void HomePageManager::logButtonsOfBars() const {

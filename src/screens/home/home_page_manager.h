@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scheduler.h"
 #include "game/world/world_collection_store.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/common/home_page_link.h"
@@ -50,6 +51,7 @@ private:
     void showWorld();
     void showTopBarOfView();
     void removeOpenBldMask();
+    void logBarsOnArrival();
 
     Handle<Layout> container_;
     HomeViewFactories factories_;
@@ -66,6 +68,7 @@ private:
     Handle<Node> rightBar_;
     std::shared_ptr<HomeWorldBar> topWorldBar_;
     Handle<Layout> bldMask_;
+    Timer barsArrival_;
 };
 
 }  // namespace morvask
