@@ -1277,14 +1277,13 @@ class Walk:
     def base(self):
         """Taps each building where the log says a tap reaches it, and drags the base to bring the others there."""
         step("the buildings of the base")
-        found = None
-        for line in reversed(self.game.lines()):
-            if found := re.search(BUILDINGS, line):
-                break
-        if not found:
-            raise TryFailed("the game did not log where its buildings stand")
         tapped, drags = set(), {}
         while True:
+            # As the base stood at the last tap's rest, which logs it.
+            found = next((match for line in reversed(self.game.lines()) if (match := re.search(BUILDINGS, line))),
+                         None)
+            if not found:
+                raise TryFailed("the game did not log where its buildings stand")
             in_reach = places(*found.groups()[:3])
             beyond = places(found.group(4), *found.groups()[1:3])
             to_tap = [(name, point) for name, point in in_reach if name not in tapped]
@@ -1305,10 +1304,8 @@ class Walk:
             lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]), f"a drag towards {name}")
             # The base logs where its buildings stand each time it comes to rest; a glide after the release ends the
             # drag's rest, and its line comes last.
-            at_rest = [match for line in lines if (match := re.search(BUILDINGS, line))]
-            if not at_rest:
+            if not any(re.search(BUILDINGS, line) for line in lines):
                 raise TryFailed(f"the base did not log its buildings at the rest of a drag towards {name}")
-            found = at_rest[-1]
         self.unreached += [f"building-{name}" for name, _ in places(found.group(4), *found.groups()[1:3])
                            if name not in tapped]
 

@@ -49,7 +49,7 @@ void ControlsLog::everyFrame() {
     const Scene* scene = Director::get().getRunningScene();
     const HomePageLink* home = HomePageLink::find();
     if (home && scene && WindowManager::getLength() == 0 && !AbstractAlter::isShownUnder(*scene)) {
-        home->logButtonsOfBars();
+        home->logControls();
     }
     logInfo("<Touch>: tap {} comes to rest", released);
 }

@@ -177,10 +177,10 @@ void HomePageManager::logBarsOnArrival() {
     if (awaitsActions()) return;
     barsArrival_.stop();
     const Scene* scene = Director::get().getRunningScene();
-    if (WindowManager::getLength() == 0 && scene && !AbstractAlter::isShownUnder(*scene)) logButtonsOfBars();
+    if (WindowManager::getLength() == 0 && scene && !AbstractAlter::isShownUnder(*scene)) logControls();
 }
 
-void HomePageManager::logButtonsOfBars() const {
+void HomePageManager::logControls() const {
     std::vector<std::string> places;
     const NodePtr& top = viewIndex_ == HomeView::World ? NodePtr{topWorldBar_} : topBar_;
     const std::array<const Node*, 4> bars{top.get(), leftBar_.get(), rightBar_.get(), bottomBar_.get()};
@@ -191,6 +191,8 @@ void HomePageManager::logButtonsOfBars() const {
     const Size screen = visibleSize();
     logInfo("<HomePageManager>: the home page has buttons at {} of {:.0f}x{:.0f}", fmt::join(places, ";"), screen.width,
             screen.height);
+    // What moved the base since it last came to rest (a window's return, the guide) leaves no other word of it.
+    if (viewIndex_ == HomeView::Base) base_->logPlaces();
 }
 
 }  // namespace morvask

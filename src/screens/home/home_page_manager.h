@@ -41,7 +41,7 @@ public:
     void updateCoordinate(int x, int y) override;
     void gotoWorldPosition(int x, int y) override;
     void switchSmallMap() override;
-    void logButtonsOfBars() const override;
+    void logControls() const override;
 
 private:
     void createBars();
