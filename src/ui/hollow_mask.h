@@ -23,6 +23,8 @@ public:
     void setMaskColor(Color color) { uiMask_->setColor(color); }
     Color getMaskColor() const { return uiMask_->getColor(); }
     void setMaskOpacity(int opacity) { uiMask_->setOpacity(opacity); }
+    /// Whether a touch there goes through an opening.
+    bool isInHole(Vec2 screenPoint) const;
     int getMaskOpacity() const { return uiMask_->getOpacity(); }
 
 protected:
@@ -38,8 +40,6 @@ private:
     void touchEnded(const Touch& touch) override { onTouchEnded(touch.location); }
     void touchCancelled(const Touch& touch) override { onTouchCanceled(touch.location); }
     bool wheelTurned(Vec2 point, double /*notches*/) override { return !isInHole(point); }
-
-    bool isInHole(Vec2 screenPoint) const;
 
     std::vector<Polygon> hollowAreas_;
     Handle<DrawNode> uiHollow_;

@@ -57,23 +57,17 @@ TIP_SKIP_BUTTON = (610, 126)
 QUESTION_CONFIRM_BUTTON = (440, 612)
 NAME_FIELD = (320, 760)
 NAME_BUTTON = (320, 860)
-# The home page's own buttons: the title bar, the bars beside the base and the bottom bar, whose other buttons come
-# into sight when it is dragged to the left.
-TITLE_BAR_BUTTONS = [("commander", (38, 38)), ("power", (330, 53)), ("diamonds", (612, 38)), ("gold", (45, 97)),
-                     ("iron", (190, 97)), ("oil", (300, 97)), ("silicon", (430, 97)), ("titanium", (560, 97))]
-SIDE_BUTTONS = [("vip", (38, 150)), ("tasks", (38, 225)), ("activities", (38, 295)), ("gift", (38, 365)),
-                ("alliance", (450, 150)), ("reinforcements", (535, 150)), ("right-1", (605, 225)),
-                ("right-2", (605, 295)), ("right-3", (605, 365)), ("right-4", (605, 440)), ("chat", (380, 830))]
-BOTTOM_BUTTONS = [("campaign", (178, 900)), ("army", (268, 900)), ("profile", (362, 900)), ("mail", (452, 900)),
-                  ("items", (543, 900))]
+# The bottom bar's other buttons come into sight when it is dragged to the left.
 BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
-RIGHT_BAR_FOLD = (605, 150)
 # What the walk goes through, in this order.
 WALK_PARTS = ("home", "base", "world", "switch")
-# Switches between the base and the world map.
-SWITCH_BUTTON = (66, 886)
-BOTTOM_BUTTONS_DRAGGED = [("accessory", (318, 900)), ("ranking", (412, 900)), ("help", (505, 900)),
-                          ("settings", (598, 900))]
+# Buttons of the home page's bars that the walk takes apart from the others, by the names that the log gives them: the
+# switch between the base and the world map, which the world's part takes, and the right bar's fold, folded and
+# unfolded for the pictures. The switch of account opens the settings.
+SWITCH_BUTTON = "uiSwitchBtn"
+RIGHT_BAR_FOLD = "mainBtn"
+SETTINGS_BUTTON = "uiSetBtn"
+SETTINGS_BUTTON = "uiSetBtn"
 # The settings' entry that leaves for the title screen, which the walk takes last, and what else it leaves untapped:
 # the same entry, seen first in the settings.
 SWITCH_ACCOUNT = "set1"
@@ -110,6 +104,9 @@ GUIDE_SAVED = r"^\t<Guide>: 保存引导索引:\t(-?\d+)$"
 # Where the finger points once its arrow has come to rest, in the game's pixels from the bottom left of its screen.
 GUIDE_POINTS = r"^\t<Guide>: points at (-?\d+),(-?\d+) of (\d+)x(\d+) \((.*)\)$"
 GUIDE_VEIL_TAKES = r"^\t<Guide>: the veil takes a touch at"
+# A tap that came while a request awaited its reply: the game never hears it. The walk fails on it; the guide may meet
+# it where its finger points again at a button whose request is on its way.
+INPUT_HELD = r"^<InputMask>: the wait for a reply takes a touch at"
 POPUP_SHOWN = r"^<PopUp>: (.+) is shown; (.+)$"
 TIP_SHOWN = r"^<PopUp>: guideTipBox is shown;"
 RESULT_SHOWN = r"^<PopUp>: fightResult is shown;"
@@ -137,6 +134,13 @@ LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)
 NESTED_TABS = r"^<SwitchButtonContainer>: a strip inside a tab has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
 PLOTS = r"^<HomePageOutSide>: plots at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_TOP_BAR = r"^<HomePageManager>: the world map's top bar has buttons at (\S*) of (\d+)x(\d+)$"
+# Where the buttons of the home page's bars stand, once a tap has come to rest with no window or pop-up over them.
+HOME_BUTTONS = r"^<HomePageManager>: the home page has buttons at (\S*) of (\d+)x(\d+)$"
+# What the world map's top bar does besides opening windows.
+MAP_GOES = r"^<HomePageManager>: the world map goes to (\d+),(\d+)$"
+SMALL_MAP = r"^<WorldMapView>: the small map (is shown|locates a tapped place|is closed)$"
+# Where the guide's veil keeps a finger from a control beside the opening, in the pixels of the last pointing.
+GUIDE_BESIDE = r"^\t<Guide>: (?:beside it stands (\S+) at (-?\d+),(-?\d+)|nothing beside it takes a tap)$"
 # Each release of a finger, numbered, and the moment when what it set off has come to rest: no reply awaited, no
 # window or pop-up on its way, no list filling.
 TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
@@ -249,12 +253,19 @@ class Game:
         """Taps, and waits until the game has logged the tap's end and then that what it set off has come to rest;
         gives the lines logged between the two, which are the tap's doing, and keeps in `tap_start` where in the log
         they begin. An error in the log ends the wait."""
+        return self.act_to_rest(lambda: self.tap(point), step, seconds)
+
+    def drag_to_rest(self, start, end, step, seconds=REST_SECONDS):
+        """As tap_to_rest, for a drag: its rest comes once what it dragged has glided to a stop."""
+        return self.act_to_rest(lambda: self.drag(start, end), step, seconds)
+
+    def act_to_rest(self, act, step, seconds):
         lines = self.lines()
         last = max((int(found.group(1)) for line in lines[self.taps_read_to:]
                     if (found := re.search(TAP_ENDS, line))), default=self.last_tap)
         self.last_tap, self.taps_read_to = last, len(lines)
         begin = len(lines)
-        self.tap(point)
+        act()
         deadline = time.monotonic() + seconds
         ends = None
         while True:
@@ -300,15 +311,6 @@ class Game:
                 raise TryFailed(f"{step}: the game logged none of {list(patterns)} within {seconds} s; see "
                                 f"{self.log_path}")
             time.sleep(0.1)
-
-    def wait_quietly_for_any(self, patterns, step, seconds):
-        """As wait_for_any, but gives None when nothing came in time."""
-        try:
-            return self.wait_for_any(patterns, step, seconds)
-        except TryFailed as failure:
-            if "logged none of" in str(failure):
-                return None
-            raise
 
     def drag(self, start, end):
         x, y = self.place(start)
@@ -540,7 +542,8 @@ def skip_the_guide(game):
 class Guide:
     """Plays the beginners' guide as a new player does: reads each tip and taps it away, taps only where the finger
     points, fights the battles it leads into and names the commander. Where the finger first points in a step, it taps
-    the far corner first and checks that the veil takes that tap and nothing comes of it."""
+    a control beside the opening first (the one that the game names as nearest, else the far corner) and checks that
+    the veil takes that tap and nothing comes of it."""
 
     def __init__(self, game, run):
         self.game = game
@@ -549,6 +552,8 @@ class Guide:
         self.pointers = 0
         self.saves = []
         self.steps = []
+        # What each tap beside an opening pressed.
+        self.beside = []
 
     def picture(self, what):
         self.game.screenshot(f"{self.run}-guide-{self.step or 0:02}-{self.pointers}-{what}")
@@ -576,11 +581,16 @@ class Guide:
                 self.pointers += 1
                 x, y, width, height = (int(match.group(number)) for number in range(1, 5))
                 point = (x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height)
+                beside = self.game.wait_for(GUIDE_BESIDE, f"the control beside the opening in step {self.step}",
+                                            unless=LOGGED_ERROR)
                 if stop_at == self.step and self.pointers == 2:
                     self.picture(f"points-{match.group(5) or 'here'}")
                     return
                 if self.pointers == 1:
-                    self.tap_beside(point)
+                    control = beside.group(1) and (beside.group(1), (int(beside.group(2)) * DESIGN_WIDTH / width,
+                                                                     (height - int(beside.group(3))) * DESIGN_HEIGHT
+                                                                     / height))
+                    self.tap_beside(point, control)
                 time.sleep(0.2)  # the floating tip fades in, for the picture; nothing waits on it
                 self.picture(f"points-{match.group(5) or 'here'}")
                 self.game.tap(point)
@@ -601,17 +611,22 @@ class Guide:
             elif kind == "name":
                 name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name", is_open=True)
 
-    def tap_beside(self, point):
-        """Taps the corner farthest from the opening: the veil takes the tap, and nothing comes of it."""
-        corner = (DESIGN_WIDTH - 30 if point[0] < DESIGN_WIDTH / 2 else 30,
-                  DESIGN_HEIGHT - 30 if point[1] < DESIGN_HEIGHT / 2 else 30)
-        self.game.tap(corner)
-        self.game.wait_for(GUIDE_VEIL_TAKES, f"the veil in step {self.step} to take a tap beside the opening",
-                           unless=SOMETHING_HAPPENS)
-        time.sleep(1)  # what a tap leads to shows within a second; no line can tell that nothing came
-        for line in self.game.lines_since_waited():
+    def tap_beside(self, point, control):
+        """Taps the control beside the opening, given as (name, point), or without one the corner farthest from the
+        opening: the veil takes the tap, and nothing comes of it by the time the tap has come to rest."""
+        if control:
+            what, place = control
+        else:
+            what = "the far corner"
+            place = (DESIGN_WIDTH - 30 if point[0] < DESIGN_WIDTH / 2 else 30,
+                     DESIGN_HEIGHT - 30 if point[1] < DESIGN_HEIGHT / 2 else 30)
+        self.beside.append(what)
+        lines = self.game.tap_to_rest(place, f"a tap on {what} beside the opening in step {self.step}")
+        if not any(re.search(GUIDE_VEIL_TAKES, line) for line in lines):
+            raise TryFailed(f"in step {self.step} the veil did not take a tap on {what} beside the opening")
+        for line in lines:
             if re.search(SOMETHING_HAPPENS, line):
-                raise TryFailed(f"a tap beside the opening in step {self.step} led to '{line}'")
+                raise TryFailed(f"a tap on {what} beside the opening in step {self.step} led to '{line}'")
 
     def check_saves(self):
         """Each save lies ahead of the last, and the guide ends past its last step, then at nothing."""
@@ -624,6 +639,7 @@ def play_the_guide_to_the_restart(game):
     step("the beginners' guide, played as the finger points")
     guide = Guide(game, 1)
     guide.play(stop_at=RESTART_STEP)
+    step(f"taps beside the openings pressed: {', '.join(guide.beside)}")
     if guide.steps != list(range(1, RESTART_STEP + 1)):
         raise TryFailed(f"the guide ran the steps {guide.steps}")
     if guide.saves[-1:] != [RESTART_STEP]:
@@ -640,6 +656,7 @@ def play_the_guide_from_the_restart(game):
         raise TryFailed(f"after the restart the guide began at step {first}, not at step {RESTART_STEP}")
     game.read_to -= 1
     guide.play()
+    step(f"taps beside the openings pressed: {', '.join(guide.beside)}")
     if guide.steps != list(range(RESTART_STEP, 16)):
         raise TryFailed(f"after the restart the guide ran the steps {guide.steps}")
     # The last step points at the campaign, whose chapters open as the guide ends.
@@ -733,6 +750,8 @@ class Walk:
         self.stack = []
         self.pop_ups = []
         self.held = []
+        # For each pop-up in `held`, the way that opens it again.
+        self.ways = []
         self.once_tapped = set()
         self.outcome = None
         self.view = "base"
@@ -787,27 +806,61 @@ class Walk:
             self.switch_account()
         step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
              f"{len(self.walked)} windows' and {len(self.walked_pop_ups)} pop-ups' buttons")
-        for what, names in (("answered with a toast", self.toasts), ("led nowhere", self.led_nowhere),
-                            ("closed their window", self.closing_buttons),
-                            ("closed their pop-up", self.closing_pop_up), ("not reached", self.unreached),
-                            ("left unpressed, their pop-up gone", self.unpressed)):
+        for what, names in (("answered with a toast", self.toasts), ("closed their window", self.closing_buttons),
+                            ("closed their pop-up", self.closing_pop_up)):
             if names:
                 print(f"  {what}: {', '.join(names)}")
+        # A button that leads nowhere is a fault of its feature, and one out of reach is a fault of the walk.
+        faults = [f"{what}: {', '.join(names)}" for what, names in (
+            ("led nowhere", self.led_nowhere), ("not reached", self.unreached),
+            ("left unpressed, their pop-up gone", self.unpressed)) if names]
+        if faults:
+            raise TryFailed("the walk left buttons behind:\n  " + "\n  ".join(faults))
+
+    def home_buttons(self):
+        """Where the buttons of the home page's bars stand, as the game logged last at a tap's rest."""
+        for line in reversed(self.game.lines()):
+            if found := re.search(HOME_BUTTONS, line):
+                return places(*found.groups())
+        raise TryFailed("the game did not log where the home page's buttons stand")
+
+    def home_button(self, name):
+        found = dict(self.home_buttons())
+        if name not in found:
+            raise TryFailed(f"the home page shows no {name}: {list(found)}")
+        return found[name]
 
     def home_page(self):
+        """Each button of the home page's bars, where the log says it stands at the last tap's rest; then the right
+        bar folded and unfolded, and the bottom bar dragged to bring the rest of its buttons into sight."""
         step("every button of the home page")
-        for name, point in TITLE_BAR_BUTTONS + SIDE_BUTTONS + BOTTOM_BUTTONS:
-            self.press(name, point)
-        # The right bar folds away and comes back.
-        for picture in ("home-right-bar-folded", "home-right-bar-unfolded"):
-            self.game.tap(RIGHT_BAR_FOLD)
-            time.sleep(1)  # for the picture only: the bar slides, and no line tells
-            self.game.screenshot(picture)
-        self.game.drag(*BOTTOM_BAR_DRAG)
-        time.sleep(1)  # the bar glides to a stop; no line tells
-        self.game.screenshot("home-bottom-bar-dragged")
-        for name, point in BOTTOM_BUTTONS_DRAGGED:
-            self.press(name, point)
+        self.close_pop_ups()
+        pressed, seen, apart = set(), set(), {SWITCH_BUTTON, RIGHT_BAR_FOLD}
+        folded, drags = False, 0
+        while True:
+            in_sight = self.home_buttons()
+            seen.update(name for name, _ in in_sight)
+            to_press = [(name, point) for name, point in in_sight
+                        if name not in pressed and name not in apart]
+            if to_press:
+                name, point = to_press[0]
+                pressed.add(name)
+                self.press(name, point)
+            elif not folded:
+                folded = True
+                # The right bar folds away and comes back.
+                for picture in ("home-right-bar-folded", "home-right-bar-unfolded"):
+                    self.tap(self.home_button(RIGHT_BAR_FOLD), f"the right bar's fold, {picture}")
+                    self.picture(picture)
+            elif drags < 3 and (not drags or seen - pressed - apart):
+                # Again when a window that a button opened has put the bar back.
+                drags += 1
+                self.taps += 1
+                self.game.drag_to_rest(*BOTTOM_BAR_DRAG, "the bottom bar dragged")
+                self.picture("home-bottom-bar-dragged")
+            else:
+                break
+        self.unreached += sorted(seen - pressed - apart)
 
     def press(self, button, point, inside=None, depth=0, view="base"):
         """Taps a button and walks what it opens; in a window, a button that opens nothing gets a picture of the
@@ -818,8 +871,13 @@ class Walk:
         patterns = dict(self.OPENS)
         if inside:
             patterns["closed"] = window_closed(inside)
+        else:
+            patterns.update({"map": MAP_GOES, "small map": SMALL_MAP})
         opened = outcome_of(lines, patterns, toasts=True)
         self.outcome = opened[0] if opened else None
+        if opened and opened[0] in ("map", "small map"):
+            self.world_map_moved(button, point, opened)
+            return self.restore(view)
         if not opened:
             if inside:
                 self.settle()
@@ -844,6 +902,24 @@ class Walk:
             self.pop_up(match.group(1), f"{inside}-{button}" if inside else button, match.group(2),
                         pop_up_buttons(match.group(1), lines[at:]), opener=point, depth=depth + 1)
         return self.still_on_top(inside) if inside else self.restore(view)
+
+    def world_map_moved(self, button, point, outcome):
+        """A button of the world map's top bar that moves the map, or shows the small map: a picture of each of the
+        small map's states, until it is closed again."""
+        kind, match, _ = outcome
+        for _ in range(3):
+            step(f"{button}: {'the map goes to ' + ','.join(match.groups()) if kind == 'map' else 'the small map ' + match.group(1)}")
+            if kind == "map" or match.group(1) == "is closed":
+                break
+            self.picture(f"home-world-map-{button}-{match.group(1).replace(' ', '-')}")
+            again = outcome_of(self.tap(point, f"the {button} button again"), {"small map": SMALL_MAP})
+            if not again:
+                raise TryFailed(f"the {button} button did nothing to the small map")
+            kind, match, _ = again
+        else:
+            raise TryFailed(f"the small map stayed after three taps on {button}")
+        if kind == "map":
+            self.picture(f"home-world-map-{button}")
 
     def view_shown(self, view, button, lines):
         """A button that leads to another view of the home page: its picture, the outskirts' plots, and back to the
@@ -888,7 +964,7 @@ class Walk:
         for _ in range(2):
             if self.view == view:
                 return True
-            lines = self.tap(SWITCH_BUTTON, f"the switch from the {self.view} towards the {view}")
+            lines = self.tap(self.home_button(SWITCH_BUTTON), f"the switch from the {self.view} towards the {view}")
             switched = outcome_of(lines, {"view": HOME_VIEW})
             if not switched:
                 raise TryFailed(f"the switch button left the {self.view} in view")
@@ -1041,39 +1117,39 @@ class Walk:
 
     def close(self, window):
         """By its close button, once the pop-ups over it are closed, and again once those that came meanwhile are
-        (a draw's prize, say); else by the back key, as on a phone."""
-        for attempt in range(3):
+        (a draw's prize, say). The back key closes no window off a phone."""
+        for attempt in range(2):
             self.close_pop_ups()
-            if attempt < 2:
-                lines = self.tap(CLOSE_BUTTON, f"closing {window}")
-                closed = outcome_of(lines, {"closed": window_closed(window)})
-            else:
-                xdotool(self.game.display, "key", "--window", self.game.window, "Escape")
-                closed = self.game.wait_quietly_for_any({"closed": window_closed(window)}, f"closing {window}", 5)
-            if closed:
+            lines = self.tap(CLOSE_BUTTON, f"closing {window}")
+            if outcome_of(lines, {"closed": window_closed(window)}):
                 if attempt:
-                    print(f"  {window} closed only at the {'back key' if attempt == 2 else 'second tap'}")
+                    print(f"  {window} closed only at the second tap")
                 self.track()
                 return
-        raise TryFailed(f"{window} closed neither at a tap on its close button nor at the back key")
+        raise TryFailed(f"{window} stayed open at two taps on its close button")
 
     def pop_up(self, content, button, closing, buttons=None, opener=None, depth=0):
         """Its picture, then, the first time it shows and not too deep, each of its buttons (one of a kind) and what
-        each leads to, opening it again at `opener` when a button closed it; last it is closed, by the button that
-        does the least."""
+        each leads to, opening it again the way it came when a button closed it; last it is closed, by the button that
+        does the least. `opener` is the tap that opened it, or the way to it: (place, the pop-up that it lies on, or
+        None for the window or view) for each tap from the window or view under it."""
         name = f"pop-up-from-{button.removeprefix('pop-up-from-')}" if content == "a pop-up" else content
         self.picture(name if name not in self.seen else f"{name}-from-{button}")
         buttons = list(buttons or [])
         closer = closing_tap(name, closing, buttons)
-        # Those that read as a close go last, as they may close more than the pop-up.
+        # Those that read as a close go first: what the others do may keep the pop-up from showing again the same
+        # way (a question answered, a march sent), while a close leaves things as they were, and should one take
+        # more than its pop-up away, the way back opens that too.
         others = sorted(((label, point) for label, point in buttons if point != closer and label != "closeButton"),
-                        key=lambda button: bool(re.search("cancel|close", button[0], re.IGNORECASE)))
+                        key=lambda button: not re.search("cancel|close", button[0], re.IGNORECASE))
         if not others or name in self.walked_pop_ups or name in NOT_PRESSED or depth > self.BUTTON_DEPTH:
             return self.close_pop_up(content, name, closer)
         self.walked_pop_ups.add(name)
+        way = opener if isinstance(opener, list) else [(opener, None)] if opener else None
         is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
         labels = {label for label, _ in buttons}
         self.held.append(None)
+        self.ways.append(way)
         self.hold(content)
         try:
             for label, point in others:
@@ -1081,7 +1157,7 @@ class Walk:
                 if kind in kinds:
                     continue
                 if not is_open:
-                    if not opener or not (buttons := self.reopen(content, name, opener, labels)):
+                    if not (buttons := self.reopen(content, name, way, labels, view, stack_under)):
                         self.unpressed.append(f"{name} {label}")
                         continue
                     point = dict(buttons)[label]
@@ -1092,16 +1168,14 @@ class Walk:
                 # What the button led to may have closed it too (a question's yes, say).
                 self.track()
                 is_open = self.holds_open()
-                if not is_open and (self.view != view or self.stack != stack_under):
-                    # It led away from where it was opened: it cannot be opened again there.
-                    opener = None
-            if not is_open and closing == "its buttons close it" and opener:
+            if not is_open and closing == "its buttons close it":
                 # The close itself, which a button that led on left untried.
-                if buttons := self.reopen(content, name, opener, labels):
+                if buttons := self.reopen(content, name, way, labels, view, stack_under):
                     closer, is_open = closing_tap(name, closing, buttons), True
                     self.hold(content)
         finally:
             self.held.pop()
+            self.ways.pop()
         if is_open:
             self.close_pop_up(content, name, closer)
 
@@ -1145,8 +1219,9 @@ class Walk:
             self.close(match.group(1))
             self.held[-1] = held
         else:
-            # A pop-up that follows one that closed cannot be opened again where that one's button stood.
-            self.pop_up_or_window(opened, f"{name}-{label}", later, None if is_closed else point, depth)
+            # The way to what it opened passes through this pop-up, opened again its own way if it has gone.
+            way = self.ways[-1] + [(point, self.held[-1])] if self.ways[-1] else None
+            self.pop_up_or_window(opened, f"{name}-{label}", later, way, depth)
         if is_closed:
             # What the button led to goes again, back to the windows that stood under the pop-up.
             self.track()
@@ -1155,20 +1230,41 @@ class Walk:
                 self.track()
         return not is_closed
 
-    def reopen(self, content, name, opener, labels):
-        """Taps where the pop-up came from; its buttons when it shows again with the same buttons, else None, and
-        what came instead is closed."""
+    def reopen(self, content, name, way, labels, view, stack_under):
+        """Opens the pop-up again the way it came, from the last pop-up on that way that still shows, or else from the
+        view and windows that stood under it, brought back when a button of the home page's pop-up led to another
+        view; gives its buttons when it shows again with the same buttons, else None, and what came instead is
+        closed. Pop-ups on the way that show again take the place of the old ones, for those pressing their
+        buttons."""
         self.close_pop_ups()
-        lines = self.tap(opener, f"opening the pop-up {name} again")
-        for index, line in enumerate(lines):
-            if (found := re.search(POPUP_NOT_TOAST, line)) and found.group(1) == content:
-                buttons = pop_up_buttons(content, lines[index:])
+        if not way:
+            return None
+        start = next((index for index in range(len(way) - 1, 0, -1)
+                      if any(pop_up is way[index][1] for pop_up in self.pop_ups)), 0)
+        if start == 0 and self.view != view and not stack_under and not self.stack:
+            self.restore(view)
+        if start == 0 and (self.view != view or self.stack != stack_under):
+            return None
+        for index in range(start, len(way)):
+            lines = self.tap(way[index][0], f"opening the pop-up {name} again")
+            self.track()
+            shown = next((found.group(1) for line in lines if (found := re.search(POPUP_NOT_TOAST, line))), None)
+            if index + 1 < len(way):
+                # A pop-up on the way.
+                again = next((pop_up for pop_up in reversed(self.pop_ups) if pop_up[0] == shown), None)
+                if not again:
+                    break
+                old = way[index + 1][1]
+                self.held[:] = [again if held is old else held for held in self.held]
+                for other in [way, *self.ways]:
+                    if other:
+                        other[:] = [(place, again if pop_up is old else pop_up) for place, pop_up in other]
+                continue
+            if shown == content:
+                buttons = pop_up_buttons(content, lines)
                 if {label for label, _ in buttons} == labels:
-                    self.track()
                     return buttons
                 print(f"  {name} came again with other buttons")
-                break
-        self.track()
         self.close_pop_ups()
         return None
 
@@ -1181,14 +1277,13 @@ class Walk:
     def base(self):
         """Taps each building where the log says a tap reaches it, and drags the base to bring the others there."""
         step("the buildings of the base")
-        found = None
-        for line in reversed(self.game.lines()):
-            if found := re.search(BUILDINGS, line):
-                break
-        if not found:
-            raise TryFailed("the game did not log where its buildings stand")
         tapped, drags = set(), {}
         while True:
+            # As the base stood at the last tap's rest, which logs it.
+            found = next((match for line in reversed(self.game.lines()) if (match := re.search(BUILDINGS, line))),
+                         None)
+            if not found:
+                raise TryFailed("the game did not log where its buildings stand")
             in_reach = places(*found.groups()[:3])
             beyond = places(found.group(4), *found.groups()[1:3])
             to_tap = [(name, point) for name, point in in_reach if name not in tapped]
@@ -1205,12 +1300,12 @@ class Walk:
             # Brought towards the middle of the base's strip, at most half a screen at a time.
             shift = (max(-250, min(250, 320 - x)), max(-300, min(300, 480 - y)))
             start = (320 - shift[0] / 2, 480 - shift[1] / 2)
-            self.game.drag(start, (start[0] + shift[0], start[1] + shift[1]))
-            found = self.game.wait_for(BUILDINGS, "the base at rest after a drag", unless=LOGGED_ERROR)
-            # On a busy machine the last moves of the finger can come with its release, and the base glides on to
-            # rest once more: the last word stands once the log has held still for a while.
-            while later := self.game.wait_quietly_for_any({"rest": BUILDINGS}, "the base's glide", 1.5):
-                found = later[1]
+            self.taps += 1
+            lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]), f"a drag towards {name}")
+            # The base logs where its buildings stand each time it comes to rest; a glide after the release ends the
+            # drag's rest, and its line comes last.
+            if not any(re.search(BUILDINGS, line) for line in lines):
+                raise TryFailed(f"the base did not log its buildings at the rest of a drag towards {name}")
         self.unreached += [f"building-{name}" for name, _ in places(found.group(4), *found.groups()[1:3])
                            if name not in tapped]
 
@@ -1247,19 +1342,15 @@ class Walk:
         the base."""
         step("the world map")
         self.restore()
-        lines = self.tap(SWITCH_BUTTON, "the switch to the world map")
+        lines = self.tap(self.home_button(SWITCH_BUTTON), "the switch to the world map")
         if not outcome_of(lines, {"view": r"^<HomePageManager>: the world map is in view$"}):
             raise TryFailed("the switch button did not lead to the world map")
         self.view = "world map"
         bar = [match for line in lines if (match := re.search(WORLD_TOP_BAR, line))]
-        # A first visit asks for the cells, and the map logs where they stand as each reply comes; a later one has
-        # them. The last word stands once the log has held still for a while.
-        first = 3 if any(re.search(WORLD_CELLS, line) for line in lines) else 10
-        if self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", first):
-            while self.game.wait_quietly_for_any({"cells": WORLD_CELLS}, "the cells of the world map", 3):
-                pass
-        self.game.pass_by(0.5)  # the cells fade in; the view's toast answers no tap
-        found = [match for line in self.game.lines() if (match := re.search(WORLD_CELLS, line))]
+        # The switch's tap rests once the cells in view have come and the map has logged where they stand, as it
+        # does at each reply.
+        found = [match for line in lines if (match := re.search(WORLD_CELLS, line))]
+        self.settle()  # for the picture only: the cells fade in
         self.picture("home-world-map")
         cells = dict(places(*found[-1].groups())) if found else {}
         for kind in ("base", "city", "point", "empty"):
@@ -1286,9 +1377,10 @@ class Walk:
         """Settings, then its first entry: the title screen, and the same player again."""
         step("Switch Account")
         name = self.game.wait_for_picture(COMMANDER_NAME, "the commander's name")
-        self.game.drag(*BOTTOM_BAR_DRAG)
-        time.sleep(1)  # the bar glides to a stop; no line tells
-        lines = self.tap(dict(BOTTOM_BUTTONS_DRAGGED)["settings"], "the settings")
+        self.restore()
+        self.taps += 1
+        self.game.drag_to_rest(*BOTTOM_BAR_DRAG, "the bottom bar dragged")
+        lines = self.tap(self.home_button(SETTINGS_BUTTON), "the settings")
         found = [match for line in lines if (match := re.search(WINDOW_BUTTONS, line))
                  and match.group(1) == "SystemSetWindow"]
         if not found:
@@ -1406,7 +1498,8 @@ def main():
             game.close("closing the game")
             errors += game.errors()
         else:
-            game = Game(display, data, config, 1)
+            # The guide's veil check taps a control that the game names, and waits for that tap's rest.
+            game = Game(display, data, config, 1, logs_controls=arguments.guide)
             if arguments.login_only:
                 log_in(game, 1, None)
                 second = None
@@ -1422,7 +1515,7 @@ def main():
             errors += game.errors()
             if second:
                 step("starting ./play again")
-                game = Game(display, data, config, 2, logs_controls=bool(arguments.walk))
+                game = Game(display, data, config, 2, logs_controls=arguments.guide or bool(arguments.walk))
                 second(game)
                 if arguments.walk:
                     Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk(walk_parts)

@@ -100,8 +100,15 @@ Handle<Node> TouchDispatcher::holderOf(int id) const {
     return finger == fingers_.end() ? nullptr : finger->holder;
 }
 
-Handle<Node> frontWidgetAt(Vec2 point) {
+Handle<Node> frontWidgetAt(Vec2 point, const Node* passedOver) {
+    const auto isPassedOver = [passedOver](const Node* node) {
+        for (; passedOver && node; node = node->getParent()) {
+            if (node == passedOver) return true;
+        }
+        return false;
+    };
     for (const auto& node : targetsAt<TouchTarget>(point)) {
+        if (isPassedOver(node.get())) continue;
         const auto* widget = dynamic_cast<const Widget*>(node.get());
         if (widget && widget->isTouchEnabled() && widget->containsWorldPoint(point)) return node;
     }

@@ -112,6 +112,7 @@ void ScrollView::scrollTo(Vec2 position, double seconds) {
         setInnerContainerPosition(share == 1 ? to : from + (to - from) * share);
     };
     motion_ = inner_->runAction(act::progress(seconds, {this, glide}, Ease::Out));
+    noteMotion();
 }
 
 void ScrollView::reveal(const Node& descendant) {
@@ -213,6 +214,27 @@ bool ScrollView::scrollByWheel(double notches) {
 
 void ScrollView::startMotion() {
     motion_ = inner_->interval({this, &ScrollView::tick}, 0);
+    noteMotion();
+}
+
+namespace {
+
+std::vector<Handle<ScrollView>>& inMotion() {
+    static std::vector<Handle<ScrollView>> views;
+    return views;
+}
+
+}  // namespace
+
+void ScrollView::noteMotion() {
+    if (std::ranges::find(inMotion(), Handle<ScrollView>{this}) == inMotion().end()) inMotion().emplace_back(this);
+}
+
+bool ScrollView::anyMovesByItself() {
+    std::erase_if(inMotion(), [](const Handle<ScrollView>& view) {
+        return !view || !view->isRunning() || !view->inner_->isActionRunning(view->motion_);
+    });
+    return std::ranges::any_of(inMotion(), [](const Handle<ScrollView>& view) { return !view->finger_; });
 }
 
 void ScrollView::stopMotion() {

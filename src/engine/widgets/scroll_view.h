@@ -44,6 +44,9 @@ public:
 
     /// Called whenever the content has moved: by a drag, a glide, the bounce or a jump.
     void addScrollListener(Callback<> listener) { scrollListeners_.push_back(std::move(listener)); }
+    /// Whether the content of any view in the running scene still moves with no finger on it: a glide, a spring back
+    /// or a `scrollTo`.
+    static bool anyMovesByItself();
 
     TouchClaim touchBegan(const Touch& touch) override;
     bool descendantTouched(Node& descendant) override;
@@ -74,6 +77,8 @@ private:
     Vec2 alongAxes(Vec2 distance) const;
     void startMotion();
     void stopMotion();
+    /// Keeps the motion just started among those that `anyMovesByItself` looks at.
+    void noteMotion();
     void tick();
 
     Handle<Node> inner_;

@@ -38,6 +38,9 @@ public:
     const protocol::NodeInfo* getNodeData(MapCell cell);
     void setNodeData(MapCell cell, std::optional<protocol::NodeInfo> node);
 
+    /// Whether cells wait for their fetch: read in this frame, or asked for and not answered yet.
+    bool isFetching() const { return !waitUpdateDict_.empty(); }
+
     /// Fetches the cells whatever their age.
     void updateNodesDataForced(const std::vector<MapCell>& cells);
 

@@ -25,6 +25,7 @@ private:
     HomePageBaseSimulateScroll& scroll() override { return *middleScroll_; }
     void excutScale(double delta, Vec2 pinned, Vec2 centre) override;
     void onTouchEvent(Vec2 point) override;
+    void logPlaces() const override { logBuildings(); }
 
     void createSimulateScroll();
     void initBuildingObject();

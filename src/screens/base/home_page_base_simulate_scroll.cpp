@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/scheduler.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -27,6 +28,7 @@ bool isAtEdge(double position, double overflow) {
 
 HomePageBaseSimulateScroll::HomePageBaseSimulateScroll(Handle<Node> content) : container_{std::move(content)} {
     container_->interval({this, &HomePageBaseSimulateScroll::slidUpdate}, 0);
+    awaitWhile(*this, [this] { return glide_ && container_ && container_->isRunning(); });
 }
 
 Vec2 HomePageBaseSimulateScroll::getDistance() const {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/request_layer.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/staggered_fill.h"
@@ -29,7 +30,8 @@ bool ControlsLog::isBusy() {
     const Scene* scene = Director::get().getRunningScene();
     const HomePageLink* home = HomePageLink::find();
     return RequestLane::foregroundWaiting() > 0 || WindowManager::isInMotion() || isStaggering() ||
-           (home && home->isOpeningBuilding()) || awaitsActions() || (scene && AbstractAlter::isInMotionUnder(*scene));
+           (home && home->isOpeningBuilding()) || awaitsActions() || ScrollView::anyMovesByItself() ||
+           (scene && AbstractAlter::isInMotionUnder(*scene));
 }
 
 void ControlsLog::everyFrame() {
@@ -43,6 +45,12 @@ void ControlsLog::everyFrame() {
     quietFrames_ = isBusy() ? 0 : quietFrames_ + 1;
     if (quietFrames_ < kQuietFrames || framesSinceRelease_ < kShortestRestFrames) return;
     rested_ = released;
+    // On the home page with nothing over it, where its bars' buttons now stand.
+    const Scene* scene = Director::get().getRunningScene();
+    const HomePageLink* home = HomePageLink::find();
+    if (home && scene && WindowManager::getLength() == 0 && !AbstractAlter::isShownUnder(*scene)) {
+        home->logControls();
+    }
     logInfo("<Touch>: tap {} comes to rest", released);
 }
 

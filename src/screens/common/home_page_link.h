@@ -42,6 +42,10 @@ public:
     /// Does nothing before the world view has been shown.
     virtual void gotoWorldPosition(int x, int y) = 0;
     virtual void switchSmallMap() = 0;
+
+    /// With the controls logged: logs where the buttons of the bars around the view stand, and where a tap reaches each
+    /// building of the base when the base is in view, for a tool that plays the game from outside.
+    virtual void logControls() const {}
 };
 
 }  // namespace morvask

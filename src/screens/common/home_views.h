@@ -19,6 +19,8 @@ public:
     virtual void setHomeBaseMoveEnable(bool able) = 0;
     /// Scrolls by design pixels, also while fingers may not.
     virtual void excutMove(Vec2 distance) = 0;
+    /// With the controls logged: where a tap reaches each of its buildings now.
+    virtual void logPlaces() const {}
 };
 
 class HomeWorldView : public Layout {

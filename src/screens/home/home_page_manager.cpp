@@ -1,5 +1,7 @@
 #include "screens/home/home_page_manager.h"
 
+#include <array>
+
 #include "base/event_types.h"
 #include "base/log.h"
 #include "engine/scene/director.h"
@@ -12,8 +14,10 @@
 #include "screens/home/bar/home_page_right_bar.h"
 #include "screens/home/bar/home_page_top_bar.h"
 #include "services/language.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_pop.h"
 #include "ui/windows/buttons_in_sight.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 namespace {
@@ -44,6 +48,11 @@ ViewNotice noticeOf(HomeView view) {
 HomePageManager::HomePageManager(Layout& container, HomeViewFactories factories)
     : container_{&container}, factories_{std::move(factories)} {
     addEventListener(noticeMessage::openWindow, this, &HomePageManager::removeOpenBldMask);
+    // Where the bars' buttons stand once the bars have come in at the end of the base's entry zoom; taps after that
+    // log them at their rest.
+    addEventListener(noticeMessage::enterEffectComplete, this, [this] {
+        if (logsControls()) barsArrival_.interval({this, &HomePageManager::logBarsOnArrival}, 0);
+    });
     base_ = factories_.base();
     createBars();
     CommonBroadcast::get().dispatchEvent(MAINSCENE_ENTER);
@@ -55,8 +64,8 @@ void HomePageManager::createBars() {
     bottomBar_ = container_->addChild(make<HomePageBottomBar>(), kHomeBarOrder);
     topBar_ = make<HomePageTopBar>();
     topWorldBar_ = factories_.worldBar();
-    container_->addChild(make<HomePageLeftBar>(), kHomeBarOrder);
-    container_->addChild(make<HomePageRightBar>(), kHomeBarOrder);
+    leftBar_ = container_->addChild(make<HomePageLeftBar>(), kHomeBarOrder);
+    rightBar_ = container_->addChild(make<HomePageRightBar>(), kHomeBarOrder);
 }
 
 void HomePageManager::switchViewToBase() {
@@ -155,11 +164,35 @@ void HomePageManager::updateCoordinate(int x, int y) {
 }
 
 void HomePageManager::gotoWorldPosition(int x, int y) {
-    if (world_) world_->gotoPosition(x, y);
+    if (!world_) return;
+    logInfo("<HomePageManager>: the world map goes to {},{}", x, y);
+    world_->gotoPosition(x, y);
 }
 
 void HomePageManager::switchSmallMap() {
     dispatchEvent(noticeMessage::showSmallMap);
+}
+
+void HomePageManager::logBarsOnArrival() {
+    if (awaitsActions()) return;
+    barsArrival_.stop();
+    const Scene* scene = Director::get().getRunningScene();
+    if (WindowManager::getLength() == 0 && scene && !AbstractAlter::isShownUnder(*scene)) logControls();
+}
+
+void HomePageManager::logControls() const {
+    std::vector<std::string> places;
+    const NodePtr& top = viewIndex_ == HomeView::World ? NodePtr{topWorldBar_} : topBar_;
+    const std::array<const Node*, 4> bars{top.get(), leftBar_.get(), rightBar_.get(), bottomBar_.get()};
+    for (const Node* bar : bars) {
+        if (!bar) continue;
+        if (std::string found = buttonsInSight(*bar); !found.empty()) places.push_back(std::move(found));
+    }
+    const Size screen = visibleSize();
+    logInfo("<HomePageManager>: the home page has buttons at {} of {:.0f}x{:.0f}", fmt::join(places, ";"), screen.width,
+            screen.height);
+    // What moved the base since it last came to rest (a window's return, the guide) leaves no other word of it.
+    if (viewIndex_ == HomeView::Base) base_->logPlaces();
 }
 
 }  // namespace morvask

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scheduler.h"
 #include "game/world/world_collection_store.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "screens/common/home_page_link.h"
@@ -40,6 +41,7 @@ public:
     void updateCoordinate(int x, int y) override;
     void gotoWorldPosition(int x, int y) override;
     void switchSmallMap() override;
+    void logControls() const override;
 
 private:
     void createBars();
@@ -49,6 +51,7 @@ private:
     void showWorld();
     void showTopBarOfView();
     void removeOpenBldMask();
+    void logBarsOnArrival();
 
     Handle<Layout> container_;
     HomeViewFactories factories_;
@@ -61,8 +64,11 @@ private:
     std::shared_ptr<HomeWorldView> world_;
     Handle<HomePageBottomBar> bottomBar_;
     NodePtr topBar_;
+    Handle<Node> leftBar_;
+    Handle<Node> rightBar_;
     std::shared_ptr<HomeWorldBar> topWorldBar_;
     Handle<Layout> bldMask_;
+    Timer barsArrival_;
 };
 
 }  // namespace morvask

@@ -1,5 +1,6 @@
 #include "screens/world/world_map_view.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "game/player/user_info_mgr.h"
@@ -58,11 +59,14 @@ void WorldMapView::toggleSmallMap() {
     if (!uiSmallMap_) {
         uiSmallMap_ = addChild(make<SmallMap>(uiMap_), TOP_ORDER);
         REL::toParent(H::Center, V::Top, uiSmallMap_, 0, kOverviewTop);
+        logInfo("<WorldMapView>: the small map is shown");
     } else if (!uiSmallMap_->getIsLocationEnabled()) {
         uiSmallMap_->setIsLocationEnabled(true);
         REL::toParent(H::Center, V::Top, uiSmallMap_, 0, kLocatorTop);
+        logInfo("<WorldMapView>: the small map locates a tapped place");
     } else {
         uiSmallMap_->removeFromParent();
+        logInfo("<WorldMapView>: the small map is closed");
     }
 }
 

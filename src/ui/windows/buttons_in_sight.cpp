@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::string plainWord(std::string_view text) {
     return word;
 }
 
-std::string nameOf(const Widget& button) {
+std::string nameOf(const Node& button) {
     if (!button.getName().empty()) return plainWord(button.getName());
     if (const auto* captioned = dynamic_cast<const Button*>(&button)) {
         if (std::string caption = plainWord(captioned->getString()); !caption.empty()) return caption;
@@ -48,33 +49,45 @@ bool isWithin(const Node* node, const Node& ancestor) {
 }
 
 /// Whether a press at the button's middle reaches it, through every clip above it and past whatever lies in front.
-bool isReachable(const Widget& button, Vec2 middle) {
+bool isReachable(const Widget& button, Vec2 middle, const Node* passedOver) {
     if (!button.isRunning() || !button.isEnabled() || !visibleRect().contains(middle)) return false;
     for (const Node* link = button.getParent(); link; link = link->getParent()) {
         if (!link->admitsTouchAt(middle)) return false;
     }
-    const Handle<Node> front = frontWidgetAt(middle);
+    const Handle<Node> front = frontWidgetAt(middle, passedOver);
     return front && isWithin(front.get(), button);
 }
 
-void collect(const Node& node, std::vector<std::string>& found) {
+void collect(const Node& node, const Node* passedOver, std::vector<Handle<Node>>& found) {
     if (!node.isVisible() || dynamic_cast<const AbstractSwitchButton*>(&node)) return;
     const auto* widget = dynamic_cast<const Widget*>(&node);
     if (widget && widget->getPressBehaviour() && widget->isTouchEnabled()) {
-        const Vec2 middle = node.getWorldBox().centre();
-        if (isReachable(*widget, middle)) {
-            found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(*widget)));
+        if (isReachable(*widget, node.getWorldBox().centre(), passedOver)) {
+            found.emplace_back(const_cast<Node*>(&node));
             return;
         }
     }
-    for (const NodePtr& child : node.getChildren()) collect(*child, found);
+    for (const NodePtr& child : node.getChildren()) collect(*child, passedOver, found);
 }
 
 }  // namespace
 
+std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedOver) {
+    std::vector<Handle<Node>> found;
+    collect(root, passedOver, found);
+    return found;
+}
+
+std::string buttonName(const Node& button) {
+    return nameOf(button);
+}
+
 std::string buttonsInSight(const Node& root) {
     std::vector<std::string> found;
-    collect(root, found);
+    for (const Handle<Node>& button : reachableButtons(root)) {
+        const Vec2 middle = button->getWorldBox().centre();
+        found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(*button)));
+    }
     return fmt::format("{}", fmt::join(found, ";"));
 }
 
@@ -103,14 +116,30 @@ std::vector<Handle<Node>>& awaited() {
     return nodes;
 }
 
+struct Condition {
+    Handle<Owner> owner;
+    std::function<bool()> busy;
+};
+
+std::vector<Condition>& conditions() {
+    static std::vector<Condition> all;
+    std::erase_if(all, [](const Condition& condition) { return !condition.owner; });
+    return all;
+}
+
 }  // namespace
 
 void awaitActionsOf(const Handle<Node>& node) {
     if (logsControls() && node) awaited().push_back(node);
 }
 
+void awaitWhile(Owner& owner, std::function<bool()> busy) {
+    if (logsControls()) conditions().push_back({&owner, std::move(busy)});
+}
+
 bool awaitsActions() {
-    return !awaited().empty();
+    return !awaited().empty() ||
+           std::ranges::any_of(conditions(), [](const Condition& condition) { return condition.busy(); });
 }
 
 }  // namespace morvask

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -13,6 +15,11 @@ class Node;
 /// or else its caption, or else its picture; a name carries no spaces. Tabs are left out, as the log tells of them
 /// otherwise; so are buttons that something covers, that lie off screen or that a clip hides, and disabled ones.
 std::string buttonsInSight(const Node& root);
+/// The same buttons as nodes, front ones first; all inside `passedOver` is seen through, as if it were not there (the
+/// guide's veil, to tell which buttons it keeps from a finger).
+std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedOver = nullptr);
+/// How the log names a button.
+std::string buttonName(const Node& button);
 
 /// Whether the windows, tabs, pop-ups and views log where their buttons stand: only when the environment sets
 /// MORVASK_LOG_CONTROLS, as the first-run try does, for the search costs a walk of the scene for each button.
@@ -23,7 +30,10 @@ void setLogsControls(bool logs);
 /// With the controls logged: the node's actions lead on to what a tap set off (a pop-up that opens once they end), so
 /// a tap has not come to rest while the node has any.
 void awaitActionsOf(const Handle<Node>& node);
-/// Whether a node given to `awaitActionsOf` still has actions.
+/// With the controls logged: while its owner lives, a tap has not come to rest as long as `busy` holds (a glide that
+/// goes on after the finger has left).
+void awaitWhile(Owner& owner, std::function<bool()> busy);
+/// Whether a node given to `awaitActionsOf` still has actions, or a condition given to `awaitWhile` holds.
 bool awaitsActions();
 
 }  // namespace morvask

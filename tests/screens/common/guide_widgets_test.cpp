@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/director.h"
 #include "screens/common/guide/battle_guide.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -8,6 +10,7 @@
 #include "support/screen_test.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/z_order.h"
 
 namespace morvask::test {
@@ -236,6 +239,35 @@ TEST_F(GuideWidgetsTest, AResetLetsGoOfTheStepsItStarted) {
     ASSERT_FALSE(started.expired());
     guideMgr->reset();
     EXPECT_TRUE(started.expired());
+}
+
+TEST_F(GuideWidgetsTest, WithTheControlsLoggedItNamesTheNearestButtonThatTheVeilKeepsAnotherOfTheSameWindowFirst) {
+    setLogsControls(true);
+    // The target in a row of a panel; a button of that panel farther off, and one of the scene's own nearer.
+    const auto panel = scene().add<Layout>(Size{640, 300});
+    const auto row = panel->add<Layout>(Size{640, 100});
+    target->setVisible(false);
+    const auto inRow = row->add<Button>("Target", ButtonType::Blue);
+    inRow->setPosition({320, 50});
+    const auto sameWindow = panel->add<Button>("Other", ButtonType::Blue);
+    sameWindow->setName("sameWindow");
+    sameWindow->setPosition({560, 250});
+    const auto nearer = scene().add<Button>("Nearer", ButtonType::Blue);
+    nearer->setName("nearer");
+    nearer->setPosition({320, 420});
+    int pressed = 0;
+    sameWindow->onClick(&scene(), [&] { ++pressed; });
+    guideMgr->hollowTriggerUI(inRow, {.floatTipText = "Tap here"});
+    runFor(1);
+    setLogsControls(false);
+
+    const Vec2 middle = sameWindow->getWorldBox().centre();
+    const std::string beside =
+        fmt::format("\t<Guide>: beside it stands sameWindow at {:.0f},{:.0f}", middle.x, middle.y);
+    ASSERT_THAT(log.lines(), testing::Contains(testing::EndsWith(beside)))
+        << "not the tip's own skip, nor a button of another window";
+    tap(middle);
+    EXPECT_EQ(pressed, 0) << "the veil keeps the finger from it";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "screens/home/home_page_scene.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ranges>
+
 #include "engine/widgets/scroll_view.h"
 #include "game/player/player_instance.h"
 #include "screens/common/abstract_window.h"
+#include "screens/common/controls_log.h"
 #include "screens/common/guide/abstract_guide_step.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/home_open_window_manager.h"
@@ -10,6 +16,7 @@
 #include "screens/common/routes/tasks_routes.h"
 #include "services/language.h"
 #include "support/screen_test.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/scene_manager.h"
 
 namespace morvask::test {
@@ -183,6 +190,58 @@ TEST_F(HomePageSceneTest, TheGuideStartsWhenTheEntryEffectHasEnded) {
 
     home().dispatchEvent(Message::enterEffectComplete);
     EXPECT_EQ(made, 1);
+}
+
+/// With the controls logged, for a tool that plays the game from outside.
+class LoggedHomePageTest : public HomePageSceneTest {
+protected:
+    LoggedHomePageTest() { setLogsControls(true); }
+    ~LoggedHomePageTest() override { setLogsControls(false); }
+
+    /// The lines from the last release to its rest, once it has come.
+    std::vector<std::string> toRest(std::size_t before) {
+        const auto rests = [&] {
+            return std::any_of(log.lines().begin() + static_cast<long>(before), log.lines().end(),
+                               [](const std::string& line) { return line.find("comes to rest") != line.npos; });
+        };
+        for (int frame = 0; frame < 600 && !rests(); ++frame) step();
+        EXPECT_TRUE(rests());
+        return {log.lines().begin() + static_cast<long>(before), log.lines().end()};
+    }
+
+    /// The buttons of the bars that the lines last tell of; empty when they tell of none.
+    static std::string barButtons(const std::vector<std::string>& lines) {
+        for (const auto& line : lines | std::views::reverse) {
+            if (line.find("<HomePageManager>: the home page has buttons at ") != line.npos) return line;
+        }
+        return {};
+    }
+
+    ControlsLog controls;
+};
+
+TEST_F(LoggedHomePageTest, ATapsRestTellsWhereTheBarsButtonsStandOnceTheBottomBarHasGlidedToAStop) {
+    enter();
+    const auto list = find<ScrollView>("uiBottomButtonList");
+    std::size_t before = log.lines().size();
+    tap(Vec2{320, 480});
+    const std::string atFirst = barButtons(toRest(before));
+    EXPECT_THAT(atFirst, testing::AllOf(testing::HasSubstr("=uiSwitchBtn"), testing::HasSubstr("=uiChapterBtn"),
+                                        testing::HasSubstr("=mainBtn"), testing::HasSubstr("=task")));
+    EXPECT_THAT(atFirst, testing::Not(testing::HasSubstr("=uiSetBtn"))) << "beyond the bottom bar's edge";
+
+    before = log.lines().size();
+    fling(list, {-300, 0});
+    const std::vector<std::string> flung = toRest(before);
+    const Vec2 atRest = list->getInnerContainerPosition();
+    runFor(1);
+    EXPECT_EQ(list->getInnerContainerPosition(), atRest) << "the fling's rest waits for the end of its glide";
+    EXPECT_THAT(barButtons(flung), testing::HasSubstr("=uiSetBtn"));
+
+    openWindow<PlainSceneWindow>();
+    before = log.lines().size();
+    tap(Vec2{320, 480});
+    EXPECT_EQ(barButtons(toRest(before)), "") << "a window covers the bars";
 }
 
 }  // namespace

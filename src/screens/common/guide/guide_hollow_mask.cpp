@@ -1,6 +1,8 @@
 #include "screens/common/guide/guide_hollow_mask.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/actions/action.h"
@@ -9,6 +11,7 @@
 #include "screens/common/guide/guide_hooks.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -345,6 +348,7 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
             const Size screen = visibleSize();
             guide::log(fmt::format("points at {:.0f},{:.0f} of {:.0f}x{:.0f} ({})", openingMiddle_.x, openingMiddle_.y,
                                    screen.width, screen.height, control_->getName()));
+            if (logsControls()) logControlBeside();
         }
         if (isBlank(tipText)) {
             hideFloatTipBox();
@@ -359,6 +363,32 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     if (arrow.getRotation() != rotation) {
         arrow.runAction(act::rotateBy(kTurnSeconds, rotation - arrow.getRotation()), kArrowMotion);
     }
+}
+
+void GuideHollowMask::logControlBeside() const {
+    const Scene* scene = Director::get().getRunningScene();
+    if (!scene || !control_) return;
+    const auto isWithin = [](const Node* node, const Node* ancestor) {
+        for (; node && ancestor; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    };
+    const Node* parent = control_->getParent();
+    const Node* near = parent ? parent->getParent() : nullptr;
+    Handle<Node> best;
+    std::pair<bool, double> bestRank;
+    for (const Handle<Node>& button : reachableButtons(*scene, this)) {
+        if (isWithin(button.get(), control_.get()) || isWithin(control_.get(), button.get())) continue;
+        const Vec2 middle = button->getWorldBox().centre();
+        if (isInHole(middle)) continue;
+        // Another of the same window or bar first, and the nearest.
+        const std::pair<bool, double> rank{!isWithin(button.get(), near), (middle - openingMiddle_).length()};
+        if (!best || rank < bestRank) std::tie(best, bestRank) = std::pair{button, rank};
+    }
+    if (!best) return guide::log("nothing beside it takes a tap");
+    const Vec2 middle = best->getWorldBox().centre();
+    guide::log(fmt::format("beside it stands {} at {:.0f},{:.0f}", buttonName(*best), middle.x, middle.y));
 }
 
 void GuideHollowMask::hideGuideArrow() {

@@ -68,6 +68,9 @@ private:
     /// A touch outside the openings, which the veil keeps.
     void onTouchEnded(Vec2 screenPoint) override;
     void follow();
+    /// With the controls logged: the button nearest the opening that the veil keeps from a finger, another of the
+    /// control's window or bar where there is one, for a tool that checks that a tap there does nothing.
+    void logControlBeside() const;
     Vec2 arrowPoint(const Rect& box, double rotation) const;
     /// The arrow stands on the side with more room, but a tip must not lie on the pop-up that holds the control,
     /// over the question it asks: where the other side keeps it clear, it goes there; where neither does, the tip

@@ -4,6 +4,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "ui/effect_sprites.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -66,6 +67,7 @@ void joinEntryEffect(Widget& shield, const Handle<Node>& part, Vec2 offset) {
     part->listen(HomePageManager::get(), Message::enterEffectMainStage, [part, home] {
         const double wait = std::max(HomePageManager::get().getStartEffectTime() - kEnterEffectTime, 0.0);
         part->runAction(act::delay(wait).then(act::moveTo(kEnterEffectTime, home)));
+        awaitActionsOf(part);
     });
     shield.setTouchEnabled(true);
     shield.listen(HomePageManager::get(), Message::enterEffectComplete, [&shield] { shield.setTouchEnabled(false); });

@@ -14,6 +14,7 @@
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/home/bar/queue_summary.h"
 #include "ui/effect_sprites.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -126,6 +127,7 @@ void HomePageRightBar::onHideEvent() {
     for (const auto& icon : icons()) {
         icon->stopActionsByTag(kMoveTag);
         icon->runAction(act::moveTo(kMoveSeconds, slotPlace(0)).then(act::hide()), kMoveTag);
+        awaitActionsOf(icon);
     }
 }
 
@@ -134,6 +136,7 @@ void HomePageRightBar::spreadIcons() {
     for (const auto& icon : icons()) {
         icon->stopActionsByTag(kMoveTag);
         icon->runAction(act::moveTo(kMoveSeconds, slotPlace(++slot), Ease::BackOut), kMoveTag);
+        awaitActionsOf(icon);
     }
 }
 

@@ -29,6 +29,8 @@ void MapGrid::init() {
     listen(WorldMapMgr::get(), WorldMapMgr::EVT_TYPE_NODE_INFO_UPDATED, &MapGrid::handleNodeUpdate);
     addChild(make<MapGridLogicHandler>(), kAboveViews);
     uiMapMarchRoute_ = addChild(make<MapMarchRoute>(*this), kAboveViews);
+    // A tap that shows new cells has set off their fetch and the log of where they stand.
+    awaitWhile(*this, [this] { return isRunning() && (isLogDue_ || WorldMapMgr::get().isFetching()); });
 }
 
 Handle<MapNode> MapGrid::getMapNode(MapCell cell) const {
