@@ -12,6 +12,8 @@
 #include "platform/deployment.h"
 #include "protocol/chat/chat_messages.h"
 #include "protocol/social/social_messages.h"
+#include "rules/buildings/locations.h"
+#include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/social/chat/chat_line.h"
 #include "screens/social/social_routes.h"
@@ -221,6 +223,42 @@ TEST_F(ChatWindowTest, APrivateLineNeedsSomeoneElseAsItsRecipient) {
     screenshot("social/chat_private");
 }
 
+TEST_F(ChatWindowTest, ARefusedPrivateLineRestartsTheGap) {
+    Peer friendly{*this, server, "friendly"};
+    openChat(ChatTab::Private);
+    say("hello");
+    ASSERT_TRUE(shows("Enter the name of the commander to write to."));
+    tap("uiConfirmButton");
+    // Well within three seconds of the refusal, and more than three after the window opened.
+    runFor(0.5);
+    setTarget(friendly.record.profile.name);
+    tap("chatSend");
+    sync();
+    EXPECT_TRUE(shows("You can send again in 2s."));
+    EXPECT_EQ(server.count<protocol::PrivateChat>(), 0);
+    runFor(2.5);
+    tap("chatSend");
+    sync();
+    EXPECT_EQ(server.count<protocol::PrivateChat>(), 1);
+}
+
+TEST_F(ChatWindowTest, ThePromptLeadsToJoiningOrFoundingAtCommandCentreLevelFive) {
+    std::vector<int> asked;
+    routeTable.bind<routes::AllianceHasNot>([&](const routes::AllianceHasNot& route) { asked.push_back(route.tab); });
+    given([](devserver::Player& player) { player.buildings()[fixedBldLocation::center].level = 5; });
+    for (const char* button : {"joinAlliance", "foundAlliance"}) {
+        openChat();
+        tap("Alliance");
+        runFor(0.2);
+        tap(button);
+        runFor(0.5);
+        EXPECT_TRUE(all<AboutAlliancePopWindow>().empty()) << button << ": the prompt closes";
+        WindowManager::popAll();
+        runFor(1);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{routes::AllianceHasNot::kListTab, routes::AllianceHasNot::kCreateTab}));
+}
+
 TEST_F(ChatWindowTest, WithoutAnAllianceTheAllianceTabLeadsToOne) {
     openChat(ChatTab::Private);
     tap("Alliance");
@@ -363,6 +401,137 @@ TEST_F(ChatWindowTest, HiddenListsAndTheListsUnderAnotherWindowKeepFollowing) {
     sync();
     EXPECT_EQ(rowsOf(ChatTab::World), world + 1);
     EXPECT_EQ(rowsOf(ChatTab::Alliance), 2U);
+}
+
+/// A line of another player, as the server pushes it.
+ChatMessage lineOf(std::int64_t id, protocol::ChatContentType type, std::string content = "x") {
+    return {
+        .id = id, .sourceId = PlayerId{7}, .contentType = type, .sourceName = "Wren", .content = std::move(content)};
+}
+
+ChatMessage reportOf(std::int64_t id, int result, std::string title, MailBoxIndex box = MailBoxIndex::Reports) {
+    ChatMessage line = lineOf(id, protocol::ChatContentType::Report, std::move(title));
+    line.battleResult = result;
+    line.battleReportId = 90 + id;
+    line.fightReportType = box;
+    return line;
+}
+
+TEST_F(ChatWindowTest, ARowSaysWhatKindOfLineItHolds) {
+    using protocol::ChatContentType;
+    using protocol::FightMailInfo;
+    constexpr int point = FightMailInfo::kResourcePoint;
+    ChatMessage system = lineOf(0, ChatContentType::System, "<span class='red24'>Maintenance</span> at noon");
+    system.sourceId = PlayerId{0};
+    system.head = ChatMessage::kSystemHead;
+    const struct {
+        ChatMessage line;
+        std::string content;
+    } cases[] = {
+        {lineOf(0, ChatContentType::Normal, "<b>hi</b>"), "<b>hi</b>"},
+        {lineOf(0, static_cast<ChatContentType>(3), "later kinds"), "later kinds"},
+        {system, "Maintenance at noon"},
+        {reportOf(0, FightMailInfo::kAttackWon, "Kestrel"), "Battle report: our attack on Kestrel"},
+        {reportOf(0, FightMailInfo::kAttackLost | point, "oil_mine.17"), "Battle report: our attack on Oil FieldLv.17"},
+        {reportOf(0, FightMailInfo::kDefenceWon | point, "oil_mine.17"),
+         "Battle report: our defence of Oil FieldLv.17"},
+        {reportOf(0, FightMailInfo::kDefenceLost, "Kestrel"), "Battle report: attacked by Kestrel"},
+        {reportOf(0, FightMailInfo::kAttackInvalid | FightMailInfo::kAttackWon, "Kestrel"), "Battle report"},
+        {reportOf(0, 0, "Kestrel"), "Battle report"},
+        {reportOf(0, FightMailInfo::kDefenceLost, "Kestrel", MailBoxIndex::ArenaReports), "Arena report: Kestrel"},
+    };
+    openChat();
+    std::int64_t id = 6000;
+    for (const auto& [given, content] : cases) {
+        ChatMessage line = given;
+        line.id = ++id;
+        server.push(playerId(), protocol::WorldChatPush{{{line}}});
+        sync();
+        runFor(0.2);
+        const auto row = lastRow(ChatTab::World);
+        ASSERT_EQ(row->chatInfo()->id, id);
+        EXPECT_EQ(textOf(row->child<Node>("chatContent")), content) << id;
+        EXPECT_EQ(textOf(row->child<Node>("chatHeader")), line.sourceId.number() == 0 ? "System" : "Wren") << id;
+    }
+}
+
+TEST_F(ChatWindowTest, TheSystemSpeaksUnderItsOwnNameAndHeadInEveryList) {
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    ChatMessage system = lineOf(7000, protocol::ChatContentType::System, "Welcome");
+    system.sourceId = PlayerId{0};
+    system.sourceName = "";
+    system.head = ChatMessage::kSystemHead;
+    server.push(playerId(), protocol::GroupChatPush{{{system}}});
+    system.id = 7001;
+    server.push(playerId(), protocol::PrivateChatPush{system});
+    sync();
+    const auto window = openChat(ChatTab::Private);
+    for (const ChatTab tab : {ChatTab::Alliance, ChatTab::Private}) {
+        window->switchToTab(tab);
+        runFor(0.2);
+        const auto row = lastRow(tab);
+        EXPECT_EQ(textOf(row->child<Node>("chatHeader")), "System") << static_cast<int>(tab);
+        EXPECT_NEAR(row->child<Node>("chatHead")->getScaleX(), 68.0 / 130, 1e-9) << static_cast<int>(tab);
+    }
+}
+
+TEST_F(ChatWindowTest, AnOwnPrivateLineWithoutAKnownRecipientReadsAnEllipsis) {
+    openChat(ChatTab::Private);
+    server.push(playerId(), protocol::PrivateChatPush{{.id = 7100,
+                                                       .sourceId = UserInfo::get().id,
+                                                       .sourceName = UserInfo::get().name,
+                                                       .content = "from another device"}});
+    sync();
+    runFor(0.2);
+    EXPECT_EQ(textOf(lastRow(ChatTab::Private)->child<Node>("chatHeader")), "To …");
+}
+
+TEST_F(ChatWindowTest, ATapOnARowOpensTheSendersCardWhereTheListAllowsIt) {
+    using protocol::ChatContentType;
+    onServer([](devserver::Context me) { devserver::Alliance::found(me, "Wings"); });
+    login();
+    Peer wren{*this, server, "wren"};
+    const PlayerId sender = wren.record.profile.id;
+    const struct {
+        ChatTab tab;
+        ChatContentType type;
+        bool fromSystem;
+        bool asks;
+    } cases[] = {
+        {ChatTab::World, ChatContentType::Normal, false, true},
+        {ChatTab::World, ChatContentType::Report, false, true},
+        {ChatTab::World, ChatContentType::System, true, false},
+        {ChatTab::World, static_cast<ChatContentType>(3), false, false},
+        {ChatTab::Alliance, ChatContentType::System, true, true},
+        {ChatTab::Alliance, static_cast<ChatContentType>(3), false, true},
+        {ChatTab::Private, ChatContentType::System, true, true},
+    };
+    const auto window = openChat();
+    std::int64_t id = 7200;
+    for (const auto& [tab, type, fromSystem, asks] : cases) {
+        ChatMessage line = type == ChatContentType::Report
+                               ? reportOf(++id, protocol::FightMailInfo::kAttackWon, "Kestrel")
+                               : lineOf(++id, type);
+        line.sourceId = fromSystem ? PlayerId{0} : sender;
+        if (tab == ChatTab::World) server.push(playerId(), protocol::WorldChatPush{{{line}}});
+        if (tab == ChatTab::Alliance) server.push(playerId(), protocol::GroupChatPush{{{line}}});
+        if (tab == ChatTab::Private) server.push(playerId(), protocol::PrivateChatPush{line});
+        sync();
+        window->switchToTab(tab);
+        runFor(0.3);
+        const int before = server.count<protocol::CheckChatInfo>();
+        // The head, off the bubble: a shared report's bubble opens the report instead.
+        tap(lastRow(tab)->child<Node>("chatHead"));
+        sync();
+        const auto heard = server.heard<protocol::CheckChatInfo>();
+        ASSERT_EQ(server.count<protocol::CheckChatInfo>() - before, asks ? 1 : 0) << id;
+        if (asks) {
+            EXPECT_EQ(heard.back().playerId, line.sourceId) << id;
+        }
+        for (const auto& popup : all<AbstractAlter>()) popup->hide();
+        runFor(0.5);
+    }
 }
 
 TEST_F(ChatWindowTest, ARankBadgeStaysWithinItsRow) {

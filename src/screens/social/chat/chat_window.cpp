@@ -103,6 +103,7 @@ std::string reportContent(const ChatInfo& message) {
 void ChatInfoItem::init() {
     setTouchEnabled(true);
     head_ = add<Sprite>();
+    head_->setName("chatHead");
     header_ = add<XMLLabel>("", CssStyles::chatName24, Size{kTextWidth, kHeaderHeight}, H::Left, V::Middle);
     header_->setName("chatHeader");
     rankIcon_ = add<Sprite>();
@@ -142,7 +143,10 @@ void ChatInfoItem::setData(const ChatRowData& data) {
     content_->setString(contentText());
     opensReport_ = chatInfo_->contentType == ChatContentType::Report && tab_ != ChatTab::Private;
     bubble_->setTouchEnabled(opensReport_);
-    opensCard_ = tab_ != ChatTab::World || chatInfo_->contentType != ChatContentType::System;
+    // In the world list only lines of players and shared reports lead to the sender; a type this build does not know
+    // is drawn as a line but leads nowhere.
+    const ChatContentType type = chatInfo_->contentType;
+    opensCard_ = tab_ != ChatTab::World || type == ChatContentType::Normal || type == ChatContentType::Report;
     refresh();
 }
 
