@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "screens/common/guide/battle_guide.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/guide_float_tip_box.h"
 #include "screens/common/guide/guide_tip_box.h"
 #include "screens/common/guide/home_guide.h"
 #include "services/language.h"
@@ -98,6 +99,25 @@ TEST_F(GuideWidgetsTest, AFloatingTipStaysOnScreenWithItsSkipAwayFromTheNearerEd
         const double skipX = mask()->floatTip()->skipButton()->getWorldBox().centre().x;
         EXPECT_EQ(skipX > box.centre().x, x < width / 2) << x;
         screenshot(x < width / 2 ? "guide/tip_left_edge" : "guide/tip_right_edge");
+    }
+}
+
+TEST_F(GuideWidgetsTest, ATipForeseesWhereItsBubbleAndSkipWillStand) {
+    // The mask weighs places for the tip by these boxes before it moves it.
+    const auto tip = scene().add<GuideFloatTipBox>();
+    const double width = visibleSize().width;
+    for (const double x : {20.0, width / 2 - 10, width / 2 + 10, width - 20}) {
+        for (const double rotation : {0.0, 180.0}) {
+            tip->setCoordinate("A longer hint that needs room to be read", {x, 400}, rotation);
+            const auto [bubble, skip] = tip->boxesAt({x, 400}, rotation);
+            const Rect shownSkip = tip->skipButton()->getWorldBox();
+            for (const auto& [foreseen, shown] : {std::pair{bubble, tip->getWorldBox()}, std::pair{skip, shownSkip}}) {
+                EXPECT_NEAR(foreseen.x, shown.x, 0.5) << x << " " << rotation;
+                EXPECT_NEAR(foreseen.y, shown.y, 0.5) << x << " " << rotation;
+                EXPECT_NEAR(foreseen.width, shown.width, 0.5) << x << " " << rotation;
+                EXPECT_NEAR(foreseen.height, shown.height, 0.5) << x << " " << rotation;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/common/guide/guide_float_tip_box.h"
 
+#include <algorithm>
+
 #include "engine/scene/director.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/texts/guide_texts.h"
@@ -66,6 +68,19 @@ void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double
     uiSkipButton_->setPosition({x, y});
     uiSkipButton_->setFlippedY(!above);
     uiSkipButton_->setFlippedX(!skipOnRight);
+}
+
+std::pair<Rect, Rect> GuideFloatTipBox::boxesAt(Vec2 point, double rotation) const {
+    // As `setCoordinate` places them.
+    const Size bubble = getContentSize();
+    const double screenWidth = visibleSize().width;
+    point.x = std::clamp(point.x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
+    const bool above = rotation == 0;
+    const Rect back{point.x - bubble.width / 2, above ? point.y : point.y - bubble.height, bubble.width, bubble.height};
+    const Size skip = uiSkipButton_->getContentSize();
+    const double x = point.x <= screenWidth / 2 ? back.right() + kFloatSkipOut - skip.width : back.x - kFloatSkipOut;
+    const double y = above ? back.top() - kFloatSkipOut : back.y + kFloatSkipOut - skip.height;
+    return {back, Rect{x, y, skip.width, skip.height}};
 }
 
 }  // namespace morvask

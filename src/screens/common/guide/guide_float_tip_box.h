@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/widgets/image_view.h"
 #include "ui/buttons/button.h"
@@ -18,6 +19,8 @@ public:
     void setCoordinate(const std::string& text, Vec2 point, double rotation);
 
     Handle<Button> skipButton() const { return uiSkipButton_; }
+    /// Where the bubble and its skip button would stand, with the text it holds now, if it were placed at this point.
+    std::pair<Rect, Rect> boxesAt(Vec2 point, double rotation) const;
 
 private:
     void skipButtonHandler();

@@ -281,12 +281,9 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
+    tipGauge_->setCoordinate(text, point, rotation);
     const auto coverAt = [&](double x) {
-        tipGauge_->setCoordinate(text, {x, point.y}, rotation);
-        const Rect bubble = tipGauge_->getBoundingBox();
-        Rect skip = tipGauge_->skipButton()->getBoundingBox();
-        skip.x += bubble.x;
-        skip.y += bubble.y;
+        const auto [bubble, skip] = tipGauge_->boxesAt({x, point.y}, rotation);
         double area = 0;
         for (const Node* node : covered) {
             const Rect box = node->getWorldBox();
@@ -294,7 +291,6 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         }
         return area;
     };
-    tipGauge_->setCoordinate(text, point, rotation);
     const Size bubble = tipGauge_->getContentSize();
     const double screenWidth = visibleSize().width;
     const auto onScreen = [&](double x) {
