@@ -26,6 +26,7 @@
 #include "screens/activities/sign/sign_window.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
+#include "screens/alliance/member/alliance_member_view.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
@@ -339,6 +340,11 @@ void hubOnItsNotices(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The applications to the built-up player's alliance, as its members' page lists them.
+void allianceApplications(ClientRig& rig) {
+    frontmost<AllianceMemberView>(rig)->tabs()->switchButtonByIndex(AllianceMemberView::kApplicationsPage);
+}
+
 }  // namespace
 
 const std::vector<WindowOpening>& everyWindow() {
@@ -507,6 +513,10 @@ const std::vector<WindowOpening>& everyWindow() {
         {"commander's name", [](ClientRig&) { WindowManager::open<CreatePlayerWindow>(); }},
         {"time-limited shop",
          [](ClientRig&) { open(routes::Bag{.hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab}); }},
+        {"squad for a transport line", [](ClientRig&) { open(routes::ArmyForTransportLine{.id = 2}); }},
+        {"squad for a supply line", [](ClientRig&) { open(routes::ArmyForSupplyLine{.sid = 3}); }},
+        {"alliance applications", allianceApplications,
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
     };
     return windows;
 }
