@@ -3,7 +3,6 @@
 #include "devserver/seeds.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
-#include "game/player/player_instance.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
 #include "screens/battle/fight_loading.h"
@@ -83,15 +82,13 @@ protected:
     }
 };
 
-/// The report of the player's latest arena fight, fought first. Not a window of the monkey's or the churn's list: the
-/// fight changes the arena's points behind the client's back.
+/// The report of the built-up player's latest arena fight, as its records list it. Not a window of the monkey's or the
+/// churn's list, whose other players hold no records.
 void arenaReport(ClientRig& rig) {
-    if (!ArenaInfoMgr::get().getTeam()) rig.run(SaveArenaTeamCommand{{PlayerInstance::get().getMaxFightTeam()}});
-    const auto rivals = rig.run(GetArenaInfoCommand{}).reply.rankList;
-    ASSERT_FALSE(rivals.empty()) << "the built-up player has rivals on the ladder";
-    rig.run(ChallengeCommand{{std::ranges::min(rivals, {}, &protocol::ArenaRankEntry::rank).playerId}});
     rig.run(GetChallengeRecordListCommand{});
-    open(routes::ArenaReport{ArenaInfoMgr::get().getFightRecordList().value().rbegin()->first});
+    const auto& records = ArenaInfoMgr::get().getFightRecordList();
+    ASSERT_TRUE(records && !records->empty()) << "the built-up player has fought in the arena";
+    open(routes::ArenaReport{records->rbegin()->first});
 }
 
 TEST_P(Gallery, EveryWindowReadsWell) {

@@ -4,7 +4,9 @@
 
 #include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/common/home_views.h"
 #include "support/pixels.h"
@@ -172,6 +174,25 @@ std::vector<Node*> shownTextsBelow(Node* root) {
     return found;
 }
 
+/// Whether the node is a picture that means something, a chest or a prize, rather than a plate, a bar, a frame or a
+/// backdrop: a picture that the screen names, of icon size, that holds nothing and is no part of a button.
+bool isIcon(const Node& node) {
+    constexpr double kSmallest = 24;
+    constexpr double kLargest = 240;
+    if (!dynamic_cast<const ImageView*>(&node) || node.getName().empty()) return false;
+    if (!node.getChildren().empty() || node.getOpacity() == 0) return false;
+    for (const Node* link = node.getParent(); link; link = link->getParent())
+        if (dynamic_cast<const Button*>(link)) return false;
+    const Rect box = node.getWorldBox();
+    return std::min(box.width, box.height) >= kSmallest && std::max(box.width, box.height) <= kLargest;
+}
+
+std::string describePicture(const Node& node) {
+    const auto* view = dynamic_cast<const ImageView*>(&node);
+    return view && !view->getSource().empty() ? fmt::format("\"{}\" ({})", view->getSource(), describeWithPlace(node))
+                                              : describeWithPlace(node);
+}
+
 /// Whether the layout means the node, or what it is part of, to lie on its neighbours.
 bool isMeantToOverlap(const Node& node) {
     for (const Node* link = &node; link; link = link->getParent())
@@ -201,6 +222,11 @@ std::optional<Rect> sharedBox(const Rect& a, const Rect& b, double sliver = kTou
     const Rect shared{left, bottom, std::min(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom};
     if (shared.width <= sliver || shared.height <= sliver) return std::nullopt;
     return shared;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kTouchingEdge && inner.right() <= outer.right() + kTouchingEdge &&
+           inner.y >= outer.y - kTouchingEdge && inner.top() <= outer.top() + kTouchingEdge;
 }
 
 /// Which sides of a box a clipping node may cut a text at on purpose: those that scroll.
@@ -387,6 +413,25 @@ void Stage::expectNoOverlaps(std::string_view where) const {
             if (whyOutOfReach(a, middle) || whyOutOfReach(b, middle)) continue;
             ADD_FAILURE() << fmt::format("{}: the texts \"{}\" and \"{}\" lie on each other at ({:.0f}, {:.0f})", where,
                                          a.shownText(), b.shownText(), middle.x, middle.y);
+        }
+    }
+    for (Node* picture : shownNodes()) {
+        if (!isIcon(*picture) || isMeantToOverlap(*picture)) continue;
+        const Rect box = picture->getWorldBox();
+        const Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+        for (const Drawn& text : texts) {
+            if (isWithin(text.node, picture) || isWithin(picture, text.node)) continue;
+            if (layerOf(*text.node) != layerOf(*picture)) continue;
+            if (AbstractAlter::around(*text.node) != AbstractAlter::around(*picture)) continue;
+            if (slidesUnder(*text.node, *picture)) continue;
+            // A text within the picture's box stands on it as on a plate or a badge: a count, a level, a name.
+            if (within(text.box, box)) continue;
+            const auto shared = sharedBox(text.box, middle);
+            if (!shared || whyOutOfReach(*text.node, shared->centre()) || whyOutOfReach(*picture, shared->centre()))
+                continue;
+            ADD_FAILURE() << fmt::format("{}: the text \"{}\" lies across the picture {} at ({:.0f}, {:.0f})", where,
+                                         text.node->shownText(), describePicture(*picture), shared->centre().x,
+                                         shared->centre().y);
         }
     }
     std::vector<Handle<Button>> buttons;

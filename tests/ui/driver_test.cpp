@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "engine/nodes/label.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/battles.h"
@@ -201,6 +202,24 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              const auto window = scene.add<Layout>(visibleSize());
              plain(*window, "Hangar", {320, 480});
              plain(*window, "12", {340, 485})->setMeantToOverlap(true);
+         },
+         {}},
+        {"a caption across a chest",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto chest = window->add<ImageView>("diamond.png");
+             chest->setName("chest");
+             chest->setPosition({320, 480});
+             plain(*window, "Bottle caps held: 3", {320, 480});
+         },
+         {"the text \"Bottle caps held: 3\" lies across the picture \"diamond.png\""}},
+        {"a count on its picture",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto chest = window->add<ImageView>("diamond.png");
+             chest->setName("chest");
+             chest->setPosition({320, 480});
+             plain(*window, "3", {320, 480});
          },
          {}},
     };
