@@ -185,6 +185,7 @@ void applyLook(Node& node, Description& described) {
     node.setRotation(described.get("rotation", 0.0));
     node.setFlippedX(described.get("flipX", false));
     node.setFlippedY(described.get("flipY", false));
+    node.setMeantToOverlap(described.get("overlaps", false));
     if (const Json* color = described.find("color")) node.setColor(colorOf(*color));
     if (auto* widget = dynamic_cast<Widget*>(&node))
         widget->setTouchEnabled(described.get("touch", widget->isTouchEnabled()));

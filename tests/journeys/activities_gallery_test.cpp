@@ -21,6 +21,7 @@ protected:
         screenshot(fmt::format("journeys/activities/{}{}/{}", GetParam().locale, GetParam().tall ? "_tall" : "", name));
         expectTextsFit(name);
         expectNoButtonOnText(name);
+        expectNoOverlaps(name);
     }
 
     void fromHub(int sid, std::string_view name) {

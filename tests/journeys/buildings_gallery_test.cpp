@@ -18,6 +18,7 @@ protected:
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
         expectNoButtonOnText(name);
+        expectNoOverlaps(name);
     }
 
     void popUp(const Target& button, std::string_view name) {

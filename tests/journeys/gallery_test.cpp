@@ -1,8 +1,18 @@
 #include <regex>
 
 #include "devserver/seeds.h"
+#include "game/arena/arena_info_mgr.h"
+#include "game/arena/arena_requests.h"
+#include "game/states/set_states.h"
 #include "home_journey.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
+#include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/home_page_link.h"
+#include "screens/common/routes/army_dispatch_routes.h"
+#include "screens/common/routes/social_routes.h"
 #include "services/language.h"
+#include "support/battles.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
 
@@ -18,24 +28,9 @@ std::string PrintToString(const Look& look) {
     return fmt::format("{}{}", look.locale, look.tall ? "_tall" : "");
 }
 
-/// The box that two boxes share, if any.
-std::optional<Rect> overlap(const Rect& a, const Rect& b) {
-    const double left = std::max(a.x, b.x);
-    const double bottom = std::max(a.y, b.y);
-    const double width = std::min(a.right(), b.right()) - left;
-    const double height = std::min(a.top(), b.top()) - bottom;
-    if (width <= 0 || height <= 0) return std::nullopt;
-    return Rect{left, bottom, width, height};
-}
-
-Rect middleOf(const Rect& box) {
-    return {box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
-}
-
 /// Saves every window of the game, filled by the built-up player, in one language and height, and fails on what a
-/// player would take for a fault: a text past its box, a text key shown as it stands, two buttons on top of each other,
-/// a button on a line of text.
-/// A missing picture and "??" fail every test by themselves.
+/// player would take for a fault: a text past its box or cut off, a text key shown as it stands, two texts or two
+/// buttons on top of each other, a button on a line of text. A missing picture and "??" fail every test by themselves.
 class Gallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override { device.locale = GetParam().locale; }
@@ -49,41 +44,33 @@ protected:
             window.prepare(*this);
             window.open(*this);
             runFor(1.5);
-            screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(window.name)));
-            expectTextsFit(window.name);
-            expectNoTextKeys();
-            expectNoButtonOnAnother();
-            expectNoButtonOnText(window.name);
+            inspect(window.name);
             closeAll(*this);
         }
     }
 
+    /// Saves what is on show and fails on what a player would take for a fault.
+    void inspect(std::string_view name) {
+        screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
+        expectTextsFit(name);
+        expectNoTextKeys();
+        expectNoOverlaps(name);
+        expectNoButtonOnText(name);
+    }
+
+    /// Taps, lets what it opens come to rest, and looks at it.
+    void tapAndInspect(const Target& target, std::string_view name) {
+        tap(target);
+        runFor(1.5);
+        inspect(name);
+    }
+
     void expectNoTextKeys() const {
-        static const std::regex key{R"(\b[a-z]{1,3}\d{1,5}\b)"};
+        // Every word that could be a key: the tables' keys mix letters, digits and underscores.
+        static const std::regex key{R"(\b[A-Za-z][A-Za-z0-9_]+\b)"};
         for (const std::string& text : texts()) {
             for (std::sregex_iterator it{text.begin(), text.end(), key}, end; it != end; ++it)
                 EXPECT_FALSE(Language::has(it->str())) << "the text key " << it->str() << " is shown in: " << text;
-        }
-    }
-
-    /// Of the buttons a finger reaches, none may reach into the middle third of another: edges may touch, as a
-    /// shadow under one lies along the next.
-    void expectNoButtonOnAnother() const {
-        std::vector<std::pair<Handle<Button>, Rect>> buttons;
-        for (const auto& button : all<Button>())
-            if (isReachable(button)) buttons.emplace_back(button, button->getWorldBox());
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                const Rect& a = buttons[i].second;
-                const Rect& b = buttons[j].second;
-                const auto shared = overlap(a, b);
-                if (!shared) continue;
-                // Where a list clips one of them away, as a row scrolled under a bar, nothing overlaps.
-                const Vec2 middle = shared->centre();
-                if (!isShownAt(buttons[i].first, middle) || !isShownAt(buttons[j].first, middle)) continue;
-                EXPECT_FALSE(overlap(*shared, middleOf(a)) || overlap(*shared, middleOf(b)))
-                    << buttons[i].first->getName() << " and " << buttons[j].first->getName() << " lie on each other";
-            }
         }
     }
 
@@ -95,13 +82,73 @@ protected:
     }
 };
 
+/// The report of the built-up player's latest arena fight, as its records list it. Not a window of the monkey's or the
+/// churn's list, whose other players hold no records.
+void arenaReport(ClientRig& rig) {
+    rig.run(GetChallengeRecordListCommand{});
+    const auto& records = ArenaInfoMgr::get().getFightRecordList();
+    ASSERT_TRUE(records && !records->empty()) << "the built-up player has fought in the arena";
+    open(routes::ArenaReport{records->rbegin()->first});
+}
+
 TEST_P(Gallery, EveryWindowReadsWell) {
-    showAll(everyWindowAndTab());
+    std::vector<WindowOpening> windows = everyWindowAndTab();
+    windows.push_back({"arena report", arenaReport});
+    showAll(windows);
 }
 
 TEST_P(Gallery, TheStoresWindowsReadWell) {
     settings.platform = TargetPlatform::Ios;
     showAll(sellingWindows());
+}
+
+/// What lies around the windows: the login view and its lists, the home page's three views and the pop-ups of its
+/// timed awards, and a battle with its result.
+TEST_P(Gallery, TheScreensAroundTheWindowsReadWell) {
+    start(GetParam().tall ? kTallScreen : kShortScreen);
+    waitForLoginView();
+    runFor(1);
+    inspect("login");
+    tapAndInspect("uiUName", "login account");
+    closeAll(*this);
+    tapAndInspect("uiSName", "server list");
+    closeAll(*this);
+
+    enterGame();
+    runFor(2);
+    tapAndInspect("gift", "mysterious gift");
+    closeAll(*this);
+    skip(SetStates::get().giftState.getTime() + 1);
+    tapAndInspect("gift", "mysterious gift ready");
+    closeAll(*this);
+    tapAndInspect("reinforce", "reinforcements");
+    closeAll(*this);
+    skip(SetStates::get().reinforceState.getTime() + 1);
+    tapAndInspect("reinforce", "reinforcements ready");
+    closeAll(*this);
+
+    given(devserver::seedFullPlayer);
+    runFor(2);
+    inspect("home page");
+    HomePageLink::get().switchViewToOutSide();
+    runFor(2);
+    inspect("outskirts");
+    HomePageLink::get().switchViewToWorld();
+    runFor(2);
+    inspect("world map");
+    HomePageLink::get().switchViewToBase();
+    runFor(2);
+
+    open(routes::ArmyForBattle{.battleSid = 1});
+    runFor(1);
+    tap("uiFightButton");
+    runUntil("the battle's clouds to lift", [&] { return all<FightLoading>().empty(); });
+    runFor(1);
+    inspect("battle");
+    tap("uiSkipFightButton");
+    playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || all<FightWindow>().empty(); });
+    runFor(1.5);
+    inspect("battle result");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLooks, Gallery,

@@ -22,6 +22,7 @@ protected:
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
         expectNoButtonOnText(name);
+        expectNoOverlaps(name);
     }
 };
 
@@ -55,6 +56,7 @@ protected:
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
         expectTextsFit(name);
         expectNoButtonOnText(name);
+        expectNoOverlaps(name);
     }
     void closeWindows() {
         WindowManager::popAll();

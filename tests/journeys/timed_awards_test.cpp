@@ -53,6 +53,7 @@ TEST_F(TimedAwardsJourney, TheReinforcementIsTakenOnceAndARefusalKeepsItsButton)
     EXPECT_NE(textOf("labelFighting"), power);
 }
 
+// The gallery shows both in every language at both heights, waiting and ready; this plays them from a fresh start.
 TEST_F(TimedAwardsJourney, BothPopUpsFitEveryLanguageAndBothScreens) {
     for (const auto& [locale, screen] :
          {std::pair{"zh_CN", kTallScreen}, {"zh_TW", kShortScreen}, {"en_GB", kTallScreen}}) {
@@ -62,9 +63,13 @@ TEST_F(TimedAwardsJourney, BothPopUpsFitEveryLanguageAndBothScreens) {
         play(screen);
         tapAndWait("gift");
         screenshot(fmt::format("home/gift_{}", locale));
+        expectTextsFit(locale);
+        expectNoOverlaps(locale);
         tapBeside();
         tapAndWait("reinforce");
         screenshot(fmt::format("home/reinforcement_{}", locale));
+        expectTextsFit(locale);
+        expectNoOverlaps(locale);
         tapBeside();
         EXPECT_FALSE(has("receive")) << locale;
     }

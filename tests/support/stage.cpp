@@ -2,14 +2,19 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "screens/common/home_views.h"
 #include "support/pixels.h"
 #include "support/type_name.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/text/xml_label.h"
+#include "ui/text/xml_text_area.h"
 
 namespace morvask::test {
 
@@ -20,6 +25,8 @@ constexpr double kRestSeconds = 0.3;
 constexpr int kFramesBetweenTextChecks = 15;
 /// The blank above and below a line's letters, which may stick out of its box.
 constexpr double kLeading = 14;
+/// Less than this at a text's ends is the blank beside its first and last letters.
+constexpr double kTouchingEdge = 2;
 
 void collectShown(Node& node, std::vector<Node*>& found) {
     if (!node.isVisible()) return;
@@ -129,6 +136,149 @@ std::optional<std::string> whyMissed(const Node& node, int finger) {
     return fmt::format("is covered by {} at ({}, {})", describeWithPlace(*holder), point.x, point.y);
 }
 
+/// Where a text's letters are drawn on the screen: its lines without the blank above and below them. Nothing for a
+/// node that shows no text of its own, or only blanks.
+std::optional<Rect> drawnTextOf(const Node& node) {
+    const std::string shown = node.shownText();
+    if (shown.find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+    Rect box;
+    if (const auto* label = dynamic_cast<const XMLLabel*>(&node)) {
+        box = label->getTextWorldBox();
+    } else if (const auto* area = dynamic_cast<const XMLTextArea*>(&node)) {
+        box = area->getTextWorldBox();
+    } else if (const auto* plain = dynamic_cast<const Label*>(&node)) {
+        box = plain->toWorld().bounds(plain->getTextBox());
+    } else if (dynamic_cast<const BitmapLabel*>(&node)) {
+        box = node.getWorldBox();
+    } else {
+        return std::nullopt;
+    }
+    if (box.width <= 0 || box.height <= 0) return std::nullopt;
+    const double blank = std::min(kLeading / 2, box.height / 4);
+    return Rect{box.x + kTouchingEdge, box.y + blank, box.width - 2 * kTouchingEdge, box.height - 2 * blank};
+}
+
+void collectShownTexts(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    const bool rich = dynamic_cast<const XMLLabel*>(&node) || dynamic_cast<const XMLTextArea*>(&node);
+    if (rich || dynamic_cast<const Label*>(&node) || dynamic_cast<const BitmapLabel*>(&node)) found.push_back(&node);
+    // A rich text's runs are its own.
+    if (rich) return;
+    for (const NodePtr& child : node.getChildren()) collectShownTexts(*child, found);
+}
+
+/// The labels on show, rich and plain, back to front.
+std::vector<Node*> shownTextsBelow(Node* root) {
+    std::vector<Node*> found;
+    if (root) collectShownTexts(*root, found);
+    return found;
+}
+
+/// Whether the node is a picture that means something, a chest or a prize, rather than a plate, a bar, a frame or a
+/// backdrop: a picture that the screen names, of icon size, that holds nothing and is no part of a button.
+bool isIcon(const Node& node) {
+    constexpr double kSmallest = 24;
+    constexpr double kLargest = 240;
+    if (!dynamic_cast<const ImageView*>(&node) || node.getName().empty()) return false;
+    if (!node.getChildren().empty() || node.getOpacity() == 0) return false;
+    for (const Node* link = node.getParent(); link; link = link->getParent())
+        if (dynamic_cast<const Button*>(link)) return false;
+    const Rect box = node.getWorldBox();
+    return std::min(box.width, box.height) >= kSmallest && std::max(box.width, box.height) <= kLargest;
+}
+
+std::string describePicture(const Node& node) {
+    const auto* view = dynamic_cast<const ImageView*>(&node);
+    return view && !view->getSource().empty() ? fmt::format("\"{}\" ({})", view->getSource(), describeWithPlace(node))
+                                              : describeWithPlace(node);
+}
+
+/// Whether the layout means the node, or what it is part of, to lie on its neighbours.
+bool isMeantToOverlap(const Node& node) {
+    for (const Node* link = &node; link; link = link->getParent())
+        if (link->isMeantToOverlap()) return true;
+    return false;
+}
+
+/// The view the player drags around, a base, an outskirt or the world map, that holds the node, if any.
+const Node* draggedViewOf(const Node& node) {
+    for (const Node* link = &node; link; link = link->getParent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(link);
+        if (dynamic_cast<const HomeAreaView*>(link) || (view && view->getDirection() == ScrollDirection::Both))
+            return link;
+    }
+    return nullptr;
+}
+
+/// Whether one of the nodes slides under the other as the player drags the view it is on.
+bool slidesUnder(const Node& a, const Node& b) {
+    return draggedViewOf(a) != draggedViewOf(b);
+}
+
+/// The box that two boxes share, if they share more than a sliver of that width.
+std::optional<Rect> sharedBox(const Rect& a, const Rect& b, double sliver = kTouchingEdge) {
+    const double left = std::max(a.x, b.x);
+    const double bottom = std::max(a.y, b.y);
+    const Rect shared{left, bottom, std::min(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom};
+    if (shared.width <= sliver || shared.height <= sliver) return std::nullopt;
+    return shared;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kTouchingEdge && inner.right() <= outer.right() + kTouchingEdge &&
+           inner.y >= outer.y - kTouchingEdge && inner.top() <= outer.top() + kTouchingEdge;
+}
+
+/// Which sides of a box a clipping node may cut a text at on purpose: those that scroll.
+struct Cuts {
+    bool across = false;
+    bool upright = false;
+};
+
+Cuts scrollingSidesOf(const Node& node) {
+    const auto* view = dynamic_cast<const ScrollView*>(&node);
+    if (!view) return {};
+    switch (view->getDirection()) {
+        case ScrollDirection::Vertical: return {.upright = true};
+        case ScrollDirection::Horizontal: return {.across = true};
+        case ScrollDirection::Both: break;
+    }
+    return {.across = true, .upright = true};
+}
+
+enum class Seen { Whole, Hidden, Cut };
+
+/// How much of a text drawn there a box shows, but for the sides where it scrolls.
+Seen seenIn(const Rect& drawn, const Rect& shown, Cuts scrolls) {
+    if (drawn.right() <= shown.x || drawn.x >= shown.right() || drawn.top() <= shown.y || drawn.y >= shown.top())
+        return Seen::Hidden;
+    const bool crossWise = drawn.x < shown.x || drawn.right() > shown.right();
+    const bool upright = drawn.y < shown.y || drawn.top() > shown.top();
+    return (crossWise && !scrolls.across) || (upright && !scrolls.upright) ? Seen::Cut : Seen::Whole;
+}
+
+/// Why a text drawn there is cut: a clipping parent, or the screen, shows part of it and not the rest. A text that
+/// they hide whole is a text scrolled, paged or slid out of sight, and not cut; nor is one cut where a list around it
+/// scrolls.
+std::optional<std::string> whyTextIsCut(const Node& text, const Rect& drawn) {
+    Cuts meant;
+    for (const Node* link = text.getParent(); link; link = link->getParent()) {
+        const Cuts scrolls = scrollingSidesOf(*link);
+        meant.across = meant.across || scrolls.across;
+        meant.upright = meant.upright || scrolls.upright;
+        // A base or an outskirt that the player drags around slides its names past the screen's edge.
+        if (dynamic_cast<const HomeAreaView*>(link)) meant = {.across = true, .upright = true};
+        const auto* layout = dynamic_cast<const Layout*>(link);
+        if (!layout || !layout->isClippingEnabled()) continue;
+        // A list within a page cuts its rows at the page's edge too.
+        const Seen seen = seenIn(drawn, link->getWorldBox(), meant);
+        if (seen == Seen::Hidden) return std::nullopt;
+        if (seen == Seen::Cut) return fmt::format("is cut off by {}", describeWithPlace(*link));
+    }
+    if (seenIn(drawn, visibleRect(), meant) == Seen::Cut) return std::string{"runs past the screen's edge"};
+    return std::nullopt;
+}
+
 TextTarget& focusedField() {
     TextTarget* field = Director::get().keyboard().focused();
     if (!field) throw std::runtime_error{"no text field has the focus"};
@@ -224,6 +374,87 @@ void Stage::expectTextsFit(std::string_view where) const {
         EXPECT_LE(label->getTextWidth(), label->getWidth() + 1) << where << ": " << label->shownText();
         EXPECT_LE(label->getTextHeight(), label->getHeight() + kLeading) << where << ": " << label->shownText();
     }
+    for (const auto& label : all<Label>()) {
+        if (label->getString().find_first_not_of(" \n") == std::string::npos) continue;
+        const Rect lines = label->getTextBox();
+        const Size box = label->getContentSize();
+        EXPECT_LE(lines.width, box.width + 1) << where << ": " << label->getString();
+        EXPECT_LE(lines.height, box.height + kLeading) << where << ": " << label->getString();
+    }
+    for (const Node* node : shownTextsBelow(Director::get().getRunningScene())) {
+        const std::optional<Rect> drawn = drawnTextOf(*node);
+        if (!drawn) continue;
+        if (const auto why = whyTextIsCut(*node, *drawn)) {
+            ADD_FAILURE() << fmt::format("{}: the text \"{}\" ({:.0f} to {:.0f} by {:.0f} to {:.0f}) {}", where,
+                                         node->shownText(), drawn->x, drawn->right(), drawn->y, drawn->top(), *why);
+        }
+    }
+}
+
+void Stage::expectNoOverlaps(std::string_view where) const {
+    struct Drawn {
+        Node* node;
+        Rect box;
+    };
+    std::vector<Drawn> texts;
+    for (Node* node : shownTextsBelow(Director::get().getRunningScene())) {
+        if (isMeantToOverlap(*node)) continue;
+        if (const auto box = drawnTextOf(*node)) texts.push_back({node, *box});
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            Node& a = *texts[i].node;
+            Node& b = *texts[j].node;
+            if (layerOf(a) != layerOf(b) || AbstractAlter::around(a) != AbstractAlter::around(b)) continue;
+            if (slidesUnder(a, b)) continue;
+            const auto shared = sharedBox(texts[i].box, texts[j].box);
+            if (!shared) continue;
+            const Vec2 middle = shared->centre();
+            if (whyOutOfReach(a, middle) || whyOutOfReach(b, middle)) continue;
+            ADD_FAILURE() << fmt::format("{}: the texts \"{}\" and \"{}\" lie on each other at ({:.0f}, {:.0f})", where,
+                                         a.shownText(), b.shownText(), middle.x, middle.y);
+        }
+    }
+    for (Node* picture : shownNodes()) {
+        if (!isIcon(*picture) || isMeantToOverlap(*picture)) continue;
+        const Rect box = picture->getWorldBox();
+        const Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+        for (const Drawn& text : texts) {
+            if (isWithin(text.node, picture) || isWithin(picture, text.node)) continue;
+            if (layerOf(*text.node) != layerOf(*picture)) continue;
+            if (AbstractAlter::around(*text.node) != AbstractAlter::around(*picture)) continue;
+            if (slidesUnder(*text.node, *picture)) continue;
+            // A text within the picture's box stands on it as on a plate or a badge: a count, a level, a name.
+            if (within(text.box, box)) continue;
+            const auto shared = sharedBox(text.box, middle);
+            if (!shared || whyOutOfReach(*text.node, shared->centre()) || whyOutOfReach(*picture, shared->centre()))
+                continue;
+            ADD_FAILURE() << fmt::format("{}: the text \"{}\" lies across the picture {} at ({:.0f}, {:.0f})", where,
+                                         text.node->shownText(), describePicture(*picture), shared->centre().x,
+                                         shared->centre().y);
+        }
+    }
+    std::vector<Handle<Button>> buttons;
+    for (const auto& button : all<Button>())
+        if (isReachable(button) && !isMeantToOverlap(*button)) buttons.push_back(button);
+    // Edges may touch, as a shadow under one button lies along the next: only the middle third of each counts.
+    const auto middleOf = [](const Rect& box) {
+        return Rect{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const Rect a = buttons[i]->getWorldBox();
+            const Rect b = buttons[j]->getWorldBox();
+            const auto shared = sharedBox(a, b, 0);
+            if (!shared) continue;
+            // Where a list clips one of them away, as a row scrolled under a bar, nothing overlaps.
+            const Vec2 middle = shared->centre();
+            if (!isShownAt(buttons[i], middle) || !isShownAt(buttons[j], middle)) continue;
+            if (!sharedBox(*shared, middleOf(a), 0) && !sharedBox(*shared, middleOf(b), 0)) continue;
+            ADD_FAILURE() << fmt::format("{}: {} and {} lie on each other", where, describeWithPlace(*buttons[i]),
+                                         describeWithPlace(*buttons[j]));
+        }
+    }
 }
 
 void Stage::expectNoButtonOnText(std::string_view where) const {
@@ -243,14 +474,16 @@ void Stage::expectNoButtonOnText(std::string_view where) const {
         return box;
     };
     for (const auto& button : all<Button>())
-        if (isReachable(button)) buttons.push_back(button);
+        if (isReachable(button) && !isMeantToOverlap(*button)) buttons.push_back(button);
     for (const auto& line : all<Label>()) {
-        if (line->getString().find_first_not_of(' ') == std::string::npos) continue;
+        if (line->getString().find_first_not_of(' ') == std::string::npos || isMeantToOverlap(*line)) continue;
         const Rect text = line->getWorldBox();
         for (const auto& button : buttons) {
             if (isWithin(line.get(), button.get()) || layerOf(*line) != layerOf(*button)) continue;
             // A pop-up's panel hides the window's texts behind it.
             if (AbstractAlter::around(*line) != AbstractAlter::around(*button)) continue;
+            // A base's names pass under the bars as the player drags it.
+            if (slidesUnder(*line, *button)) continue;
             const Rect box = keyOf(*button);
             const double left = std::max(text.x, box.x);
             const double bottom = std::max(text.y, box.y);

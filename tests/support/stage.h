@@ -78,9 +78,13 @@ public:
     std::string textOf(const Target& target) const;
     /// Whether some text holds these words: `EXPECT_TRUE(shows("Gold"))`.
     testing::AssertionResult shows(std::string_view words) const;
-    /// Fails the test for each rich text that is shown wider than its box, or higher but for the blank above and below
-    /// its lines. `where` names the view in the message.
+    /// Fails the test for each text, rich or plain, that is shown wider than its box, or higher but for the blank above
+    /// and below its lines; and for each that a clipping parent or the screen's edge cuts, but where a list scrolls it.
+    /// `where` names the view in the message.
     void expectTextsFit(std::string_view where) const;
+    /// Fails the test for two texts drawn on each other, and for two buttons that a finger reaches and that reach into
+    /// each other's middle, in one window or pop-up; but where the layout means a node to overlap (`overlaps`).
+    void expectNoOverlaps(std::string_view where) const;
     /// Fails the test for each button that a finger reaches and that lies on a line of text of its own window or
     /// pop-up which is not its caption: an arrow over a paragraph, a button against a sentence.
     void expectNoButtonOnText(std::string_view where) const;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "base/markup_escape.h"
 #include "devserver/activities/schedule.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/player/player.h"
@@ -18,6 +19,7 @@
 #include "game/rank/rank_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
+#include "protocol/chat/chat_messages.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/accessory/accessory_system_window.h"
 #include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
@@ -26,6 +28,7 @@
 #include "screens/activities/sign/sign_window.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
+#include "screens/alliance/member/alliance_member_view.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
@@ -339,6 +342,28 @@ void hubOnItsNotices(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The applications to the built-up player's alliance, as its members' page lists them.
+void allianceApplications(ClientRig& rig) {
+    frontmost<AllianceMemberView>(rig)->tabs()->switchButtonByIndex(AllianceMemberView::kApplicationsPage);
+}
+
+/// The alliance chat, with lines from two members, one of them with a markup character and Chinese, escaped as the
+/// server pushes them.
+void allianceChatWithLines(ClientRig& rig) {
+    rig.server.push(rig.playerId(),
+                    protocol::GroupChatPush{{{{.id = 1,
+                                               .sourceId = PlayerId{7},
+                                               .sourceName = "Kestrel",
+                                               .militaryRank = 4,
+                                               .content = "Donate to Firepower, then we march at 20:00."},
+                                              {.id = 2,
+                                               .sourceId = PlayerId{8},
+                                               .sourceName = "Wren",
+                                               .content = XMLDecoder::escape("On my way <3 一起来")}}}});
+    rig.sync();
+    open(routes::Chat{.tab = routes::Chat::kAllianceTab});
+}
+
 }  // namespace
 
 const std::vector<WindowOpening>& everyWindow() {
@@ -456,7 +481,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"chat", [](ClientRig&) { open(routes::Chat{}); }},
         {"private chat",
          [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"}); }},
-        {"alliance chat", [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kAllianceTab}); }},
+        {"alliance chat", allianceChatWithLines},
         {"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen},
         {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
         {"reports", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kReportsTab)); },
@@ -507,6 +532,10 @@ const std::vector<WindowOpening>& everyWindow() {
         {"commander's name", [](ClientRig&) { WindowManager::open<CreatePlayerWindow>(); }},
         {"time-limited shop",
          [](ClientRig&) { open(routes::Bag{.hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab}); }},
+        {"squad for a transport line", [](ClientRig&) { open(routes::ArmyForTransportLine{.id = 2}); }},
+        {"squad for a supply line", [](ClientRig&) { open(routes::ArmyForSupplyLine{.sid = 3}); }},
+        {"alliance applications", allianceApplications,
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
     };
     return windows;
 }

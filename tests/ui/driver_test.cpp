@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
+#include "engine/nodes/label.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/battles.h"
 #include "support/stage.h"
 #include "ui/buttons/button.h"
@@ -124,6 +128,118 @@ TEST_F(DriverTest, ABattleThatNeverEndsFailsAfterTheLongestABattleTakes) {
     const std::string failure = failureOf([&] { playUntilOver(*this, *this, [] { return false; }); });
     EXPECT_THAT(failure, HasSubstr("the battle has not ended after 600 s; still running: no window"));
     EXPECT_NEAR(clock.now() - start, kLongestBattleSeconds * 1000, 100);
+}
+
+TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMeant) {
+    const auto plain = [](Node& parent, const char* text, Vec2 at) {
+        const auto label = parent.add<Label>(text, 24);
+        label->setPosition(at);
+        return label;
+    };
+    const struct {
+        const char* situation;
+        std::function<void(Node& scene)> show;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"in its panel",
+         [&](Node& scene) {
+             const auto panel = scene.add<Layout>(Size{300, 100});
+             panel->setClippingEnabled(true);
+             plain(*panel, "Hangar", {150, 50});
+         },
+         {}},
+        {"half out of a clipping panel",
+         [&](Node& scene) {
+             const auto panel = scene.add<Layout>(Size{300, 100});
+             panel->setName("panel");
+             panel->setClippingEnabled(true);
+             plain(*panel, "Hangar", {300, 50});
+         },
+         {"the text \"Hangar\"", "is cut off by \"panel\" (Layout)"}},
+        {"hidden whole by a clipping panel",
+         [&](Node& scene) {
+             const auto panel = scene.add<Layout>(Size{300, 100});
+             panel->setClippingEnabled(true);
+             plain(*panel, "Hangar", {500, 50});
+         },
+         {}},
+        {"past the screen's edge",
+         [&](Node& scene) {
+             plain(scene, "Hangar", {640, 480});
+         },
+         {"the text \"Hangar\"", "runs past the screen's edge"}},
+        {"a row half scrolled out of its list",
+         [&](Node& scene) {
+             const auto list = scene.add<ScrollView>(Size{300, 100});
+             list->setInnerContainerSize({300, 400});
+             plain(*list, "Hangar", {150, 290});
+         },
+         {}},
+        {"a row wider than its list",
+         [&](Node& scene) {
+             const auto list = scene.add<ScrollView>(Size{300, 100});
+             list->setName("list");
+             list->setInnerContainerSize({300, 400});
+             plain(*list, "Hangar Hangar Hangar Hangar Hangar", {150, 350});
+         },
+         {"is cut off by \"list\" (ScrollView)"}},
+        {"higher than its box",
+         [&](Node& scene) {
+             const auto label = plain(scene, "Hangar", {320, 480});
+             label->setDimensions({300, 60});
+             label->setString("Hangar\nHangar\nHangar");
+         },
+         {"Hangar\nHangar\nHangar"}},
+        {"two texts on each other",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             plain(*window, "Hangar", {320, 480});
+             plain(*window, "Warehouse", {340, 485});
+         },
+         {"the texts \"Hangar\" and \"Warehouse\" lie on each other"}},
+        {"a count meant to lie on its name",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             plain(*window, "Hangar", {320, 480});
+             plain(*window, "12", {340, 485})->setMeantToOverlap(true);
+         },
+         {}},
+        {"a caption across a chest",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto chest = window->add<ImageView>("diamond.png");
+             chest->setName("chest");
+             chest->setPosition({320, 480});
+             plain(*window, "Bottle caps held: 3", {320, 480});
+         },
+         {"the text \"Bottle caps held: 3\" lies across the picture \"diamond.png\""}},
+        {"a count on its picture",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto chest = window->add<ImageView>("diamond.png");
+             chest->setName("chest");
+             chest->setPosition({320, 480});
+             plain(*window, "3", {320, 480});
+         },
+         {}},
+    };
+    for (const auto& [situation, show, said] : cases) {
+        SCOPED_TRACE(situation);
+        startStage();
+        show(scene());
+        stepFrame();
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter{
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
+            expectTextsFit(situation);
+            expectNoOverlaps(situation);
+        }
+        std::string failure;
+        for (int index = 0; index < failures.size(); ++index) failure += failures.GetTestPartResult(index).message();
+        for (const std::string& words : said) EXPECT_THAT(failure, HasSubstr(words));
+        EXPECT_EQ(failure.empty(), said.empty()) << failure;
+    }
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ void Label::layOut() {
     setContentSize(box);
 }
 
+Rect Label::getTextBox() const {
+    const Size box = getContentSize();
+    const Size text = textSize();
+    return {alignedX(hAlign_, box.width - text.width), alignedY(vAlign_, box.height - text.height), text.width,
+            text.height};
+}
+
 Size Label::textSize() const {
     return {std::ranges::max_element(lines_, {}, &LineOfText::width)->width,
             static_cast<double>(lines_.size()) * Typeface::lineHeight(style_.fontSize)};

@@ -29,6 +29,8 @@ public:
     void setDimensions(Size dimensions);
     void setAlignment(H horizontal, V vertical = V::Top);
     void stretchTo(std::optional<double> width, std::optional<double> height) override;
+    /// Where the lines lie in the node's box, a line's height each: past the box when the text does not fit it.
+    Rect getTextBox() const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -168,6 +168,11 @@ public:
     virtual void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
     Color getColor() const { return {color_.r, color_.g, color_.b}; }
 
+    /// Says that the node is meant to lie on its neighbours, as a count on its picture or a badge on a button's
+    /// corner, so that nothing takes that for a fault of the layout. It speaks for the node's children too.
+    void setMeantToOverlap(bool meant) { meantToOverlap_ = meant; }
+    bool isMeantToOverlap() const { return meantToOverlap_; }
+
     /// Draws the whole subtree without colour. A look only: a gray button still takes touches.
     virtual void setIsGray(bool gray) { gray_ = gray; }
     bool getIsGray() const { return gray_; }
@@ -269,6 +274,7 @@ private:
     bool visible_ = true;
     bool gray_ = false;
     bool cascadesOpacity_ = true;
+    bool meantToOverlap_ = false;
     bool running_ = false;
     bool entered_ = false;
     bool cleanedUp_ = false;

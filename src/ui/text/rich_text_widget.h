@@ -44,6 +44,8 @@ public:
     Size getTextSize() const { return textBlock_->getContentSize(); }
     double getTextWidth() const { return getTextSize().width; }
     double getTextHeight() const { return getTextSize().height; }
+    /// Where the laid-out lines are drawn on the screen.
+    Rect getTextWorldBox() const { return textBlock_->getWorldBox(); }
 
 protected:
     /// Each includes the ones before it.

@@ -20,6 +20,7 @@ protected:
         screenshot(fmt::format("accessory/gallery/{}/{}", where, name));
         expectTextsFit(name);
         expectNoButtonOnText(name);
+        expectNoOverlaps(name);
     }
     void popUp(const Target& opener, const std::string& where, std::string_view name) {
         tap(opener);

@@ -22,6 +22,7 @@ protected:
         runFor(1.5);
         screenshot(fmt::format("alliance/{}_{}_{}", LanguageUtils::get().getCode(), screen_, name));
         expectTextsFit(name);
+        expectNoOverlaps(name);
     }
     void setCentreLevel(int level) {
         given([level](devserver::Player& player) {

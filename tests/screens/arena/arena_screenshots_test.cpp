@@ -14,6 +14,7 @@ protected:
     void shoot(const std::string& language, const std::string& height, const std::string& view) {
         screenshot(fmt::format("arena/{}_{}_{}", view, language, height));
         expectTextsFit(view);
+        expectNoOverlaps(view);
     }
 };
 

@@ -190,6 +190,7 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
                                        screen == kTallScreen ? "tall" : "short"));
                 expectTextsFit(name);
                 expectNoButtonOnText(name);
+                expectNoOverlaps(name);
                 closeAll();
             }
         }

@@ -193,6 +193,7 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
                                        screen == kTallScreen ? "tall" : "short"));
                 expectTextsFit(name);
                 expectNoButtonOnText(name);
+                expectNoOverlaps(name);
                 closeAll();
             }
         }

@@ -303,6 +303,7 @@ void LuckyLotteryWindow::showFree() {
     const auto panel = add<ImageView>("alter_noTitle_back.png", Stretch::Nine);
     panel->setContentSize(kFreePanelSize);
     panel->setName("freeDrawPanel");
+    panel->setMeantToOverlap(true);
     panel->setPosition(board_->getBoundingBox().centre());
     const auto text = panel->add<XMLLabel>(Language::get(texts::activities::kLotteryCapsHeld, caps()),
                                            CssStyles::default24, kFreeTextSize, H::Center, V::Middle);

@@ -107,6 +107,8 @@ void HonorShopItem::refreshBtnState() {
             mask->setName("goodsLock");
             mask->setLocalZOrder(1);
             mask->setTouchEnabled(true);
+            // Its plate lies across the row's own texts, which the mask darkens.
+            mask->setMeantToOverlap(true);
             const auto plate = mask->add<ImageView>("lockedBack.png");
             plate->setPosition(getContentSize().centre());
             plate->add<XMLLabel>(Language::get(texts::profile::kGoodsLocked, goods_.limitLevel), CssStyles::default24,
