@@ -142,9 +142,13 @@ void noteWorld(Mirror& mirror) {
     }
 }
 
-/// The client's clock is up to a second behind the server's, and its timers look once a second.
+/// The client's clock is behind the server's by up to a second after a login, and by as long as the login's reply was
+/// on its way; its timers look once a second. The test's device and server share one clock, with no zone between.
 bool isInDoubt(Seconds time) {
-    return std::abs(static_cast<double>(time) - TimeUtils::getSyncSeconds()) < 2;
+    const double client = TimeUtils::getSyncSeconds();
+    const double server = static_cast<double>(TimeUtils::getCurrentMillis()) / 1000;
+    const auto at = static_cast<double>(time);
+    return at > std::min(client, server) - 2 && at < std::max(client, server) + 2;
 }
 
 bool isSomethingInDoubt() {
