@@ -59,6 +59,18 @@ const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::MAIL, {"unread mail"}},
 };
 
+/// Holds the clock while it lives.
+class HeldClock {
+public:
+    explicit HeldClock(ServicesRig& rig) : rig_{rig} { rig_.isClockHeld = true; }
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+    ~HeldClock() { rig_.isClockHeld = false; }
+
+private:
+    ServicesRig& rig_;
+};
+
 /// Who plays: a new player whom the beginners' guide meets, a new player past it, or the built-up player of
 /// `devserver::seedFullPlayer` with the guide long finished.
 enum class Monkey { MeetsTheGuide, New, Veteran };
@@ -390,6 +402,9 @@ private:
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
         waitForQuiet(*this);
+        // The fresh login comes at the moment that the models are taken, so nothing grows or ends in between on
+        // either side.
+        const HeldClock held{*this};
         const Mirror kept = Mirror::take();
         // The mark that the commander has been named comes with the next login only.
         std::vector<std::string> ignored{"name changed"};
@@ -400,10 +415,7 @@ private:
                            {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
-        const Seconds before = TimeUtils::getSyncSeconds();
         relogin();
-        // What grows with time may have grown on the server while the client logged in again.
-        if (TimeUtils::getSyncSeconds() - before > 1) ignored.insert(ignored.end(), {"resource ", "energy"});
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
     }

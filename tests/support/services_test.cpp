@@ -39,7 +39,7 @@ void ServicesRig::startServices(bool loadTexts) {
 }
 
 void ServicesRig::step() {
-    clock.advance(kFrameSeconds);
+    if (!isClockHeld) clock.advance(kFrameSeconds);
     runtime.scheduler.update();
 }
 

@@ -72,6 +72,9 @@ public:
 
     LogWatch log;
     ManualClock clock{kStartMillis};
+    /// While it is set, frames pass without the clock: what runs then happens at one moment for the client and for
+    /// the server.
+    bool isClockHeld = false;
     Runtime runtime{clock};
     TempFolder dataFolder;
     std::shared_ptr<MemoryKeyRing> keyRing = std::make_shared<MemoryKeyRing>();

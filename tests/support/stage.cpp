@@ -154,7 +154,7 @@ void Stage::stopStage() {
 }
 
 void Stage::stepFrame() {
-    rig_.clock.advance(kFrameSeconds);
+    if (!rig_.isClockHeld) rig_.clock.advance(kFrameSeconds);
     if (!Director::find()) return Scheduler::get().update();
     Director::get().step();
     if (++frames_ % kFramesBetweenTextChecks == 0) checkTexts();
