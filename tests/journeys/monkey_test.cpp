@@ -59,6 +59,18 @@ const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::MAIL, {"unread mail"}},
 };
 
+/// Holds the clock while it lives.
+class HeldClock {
+public:
+    explicit HeldClock(ServicesRig& rig) : rig_{rig} { rig_.isClockHeld = true; }
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+    ~HeldClock() { rig_.isClockHeld = false; }
+
+private:
+    ServicesRig& rig_;
+};
+
 /// Who plays: a new player whom the beginners' guide meets, a new player past it, or the built-up player of
 /// `devserver::seedFullPlayer` with the guide long finished.
 enum class Monkey { MeetsTheGuide, New, Veteran };
@@ -122,6 +134,9 @@ protected:
         // A lost save of the naming step leads a later login back to it, with the commander already named: the guide
         // records that as its error and moves on.
         log.allowError(kNamedAlready);
+        // A server list that does not come is logged as an error, as a player who loses the network meets it; a busy
+        // machine can starve the request within its time-outs. A list that comes empty stays a failure.
+        log.allowError("get server list failure");
         if (player_ == Monkey::MeetsTheGuide) server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
         play(isTall ? kTallScreen : kShortScreen);
         if (player_ == Monkey::Veteran) given(devserver::seedFullPlayer);
@@ -156,6 +171,11 @@ protected:
         EXPECT_TRUE(all<WaitingMessageText>().empty());
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) checkModels();
+        // Unless the game stood at the login view, in a battle or at the naming of the commander whenever a
+        // comparison was due.
+        if (comparisonsDue_ > comparisonsBarred_) {
+            EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
+        }
         std::cout << fmt::format(
             "{} steps, {} requests, {} jumps, {} model checks, no guide from step {}, {} places: "
             "{}\n",
@@ -285,9 +305,10 @@ private:
         return !all<FightWindow>().empty() || !all<FightLoading>().empty() || !all<CreatePlayerWindow>().empty();
     }
 
-    /// Closes what is on show and opens the next window of the share's deck the way other screens open it. The
-    /// network behaves meanwhile, since the opening waits on replies as a test does; a window that cannot be opened
-    /// (a pop-up that comes in the way, a player who lacks what it shows) is tried again later.
+    /// Closes what is on show and opens the next window of the share's deck the way other screens open it. The first
+    /// try meets the faulty server; a window that could not be opened then (a reply that did not come, a pop-up in
+    /// the way, a player who lacks what it shows) is tried again later on a server that behaves. What the product
+    /// throws while a window opens fails the game.
     void jump() {
         if (deck_.empty()) {
             deck_ = slice_;
@@ -298,7 +319,7 @@ private:
         logInfo("<Monkey>: opens {}", window.name);
         int& failures = failedJumps_[window.name];
         ++jumps_;
-        server.otherwise = nullptr;
+        if (failures > 0) server.otherwise = nullptr;
         try {
             runUntil("the end of the waits", [this] { return all<CommunicationWaitingMask>().empty(); });
             closeAll(*this);
@@ -308,19 +329,21 @@ private:
             const auto leftHome = [this] {
                 if (!isAtLogin()) return;
                 closeAll(*this);
-                throw std::runtime_error{"the game went back to the login view"};
+                throw RigError{"the game went back to the login view"};
             };
             leftHome();
             window.open(*this);
             runFor(1);
             leftHome();
             opened_.insert(window.name);
-        } catch (const std::exception& error) {
+        } catch (const RigError& error) {
             if (++failures < kJumpTries) {
                 deck_.insert(deck_.begin(), &window);
             } else {
                 unopened_[window.name] = error.what();
             }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "opening " << window.name << " threw " << nameOf(error) << ": " << error.what();
         }
         misbehave();
     }
@@ -369,7 +392,9 @@ private:
     /// The models against those of a fresh login, from the home page, when no guide runs (a lost connection sends a
     /// guided player back to the login view).
     void checkModels() {
-        if (isAtLogin() || guide::isRunning() || isHeldInPlace()) return;
+        if (guide::isRunning()) return;
+        ++comparisonsDue_;
+        if (isAtLogin() || isHeldInPlace()) return void(++comparisonsBarred_);
         ++modelChecks_;
         // A page sends what it changed as it closes, as the settings do.
         closeAll(*this);
@@ -377,6 +402,9 @@ private:
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
         waitForQuiet(*this);
+        // The fresh login comes at the moment that the models are taken, so nothing grows or ends in between on
+        // either side.
+        const HeldClock held{*this};
         const Mirror kept = Mirror::take();
         // The mark that the commander has been named comes with the next login only.
         std::vector<std::string> ignored{"name changed"};
@@ -387,10 +415,7 @@ private:
                            {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
-        const Seconds before = TimeUtils::getSyncSeconds();
         relogin();
-        // What grows with time may have grown on the server while the client logged in again.
-        if (TimeUtils::getSyncSeconds() - before > 1) ignored.insert(ignored.end(), {"resource ", "energy"});
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
     }
@@ -413,6 +438,9 @@ private:
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
+    /// Comparisons due with no guide running, and those of them that the game's place barred.
+    int comparisonsDue_ = 0;
+    int comparisonsBarred_ = 0;
     /// The first step after which no guide ran.
     int guideEnd_ = -1;
     bool mayCut_ = false;

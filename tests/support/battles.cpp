@@ -16,10 +16,9 @@ void playUntilOver(ServicesRig& rig, const Stage& stage, const std::function<boo
         const auto top = WindowManager::getCurrentWindow();
         std::vector<std::string> menus;
         for (const auto& menu : stage.all<FightMenuLayer>()) menus.push_back(stage.textOf(menu));
-        throw std::runtime_error{
-            fmt::format("{}: the battle has not ended after {} s; still running: {}, showing {}", placeOf(where),
-                        played, top ? top->getClassName() : "no window",
-                        menus.empty() ? "no battle menu" : fmt::format("{}", fmt::join(menus, "; ")))};
+        throw RigError{fmt::format("{}: the battle has not ended after {} s; still running: {}, showing {}",
+                                   placeOf(where), played, top ? top->getClassName() : "no window",
+                                   menus.empty() ? "no battle menu" : fmt::format("{}", fmt::join(menus, "; ")))};
     }
 }
 

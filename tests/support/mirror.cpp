@@ -26,6 +26,7 @@
 #include "game/world/warn_queue_manager.h"
 #include "rules/city/city_rules.h"
 #include "rules/game_cfg.h"
+#include "services/game_utils.h"
 
 namespace morvask::test {
 namespace {
@@ -142,9 +143,16 @@ void noteWorld(Mirror& mirror) {
     }
 }
 
-/// The client's clock is up to a second behind the server's, and its timers look once a second.
+/// The client's clock is behind the server's by up to a second after a login, and by as long as the login's reply was
+/// on its way; its timers look once a second. The test's device and server share one clock, and the zone shift puts
+/// the server's time on the client's scale.
 bool isInDoubt(Seconds time) {
-    return std::abs(static_cast<double>(time) - TimeUtils::getSyncSeconds()) < 2;
+    const double client = TimeUtils::getSyncSeconds();
+    const Millis now = TimeUtils::getCurrentMillis();
+    const double server =
+        static_cast<double>(GameUtils::modifyTimeZone(now / 1000)) + static_cast<double>(now % 1000) / 1000;
+    const auto at = static_cast<double>(time);
+    return at > std::min(client, server) - 2 && at < std::max(client, server) + 2;
 }
 
 bool isSomethingInDoubt() {

@@ -39,7 +39,7 @@ void ServicesRig::startServices(bool loadTexts) {
 }
 
 void ServicesRig::step() {
-    clock.advance(kFrameSeconds);
+    if (!isClockHeld) clock.advance(kFrameSeconds);
     runtime.scheduler.update();
 }
 
@@ -56,9 +56,9 @@ void ServicesRig::runUntil(std::string_view what, const std::function<bool()>& i
     for (int frames = 0; !isDone(); ++frames) {
         const auto waited = std::chrono::steady_clock::now() - start;
         if (frames == kPatienceFrames || waited > kPatience) {
-            throw std::runtime_error{fmt::format("{}: {} did not come in {} frames and {:.1f} s", placeOf(where),
-                                                 what.empty() ? "what the test waits for" : what, frames,
-                                                 std::chrono::duration<double>(waited).count())};
+            throw RigError{fmt::format("{}: {} did not come in {} frames and {:.1f} s", placeOf(where),
+                                       what.empty() ? "what the test waits for" : what, frames,
+                                       std::chrono::duration<double>(waited).count())};
         }
         // Transfers and installs take real time, whatever the clock says; the rest moves with the frames.
         HttpClient::get().awaitActivity(kLongestWait);

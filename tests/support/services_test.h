@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <source_location>
+#include <stdexcept>
 #include <string_view>
 
 #include "base/runtime.h"
@@ -15,6 +16,12 @@
 #include "support/memory_key_ring.h"
 
 namespace morvask::test {
+
+/// What the rig throws when what a test waits for or aims at does not come or cannot be reached. A game of random
+/// touches may meet it by chance and try again later; anything else thrown comes from the product.
+struct RigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The client's layers up to the services, on a device of their own: a temporary data folder, a key ring in memory,
 /// a browser that only takes notes, and a clock that moves with the frames. Tables and texts are the packed content.
@@ -65,6 +72,9 @@ public:
 
     LogWatch log;
     ManualClock clock{kStartMillis};
+    /// While it is set, frames pass without the clock: what runs then happens at one moment for the client and for
+    /// the server.
+    bool isClockHeld = false;
     Runtime runtime{clock};
     TempFolder dataFolder;
     std::shared_ptr<MemoryKeyRing> keyRing = std::make_shared<MemoryKeyRing>();

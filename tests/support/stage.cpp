@@ -281,7 +281,7 @@ std::optional<std::string> whyTextIsCut(const Node& text, const Rect& drawn) {
 
 TextTarget& focusedField() {
     TextTarget* field = Director::get().keyboard().focused();
-    if (!field) throw std::runtime_error{"no text field has the focus"};
+    if (!field) throw RigError{"no text field has the focus"};
     return *field;
 }
 
@@ -304,7 +304,7 @@ void Stage::stopStage() {
 }
 
 void Stage::stepFrame() {
-    rig_.clock.advance(kFrameSeconds);
+    if (!rig_.isClockHeld) rig_.clock.advance(kFrameSeconds);
     if (!Director::find()) return Scheduler::get().update();
     Director::get().step();
     if (++frames_ % kFramesBetweenTextChecks == 0) checkTexts();
@@ -349,7 +349,7 @@ bool Stage::isShownAt(const Handle<Node>& node, Vec2 point) {
 Handle<Node> Stage::find(std::string_view nameOrText) const {
     const auto found = findAll(nameOrText);
     if (found.empty()) {
-        throw std::runtime_error{fmt::format("nothing is named or reads \"{}\"; shown: {}", nameOrText, texts())};
+        throw RigError{fmt::format("nothing is named or reads \"{}\"; shown: {}", nameOrText, texts())};
     }
     const auto reachable = std::ranges::find_if(found, isReachable);
     return reachable == found.end() ? found.back() : *reachable;
@@ -503,7 +503,7 @@ void Stage::expectNoButtonOnText(std::string_view where) const {
 
 Handle<Node> Stage::nodeOf(const Target& target) const {
     const Handle<Node> node = target.words_.empty() ? target.node_ : find(target.words_);
-    if (!node) throw std::runtime_error{"the node aimed at is gone"};
+    if (!node) throw RigError{"the node aimed at is gone"};
     return node;
 }
 
@@ -522,8 +522,7 @@ Stage::Aim Stage::aimAt(const Target& target) const {
     }
     const Vec2 point = node->getWorldBox().centre();
     if (const auto why = whyOutOfReach(*node, point)) {
-        throw std::runtime_error{
-            fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
+        throw RigError{fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
     }
     return {point, node};
 }
@@ -535,8 +534,7 @@ void Stage::press(const Target& target, int finger) {
         if (const auto why = whyMissed(*node, finger)) {
             Director::get().touches().cancelAll();
             fingers_.clear();
-            throw std::runtime_error{
-                fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
+            throw RigError{fmt::format("a finger cannot reach {}: it {}", describeAimed(target.words_, *node), *why)};
         }
     }
     rig_.step();

@@ -12,6 +12,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
+#include "game/buildings/buildings_info_mgr.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
@@ -73,7 +74,7 @@ constexpr double kSettleSeconds = 1;
 template <class T>
 Handle<T> frontmost(const ClientRig& rig) {
     const std::vector<Handle<T>> shown = rig.all<T>();
-    if (shown.empty()) throw std::runtime_error{fmt::format("no {} is on show", typeid(T).name())};
+    if (shown.empty()) throw RigError{fmt::format("no {} is on show", typeid(T).name())};
     return shown.back();
 }
 
@@ -374,7 +375,13 @@ const std::vector<WindowOpening>& everyWindow() {
         {"command centre", [](ClientRig&) { open(Building{.location = at::center}); }},
         {"research centre", [](ClientRig&) { open(Building{.location = at::study, .tab = Building::kWorkTab}); }},
         {"warehouse building", [](ClientRig&) { open(Building{.location = at::storeOne}); }},
-        {"plant", [](ClientRig&) { open(Building{.location = kFirstPlantSlot}); }},
+        {"plant",
+         [](ClientRig&) {
+             // As a tap on the plot opens it; a new player's first plot is still empty.
+             if (!BuildingsInfoMgr::get().getBuildingInfos().contains(kFirstPlantSlot))
+                 throw RigError{"no plant stands on the first plot"};
+             open(Building{.location = kFirstPlantSlot});
+         }},
         {"empty plot", [](ClientRig&) { open(routes::ResourceChooser{.location = kEmptyPlot}); }},
         {"hangar", [](ClientRig&) { open(routes::AircraftFactory{.location = at::planeOne}); }},
         {"modify factory", [](ClientRig&) { open(routes::AircraftFactory{.location = at::make}); }},
