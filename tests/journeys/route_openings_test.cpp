@@ -8,6 +8,7 @@
 #include "devserver/seeds.h"
 #include "devserver/world/world_map.h"
 #include "game/activities/activity_manager.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
@@ -445,6 +446,21 @@ Opens scene() {
             }};
 }
 
+/// The window that `window` names, with a pop-up of that class over it.
+template <class P>
+Opens withPopUp(Opens window) {
+    window.what += " under " + className<P>();
+    window.check = [check = std::move(window.check)](RouteOpenings& rig, const Screen& before) {
+        Screen withIt = before;
+        ++withIt.popUps;
+        if (std::string wrong = check(rig, withIt); !wrong.empty()) return wrong;
+        Screen beneath = rig.now();
+        beneath.popUps = before.popUps;
+        return popUp<P>().check(rig, beneath);
+    };
+    return window;
+}
+
 /// What a check adds to one that opens a window or pop-up: words it must show, as `words` gives them once it is open.
 Opens showing(Opens opens, std::string what, std::function<std::string(RouteOpenings&)> words) {
     opens.what += " showing " + what;
@@ -733,6 +749,24 @@ TEST_F(RouteOpenings, EveryRouteOpensItsWindowAndItsCloseGivesTheHomePageBack) {
     given(devserver::seedFullPlayer);
     runFor(2);
     follow(everyRoute());
+}
+
+TEST_F(RouteOpenings, APlayerWithoutAnAllianceOrAResearchCentreIsLedToWhereOneIsFoundedOrBuilt) {
+    using namespace routes;
+    play();
+    ASSERT_FALSE(AllianceManager::get().hasAlliance());
+    ASSERT_EQ(BuildingsInfoMgr::get().getBuilding(at::study), nullptr);
+    follow({
+        {"Chat", "the alliance tab", route(Chat{.tab = Chat::kAllianceTab}),
+         withPopUp<AboutAlliancePopWindow>(window<ChatWindow>(Chat::kWorldTab)),
+         [](RouteOpenings& rig) {
+             rig.hidePopUp();
+             rig.closeTop();
+         }},
+        {"Building", "the research centre to build",
+         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre}),
+         showingTheBuildingAt(window<BuildingWindow>(1), at::study), [](RouteOpenings& rig) { rig.closeTop(); }},
+    });
 }
 
 TEST_F(RouteOpenings, TheStoresRoutesOpenTheirWindowsOnABuildThatTakesPayments) {
