@@ -227,6 +227,8 @@ std::vector<Handle<ScrollView>>& inMotion() {
 }  // namespace
 
 void ScrollView::noteMotion() {
+    // Views that are gone leave at once, so that a game that never asks keeps no more than the views alive.
+    std::erase_if(inMotion(), [](const Handle<ScrollView>& view) { return !view; });
     if (std::ranges::find(inMotion(), Handle<ScrollView>{this}) == inMotion().end()) inMotion().emplace_back(this);
 }
 
