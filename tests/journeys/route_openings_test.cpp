@@ -1,4 +1,5 @@
 #include <cxxabi.h>
+#include <gtest/gtest-spi.h>
 
 #include <deque>
 
@@ -16,7 +17,10 @@
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/rank/rank_manager.h"
+#include "game/strengthening/transport_line_manager.h"
+#include "game/supply/supply_line_manager.h"
 #include "game/world/scout_report.h"
+#include "game/world/world_requests.h"
 #include "home_journey.h"
 #include "rules/buildings/locations.h"
 #include "screens/accessory/accessory_system_window.h"
@@ -61,6 +65,7 @@
 #include "screens/common/routes/vip_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
+#include "screens/common/squad/army_form_set.h"
 #include "screens/guide/create_player_window.h"
 #include "screens/home/home_page_scene.h"
 #include "screens/profile/help/help_window.h"
@@ -249,31 +254,60 @@ public:
     }
 
     /// Follows each route from the home page, or from the window it is opened over, and checks that it opens what it
-    /// names, logs no error, and that leaving it gives the screen back as it was.
+    /// names, logs no error, and that leaving it gives the screen back as it was. A way in that fails does not stop
+    /// the others: every one that failed is listed, with why, in one failure at the end.
     void follow(const std::vector<RouteOpening>& openings) {
+        std::vector<std::string> failed;
         for (const RouteOpening& opening : openings) {
-            SCOPED_TRACE(opening.route + " " + opening.variant);
-            closeAll(*this);
-            if (opening.under) {
-                opening.under(*this);
-                runFor(kSettleSeconds);
-            }
-            const Screen before = now();
+            const std::string name = opening.variant.empty() ? opening.route : opening.route + " " + opening.variant;
+            testing::TestPartResultArray caught;
             {
-                LogWatch log;
-                opening.open(*this);
-                // A window that waits for a reply opens once it has come, however long the machine takes.
-                runUntil(opening.opens.what, [&] { return now() != before; });
-                runFor(kSettleSeconds);
-                const std::string wrong = opening.opens.check(*this, before);
-                EXPECT_EQ(wrong, "") << "it should open " << opening.opens.what;
-                opening.leave(*this);
+                const testing::ScopedFakeTestPartResultReporter reporter{
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught};
+                try {
+                    followOne(opening);
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << error.what();
+                }
             }
-            std::vector<std::string> left = before.windows;
-            if (opening.opens.takesTopsPlace && !left.empty()) left.pop_back();
-            EXPECT_EQ(now().windows, left) << "its close left the windows changed";
-            EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
+            if (caught.size() == 0) continue;
+            std::string why;
+            for (int index = 0; index < caught.size(); ++index) {
+                why += fmt::format("\n    {}", caught.GetTestPartResult(index).message());
+            }
+            failed.push_back(fmt::format("{}:{}", name, why));
         }
+        // Left as it stood when a way in failed half-way.
+        closeAll(*this);
+        if (!failed.empty()) {
+            ADD_FAILURE() << fmt::format("{} of {} ways in failed:\n  {}", failed.size(), openings.size(),
+                                         fmt::join(failed, "\n  "));
+        }
+    }
+
+    void followOne(const RouteOpening& opening) {
+        closeAll(*this);
+        if (opening.under) {
+            opening.under(*this);
+            runFor(kSettleSeconds);
+        }
+        const Screen before = now();
+        {
+            LogWatch log;
+            opening.open(*this);
+            // A window that waits for a reply opens once it has come, however long the machine takes; a route
+            // that nothing is bound to says so at once.
+            runUntil(opening.opens.what, [&] { return now() != before || log.contains("RouteErr"); });
+            runFor(kSettleSeconds);
+            const std::string wrong = opening.opens.check(*this, before);
+            EXPECT_EQ(wrong, "") << "it should open " << opening.opens.what;
+            if (now() == before) return;
+            opening.leave(*this);
+        }
+        std::vector<std::string> left = before.windows;
+        if (opening.opens.takesTopsPlace && !left.empty()) left.pop_back();
+        EXPECT_EQ(now().windows, left) << "its close left the windows changed";
+        EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
     }
 
     /// Plays the beginners' guide to its end as a new player would: each tip tapped away, each pointed control tapped
@@ -522,19 +556,56 @@ std::function<void(RouteOpenings&)> rankOn(int tab) {
     };
 }
 
-/// The report of a scout sent to a player's city.
-ScoutReport scoutedCity(const MarchTargetInfo& target, const std::string& name) {
-    protocol::ScoutInfo seen;
-    seen.id = 5;
-    seen.scoutType = ScoutType::City;
-    seen.targetName2 = name;
-    seen.robResources = {{1500, 20, 30, 40, 50}};
-    seen.defendAircrafts[0] = {17, 120};
-    return {seen, target};
+/// The report of a scout sent to the rival's city now, as the development server writes it and the cell's scout
+/// button opens it.
+ScoutReport scoutedRival(RouteOpenings& rig) {
+    const auto rival = rig.rival();
+    const MarchTargetInfo target = MarchTargetInfo::of(rival.city);
+    const auto answer = rig.run(WorldMapScoutComman{target});
+    EXPECT_EQ(answer.state, ReturnCode::SUCCESS) << "the scout was refused";
+    return {answer.reply.report, target};
 }
 
 protocol::AircraftSlotList bestSquad() {
     return PlayerInstance::get().getMaxFightTeam();
+}
+
+/// A squad of the player's first aircraft group alone, at that position (0 to 5).
+protocol::AircraftSlotList squadAt(int position) {
+    protocol::AircraftSlotList squad;
+    for (const protocol::AircraftSlot& slot : bestSquad()) {
+        if (!slot.empty()) {
+            squad[position] = slot;
+            break;
+        }
+    }
+    return squad;
+}
+
+/// The transport and the supply line remember different squads from their last fights, as a player who fought both
+/// with other squads finds them; the window's board then tells which line it is for, as their titles do not.
+constexpr int kTransportSquadPosition = 0;
+constexpr int kSupplySquadPosition = 5;
+void rememberTheLinesSquads() {
+    TransportLineManager::get().setSelCampaign(squadAt(kTransportSquadPosition));
+    SupplyLineManager::get().setSelCampaign(squadAt(kSupplySquadPosition));
+}
+
+/// What a check adds: the squad on the top window's board.
+Opens showingTheSquad(Opens opens, std::string what, int position) {
+    opens.what += " with " + what + " on its board";
+    opens.check = [check = std::move(opens.check), position](RouteOpenings& rig, const Screen& before) {
+        if (std::string wrong = check(rig, before); !wrong.empty()) return wrong;
+        const auto* board = nearest<ArmyFormSet>(*WindowManager::getCurrentWindow());
+        if (board == nullptr) return std::string{"it has no squad board"};
+        const protocol::AircraftSlotList shown = board->getTeam();
+        if (shown == squadAt(position)) return std::string{};
+        const auto filled =
+            std::ranges::find_if(shown, [](const protocol::AircraftSlot& slot) { return !slot.empty(); });
+        return fmt::format("its board holds {} at position {}", filled == shown.end() ? 0 : filled->sid,
+                           filled - shown.begin());
+    };
+    return opens;
 }
 
 std::string tabName(int tab) {
@@ -562,10 +633,22 @@ std::vector<RouteOpening> everyRoute() {
         {"Army", "", route(Army{}), showingText(window<ArmyWindow>(Army::kSquadTab), kDefenceTitle), closeTop},
         {"ArmyForBattle", "", route(ArmyForBattle{.battleSid = 1}),
          showingText(window<ArmyWindow>(Army::kSquadTab), kBattleTitle), closeTop},
-        {"ArmyForTransportLine", "", route(ArmyForTransportLine{.id = 2}),
-         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
-        {"ArmyForSupplyLine", "", route(ArmyForSupplyLine{.sid = 3}),
-         showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), closeTop},
+        {"ArmyForTransportLine", "",
+         [](RouteOpenings&) {
+             rememberTheLinesSquads();
+             open(ArmyForTransportLine{.id = 2});
+         },
+         showingTheSquad(showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle),
+                         "the transport line's last squad", kTransportSquadPosition),
+         closeTop},
+        {"ArmyForSupplyLine", "",
+         [](RouteOpenings&) {
+             rememberTheLinesSquads();
+             open(ArmyForSupplyLine{.sid = 3});
+         },
+         showingTheSquad(showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), "the supply line's last squad",
+                         kSupplySquadPosition),
+         closeTop},
         {"ArmyForMarch", "a rival's city",
          [](RouteOpenings& rig) {
              const auto rival = rig.rival();
@@ -584,10 +667,7 @@ std::vector<RouteOpening> everyRoute() {
              open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}, .replacesTop = true});
          },
          showingText(window<ArmyWindow>(Army::kSquadTab, true), kMarchTitle), closeTop,
-         [](RouteOpenings& rig) {
-             const auto rival = rig.rival();
-             open(Scouted{scoutedCity({rival.city.x, rival.city.y, rival.id}, rival.name)});
-         }},
+         [](RouteOpenings& rig) { open(Scouted{scoutedRival(rig)}); }},
         {"ChapterFight", "",
          [](RouteOpenings&) {
              open(ChapterFight{1, bestSquad()});
@@ -658,12 +738,8 @@ std::vector<RouteOpening> everyRoute() {
          popUp<HomePageWorldCellInfo>(), hidePopUp},
         {"WorldCellInfo", "a resource point", [](RouteOpenings& rig) { open(WorldCellInfo{rig.resourcePoint()}); },
          popUp<HomePageWorldCellInfo>(), hidePopUp},
-        {"Scouted", "a rival's city",
-         [](RouteOpenings& rig) {
-             const auto rival = rig.rival();
-             open(Scouted{scoutedCity({rival.city.x, rival.city.y, rival.id}, rival.name)});
-         },
-         window<ScoutMainWindow>(), closeTop},
+        {"Scouted", "a rival's city", [](RouteOpenings& rig) { open(Scouted{scoutedRival(rig)}); },
+         showingTheRival(window<ScoutMainWindow>()), closeTop},
         {"Warnings", "", route(Warnings{}), popUp<WarnPopWindow>(), hidePopUp},
     };
     // The tabs each route opens on.
