@@ -2,7 +2,8 @@
 //
 // The figures come from the whole client against the development server, on the base of a player who has built a lot, a
 // six-against-six battle, the world map while a finger drags it, and the longest lists and grids of the windows, full,
-// while a finger scrolls them. Each figure is the worst of all scenes; each window's opening time is listed.
+// while a finger scrolls them. Each figure is the worst of all scenes; each window's first and later opening
+// times are listed.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -28,6 +29,8 @@
 #include "game/rank/rank_manager.h"
 #include "net/request_layer.h"
 #include "protocol/chat/chat_messages.h"
+#include "rules/accessory/accessory_tables.h"
+#include "rules/aircraft/aircraft_table.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/accessory/accessory_system_window.h"
@@ -192,18 +195,29 @@ public:
         return figures;
     }
 
-    /// Once to load what the window needs; then the time to build it, the median of a few, as other work on the machine
-    /// may stretch any one of them.
-    double openingMillis(const WindowOpening& window) {
+    /// A window's first opening, which loads what it needs, as a player's first tap meets it.
+    struct Opening {
+        double cold = 0;
+        double warm = 0;
+    };
+
+    /// The first opening, then the time to build it again, the median of a few, as other work on the machine may
+    /// stretch any one of them.
+    Opening openingMillis(const WindowOpening& window) {
         constexpr int kOpenings = 5;
-        openAndClose(*this, window);
+        Opening opening;
+        window.prepare(*this);
+        opening.cold = buildingMillis(window);
+        runFor(kSettleSeconds);
+        closeAll(*this);
         std::vector<double> openings;
         for (int i = 0; i < kOpenings; ++i) {
             window.prepare(*this);
             openings.push_back(buildingMillis(window));
             closeAll(*this);
         }
-        return percentile(openings, 0.5);
+        opening.warm = percentile(openings, 0.5);
+        return opening;
     }
 
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
@@ -349,8 +363,11 @@ struct Report {
     std::vector<SceneFigures> scenes;
     double windowOpenMillis = 0;
     std::string slowestWindow;
-    /// Each window's opening time, in the order they were opened.
-    std::vector<std::pair<std::string, double>> windows;
+    /// The same of the first openings.
+    double coldWindowOpenMillis = 0;
+    std::string slowestColdWindow;
+    /// Each window's opening times, in the order they were opened.
+    std::vector<std::pair<std::string, BenchRig::Opening>> windows;
     double startCpuMillis = 0;
     double memoryMegabytes = 0;
     double battlesPerSecond = 0;
@@ -449,19 +466,31 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         require(rowsOf<RankBoardView>(rig) >= kMostBoardRows, fmt::format("{} ranks", kMostBoardRows));
     });
 
+    // Enough free accessories of every kind for each cell of the warehouse's grid.
+    if (only.wants("accessory grid")) {
+        rig.given([](devserver::Player& player) {
+            auto& owned = player.city().accessories.accessories;
+            const auto& kinds = Accessory_temp.rows();
+            int id = std::ranges::max(owned, {}, &protocol::AccessoryRecord::id).id;
+            for (size_t index = 0; index < AccessoryView::kCells; ++index)
+                owned.push_back({.sid = kinds.at(index % kinds.size()).accessSid, .id = ++id});
+        });
+    }
     scene("accessory grid", [&] {
         open(routes::AccessorySystem{});
         rig.runFor(kSettleSeconds);
         rig.all<AccessorySystemWindow>().back()->selectTab(AccessorySystemWindow::kWarehouseTab);
         rig.runFor(kSettleSeconds);
-        require(!AccessorySystemManager::get().getAccessoryBox().getShowAccessoryInfos().empty() &&
-                    !rig.all<warehouse::AccessoryItem>().empty(),
-                "accessories in the warehouse");
+        const auto cells = rig.all<warehouse::AccessoryItem>();
+        require(std::ssize(cells) == AccessoryView::kCells &&
+                    std::ranges::none_of(cells, [](const auto& cell) { return cell->shownId() == 0; }),
+                fmt::format("an accessory in each of the warehouse's {} cells", AccessoryView::kCells));
     });
     scene("laboratory", [&] {
         open(routes::Lab{});
         rig.runFor(kSettleSeconds);
-        require(!rig.all<LabAircraftItem>().empty(), "aircraft to strengthen");
+        require(std::ssize(rig.all<LabAircraftItem>()) == LabAircraftView::kTiers * kAircraftClasses,
+                "every aircraft of every tier to strengthen");
     });
     scene("activity hub", [&] {
         open(routes::Activities{});
@@ -520,16 +549,21 @@ Report measureTheGame(const Selection& only) {
     const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
         for (const WindowOpening& window : windows) {
             if (!only.wants(window.name)) continue;
-            const double millis = rig.openingMillis(window);
-            std::cout << fmt::format("{:<24} {:>8.2f} ms\n", window.name, millis);
-            report.windows.emplace_back(window.name, millis);
-            if (millis > report.windowOpenMillis) {
-                report.windowOpenMillis = millis;
+            const BenchRig::Opening opening = rig.openingMillis(window);
+            std::cout << fmt::format("{:<24} {:>8.2f} ms {:>8.2f} ms first\n", window.name, opening.warm, opening.cold);
+            report.windows.emplace_back(window.name, opening);
+            if (opening.warm > report.windowOpenMillis) {
+                report.windowOpenMillis = opening.warm;
                 report.slowestWindow = window.name;
+            }
+            if (opening.cold > report.coldWindowOpenMillis) {
+                report.coldWindowOpenMillis = opening.cold;
+                report.slowestColdWindow = window.name;
             }
         }
     };
     timeOpenings(everyWindowAndTab());
+    // Read while each client still runs, after it has opened everything; the higher counts.
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();
     if (!only.isWhole()) return report;
@@ -539,6 +573,7 @@ Report measureTheGame(const Selection& only) {
     rig.play();
     rig.given(devserver::seedFullPlayer);
     timeOpenings(sellingWindows());
+    report.memoryMegabytes = std::max(report.memoryMegabytes, residentMegabytes() - emptyWindow);
     rig.stop();
     report.battlesPerSecond = battlesPerSecond();
     return report;
@@ -556,11 +591,16 @@ void write(const Report& report, const Selection& only) {
         std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
                                  scene.frameCpu(), scene.againstBareGl(), scene.median(), scene.p99(), scene.drawCalls);
     }
-    std::cout << fmt::format("slowest window: {} ({:.2f} ms)\n", report.slowestWindow, report.windowOpenMillis);
+    std::cout << fmt::format("slowest window: {} ({:.2f} ms); slowest first opening: {} ({:.2f} ms)\n",
+                             report.slowestWindow, report.windowOpenMillis, report.slowestColdWindow,
+                             report.coldWindowOpenMillis);
 
     std::string windowList;
-    for (const auto& [name, millis] : report.windows)
-        windowList += fmt::format("{}    \"{}\": {:.3f}", windowList.empty() ? "" : ",\n", name, millis);
+    std::string coldWindowList;
+    for (const auto& [name, opening] : report.windows) {
+        windowList += fmt::format("{}    \"{}\": {:.3f}", windowList.empty() ? "" : ",\n", name, opening.warm);
+        coldWindowList += fmt::format("{}    \"{}\": {:.3f}", coldWindowList.empty() ? "" : ",\n", name, opening.cold);
+    }
     const std::string json = fmt::format(
         "{{\n"
         "  \"frame_cpu_ms\": {:.3f},\n"
@@ -568,16 +608,19 @@ void write(const Report& report, const Selection& only) {
         "  \"frame_p99_ms\": {:.3f},\n"
         "  \"draw_calls\": {},\n"
         "  \"window_open_ms\": {:.3f},\n"
+        "  \"window_first_open_ms\": {:.3f},\n"
         "  \"start_cpu_ms\": {:.1f},\n"
         "  \"memory_mb\": {:.1f},\n"
         "  \"battles_per_s\": {:.0f},\n"
-        "  \"windows\": {{\n{}\n  }}\n"
+        "  \"windows\": {{\n{}\n  }},\n"
+        "  \"windows_first_opening\": {{\n{}\n  }}\n"
         "}}\n",
         worst([](const SceneFigures& scene) { return scene.frameCpu(); }),
         worst([](const SceneFigures& scene) { return scene.againstBareGl(); }),
         worst([](const SceneFigures& scene) { return scene.p99(); }),
         static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; })), report.windowOpenMillis,
-        report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond, windowList);
+        report.coldWindowOpenMillis, report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond, windowList,
+        coldWindowList);
     if (!only.isWhole()) {
         std::cout << json;
         return;

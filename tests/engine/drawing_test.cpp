@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <fstream>
 
 #include "engine/nodes/bitmap_label.h"
@@ -262,17 +264,29 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphPageFillingUp) {
     }
 }
 
+int differing(const Image& one, const Image& other) {
+    int count = 0;
+    for (int y = 0; y < one.size().height; ++y)
+        for (int x = 0; x < one.size().width; ++x) count += one.at(x, y) != other.at(x, y);
+    return count;
+}
+
+/// Paints rows of the texture on a unit magenta behind the device's back, leaving every binding as it was.
+void overwriteOnUnit(int unit, int width, Texture::Rows rows) {
+    GLint active = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const std::vector<Color> magenta(static_cast<size_t>(width * (rows.bottom - rows.top)), Color{255, 0, 255});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, width, rows.bottom - rows.top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    magenta.data());
+    glActiveTexture(static_cast<GLenum>(active));
+}
+
 TEST_F(DrawingTest, AFrameDrawnAgainShowsWhatItShowedWithItsNewPicturesAndText) {
     const std::string picture = save("quarters.png", quarters(40));
     Engine::get().capture();  // makes the window, and its context, before anything is drawn
     place(scene(), make<Sprite>(picture), {60, 60});
     const auto label = place(scene(), make<Label>("first", 40), {300, 300});
-    const auto differing = [](const Image& one, const Image& other) {
-        int count = 0;
-        for (int y = 0; y < one.size().height; ++y)
-            for (int x = 0; x < one.size().width; ++x) count += one.at(x, y) != other.at(x, y);
-        return count;
-    };
     // The first frame makes the picture's and the glyphs' textures; the second paints new glyphs into a page.
     for (const char* text : {"first", "second text"}) {
         label->setString(text);
@@ -283,6 +297,49 @@ TEST_F(DrawingTest, AFrameDrawnAgainShowsWhatItShowedWithItsNewPicturesAndText) 
         renderer.resubmit();
         EXPECT_EQ(differing(renderer.readPixels(), drawn), 0) << text;
     }
+}
+
+TEST_F(DrawingTest, AFrameDrawnAgainUploadsWhatTheFrameUploaded) {
+    // Between the frame and its replay the context's copies of the pictures are painted over: only a replay that
+    // uploads them again shows the frame's pixels.
+    constexpr int kPicture = 40;
+    constexpr int kCanvas = 32;
+    const std::string picture = save("quarters.png", quarters(kPicture));
+    Engine::get().capture();
+    // Drawn in one batch, the picture from its file on the first unit, the canvas from memory on the second.
+    place(scene(), make<Sprite>(picture), {60, 60});
+    const auto canvas = std::make_shared<Texture>(Image{{kCanvas, kCanvas}, kGreen});
+    place(scene(),
+          make<Sprite>(std::make_shared<SpriteFrame>(SpriteFrame{
+              .name = "canvas", .texture = canvas, .rect = {0, 0, kCanvas, kCanvas}, .size = {kCanvas, kCanvas}})),
+          {200, 60});
+
+    Renderer& renderer = Engine::get().composeFrame();
+    renderer.submit();
+    const Image whole = renderer.readPixels();
+    ASSERT_EQ(designPixel(whole, {50, 50}), kBlue);
+    ASSERT_EQ(designPixel(whole, {200, 60}), kGreen);
+    overwriteOnUnit(0, kPicture, {0, kPicture});
+    overwriteOnUnit(1, kCanvas, {0, kCanvas});
+    renderer.resubmit();
+    EXPECT_EQ(differing(renderer.readPixels(), whole), 0) << "whole pictures";
+
+    // The next frame uploads only the rows painted since.
+    constexpr Texture::Rows kBand{8, 16};
+    Image& pixels = canvas->edit(kBand);
+    for (int y = kBand.top; y < kBand.bottom; ++y)
+        for (int x = 0; x < kCanvas; ++x) pixels.at(x, y) = kBlue;
+    Engine::get().composeFrame().submit();
+    const Image edited = renderer.readPixels();
+    ASSERT_EQ(designPixel(edited, {200, 64}), kBlue);
+    overwriteOnUnit(1, kCanvas, kBand);
+    renderer.resubmit();
+    EXPECT_EQ(differing(renderer.readPixels(), edited), 0) << "edited rows";
+
+    // What the frame did not upload is drawn as the context holds it, painted over.
+    overwriteOnUnit(0, kPicture, {0, kPicture});
+    renderer.resubmit();
+    EXPECT_EQ(designPixel(renderer.readPixels(), {50, 50}), (Color{255, 0, 255}));
 }
 
 TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {

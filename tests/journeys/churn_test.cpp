@@ -18,8 +18,22 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator serves the program, and the C library's counts then stay at nothing.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace morvask::test {
 namespace {
+
+/// The bytes that the program holds on its heap.
+std::int64_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<std::int64_t>(mallinfo2().uordblks);
+#endif
+}
 
 constexpr int kWindowRounds = 100;
 constexpr int kLoginRounds = 20;
@@ -35,7 +49,7 @@ struct Census {
     int listeners = EventDispatcher::liveListenerCount();
     int timers = Scheduler::get().pendingCount();
     int textures = Texture::liveCount();
-    std::int64_t heapBytes = static_cast<std::int64_t>(mallinfo2().uordblks);
+    std::int64_t heapBytes = heapInUse();
 
     /// Whether the two differ by no more than the home page's own changes.
     friend bool operator==(const Census& a, const Census& b) {
