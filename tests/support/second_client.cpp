@@ -30,6 +30,7 @@
 #include "screens/common/routes/social_routes.h"
 #include "screens/guide/guide_steps.h"
 #include "support/game_test.h"
+#include "support/patience.h"
 #include "support/stage.h"
 #include "support/typed_names.h"
 #include "ui/windows/route_table.h"
@@ -77,57 +78,6 @@ std::vector<std::string> split(const std::string& line, char separator) {
 
 /// Its answer when a check of its own has failed since the last command: an error in its log, a "??" text.
 constexpr std::string_view kFailed = "failed";
-
-/// How long a thread has waited for a processor while it could have run, from the second figure of its scheduler
-/// line; zero where the system does not tell.
-std::chrono::nanoseconds waitedForAProcessor(const std::string& schedstat) {
-    std::ifstream in{schedstat};
-    long long onProcessor = 0;
-    long long waiting = 0;
-    return in >> onProcessor >> waiting ? std::chrono::nanoseconds{waiting} : std::chrono::nanoseconds{0};
-}
-
-/// A wait on the other side, which the server in this process serves. It counts the clock's time less what this thread
-/// or the other side's main thread spent waiting for a processor: a machine that is starved stretches the wait, a side
-/// that hangs or waits for an answer that never comes does not. Even a starved wait ends, at ten times the patience.
-class Patience {
-public:
-    Patience(std::chrono::steady_clock::duration patience, int otherPid)
-        : patience_{patience},
-          other_{fmt::format("/proc/{}/schedstat", otherPid)},
-          start_{std::chrono::steady_clock::now()},
-          ownWait_{waitedForAProcessor(kOwn)},
-          otherWait_{waitedForAProcessor(other_)} {}
-
-    /// The time that counts so far.
-    std::chrono::steady_clock::duration counted() const { return onTheClock() - starved(); }
-    bool isOver() const {
-        // Only once the clock alone would have ended it are the waits read.
-        return onTheClock() > patience_ && (counted() > patience_ || onTheClock() > 10 * patience_);
-    }
-
-    /// What it waited, for a message.
-    std::string told() const {
-        const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
-        return fmt::format("{:.0f} s on the clock, {:.0f} s of them waiting for a processor", seconds(onTheClock()),
-                           seconds(starved()));
-    }
-
-private:
-    static constexpr const char* kOwn = "/proc/thread-self/schedstat";
-
-    std::chrono::steady_clock::duration onTheClock() const { return std::chrono::steady_clock::now() - start_; }
-    /// The two may wait at the same time: the longer wait alone is taken off.
-    std::chrono::steady_clock::duration starved() const {
-        return std::max(waitedForAProcessor(kOwn) - ownWait_, waitedForAProcessor(other_) - otherWait_);
-    }
-
-    std::chrono::steady_clock::duration patience_;
-    std::string other_;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::nanoseconds ownWait_;
-    std::chrono::nanoseconds otherWait_;
-};
 
 }  // namespace
 
