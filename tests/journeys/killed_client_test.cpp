@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <thread>
@@ -144,11 +145,12 @@ void openWindow(SecondClientSide& side, Route route) {
     rest(side, WindowEffTemplate::kSeconds + 0.2);
 }
 
-/// The switches that trial `trial` chooses: the music and two reminders.
+/// The switches that trial `trial` chooses: the music turned over, so that its record is written in every trial, and
+/// two reminders.
 std::uint32_t switchesOf(std::uint32_t word, int trial) {
     ++trial;
     const auto set = [&word](std::uint32_t bit, bool isClosed) { word = isClosed ? word | bit : word & ~bit; };
-    set(SetCommonState::CLOSE_BACKGROUND_MUSIC, trial % 2 != 0);
+    set(SetCommonState::CLOSE_BACKGROUND_MUSIC, (word & SetCommonState::CLOSE_BACKGROUND_MUSIC) == 0);
     set(SetCommonState::CLOSE_ATTACK_MINE, (trial & 2) != 0);
     set(SetCommonState::CLOSE_BUILD_FAST, (trial & 4) != 0);
     return word;
@@ -194,10 +196,45 @@ int landings() {
 /// killed: the copy lives a few milliseconds only, which a busy machine's killer would miss.
 std::atomic<int> landingsBeforeTheHold{0};
 
+/// What marks beside the update folder that the installing thread holds still, for the killer to see.
+constexpr std::string_view kHeldMark = ".held";
+
+/// The path up to the mark of the update's copy, or nothing for a path outside the copy.
+std::string_view updateFolderOf(std::string_view path) {
+    const auto mark = path.find(".next");
+    return mark == std::string_view::npos ? std::string_view{} : path.substr(0, mark);
+}
+
 void holdIfDue(const char* from, const char* to) {
-    const auto isInTheCopy = [](const char* path) { return std::string_view{path}.find(".next") != std::string::npos; };
-    if (landingsBeforeTheHold.load() <= 0 || !(isInTheCopy(from) || isInTheCopy(to))) return;
-    if (--landingsBeforeTheHold == 0) std::this_thread::sleep_for(std::chrono::seconds{60});
+    const std::string_view folder = updateFolderOf(from).empty() ? updateFolderOf(to) : updateFolderOf(from);
+    if (landingsBeforeTheHold.load() <= 0 || folder.empty()) return;
+    if (--landingsBeforeTheHold == 0) {
+        std::ofstream{std::string{folder} + std::string{kHeldMark}};
+        std::this_thread::sleep_for(std::chrono::seconds{60});
+    }
+}
+
+/// A client that installs an update as one that cannot exchange folders would: each file of the filled copy moved into
+/// the folder in turn. A fault that the trials must catch.
+std::atomic<bool> movesAFileAtATime{false};
+
+/// The files of the package and the record of its version, as `landings` counts them.
+constexpr int kFilesInTheCopy = 5;
+
+int moveAFileAtATime(const char* copy, const char* folder) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator{copy, error}) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    for (const fs::path& file : files) {
+        const fs::path into = fs::path{folder} / file.lexically_relative(copy);
+        fs::create_directories(into.parent_path(), error);
+        holdIfDue(file.c_str(), into.c_str());
+        if (::syscall(SYS_renameat2, AT_FDCWD, file.c_str(), AT_FDCWD, into.c_str(), 0) != 0) return -1;
+    }
+    fs::remove_all(copy, error);
+    return 0;
 }
 
 }  // namespace
@@ -211,6 +248,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    if (morvask::test::movesAFileAtATime && (flags & RENAME_EXCHANGE) != 0 &&
+        !morvask::test::updateFolderOf(from).empty()) {
+        return morvask::test::moveAFileAtATime(from, to);
+    }
     morvask::test::holdIfDue(from, to);
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }
@@ -563,6 +604,10 @@ std::string describeDiamonds(SecondClientSide&, const Words&) {
     teachSecondClients("settings?", describeSettings);
     teachSecondClients("update", installUpdate);
     teachSecondClients("update?", describeUpdate);
+    teachSecondClients("fileAtATime", [](SecondClientSide&, const Words&) {
+        movesAFileAtATime = true;
+        return std::string{};
+    });
     teachSecondClients("store", openStore);
     teachSecondClients("buy", buyDiamonds);
     teachSecondClients("buy?", describePurchases);
@@ -723,7 +768,8 @@ protected:
     }
 
     Operation settingsOperation();
-    Operation updateOperation();
+    enum class UpdateFault { None, MovedAFileAtATime };
+    Operation updateOperation(UpdateFault fault = UpdateFault::None);
     enum class PurchaseFault { None, CreditsTwice, LeftUnfinished, StoreForgets };
     Operation purchaseOperation(PurchaseFault fault = PurchaseFault::None);
     Operation drawOperation();
@@ -823,11 +869,13 @@ std::string besideTheUpdateFolder(const fs::path& dataFolder, std::string_view m
     return {};
 }
 
-Operation KilledClient::updateOperation() {
+Operation KilledClient::updateOperation(UpdateFault fault) {
     auto state = std::make_shared<std::pair<std::string, std::string>>();
     const fs::path folder = victimFolder.path();
+    const bool isMovedAFileAtATime = fault == UpdateFault::MovedAFileAtATime;
     return {
-        .name = "update",
+        .name = isMovedAFileAtATime ? "update moved in a file at a time" : "update",
+        .options = {.atStart = isMovedAFileAtATime ? "fileAtATime" : ""},
         .before =
             [this, state](int trial) {
                 const std::string version = fmt::format("9.{}", trial + 1);
@@ -840,19 +888,25 @@ Operation KilledClient::updateOperation() {
                 state->second = version;
                 for (std::size_t index = 0; index < kPackageFiles.size(); ++index) state->second += " " + version;
             },
-        // A trial at its worst moment holds before one of the landings, each in turn.
+        // A trial at its worst moment holds before one of the landings, each in turn; one whose files are moved into
+        // the folder one by one holds with two of them moved.
         .command =
-            [](int trial) {
+            [isMovedAFileAtATime](int trial) {
                 if (trial == 0 || trial % 3 != 0) return fmt::format("update\t9.{}", trial + 1);
-                return fmt::format("update\t9.{}\t{}", trial + 1, trial / 3 % landings() + 1);
+                const int hold = isMovedAFileAtATime ? kFilesInTheCopy + 3 : trial / 3 % landings() + 1;
+                return fmt::format("update\t9.{}\t{}", trial + 1, hold);
             },
-        // While the copy of the update folder is being filled.
-        .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, ".next").empty(); },
+        // Where the installing thread holds.
+        .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, kHeldMark).empty(); },
         // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
         // newer version than its own: the server offers the package no more once it has been fetched.
         .afterKill =
-            [this](int) {
+            [this, folder](int) {
                 server.as(0, [](Context world) { world.state<devserver::Release>().packageVersions.pop_back(); });
+                if (const std::string held = besideTheUpdateFolder(folder, kHeldMark); !held.empty()) {
+                    std::error_code ignored;
+                    fs::remove(folder / held, ignored);
+                }
             },
         .check = [state, folder](int trial, bool answered, SecondClient& restarted) -> std::string {
             const std::string now = restarted.ask("update?");
@@ -1197,6 +1251,12 @@ TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {
     auto operation = settingsOperation();
     operation.options.tearsRecords = true;
     EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the sound's record was left torn")));
+}
+
+TEST_F(KilledClient, CatchesAnUpdateMovedIntoItsFolderAFileAtATime) {
+    auto operation = updateOperation(UpdateFault::MovedAFileAtATime);
+    // The third is held with two of its five files in the folder.
+    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the update folder holds")));
 }
 
 TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
