@@ -174,6 +174,25 @@ TEST_F(LoginJourney, EarlierAccountsCanBePickedAndDeleted) {
     EXPECT_TRUE(shows(Language::get("ug_pwdIsEmpty")));
 }
 
+TEST_F(LoginJourney, TheAccountBoxKeepsItsKeysInsideItsFrame) {
+    // Below the frame a key lies on the login view's own captions, which the veil only dims.
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y && inner.top() <= outer.top();
+    };
+    for (const PixelSize screen : {test::kShortScreen, test::kTallScreen}) {
+        SCOPED_TRACE(screen.height);
+        start(screen);
+        waitForLoginView();
+        open("uiUName");
+        const Rect box = all<LoginInputBox>().at(0)->getWorldBox();
+        for (const char* key : {"ug_retPWD", "ug_login", "ug_touristLogin"})
+            EXPECT_TRUE(inside(find(key)->getWorldBox(), box)) << key;
+        screenshot(fmt::format("login_account_{}", screen.height));
+        tap("ug_touristLogin");
+        runUntil([&] { return !isAtLogin(); });
+    }
+}
+
 TEST_F(LoginJourney, EveryWayALoginFailsEndsInAnAlertAndAWayOn) {
     log.expectError("channel=1001");
     start();

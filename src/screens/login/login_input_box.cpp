@@ -18,15 +18,17 @@
 namespace morvask {
 namespace {
 
-constexpr Size kLoginPanelSize{520, 270};
+// The guest's key has a row of its own at the bottom, inside the frame: below the frame it lay on the login view's
+// own account caption, which the pop-up's veil only dims.
+constexpr Size kLoginPanelSize{520, 350};
 constexpr double kCaptionWidth = 124;
 constexpr double kInputGap = 12;
 constexpr Size kFieldSize{372, 60};
-constexpr double kNameY = 226;
-constexpr double kPasswordY = 148;
-constexpr double kButtonsY = 44;
+constexpr double kNameY = 306;
+constexpr double kPasswordY = 228;
+constexpr double kButtonsY = 124;
 constexpr double kButtonsSpread = 120;
-constexpr double kGuestY = -100;
+constexpr double kGuestY = 44;
 constexpr double kLoginRowHeight = 60;
 constexpr double kDropDownHeight = 190;
 constexpr double kToastSeconds = 0.8;

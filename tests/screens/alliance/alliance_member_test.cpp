@@ -287,6 +287,16 @@ TEST_F(AllianceMemberTest, TheApplicationsPageAcceptsAPeersApplication) {
     ASSERT_EQ(static_cast<int>(mine().applyList.size()), already + 1) << "the change notice refetches";
     screenshot("alliance/applications");
     expectTextsFit("the applications");
+    // Full-size keys, their captions level with the row's name, and the refuse-all key as large.
+    const auto row = find("applicant" + std::to_string(otherId()));
+    const double middle = row->getWorldBox().centre().y;
+    for (const char* name : {"applyAccept", "applyRefuse"}) {
+        const auto key = row->child<Button>(name);
+        EXPECT_GE(key->getWorldBox().height, 52) << name;
+        EXPECT_NEAR(key->uiText()->getWorldBox().centre().y, middle, 2) << name;
+        EXPECT_NEAR(key->getWorldBox().centre().y, middle, 2) << name;
+    }
+    EXPECT_GE(find("refuseAll")->getWorldBox().height, 52);
     tap(find("applicant" + std::to_string(otherId()))->child("applyAccept"));
     rest();
     EXPECT_TRUE(findAll("applicant" + std::to_string(otherId())).empty());

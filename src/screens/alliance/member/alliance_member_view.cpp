@@ -13,6 +13,7 @@
 #include "services/game_utils.h"
 #include "services/language.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/text/css_styles.h"
 
 namespace morvask {
 namespace {
@@ -31,11 +32,16 @@ constexpr Column kLastLoginColumn{texts::alliance::kLastLoginColumn, 465, 110};
 constexpr Column kWeekColumn{texts::alliance::kWeekColumn, 465, 110};
 constexpr Column kOperationColumn{texts::alliance::kOperationColumn, 562, 76};
 
-constexpr Column kApplicantColumn{texts::alliance::kMemberNameColumn, 110, 200};
-constexpr Column kApplicantLevelColumn{texts::alliance::kMemberLevelColumn, 250, 80};
-constexpr Column kApplicantPowerColumn{texts::alliance::kMemberPowerColumn, 350, 120};
-constexpr double kAcceptX = 444;
-constexpr double kRefuseX = 548;
+constexpr Column kApplicantColumn{texts::alliance::kMemberNameColumn, 95, 170};
+constexpr Column kApplicantLevelColumn{texts::alliance::kMemberLevelColumn, 215, 70};
+constexpr Column kApplicantPowerColumn{texts::alliance::kMemberPowerColumn, 312, 110};
+constexpr double kAcceptX = 432;
+constexpr double kRefuseX = 542;
+/// Full-size keys, their captions as large as the columns' texts, level with the row's name.
+constexpr Size kRowButton{100, 52};
+constexpr Size kRefuseAllButton{160, 52};
+/// The captions' row of the applications, as tall as the refuse-all key beside them with a margin.
+constexpr double kApplyCaptionHeight = 64;
 constexpr double kRowButtonScale = 0.7;
 
 std::vector<Column> shifted(std::vector<Column> columns, double left) {
@@ -45,11 +51,12 @@ std::vector<Column> shifted(std::vector<Column> columns, double left) {
 
 /// The frame and a list of the kind given under a row of captions; gives the list.
 template <class List = ListView>
-Handle<List> addFramedList(Node& page, const std::vector<Column>& columns, double rowWidth, double top) {
+Handle<List> addFramedList(Node& page, const std::vector<Column>& columns, double rowWidth, double top,
+                           double captionHeight = kCaptionHeight) {
     const Size size = page.getContentSize();
     const double left = (size.width - rowWidth) / 2;
-    const double captionY = top - kCaptionHeight;
-    alliance::addCaptions(page, shifted(columns, left), captionY, kCaptionHeight, CssStyles::yellow20);
+    const double captionY = top - captionHeight;
+    alliance::addCaptions(page, shifted(columns, left), captionY, captionHeight, CssStyles::yellow20);
     const Size frame{size.width - 2 * kMargin, captionY - kMargin};
     const auto back = page.add<Scale9Sprite>("canvasBack.png");
     back->setContentSize(frame);
@@ -65,6 +72,15 @@ void addRowBack(Node& row) {
     const auto back = row.add<Scale9Sprite>("itemBack.png");
     back->setContentSize(row.getContentSize());
     back->setPosition(row.getContentSize().centre());
+}
+
+/// A full-size key on the picture given, stretched to its size.
+Handle<Button> addKey(Node& parent, const char* textKey, const char* image, Size size) {
+    const auto key = parent.add<Button>(Language::get(textKey), image, "bigButton_general_down.png");
+    key->setCapInsets(Stretch::Nine);
+    key->setContentSize(size);
+    key->uiText()->setCssStyle(CssStyles::default24);
+    return key;
 }
 
 Handle<XMLLabel> addCell(Node& row, const Column& column) {
@@ -263,14 +279,12 @@ void MemberItem::openPanel() {
 
 void ApplyList::init() {
     const std::vector<Column> columns{kApplicantColumn, kApplicantLevelColumn, kApplicantPowerColumn};
-    list_ = addFramedList(*this, columns, ApplyItem::kSize.width, getHeight());
+    list_ = addFramedList(*this, columns, ApplyItem::kSize.width, getHeight(), kApplyCaptionHeight);
     list_->setName("applyRows");
-    refuseAll_ =
-        add<Button>(Language::get(texts::alliance::kRefuseAll), "button_red_normal.png", "button_general_down.png");
+    refuseAll_ = addKey(*this, texts::alliance::kRefuseAll, "bigButton_red_normal.png", kRefuseAllButton);
     refuseAll_->setName("refuseAll");
-    refuseAll_->setScale(kRowButtonScale);
     refuseAll_->setPosition(
-        {(getWidth() - ApplyItem::kSize.width) / 2 + (kAcceptX + kRefuseX) / 2, getHeight() - kCaptionHeight / 2 - 8});
+        {(getWidth() - ApplyItem::kSize.width) / 2 + (kAcceptX + kRefuseX) / 2, getHeight() - kApplyCaptionHeight / 2});
     onClickHeld(*refuseAll_, {this, &ApplyList::refuseAll});
     // Grey marks an empty list; the button still explains itself.
     refuseAll_->setIsGray(true);
@@ -330,16 +344,12 @@ void ApplyItem::init() {
     alliance::showName(*addCell(*this, kApplicantColumn), data_.name);
     addCell(*this, kApplicantLevelColumn)->setString(std::to_string(data_.level));
     addCell(*this, kApplicantPowerColumn)->setString(std::to_string(data_.fight));
-    const auto accept = add<Button>(Language::get(texts::alliance::kAcceptApplicant), "button_green_normal.png",
-                                    "button_general_down.png");
+    const auto accept = addKey(*this, texts::alliance::kAcceptApplicant, "bigButton_green_normal.png", kRowButton);
     accept->setName("applyAccept");
-    accept->setScale(kRowButtonScale);
     accept->setPosition({kAcceptX, getHeight() / 2});
     onClickHeld(*accept, {this, &ApplyItem::accept});
-    const auto refuse = add<Button>(Language::get(texts::alliance::kRefuseApplicant), "button_red_normal.png",
-                                    "button_general_down.png");
+    const auto refuse = addKey(*this, texts::alliance::kRefuseApplicant, "bigButton_red_normal.png", kRowButton);
     refuse->setName("applyRefuse");
-    refuse->setScale(kRowButtonScale);
     refuse->setPosition({kRefuseX, getHeight() / 2});
     onClickHeld(*refuse, {this, &ApplyItem::refuse});
 }
