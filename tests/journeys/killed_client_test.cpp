@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
@@ -32,6 +34,7 @@
 #include "devserver/mail/mailbox.h"
 #include "devserver/update/package_builder.h"
 #include "devserver/update/release.h"
+#include "devserver/world/expedition.h"
 #include "engine/scene/director.h"
 #include "game/activities/fixed_requests.h"
 #include "game/alliance/alliance_manager.h"
@@ -306,12 +309,13 @@ std::string firstPackName() {
     return packs.empty() ? std::string{"no pack"} : fmt::format("pack{}", packs.front().sid);
 }
 
-/// The store's window as the home page's store button opens it, at rest with its packs priced.
+/// The store's window as a tap on the home page's diamonds opens it, at rest with its packs priced.
 std::string openStore(SecondClientSide& side, const Words&) {
     Stage& stage = side.stage();
     const std::vector<Feedback::StoreView>& views = side.rig().feedback.storeViews;
     const std::size_t asked = views.size();
-    morvask::open(routes::Store{});
+    openWindow(side, routes::HomePage{});
+    tapWhenShown(side, "imgVip");
     waitFor(side, "the store's goods", [&] { return views.size() > asked; });
     // Where the game's screens answer that the store may open.
     morvask::open(routes::StoreWindow{});
@@ -1057,8 +1061,11 @@ std::string guideShownAt(int position) {
 
 Operation KilledClient::guideOperation() {
     struct State {
-        /// The commander as the rehearsal found it at the start of each step, and how long the step took.
+        /// The commander as the rehearsal found it at the start of each step, the world's marches then (the
+        /// commander's record lists its own, and the world keeps where each is bound and when it arrives), and how
+        /// long the step took.
         std::vector<devserver::PlayerState> starts;
+        std::vector<devserver::Missions> marches;
         std::vector<std::chrono::steady_clock::duration> wholes;
         GuideSaves saves;  ///< Of the trial's step.
     };
@@ -1076,6 +1083,7 @@ Operation KilledClient::guideOperation() {
                     server.as(victimId, [&](Context context) {
                         state->starts.push_back(context.state<devserver::PlayerState>());
                         state->starts.back().record.profile.guideIndex = position;
+                        state->marches.push_back(context.as(0).state<devserver::Missions>());
                     });
                     const auto start = std::chrono::steady_clock::now();
                     std::string followed;
@@ -1095,13 +1103,30 @@ Operation KilledClient::guideOperation() {
                 }
             },
         .wholeOf = [state](int trial) { return state->wholes.at(static_cast<std::size_t>(guideStepOf(trial) - 1)); },
-        // Each trial's commander is as the rehearsal found it at the start of the trial's step.
+        // Each trial's commander, and the marches of the world, are as the rehearsal found them at the start of the
+        // trial's step: a march that an earlier trial sent, or sped up to hold a resource point, would else still stand
+        // in the world, where the restored commander does not know of it.
         .before =
             [this, state](int trial) {
                 const int position = guideStepOf(trial);
+                const auto step = static_cast<std::size_t>(position - 1);
                 state->saves = guideSavesOf(position);
                 server.as(victimId, [&](Context context) {
-                    context.state<devserver::PlayerState>() = state->starts.at(static_cast<std::size_t>(position - 1));
+                    context.state<devserver::PlayerState>() = state->starts.at(step);
+                    auto& marches = context.as(0).state<devserver::Missions>().all;
+                    const auto& rehearsed = state->marches.at(step).all;
+                    const auto isRehearsed = [&rehearsed](const auto& march) {
+                        const auto found = rehearsed.find(march.first);
+                        return found != rehearsed.end() && found->second.due == march.second.due &&
+                               found->second.target == march.second.target;
+                    };
+                    const auto isGone = [&marches](const auto& march) { return !marches.contains(march.first); };
+                    if (const auto differing = std::ranges::count_if(marches, std::not_fn(isRehearsed)) +
+                                               std::ranges::count_if(rehearsed, isGone)) {
+                        fmt::print("guide trial {}: {} of the world's marches put back as step {} began\n", trial,
+                                   differing, position);
+                    }
+                    context.as(0).state<devserver::Missions>() = state->marches.at(step);
                 });
             },
         .startsAfresh = true,

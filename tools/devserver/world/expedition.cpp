@@ -11,23 +11,6 @@ namespace {
 
 using namespace protocol;
 
-/// Every march in the world.
-struct Missions {
-    static constexpr std::string_view kKind = "missions";
-    /// The owner's id and the march's.
-    using Key = std::pair<Id, Id>;
-
-    std::map<Key, Mission> all;
-
-    void fields(Wire& wire) {
-        wireMap(wire, Count::u32, all, [&](Key& key, Mission& mission) {
-            wire.u32(key.first);
-            wire.u32(key.second);
-            wire.record(mission);
-        });
-    }
-};
-
 auto& missions(Context context) {
     return context.store().get<Missions>().all;
 }
@@ -41,6 +24,14 @@ auto& warningsOf(Context player) {
 }
 
 }  // namespace
+
+void Missions::fields(Wire& wire) {
+    wireMap(wire, Count::u32, all, [&](Key& key, Mission& mission) {
+        wire.u32(key.first);
+        wire.u32(key.second);
+        wire.record(mission);
+    });
+}
 
 void Mission::fields(Wire& wire) {
     wire.record(target);

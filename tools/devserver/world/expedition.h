@@ -21,6 +21,17 @@ struct Mission {
     void fields(protocol::Wire& wire);
 };
 
+/// Every march in the world, as the world's record.
+struct Missions {
+    static constexpr std::string_view kKind = "missions";
+    /// The owner's id and the march's.
+    using Key = std::pair<Id, Id>;
+
+    std::map<Key, Mission> all;
+
+    void fields(protocol::Wire& wire);
+};
+
 /// One march within a transaction. It keeps the owner's record, the mission and the warning in step.
 class Expedition {
 public:
