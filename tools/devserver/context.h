@@ -38,6 +38,8 @@ struct Transaction {
         Id playerId;
         ByteArray body;
         bool isAfterReply;
+        /// Just ahead of the reply, to the connection that sent the request, and held up with it.
+        bool isWithReply = false;
     };
 
     const Router& router;
@@ -83,6 +85,12 @@ public:
     template <class Push>
     void push(const Push& record) const {
         transaction_.pushes.push_back({playerId_, protocol::encodePush(record), false});
+    }
+
+    /// Reaches the sender just ahead of the reply, whenever that arrives.
+    template <class Push>
+    void pushWithReply(const Push& record) const {
+        transaction_.pushes.push_back({playerId_, protocol::encodePush(record), false, true});
     }
 
     template <class Push>

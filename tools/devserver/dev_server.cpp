@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "devserver/city/city_time.h"
 #include "devserver/update/release.h"
 #include "protocol/login/login.h"
 
@@ -108,8 +109,13 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
     if (fault.cut && reply.size() > 0) reply = ByteArray{reply.bytes().first(reply.size() - 1)};
 
     const auto late = std::ranges::stable_partition(pushes, [](const auto& push) { return !push.isAfterReply; });
-    for (const auto& push : std::span{pushes.begin(), late.begin()}) queuePush(push);
     const Millis due = clock_.now() + std::llround(fault.delaySeconds * 1000);
+    for (const auto& push : std::span{pushes.begin(), late.begin()}) {
+        if (!push.isWithReply) queuePush(push);
+    }
+    for (const auto& push : std::span{pushes.begin(), late.begin()}) {
+        if (push.isWithReply) session.outgoing.push_back({due, {protocol::kPushChannel, 0, push.body}});
+    }
     if (fault.duplicate) session.outgoing.push_back({due, {request.channel, request.requestId, reply}});
     session.outgoing.push_back({due, {request.channel, request.requestId, std::move(reply)}});
     for (const auto& push : late) queuePush(push);
@@ -123,8 +129,14 @@ ByteArray DevServer::handle(Session& session, const Router::Route* route, protoc
 
         ByteArray reply;
         Transaction done = run(session.playerId, [&](Context context) {
-            if (route->needsLogin) context.advance();
+            if (!route->needsLogin) {
+                reply = route->handle(context, request.body);
+                return;
+            }
+            context.advance();
+            const GrowthWatch growth{Player{context}};
             reply = route->handle(context, request.body);
+            growth.pushIfChanged();
         });
         pushes = std::move(done.pushes);
         if (done.loggedIn) {

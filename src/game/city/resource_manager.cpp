@@ -11,6 +11,7 @@ void ResourceManager::startUpdateCheck() {
 }
 
 void ResourceManager::grow() {
+    isToldByServer_ = false;
     if (isStepDue()) creditStep();
 }
 
@@ -20,10 +21,16 @@ void ResourceManager::growUntil(Seconds time) {
 
 void ResourceManager::beforeServerChange() {
     ResourceManager* self = find();
-    if (!self || self->isCatchingUp_ || !SocketAdapter::isDelivering() || !UserInfo::get().isComplete) return;
+    if (!self || self->isCatchingUp_ || self->isToldByServer_ || !SocketAdapter::isDelivering() ||
+        !UserInfo::get().isComplete)
+        return;
     self->isCatchingUp_ = true;
     while (self->isStepDue()) self->creditStep();
     self->isCatchingUp_ = false;
+}
+
+void ResourceManager::afterServerTold() {
+    if (ResourceManager* self = find()) self->isToldByServer_ = true;
 }
 
 bool ResourceManager::isStepDue() const {

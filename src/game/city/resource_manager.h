@@ -23,6 +23,10 @@ public:
     /// growth step that is due, which the server counted before it handled the request. Does nothing outside a reply
     /// or push, nor while it credits.
     static void beforeServerChange();
+    /// After the server has told the amounts with the time up to which it grew them. A change that comes with them,
+    /// before the timer's next look, starts from there: nothing more is credited ahead of it, since a step that the
+    /// client's clock has passed may not have come by the server's when it handled the request.
+    static void afterServerTold();
 
 private:
     /// At most one minute's growth, so a backlog is caught up at a minute a second.
@@ -34,6 +38,7 @@ private:
 
     Timer timer_;
     bool isCatchingUp_ = false;
+    bool isToldByServer_ = false;
 };
 
 }  // namespace morvask

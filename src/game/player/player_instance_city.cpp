@@ -45,6 +45,7 @@ void PlayerInstance::setGold(double amount) {
 void PlayerInstance::setResources(const protocol::ResourceState& state) {
     static_cast<Resources&>(city()) = Resources::from(state);
     city().resourceTime = GameUtils::modifyTimeZone(state.resourceTime);
+    ResourceManager::afterServerTold();
     ResourceManager::get().refresh();
 }
 

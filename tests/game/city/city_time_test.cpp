@@ -2,6 +2,7 @@
 #include <random>
 
 #include "game/accessory/accessory_requests.h"
+#include "game/aircraft/aircraft_requests.h"
 #include "game/buildings/building_requests.h"
 #include "game/city/resource_manager.h"
 #include "game/honour/honor_manager.h"
@@ -13,6 +14,8 @@
 #include "game/props/prop_requests.h"
 #include "game/research/research_requests.h"
 #include "game/states/settings_requests.h"
+#include "protocol/aircraft/aircraft_messages.h"
+#include "protocol/login/login.h"
 #include "support/city_test.h"
 
 namespace morvask::test {
@@ -134,6 +137,52 @@ TEST_F(CityTimeTest, AnAnswerThatChangesTheCityComesAfterTheGrowthThatWasDue) {
         runFor(2);
         EXPECT_EQ(player().getGold(), each.grownGold + awarded);
         EXPECT_EQ(player().getTati(), 705);
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
+/// A reply states what the city held when the server handled the request, by the server's clock. The client's clock
+/// is behind the server's by as long as its login's reply was on its way, and a reply held up on its way comes after
+/// the client has grown past the moment it tells of; either way a growth step falls between the two. Each side still
+/// counts each step once: the gold that a repair's reply sets whole, and the titanium whose storage an upgrade
+/// finished at once raises from below what the city holds.
+TEST_F(CityTimeTest, AReplyThatFallsBetweenTheTwoClocksCountsEachGrowthStepOnce) {
+    enum class Answer { Repair, FinishedAtOnce };
+    struct Case {
+        const char* what;
+        Answer answer;
+        double loginLate;
+        double replyLate;
+    };
+    for (const Case& each : {
+             Case{"a repair while the client's clock is behind", Answer::Repair, 10, 0},
+             Case{"a repair whose reply is held up past a step", Answer::Repair, 0, 10},
+             Case{"an upgrade while the client's clock is behind", Answer::FinishedAtOnce, 10, 0},
+             Case{"an upgrade whose reply is held up past a step", Answer::FinishedAtOnce, 0, 10},
+         }) {
+        SCOPED_TRACE(each.what);
+        const Seconds now = clock.now() / 1000;
+        change([&](devserver::Player& p) {
+            build(p, fixedBldLocation::center, BuildingKind::CommandCentre, 1);
+            p.profile().gems = 1'000;
+            p.resources().money = 1'000;
+            p.resources().titanium = 5'000;
+            p.city().aircraftBox.repair.numBySid = {{1, 3}};
+            p.city().resources.resourceTime = now + 5 - kGrowthStep;
+            p.city().buffQueue.list.clear();
+            p.city().buildingsInfo.buildQueue.clear();
+        });
+        server.next<protocol::LoginWithTourist>({.delaySeconds = each.loginLate});
+        login();
+        if (each.answer == Answer::Repair) {
+            server.next<protocol::RepairSingleArmy>({.delaySeconds = each.replyLate});
+            ASSERT_EQ(run(RepairSingleArmyCommand{{1, false}}).state, ReturnCode::SUCCESS);
+        } else {
+            server.next<protocol::UpgradeImmediately>({.delaySeconds = each.replyLate});
+            const BuildingInfo centre = BuildingsInfoMgr::get().getBuildingInfos().at(fixedBldLocation::center);
+            ASSERT_EQ(run(UpgradeImmediatelyCommand{centre}).state, ReturnCode::SUCCESS);
+        }
+        runFor(12);
         expectMirrorMatchesLogin(*this);
     }
 }

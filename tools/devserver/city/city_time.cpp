@@ -1,6 +1,10 @@
 #include "devserver/city/city_time.h"
 
+#include <algorithm>
+
 #include "devserver/activities/progress.h"
+#include "protocol/player/player_pushes.h"
+#include "protocol/world/march_messages.h"
 
 namespace morvask::devserver {
 namespace {
@@ -69,6 +73,38 @@ void advanceCity(const Player& player, Seconds now) {
             });
         });
     } while (stop < now);
+}
+
+GrowthWatch::GrowthWatch(const Player& player)
+    : player_{player},
+      found_{player.resourceState()},
+      basis_{basis()},
+      pushes_{player.context().transaction().pushes.size()} {}
+
+void GrowthWatch::pushIfChanged() const {
+    if (basis() == basis_) return;
+    const Context context = player_.context();
+    const auto& pushes = context.transaction().pushes;
+    const bool isTold =
+        std::any_of(pushes.begin() + static_cast<std::ptrdiff_t>(pushes_), pushes.end(), [&](Transaction::Push push) {
+            if (push.playerId != context.playerId()) return false;
+            push.body.setPosition(0);
+            const auto kind = static_cast<protocol::PushKind>(push.body.readShort());
+            return kind == protocol::ResourcePush::kKind || kind == protocol::BackForcePush::kKind;
+        });
+    if (!isTold) context.pushWithReply(protocol::ResourcePush{found_});
+}
+
+std::vector<double> GrowthWatch::basis() const {
+    std::vector<double> basis{static_cast<double>(player_.city().resources.resourceTime)};
+    const CityRules rules = player_.rules();
+    for (const ResourceId id : kResourceIds) {
+        const int buffId = static_cast<int>(id);
+        basis.insert(basis.end(),
+                     {player_.resources()[id], rules.capacity(id),
+                      rules.output(id, player_.hasBuff(buffId), player_.city().chapterBuffs.levelOf(buffId))});
+    }
+    return basis;
 }
 
 void refund(const Player& player, ResourceCosts paid) {
