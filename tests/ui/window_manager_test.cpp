@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/rel.h"
+#include "engine/widgets/edit_box.h"
 #include "support/stage.h"
 #include "ui/buttons/button.h"
 #include "ui/windows/buttons_in_sight.h"
@@ -246,6 +247,37 @@ TEST_F(WindowManagerTest, TheButtonsInSightAreThoseThatAPressReaches) {
 
     EXPECT_EQ(buttonsInSight(*window),
               "100,100=buy;320,100=Go_now_;596,929=closeButton;500,300=closeWindowButton_normal.png;100,750=In");
+}
+
+TEST_F(WindowManagerTest, TheOtherControlsInSightAreTheFieldsAndTilesThatTakeATapThemselves) {
+    const auto window = WindowManager::open<PlainWindow>("Form", false);
+    const auto listen = [](Widget& widget) { widget.onClick(&widget, [] {}); };
+    const auto layer = [&](std::string name, Vec2 at, Size size, bool listens) {
+        const auto added = window->add<Layout>(size);
+        added->setName(std::move(name));
+        added->setPosition(at);
+        listens ? listen(*added) : added->setTouchEnabled(true);
+        return added;
+    };
+    const auto field = window->add<EditBox>(Size{200, 50}, nullptr);
+    field->setName("account");
+    field->setPosition({200, 800});
+    layer("chapter1", {50, 500}, {100, 100}, true);
+    // What a layer that takes a tap holds is seen too.
+    listen(*layer("panel", {0, 0}, {200, 200}, true)->add<Layout>(Size{40, 40}));
+    // A tile that something covers takes no tap; nor does a layer that only keeps touches from what lies under it.
+    layer("covered", {300, 500}, {100, 100}, true);
+    layer("cover", {290, 490}, {120, 120}, false);
+    layer("shield", {500, 100}, {50, 50}, false);
+    // A button is logged with the buttons, and what lies inside it takes no tap of its own.
+    const auto button = window->add<Button>("Buy", ButtonType::Blue);
+    button->setPosition({320, 200});
+    listen(*button->add<Layout>(Size{20, 20}));
+    step();
+
+    // The window itself takes a tap: a tap closes it.
+    EXPECT_EQ(otherControlsInSight(*window),
+              "320,480=Form;200,800=account;100,550=chapter1;100,100=panel;20,20=button");
 }
 
 }  // namespace

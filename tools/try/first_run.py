@@ -38,27 +38,26 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "build" / "try"
 
-# The game is laid out on a 640 by 960 screen; these are places on it in those pixels, from the top left.
+# The game is laid out on a 640 by 960 screen; places on it are in those pixels, from the top left. Where a control
+# stands comes from the game's log, by these names.
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 960
-PLAY_BUTTON = (320, 860)
-ACCOUNT_BUTTON = (320, 683)
-ACCOUNT_FIELD = (357, 376)
-PASSWORD_FIELD = (379, 454)
-LOGIN_BUTTON = (439, 543)
-COMMAND_CENTER = (307, 457)
-UPGRADE_BUTTON = (464, 850)
-CAMPAIGN_BUTTON = (177, 900)
-FIRST_CHAPTER = (320, 214)
-FIRST_STAGE = (94, 229)
-ATTACK_BUTTON = (521, 897)
-CLOSE_BUTTON = (596, 31)
-RESULT_CLOSE_BUTTON = (587, 233)
-TIP_SKIP_BUTTON = (610, 126)
-QUESTION_CONFIRM_BUTTON = (440, 612)
-NAME_FIELD = (320, 760)
-NAME_BUTTON = (320, 860)
-# The bottom bar's other buttons come into sight when it is dragged to the left.
-BOTTOM_BAR_DRAG = ((560, 900), (120, 900))
+PLAY_BUTTON = "uiEnter"
+ACCOUNT_BUTTON = "uiUName"
+ACCOUNT_FIELD = "account"
+PASSWORD_FIELD = "password"
+LOGIN_BUTTON = "ug_login"
+COMMAND_CENTER = "imgCenter"
+UPGRADE_BUTTON = "upgrade"
+CAMPAIGN_BUTTON = "uiChapterBtn"
+FIRST_CHAPTER = "chapter1"
+FIRST_STAGE = "stage1"
+ATTACK_BUTTON = "uiFightButton"
+CLOSE_BUTTON = "closeButton"
+RESULT_CLOSE_BUTTON = "uiCloseButton"
+TIP_SKIP_BUTTON = "guideSkip"
+QUESTION_CONFIRM_BUTTON = "uiConfirmButton"
+NAME_FIELD = "roleNameInput"
+NAME_BUTTON = "roleOk"
 # What the walk goes through, in this order.
 WALK_PARTS = ("home", "base", "world", "switch")
 # Buttons of the home page's bars that the walk takes apart from the others, by the names that the log gives them: the
@@ -92,9 +91,11 @@ STORED_RESOURCES = (129, 79, 500, 111)
 
 # What the game logs at the places that the try waits for.
 TITLE_SHOWN = r"^导入UI相关文件$"
+TITLE_BUTTONS = r"^<LoginView>: the title screen has buttons at (\S*) of (\d+)x(\d+)$"
 LOGGED_IN = r"^<NetManager>: logged in$"
 BASE_IN_VIEW = r"^<HomePageBase>: the base is in view$"
 BATTLE_STARTS = r"^Battle record "
+FIRST_SHOT = r"^<FightWindow>: the first shot is fired$"
 BATTLE_WON = r"^<FightResultPanel>: won with (\d) stars$"
 BATTLE_LOST = r"^<FightResultPanel>: lost with"
 GUIDE_TIP = r"^\t<Guide>: tip (\S+)$"
@@ -126,6 +127,8 @@ WINDOW_CLOSED = r"^<WindowManager>: (\S+) (?:is closed|gives way to \S+)$"
 # Where buttons, buildings and cells stand, in the game's pixels from the bottom left of its screen, as x,y=name; what
 # the game logs with MORVASK_LOG_CONTROLS set.
 WINDOW_BUTTONS = r"^<WindowManager>: (\S+) has buttons at (\S*) of (\d+)x(\d+)$"
+# What takes a tap besides the buttons: text fields, and tiles such as the chapters and their stages.
+OTHER_CONTROLS = r"^<(?:WindowManager|PopUp|ListView)>: (?:a list of )?(.+?) has other controls at (\S*) of (\d+)x(\d+)$"
 TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
@@ -145,6 +148,8 @@ GUIDE_BESIDE = r"^\t<Guide>: (?:beside it stands (\S+) at (-?\d+),(-?\d+)|nothin
 # window or pop-up on its way, no list filling.
 TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
 TAP_RESTS = r"^<Touch>: tap (\d+) comes to rest$"
+# Patterns whose first group names the window, pop-up or list whose controls they tell of.
+OWNED = {WINDOW_BUTTONS, POPUP_BUTTONS, OTHER_CONTROLS, LIST_FILLED}
 # A tap whose doings have not come to rest in this fails the walk.
 REST_SECONDS = 90
 
@@ -207,7 +212,7 @@ class Display:
 class Game:
     """One run of ./play, its log and its window."""
 
-    def __init__(self, display, data, config, run, options=(), logs_controls=False):
+    def __init__(self, display, data, config, run, options=()):
         self.display = display
         self.data = data
         self.run = run
@@ -215,8 +220,8 @@ class Game:
         self.log_file = open(self.log_path, "wb")
         environment = dict(os.environ, DISPLAY=display.name, XDG_DATA_HOME=str(data), XDG_CONFIG_HOME=str(config))
         environment.pop("WAYLAND_DISPLAY", None)
-        if logs_controls:
-            environment["MORVASK_LOG_CONTROLS"] = "1"
+        # Where its controls stand, which the try taps, and each tap's rest, which it waits for.
+        environment["MORVASK_LOG_CONTROLS"] = "1"
         # No key ring: the try leaves the player's own alone, and the game asks for the password at every start.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
         self.process = subprocess.Popen(["./play", *options], cwd=ROOT, env=environment, stdin=subprocess.DEVNULL,
@@ -311,6 +316,45 @@ class Game:
                 raise TryFailed(f"{step}: the game logged none of {list(patterns)} within {seconds} s; see "
                                 f"{self.log_path}")
             time.sleep(0.1)
+
+    def wait_for_places(self, pattern, step, owner=None, needs=(), seconds=STEP_SECONDS):
+        """Waits for a line that tells where controls stand (of `owner`, for a pattern whose first group names it), with
+        every name in `needs` among them, and gives them by name."""
+        deadline = time.monotonic() + seconds
+        while True:
+            match = self.wait_for(pattern, step, max(0.1, deadline - time.monotonic()), unless=LOGGED_ERROR)
+            groups = match.groups()
+            if pattern in OWNED:
+                if owner is not None and groups[0] != owner:
+                    continue
+                groups = groups[1:]
+            found = dict(places(*groups[:3]))
+            if all(name in found for name in needs):
+                return found
+
+    def last_places(self, pattern, step, owner=None, needs=()):
+        """Where controls stood as the game last logged them (as wait_for_places), with every name in `needs`."""
+        for line in reversed(self.lines()):
+            if not (match := re.search(pattern, line)):
+                continue
+            groups = match.groups()
+            if pattern in OWNED:
+                if owner is not None and groups[0] != owner:
+                    continue
+                groups = groups[1:]
+            found = dict(places(*groups[:3]))
+            if all(name in found for name in needs):
+                return found
+        raise TryFailed(f"{step}: the game did not log where {', '.join(needs) or 'its controls'} stand")
+
+    def close_button(self, window):
+        """Where the window's close button stands, as the window logged it."""
+        for pattern in (WINDOW_BUTTONS, LIST_FILLED):
+            try:
+                return self.last_places(pattern, f"closing {window}", window, [CLOSE_BUTTON])[CLOSE_BUTTON]
+            except TryFailed:
+                pass
+        raise TryFailed(f"{window} did not log where its close button stands")
 
     def drag(self, start, end):
         x, y = self.place(start)
@@ -462,60 +506,75 @@ def log_in(game, run, account):
     step("the title screen")
     game.wait_for(TITLE_SHOWN, "the title screen", BUILD_SECONDS, unless=LOGGED_ERROR)
     game.find_window()
-    title = game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the title screen")
+    title = game.wait_for_places(TITLE_BUTTONS, "the title screen's buttons", needs=[PLAY_BUTTON, ACCOUNT_BUTTON])
     game.screenshot(f"{run}-1-title")
     if account and run == 1:
         step(f"a new account, {ACCOUNT}")
-        game.tap(ACCOUNT_BUTTON)
-        game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the account dialog", differs_from=title)
-        game.tap(ACCOUNT_FIELD)
-        game.type(ACCOUNT, "account")
+        game.tap(title[ACCOUNT_BUTTON])
+        what = "the account dialog"
     elif account:
         step(f"Play, and {ACCOUNT}'s password")
-        game.tap(PLAY_BUTTON)
-        game.wait_for_picture(box_around(LOGIN_BUTTON, 120, 50), "the password's question", differs_from=title)
+        game.tap(title[PLAY_BUTTON])
+        what = "the password's question"
     else:
         step("Play as a guest")
-        game.tap(PLAY_BUTTON)
+        game.tap(title[PLAY_BUTTON])
     if account:
-        game.tap(PASSWORD_FIELD)
-        game.type(PASSWORD, "password")
+        buttons = game.wait_for_places(POPUP_BUTTONS, what, needs=[LOGIN_BUTTON])
+        fields = game.wait_for_places(OTHER_CONTROLS, f"the fields of {what}", needs=[ACCOUNT_FIELD, PASSWORD_FIELD])
+        if run == 1:
+            game.tap(fields[ACCOUNT_FIELD])
+            game.type(ACCOUNT, ACCOUNT_FIELD)
+        game.tap(fields[PASSWORD_FIELD])
+        game.type(PASSWORD, PASSWORD_FIELD)
         game.screenshot(f"{run}-1-account")
-        game.tap(LOGIN_BUTTON)
+        game.tap(buttons[LOGIN_BUTTON])
     game.wait_for(LOGGED_IN, "the login", LOGIN_SECONDS, unless=LOGGED_ERROR)
     game.wait_for(BASE_IN_VIEW, "the base after the login", LOGIN_SECONDS, unless=LOGGED_ERROR)
     game.screenshot(f"{run}-2-base")
 
 
 def open_command_center(game):
-    game.tap(COMMAND_CENTER)
-    game.wait_for(window_open("BuildingWindow"), "the Command Center's window", unless=LOGGED_ERROR)
-    return game.wait_for_picture(WINDOW_TITLE, "the Command Center's window")
+    step("the Command Center")
+    # Where the base stood when the last tap came to rest, or after the login.
+    centre = game.last_places(BUILDINGS, "the Command Center", needs=[COMMAND_CENTER])[COMMAND_CENTER]
+    game.tap(centre)
+    buttons = game.wait_for_places(WINDOW_BUTTONS, "the Command Center's window", "BuildingWindow",
+                                   needs=[UPGRADE_BUTTON])
+    return game.wait_for_picture(WINDOW_TITLE, "the Command Center's window"), buttons
 
 
 def open_chapter(game):
-    game.tap(CAMPAIGN_BUTTON)
+    campaign = game.last_places(HOME_BUTTONS, "the campaign's button", needs=[CAMPAIGN_BUTTON])[CAMPAIGN_BUTTON]
+    game.tap(campaign)
     game.wait_for(window_open("AllCampaignWindow"), "the campaign", unless=LOGGED_ERROR)
-    game.tap(FIRST_CHAPTER)
+    # The chapters come into the list one by one after the window has opened.
+    chapter = game.wait_for_places(OTHER_CONTROLS, "the first chapter's tile", "AllCampaignWindow",
+                                   needs=[FIRST_CHAPTER])[FIRST_CHAPTER]
+    game.tap(chapter)
     game.wait_for(window_open("CampaignInfoWindow"), "the first chapter", unless=LOGGED_ERROR)
+    stages = game.wait_for_places(OTHER_CONTROLS, "the first chapter's stages", "CampaignInfoWindow",
+                                  needs=[FIRST_STAGE])
     return (game.wait_for_picture(CHAPTER_STARS, "the first chapter's stars"),
-            game.wait_for_picture(FIRST_STAGE_STARS, "the first stage's stars"))
+            game.wait_for_picture(FIRST_STAGE_STARS, "the first stage's stars"), stages[FIRST_STAGE])
 
 
 def back_to_base(game, *windows):
     for name in windows:
-        game.tap(CLOSE_BUTTON)
+        game.tap(game.close_button(name))
         game.wait_for(window_closed(name), f"closing the {name}", unless=LOGGED_ERROR)
 
 
-def name_the_commander(game, picture, is_open=False):
-    if not is_open:
-        game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
+def name_the_commander(game, picture):
+    """Once the commander's window is open: types the name and takes it."""
+    taken = game.wait_for_places(WINDOW_BUTTONS, "the commander's window", "CreatePlayerWindow", needs=[NAME_BUTTON])
+    field = game.wait_for_places(OTHER_CONTROLS, "the commander's name field", "CreatePlayerWindow",
+                                 needs=[NAME_FIELD])
     step(f"naming the commander {COMMANDER}")
-    game.tap(NAME_FIELD)
-    game.type(COMMANDER, "roleNameInput")
+    game.tap(field[NAME_FIELD])
+    game.type(COMMANDER, NAME_FIELD)
     game.screenshot(picture)
-    game.tap(NAME_BUTTON)
+    game.tap(taken[NAME_BUTTON])
 
 
 def skip_the_guide(game):
@@ -523,19 +582,24 @@ def skip_the_guide(game):
     step("the beginners' guide, skipped at its first tip")
     game.wait_for(GUIDE_TIP, "the guide's first tip", unless=LOGGED_ERROR)
     game.wait_for(TIP_SHOWN, "the guide's first tip", unless=LOGGED_ERROR)
+    skip = game.wait_for_places(POPUP_BUTTONS, "the skip on the guide's tip", "guideTipBox",
+                                needs=[TIP_SKIP_BUTTON])[TIP_SKIP_BUTTON]
     game.screenshot("1-2-guide-tip")
-    game.tap(TIP_SKIP_BUTTON)
+    game.tap(skip)
     game.wait_for(POPUP_SHOWN, "the question whether to skip", unless=LOGGED_ERROR)
+    confirm = game.wait_for_places(POPUP_BUTTONS, "the question whether to skip",
+                                   needs=[QUESTION_CONFIRM_BUTTON])[QUESTION_CONFIRM_BUTTON]
     game.screenshot("1-2-guide-skip")
-    game.tap(QUESTION_CONFIRM_BUTTON)
+    game.tap(confirm)
     game.wait_for(GUIDE_TIP, "the question of the commander's name", unless=LOGGED_ERROR)
     game.wait_for(TIP_SHOWN, "the question of the commander's name", unless=LOGGED_ERROR)
     game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
+    game.wait_for(window_open("CreatePlayerWindow"), "the commander's window", unless=LOGGED_ERROR)
     name_the_commander(game, "1-2-commander")
-    # The guide saves its end before the window has gone.
+    # The guide saves its end before the window has gone; the name's tap comes to rest once the base stands alone.
     game.wait_for(GUIDE_SAVED_OVER, "the guide's end", unless=LOGGED_ERROR)
     game.wait_for(window_closed("CreatePlayerWindow"), "the name taken", unless=LOGGED_ERROR)
-    time.sleep(1)  # for a picture of the base; nothing waits on it
+    game.wait_for(TAP_RESTS, "the base after the name", unless=LOGGED_ERROR)
     game.screenshot("1-2-named")
 
 
@@ -600,8 +664,10 @@ class Guide:
                     return self.check_saves()
             elif kind == "won":
                 self.game.wait_for(RESULT_SHOWN, "the battle's result", unless=LOGGED_ERROR)
+                close = self.game.wait_for_places(POPUP_BUTTONS, "the battle's result", "fightResult",
+                                                  needs=[RESULT_CLOSE_BUTTON])[RESULT_CLOSE_BUTTON]
                 self.picture(f"won-{match.group(1)}-stars")
-                self.game.tap(RESULT_CLOSE_BUTTON)
+                self.game.tap(close)
             elif kind == "pop-up" and match.group(2) == CLOSES_ON_ANY_TAP:
                 # Where the guide leaves the player to read something, the rewards of a task most often.
                 self.picture(f"pop-up-{match.group(1).replace(' ', '-')}")
@@ -609,7 +675,7 @@ class Guide:
             elif kind == "lost":
                 raise TryFailed(f"step {self.step} of the guide lost its battle")
             elif kind == "name":
-                name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name", is_open=True)
+                name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name")
 
     def tap_beside(self, point, control):
         """Taps the control beside the opening, given as (name, point), or without one the corner farthest from the
@@ -669,28 +735,32 @@ def skipping_run(game):
     log_in(game, 1, ACCOUNT)
     skip_the_guide(game)
     step("upgrading the Command Center")
-    level_before = open_command_center(game)
+    level_before, buttons = open_command_center(game)
     game.screenshot("1-3-command-center")
-    game.tap(UPGRADE_BUTTON)
+    game.tap(buttons[UPGRADE_BUTTON])
     level_after = game.wait_for_picture(WINDOW_TITLE, "the upgrade finishing", differs_from=level_before, seconds=90)
     game.screenshot("1-4-upgraded")
     back_to_base(game, "BuildingWindow")
 
     step("the first campaign battle")
-    stars_before = open_chapter(game)
+    *stars_before, first_stage = open_chapter(game)
     game.screenshot("1-5-chapter")
-    game.tap(FIRST_STAGE)
-    game.wait_for(window_open("ArmyWindow"), "the squad for the first stage", unless=LOGGED_ERROR)
+    game.tap(first_stage)
+    attack = game.wait_for_places(WINDOW_BUTTONS, "the squad for the first stage", "ArmyWindow",
+                                  needs=[ATTACK_BUTTON])[ATTACK_BUTTON]
     game.screenshot("1-6-squad")
-    game.tap(ATTACK_BUTTON)
+    game.tap(attack)
     game.wait_for(BATTLE_STARTS, "the battle's start", unless=LOGGED_ERROR)
-    time.sleep(3)  # for a picture of the first shots; nothing waits on it
+    game.wait_for(FIRST_SHOT, "the battle's first shot", BATTLE_SECONDS, unless=LOGGED_ERROR)
     game.screenshot("1-7-battle")
     stars = game.wait_for(BATTLE_WON, "winning the battle", BATTLE_SECONDS, unless=BATTLE_LOST).group(1)
-    time.sleep(2)  # the panel's stars and emblem come in
+    # The panel has opened whole, its stars and emblem in.
+    game.wait_for(RESULT_SHOWN, "the battle's result", unless=LOGGED_ERROR)
+    close = game.wait_for_places(POPUP_BUTTONS, "the battle's result", "fightResult",
+                                 needs=[RESULT_CLOSE_BUTTON])[RESULT_CLOSE_BUTTON]
     game.screenshot("1-8-won")
     step(f"won with {stars} stars")
-    game.tap(RESULT_CLOSE_BUTTON)
+    game.tap(close)
     game.wait_for(window_closed("fightWindow"), "the chapter after the battle", unless=LOGGED_ERROR)
     stars_after = (
         game.wait_for_picture(CHAPTER_STARS, "the chapter's stars after the battle", differs_from=stars_before[0]),
@@ -708,12 +778,12 @@ def skipping_second_run(game, level_before, level_after, stars_after, resources)
     step("checking what stayed")
     if differ(game.wait_for_picture(STORED_RESOURCES, "the resources after the restart"), resources):
         raise TryFailed("after the restart the iron, oil and silicon differ from what they were at the close")
-    level = open_command_center(game)
+    level, _ = open_command_center(game)
     game.screenshot("2-3-command-center")
     if not differ(level, level_before) or differ(level, level_after):
         raise TryFailed("after the restart the Command Center's level is not the one it was upgraded to")
     back_to_base(game, "BuildingWindow")
-    stars = open_chapter(game)
+    *stars, _ = open_chapter(game)
     game.screenshot("2-4-chapter")
     if any(differ(box, after) for box, after in zip(stars, stars_after)):
         raise TryFailed("after the restart the first chapter's stars are not those that the battle won")
@@ -830,6 +900,17 @@ class Walk:
             raise TryFailed(f"the home page shows no {name}: {list(found)}")
         return found[name]
 
+    def drag_bottom_bar(self):
+        """Drags the bottom bar from its last button in sight to its first, which brings the rest into sight."""
+        buttons = [(name, point) for name, point in self.home_buttons() if name != SWITCH_BUTTON]
+        if not buttons:
+            raise TryFailed("the home page shows no bottom bar")
+        # The bottom bar's buttons stand lowest on the screen.
+        low = max(point[1] for _, point in buttons)
+        row = [point[0] for _, point in buttons if point[1] > low - 30]
+        self.taps += 1
+        self.game.drag_to_rest((min(max(row), DESIGN_WIDTH - 40), low), (min(row), low), "the bottom bar dragged")
+
     def home_page(self):
         """Each button of the home page's bars, where the log says it stands at the last tap's rest; then the right
         bar folded and unfolded, and the bottom bar dragged to bring the rest of its buttons into sight."""
@@ -855,8 +936,7 @@ class Walk:
             elif drags < 3 and (not drags or seen - pressed - apart):
                 # Again when a window that a button opened has put the bar back.
                 drags += 1
-                self.taps += 1
-                self.game.drag_to_rest(*BOTTOM_BAR_DRAG, "the bottom bar dragged")
+                self.drag_bottom_bar()
                 self.picture("home-bottom-bar-dragged")
             else:
                 break
@@ -867,6 +947,7 @@ class Walk:
         window as it then stands. Gives False when the window that the button stood in has gone. A button of the home
         page (`inside` None) leaves the home page in `view`."""
         self.close_pop_ups()
+        before = self.game.picture() if inside else None
         lines = self.tap(point, f"the {inside or 'home page'}'s {button} button")
         patterns = dict(self.OPENS)
         if inside:
@@ -881,6 +962,7 @@ class Walk:
         if not opened:
             if inside:
                 self.settle()
+                self.nothing_changed(before, f"{inside} {button}")
                 self.picture(f"{inside}-{button}")
             else:
                 self.led_nowhere.append(button)
@@ -1095,8 +1177,11 @@ class Walk:
                 continue
             if name in ONCE:
                 self.once_tapped.add(name)
+            nowhere = len(self.led_nowhere)
             if not self.press(name, point, inside=window, depth=depth + 1):
                 return False
+            if kind != name and self.retries_kind(kind, nowhere, tapped):
+                continue
             if kind != name and self.outcome != "window":
                 tapped.add(("kind", kind))
         return True
@@ -1110,6 +1195,22 @@ class Walk:
         return [(name, point) for name, point in found.items()
                 if (window, name) not in NOT_TAPPED and name != "closeButton" and name not in self.once_tapped]
 
+    def retries_kind(self, kind, nowhere, tried):
+        """Whether a numbered button that led nowhere gives way to the next of its kind, once: the choice that it
+        stands for may have been made already (the portrait in use), which shows nothing new. `tried` keeps the
+        kinds retried."""
+        if len(self.led_nowhere) == nowhere or ("retried", kind) in tried:
+            return False
+        tried.add(("retried", kind))
+        print(f"  {self.led_nowhere.pop()} changed nothing; the next of its kind is tried")
+        return True
+
+    def nothing_changed(self, before, button):
+        """A button that opened nothing has led nowhere when the screen stands as it did before its tap: what a toggle,
+        a choice or a figure that it changes does shows on the screen."""
+        if not differ(before, self.game.picture()):
+            self.led_nowhere.append(button)
+
     @staticmethod
     def settle():
         # For the picture only: rows fade in after they come, and many pages never hold still (figures, timers).
@@ -1120,7 +1221,7 @@ class Walk:
         (a draw's prize, say). The back key closes no window off a phone."""
         for attempt in range(2):
             self.close_pop_ups()
-            lines = self.tap(CLOSE_BUTTON, f"closing {window}")
+            lines = self.tap(self.game.close_button(window), f"closing {window}")
             if outcome_of(lines, {"closed": window_closed(window)}):
                 if attempt:
                     print(f"  {window} closed only at the second tap")
@@ -1164,7 +1265,10 @@ class Walk:
                     is_open = True
                     self.hold(content)
                 kinds.add(kind)
+                nowhere = len(self.led_nowhere)
                 self.press_in_pop_up(content, name, label, point, depth, stack_under)
+                if kind != label and self.retries_kind(kind, nowhere, kinds):
+                    kinds.discard(kind)
                 # What the button led to may have closed it too (a question's yes, say).
                 self.track()
                 is_open = self.holds_open()
@@ -1194,6 +1298,7 @@ class Walk:
 
     def press_in_pop_up(self, content, name, label, point, depth, stack_under):
         """Taps a button of an open pop-up and follows where it leads; gives whether the pop-up is still open."""
+        before = self.game.picture()
         lines = self.tap(point, f"the pop-up {name}'s {label} button")
         self.track()
         is_closed = not self.holds_open()
@@ -1206,6 +1311,7 @@ class Walk:
                 self.closing_pop_up.append(f"{name} {label}")
             else:
                 self.settle()
+                self.nothing_changed(before, f"{name} {label}")
                 self.picture(f"{name}-{label}")
             return not is_closed
         kind, match, at = opened
@@ -1378,8 +1484,7 @@ class Walk:
         step("Switch Account")
         name = self.game.wait_for_picture(COMMANDER_NAME, "the commander's name")
         self.restore()
-        self.taps += 1
-        self.game.drag_to_rest(*BOTTOM_BAR_DRAG, "the bottom bar dragged")
+        self.drag_bottom_bar()
         lines = self.tap(self.home_button(SETTINGS_BUTTON), "the settings")
         found = [match for line in lines if (match := re.search(WINDOW_BUTTONS, line))
                  and match.group(1) == "SystemSetWindow"]
@@ -1491,15 +1596,14 @@ def main():
         errors = []
         if arguments.walk and not arguments.guide:
             # A player past the guide, with every building and aircraft: the walk reaches the most that way.
-            game = Game(display, data, config, 1, ["--player", "full"], logs_controls=True)
+            game = Game(display, data, config, 1, ["--player", "full"])
             log_in(game, 1, None)
             Walk(game, lambda: log_in(game, "switch", None)).walk(walk_parts)
             step("closing the game")
             game.close("closing the game")
             errors += game.errors()
         else:
-            # The guide's veil check taps a control that the game names, and waits for that tap's rest.
-            game = Game(display, data, config, 1, logs_controls=arguments.guide)
+            game = Game(display, data, config, 1)
             if arguments.login_only:
                 log_in(game, 1, None)
                 second = None
@@ -1515,7 +1619,7 @@ def main():
             errors += game.errors()
             if second:
                 step("starting ./play again")
-                game = Game(display, data, config, 2, logs_controls=arguments.guide or bool(arguments.walk))
+                game = Game(display, data, config, 2)
                 second(game)
                 if arguments.walk:
                     Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk(walk_parts)

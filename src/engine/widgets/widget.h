@@ -42,6 +42,7 @@ public:
     /// Every listener added stays, and hears every phase.
     void addTouchEventListener(Callback<TouchPhase> listener) { listeners_.push_back(std::move(listener)); }
     void removeTouchEventListeners() { listeners_.clear(); }
+    bool hasTouchEventListeners() const { return !listeners_.empty(); }
     /// Switches touches on and adds a listener for the click alone.
     void onClick(Callback<> listener);
     template <class T, class F>

@@ -1,5 +1,8 @@
 #include "screens/battle/fight_window.h"
 
+#include <utility>
+
+#include "base/log.h"
 #include "engine/nodes/color_layer.h"
 #include "game/world/resource_point_name.h"
 #include "screens/battle/battle_texts.h"
@@ -80,6 +83,7 @@ void FightWindow::setRound(int round) {
 }
 
 void FightWindow::attack(const AttackRecord& attack) {
+    if (!std::exchange(hasShot_, true)) logInfo("<FightWindow>: the first shot is fired");
     if (AbstractATKEff* weapon = weapons_.getBulletEffect(attack.src.attackEffName)) weapon->playAttackEff(attack);
 }
 

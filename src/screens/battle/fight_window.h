@@ -34,6 +34,7 @@ private:
     AttackEffectList weapons_;
     FightPlayer player_{*this};
     WindowMusic music_;
+    bool hasShot_ = false;
 };
 
 }  // namespace morvask

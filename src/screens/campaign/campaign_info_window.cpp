@@ -1,5 +1,7 @@
 #include "screens/campaign/campaign_info_window.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/rel.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/campaign/battles_info_mgr.h"
@@ -66,6 +68,7 @@ void CampaignInfoWindow::addBattleGrid() {
         {grid->getWidth(), (count + columns - 1) / columns * kTileStep.y + kCampaignInfoMargin});
     for (int place = 0; place < count; ++place) {
         const auto tile = battles_.emplace_back(grid->add<BattleItem>(Battle_temp.at(chapter_.battles[place])));
+        tile->setName(fmt::format("stage{}", place + 1));
         REL::toParent(H::Center, V::Top, tile, (place % columns - (columns - 1) / 2.0) * kTileStep.x,
                       kCampaignInfoMargin + place / columns * kTileStep.y);
     }

@@ -1,5 +1,7 @@
 #include "screens/campaign/campaign_item.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/rel.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "screens/campaign/campaign_info_window.h"
@@ -35,6 +37,7 @@ CampaignItem::CampaignItem(const CampaignRow& chapter) : Layout{kCampaignItemSiz
 
 void CampaignItem::setData(const CampaignRow& chapter) {
     chapter_ = &chapter;
+    setName(fmt::format("chapter{}", chapter.sid));
     uiPicture_->setSpriteFrame(chapter.iconUrl);
     uiTitle_->setString(Language::get(texts::campaign::kChapter, chapter.sid, Language::get(chapter.name)));
     const int stars = BattlesInfoMgr::get().getStar(chapter.battles);

@@ -68,9 +68,13 @@ void logButtonsOfList(const ListView& list) {
     const Node* layer = &list;
     while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
     const Size screen = visibleSize();
-    logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}",
-            layer->getName().empty() ? "a pop-up" : layer->getName(), buttonsInSight(*layer), screen.width,
-            screen.height);
+    const std::string name = layer->getName().empty() ? std::string{"a pop-up"} : layer->getName();
+    logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}", name, buttonsInSight(*layer),
+            screen.width, screen.height);
+    if (const std::string others = otherControlsInSight(*layer); !others.empty()) {
+        logInfo("<ListView>: a list of {} has other controls at {} of {:.0f}x{:.0f}", name, others, screen.width,
+                screen.height);
+    }
 }
 
 bool isStaggering(const ListView* list) {

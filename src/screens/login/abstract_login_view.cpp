@@ -1,5 +1,7 @@
 #include "screens/login/abstract_login_view.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/scene/director.h"
 #include "game/connection/net_detector.h"
@@ -17,6 +19,7 @@
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/text/xml_decoder.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -106,6 +109,15 @@ void AbstractLoginView::playEnterEff() {
     uiEnter_->runAction(act::delay(kEnterButtonDelay).then(act::fadeIn(kQuickSeconds)));
     slide(*uiUName_, -1, true);
     slide(*uiSName_, 1, true);
+    if (!logsControls()) return;
+    for (const auto& control : {uiEnter_, uiUName_, uiSName_}) awaitActionsOf(control);
+    timeout({this, &AbstractLoginView::logControls}, std::max(kSlideInSeconds, kEnterButtonDelay + kQuickSeconds));
+}
+
+void AbstractLoginView::logControls() const {
+    const Size screen = visibleSize();
+    logInfo("<LoginView>: the title screen has buttons at {} of {:.0f}x{:.0f}", buttonsInSight(*this), screen.width,
+            screen.height);
 }
 
 void AbstractLoginView::playExitEff(Callback<> completeCallback) {

@@ -46,6 +46,8 @@ private:
     void initConnect();
     void login();
     void failWith(const char* textKey);
+    /// With the controls logged: where they stand, once they have come in.
+    void logControls() const;
 
     Phase phase_ = Phase::Ready;
     /// From the enter button's tap until the attempt ends.

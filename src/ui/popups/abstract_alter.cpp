@@ -119,6 +119,10 @@ void AbstractAlter::onEnter() {
         const Size screen = visibleSize();
         logInfo("<PopUp>: {} has buttons at {} of {:.0f}x{:.0f}", shownName(), buttonsInSight(*this), screen.width,
                 screen.height);
+        if (const std::string others = otherControlsInSight(*this); !others.empty()) {
+            logInfo("<PopUp>: {} has other controls at {} of {:.0f}x{:.0f}", shownName(), others, screen.width,
+                    screen.height);
+        }
     };
     uiEffContainer_->runAction(popOpen().then({this, shown}));
     if (uiMask_) {

@@ -8,6 +8,7 @@
 
 #include "engine/input/front_widget.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/edit_box.h"
 #include "ui/buttons/button.h"
 #include "ui/tabs/switch_button_container.h"
 
@@ -70,7 +71,27 @@ void collect(const Node& node, const Node* passedOver, std::vector<Handle<Node>>
     for (const NodePtr& child : node.getChildren()) collect(*child, passedOver, found);
 }
 
+void collectOthers(const Node& node, std::vector<std::string>& found) {
+    if (!node.isVisible() || dynamic_cast<const AbstractSwitchButton*>(&node)) return;
+    if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
+        // A button is logged with the buttons, and what lies inside it takes no tap of its own.
+        if (widget->getPressBehaviour()) return;
+        const bool takesTaps = dynamic_cast<const EditBox*>(widget) != nullptr || widget->hasTouchEventListeners();
+        // A layer that takes a tap may hold fields and tiles of its own (a pop-up closed by a tap on it).
+        if (const Vec2 middle = node.getWorldBox().centre(); takesTaps && isReachable(*widget, middle, nullptr)) {
+            found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(node)));
+        }
+    }
+    for (const NodePtr& child : node.getChildren()) collectOthers(*child, found);
+}
+
 }  // namespace
+
+std::string otherControlsInSight(const Node& root) {
+    std::vector<std::string> found;
+    collectOthers(root, found);
+    return fmt::format("{}", fmt::join(found, ";"));
+}
 
 std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedOver) {
     std::vector<Handle<Node>> found;

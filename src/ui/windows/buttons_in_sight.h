@@ -18,6 +18,9 @@ std::string buttonsInSight(const Node& root);
 /// The same buttons as nodes, front ones first; all inside `passedOver` is seen through, as if it were not there (the
 /// guide's veil, to tell which buttons it keeps from a finger).
 std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedOver = nullptr);
+/// The controls inside `root` that take a tap but are no buttons, in the same form: text fields, and tiles that
+/// listen to a tap themselves (a chapter, a stage).
+std::string otherControlsInSight(const Node& root);
 /// How the log names a button.
 std::string buttonName(const Node& button);
 

@@ -112,6 +112,10 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
     if (logsControls()) {
         logInfo("<WindowManager>: {} has buttons at {} of {:.0f}x{:.0f}", window.getClassName(), buttonsInSight(window),
                 screen.width, screen.height);
+        if (const std::string others = otherControlsInSight(window); !others.empty()) {
+            logInfo("<WindowManager>: {} has other controls at {} of {:.0f}x{:.0f}", window.getClassName(), others,
+                    screen.width, screen.height);
+        }
     }
     dispatchEvent(EVENT_OPEN_COMPLETE, window);
 }
