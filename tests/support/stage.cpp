@@ -2,9 +2,13 @@
 
 #include <fmt/ranges.h>
 
+#include <typeinfo>
+
 #include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
@@ -235,15 +239,51 @@ struct Cuts {
     bool upright = false;
 };
 
-Cuts scrollingSidesOf(const Node& node) {
+/// Whether a list lies where it opens along that axis: its first row at its top, or at its left.
+bool isAtRest(const ScrollView& view, bool across) {
+    const Vec2 at = view.getInnerContainerPosition();
+    return across ? std::abs(at.x) < 1 : std::abs(at.y - (view.getHeight() - view.getInnerContainerSize().height)) < 1;
+}
+
+/// Whether a list shows whole a row like the one that holds the text: rows alike, of which the last is cut, tell a
+/// player that the list goes on. A row is anything around the text, up to the list, that stands beside others of its
+/// kind: as wide, and as high or made of as many parts. A list's row among rows, a name among the names of a section.
+bool showsALikeRowWhole(const ScrollView& view, const Node& text) {
+    const Rect shown = view.getWorldBox();
+    const Node* inner = view.getInnerContainer().get();
+    for (const Node* row = &text; row && row != inner && row->getParent(); row = row->getParent()) {
+        const bool found = std::ranges::any_of(row->getParent()->getChildren(), [&](const NodePtr& other) {
+            const Size size = other->getContentSize();
+            const Size like = row->getContentSize();
+            const bool madeAlike =
+                std::abs(size.height - like.height) < 1 || other->getChildren().size() == row->getChildren().size();
+            return other.get() != row && other->isVisible() && typeid(*other) == typeid(*row) &&
+                   std::abs(size.width - like.width) < 1 && madeAlike && within(other->getWorldBox(), shown);
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
+/// The sides along which a list may cut a text drawn there: those it scrolls (the guide may hold it still for a while),
+/// where scrolling can show the whole text, and the player has scrolled it or sees whole rows like the cut one. A list
+/// that lies as it opened and cuts the only row of its kind in half, as a page's last section, reads as a page cut
+/// short, not as a list that goes on; a list that cannot scroll far enough never shows the text whole. A view dragged
+/// every way, as a map, cuts what it likes.
+Cuts scrollingSidesOf(const Node& node, const Node& text, const Rect& drawn) {
     const auto* view = dynamic_cast<const ScrollView*>(&node);
     if (!view) return {};
-    switch (view->getDirection()) {
-        case ScrollDirection::Vertical: return {.upright = true};
-        case ScrollDirection::Horizontal: return {.across = true};
-        case ScrollDirection::Both: break;
-    }
-    return {.across = true, .upright = true};
+    if (view->getDirection() == ScrollDirection::Both) return {.across = true, .upright = true};
+    const Rect shown = node.getWorldBox();
+    const Rect content = view->getInnerContainer()->getWorldBox();
+    const bool across = view->getDirection() == ScrollDirection::Horizontal;
+    const bool scrolls = across ? content.width > shown.width + 1 : content.height > shown.height + 1;
+    const bool fits = across ? drawn.width <= shown.width && drawn.x >= content.x - kTouchingEdge &&
+                                   drawn.right() <= content.right() + kTouchingEdge
+                             : drawn.height <= shown.height && drawn.y >= content.y - kTouchingEdge &&
+                                   drawn.top() <= content.top() + kTouchingEdge;
+    if (!scrolls || !fits || (isAtRest(*view, across) && !showsALikeRowWhole(*view, text))) return {};
+    return across ? Cuts{.across = true} : Cuts{.upright = true};
 }
 
 enum class Seen { Whole, Hidden, Cut };
@@ -258,12 +298,12 @@ Seen seenIn(const Rect& drawn, const Rect& shown, Cuts scrolls) {
 }
 
 /// Why a text drawn there is cut: a clipping parent, or the screen, shows part of it and not the rest. A text that
-/// they hide whole is a text scrolled, paged or slid out of sight, and not cut; nor is one cut where a list around it
-/// scrolls.
+/// they hide whole is a text scrolled, paged or slid out of sight, and not cut; nor is one that a list around it has
+/// been scrolled across, where scrolling on shows it whole.
 std::optional<std::string> whyTextIsCut(const Node& text, const Rect& drawn) {
     Cuts meant;
     for (const Node* link = text.getParent(); link; link = link->getParent()) {
-        const Cuts scrolls = scrollingSidesOf(*link);
+        const Cuts scrolls = scrollingSidesOf(*link, text, drawn);
         meant.across = meant.across || scrolls.across;
         meant.upright = meant.upright || scrolls.upright;
         // A base or an outskirt that the player drags around slides its names past the screen's edge.
@@ -277,6 +317,99 @@ std::optional<std::string> whyTextIsCut(const Node& text, const Rect& drawn) {
     }
     if (seenIn(drawn, visibleRect(), meant) == Seen::Cut) return std::string{"runs past the screen's edge"};
     return std::nullopt;
+}
+
+bool isPicture(const Node& node) {
+    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Scale9Sprite*>(&node) ||
+           dynamic_cast<const ImageView*>(&node);
+}
+
+bool isInButton(const Node& node) {
+    for (const Node* link = &node; link; link = link->getParent())
+        if (dynamic_cast<const Button*>(link)) return true;
+    return false;
+}
+
+/// The plate that carries a text: a picture behind it, its parent or drawn before it beside it, that holds the whole
+/// text and is not much taller, as a name on its strip. Not a button's face, nor a panel that holds many lines.
+Node* plateOf(const Node& text, const Rect& drawn) {
+    constexpr double kTallest = 2;
+    const auto carries = [&](const Node& picture) {
+        if (!isPicture(picture) || !picture.isVisible() || picture.getOpacity() == 0 || isInButton(picture))
+            return false;
+        const Rect box = picture.getWorldBox();
+        return within(drawn, box) && box.height <= kTallest * text.getWorldBox().height;
+    };
+    Node* parent = text.getParent();
+    if (!parent) return nullptr;
+    if (carries(*parent)) return parent;
+    for (const NodePtr& sibling : parent->getChildren()) {
+        if (sibling.get() == &text) break;
+        if (carries(*sibling)) return sibling.get();
+    }
+    return nullptr;
+}
+
+/// What of a box of the node its clipping parents let show.
+std::optional<Rect> clipped(const Node& node, Rect box) {
+    for (const Node* link = node.getParent(); link; link = link->getParent()) {
+        const auto* layout = dynamic_cast<const Layout*>(link);
+        if (!layout || !layout->isClippingEnabled()) continue;
+        const auto shown = sharedBox(box, link->getWorldBox(), 0);
+        if (!shown) return std::nullopt;
+        box = *shown;
+    }
+    return box;
+}
+
+/// Where a picture's pixels are drawn: a sheet's picture without the transparent border trimmed from it.
+Rect keptBoxOf(const Node& picture) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&picture);
+    const SpriteFrame* frame = sprite ? sprite->getSpriteFrame().get() : nullptr;
+    if (!frame || frame->size.width <= 0 || frame->size.height <= 0) return picture.getWorldBox();
+    const Size size = picture.getContentSize();
+    const double across = size.width / frame->size.width;
+    const double upright = size.height / frame->size.height;
+    const Rect kept{frame->offset.x * across, (frame->size.height - frame->offset.y - frame->rect.height) * upright,
+                    frame->rect.width * across, frame->rect.height * upright};
+    return picture.toWorld().bounds(kept);
+}
+
+/// Whether the node, or what it is part of, moves or plays: a plane flying in, a cloud drifting by, a flame.
+bool isOnItsWay(const Node& node) {
+    for (const Node* link = &node; link; link = link->getParent())
+        if (link->hasActions()) return true;
+    return false;
+}
+
+/// Why a button or a picture is cut by the screen's edge: part of it lies beyond, where no clipping parent hides it. A
+/// backdrop, bar or frame that spans the screen may; so may what the player drags, and what lies off screen whole.
+std::optional<std::string> whyCutByTheEdge(const Node& node, Rect box) {
+    const Rect screen = visibleRect();
+    if (draggedViewOf(node)) return std::nullopt;
+    if (box.x <= screen.x + kTouchingEdge && box.right() >= screen.right() - kTouchingEdge) return std::nullopt;
+    if (box.y <= screen.y + kTouchingEdge && box.top() >= screen.top() - kTouchingEdge) return std::nullopt;
+    const auto shown = sharedBox(box, screen, 0);
+    if (!shown) return std::nullopt;
+    const double past =
+        std::max({screen.x - box.x, box.right() - screen.right(), screen.y - box.y, box.top() - screen.top()});
+    if (past <= kTouchingEdge) return std::nullopt;
+    return fmt::format("({:.0f} to {:.0f} by {:.0f} to {:.0f}) runs {:.0f} px past the screen's edge", box.x,
+                       box.right(), box.y, box.top(), past);
+}
+
+/// Where a button's key is drawn: the stock keys stand on a reflection, which a text below them may share and which
+/// may hang over the screen's edge.
+Rect keyOf(const Button& button) {
+    constexpr double kReflection = 28;
+    Rect box = button.getWorldBox();
+    const std::string& image = button.getSource();
+    if (image.starts_with("button_") || image.starts_with("longButton_")) {
+        const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
+        box.y += cut;
+        box.height -= cut;
+    }
+    return box;
 }
 
 TextTarget& focusedField() {
@@ -455,24 +588,51 @@ void Stage::expectNoOverlaps(std::string_view where) const {
                                          describeWithPlace(*buttons[j]));
         }
     }
+    // Two names on plates, as neighbouring cities' on a map: one plate hides the other's end.
+    std::vector<std::pair<Node*, const Drawn*>> plates;
+    for (const Drawn& text : texts) {
+        Node* plate = plateOf(*text.node, text.box);
+        // The secretary's bubble on the home page has a check of its own, which knows where it may stand.
+        if (plate && plate->getName() == "secretBubble") continue;
+        if (plate && !isMeantToOverlap(*plate) &&
+            std::ranges::find(plates, plate, &decltype(plates)::value_type::first) == plates.end())
+            plates.emplace_back(plate, &text);
+    }
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        for (std::size_t j = i + 1; j < plates.size(); ++j) {
+            const auto& [a, aText] = plates[i];
+            const auto& [b, bText] = plates[j];
+            if (layerOf(*a) != layerOf(*b) || AbstractAlter::around(*a) != AbstractAlter::around(*b)) continue;
+            if (slidesUnder(*a, *b)) continue;
+            // Plates may touch and overlap at their ends; the upper one lying on the other's letters hides them.
+            const bool aAbove = isDrawnAbove(*a, *bText->node);
+            const auto shared =
+                aAbove ? sharedBox(a->getWorldBox(), bText->box) : sharedBox(b->getWorldBox(), aText->box);
+            if (!shared || whyOutOfReach(*a, shared->centre()) || whyOutOfReach(*b, shared->centre())) continue;
+            ADD_FAILURE() << fmt::format(
+                "{}: the plates of \"{}\" and \"{}\" lie on each other at ({:.0f}, {:.0f}): {} and {}", where,
+                aText->node->shownText(), bText->node->shownText(), shared->centre().x, shared->centre().y,
+                describePicture(*a), describePicture(*b));
+        }
+    }
+    for (const auto& button : buttons) {
+        const auto box = clipped(*button, keyOf(*button));
+        if (const auto why = box ? whyCutByTheEdge(*button, *box) : std::nullopt)
+            ADD_FAILURE() << fmt::format("{}: {} {}", where, describeWithPlace(*button), *why);
+    }
+    for (const Node* picture : shownNodes()) {
+        if (!isPicture(*picture) || picture->getOpacity() == 0 || isInButton(*picture) || isOnItsWay(*picture))
+            continue;
+        const auto box = clipped(*picture, keptBoxOf(*picture));
+        if (const auto why = box ? whyCutByTheEdge(*picture, *box) : std::nullopt)
+            ADD_FAILURE() << fmt::format("{}: the picture {} {}", where, describePicture(*picture), *why);
+    }
 }
 
 void Stage::expectNoButtonOnText(std::string_view where) const {
     // Less than this is the blank at a line's ends, or a shadow along a button's edge.
     constexpr double kTouching = 2;
     std::vector<Handle<Button>> buttons;
-    // The stock keys stand on a reflection, which a text below them may share.
-    constexpr double kReflection = 28;
-    const auto keyOf = [](const Button& button) {
-        Rect box = button.getWorldBox();
-        const std::string& image = button.getSource();
-        if (image.starts_with("button_") || image.starts_with("longButton_")) {
-            const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
-            box.y += cut;
-            box.height -= cut;
-        }
-        return box;
-    };
     for (const auto& button : all<Button>())
         if (isReachable(button) && !isMeantToOverlap(*button)) buttons.push_back(button);
     for (const auto& line : all<Label>()) {

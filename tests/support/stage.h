@@ -79,11 +79,13 @@ public:
     /// Whether some text holds these words: `EXPECT_TRUE(shows("Gold"))`.
     testing::AssertionResult shows(std::string_view words) const;
     /// Fails the test for each text, rich or plain, that is shown wider than its box, or higher but for the blank above
-    /// and below its lines; and for each that a clipping parent or the screen's edge cuts, but where a list scrolls it.
-    /// `where` names the view in the message.
+    /// and below its lines; and for each that a clipping parent or the screen's edge cuts, but where the player has
+    /// scrolled a list across it and can scroll on to see it whole. `where` names the view in the message.
     void expectTextsFit(std::string_view where) const;
-    /// Fails the test for two texts drawn on each other, and for two buttons that a finger reaches and that reach into
-    /// each other's middle, in one window or pop-up; but where the layout means a node to overlap (`overlaps`).
+    /// Fails the test for two texts drawn on each other, for a text across a named picture, for the plates of two texts
+    /// on each other, and for two buttons that a finger reaches and that reach into each other's middle, in one window
+    /// or pop-up; but where the layout means a node to overlap (`overlaps`). Fails too for a button or a picture that
+    /// runs past the screen's edge, but for what spans the screen and what the player drags.
     void expectNoOverlaps(std::string_view where) const;
     /// Fails the test for each button that a finger reaches and that lies on a line of text of its own window or
     /// pop-up which is not its caption: an arrow over a paragraph, a button against a sentence.

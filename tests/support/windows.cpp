@@ -9,6 +9,7 @@
 #include "devserver/activities/schedule.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/player/player.h"
+#include "devserver/world/world_map.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
@@ -76,17 +77,6 @@ Handle<T> frontmost(const ClientRig& rig) {
     const std::vector<Handle<T>> shown = rig.all<T>();
     if (shown.empty()) throw RigError{fmt::format("no {} is on show", typeid(T).name())};
     return shown.back();
-}
-
-/// What a scout saw of a city, as the mail keeps it.
-ScoutReport scoutedCity() {
-    protocol::ScoutInfo seen;
-    seen.id = 5;
-    seen.scoutType = ScoutType::City;
-    seen.targetName2 = "Baron";
-    seen.robResources = {{1500, 20, 30, 40, 50}};
-    seen.defendAircrafts[0] = {17, 120};
-    return {seen, {20, 30, PlayerId{9001}}};
 }
 
 protocol::NodeInfoPlayer baronsCity() {
@@ -281,22 +271,23 @@ void storeOnItsDiamonds(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// What the built-up player's scouts saw of the nearest rival's city and the nearest resource point, which the device
-/// keeps among the reports: once, newer than any report.
+/// What the built-up player's scouts saw of a rival's city, the arena's first, whose squad guards it, and of the
+/// nearest resource point, which the device keeps among the reports: once, newer than any report.
 void scoutTheNeighbours(ClientRig& rig) {
     const auto& reports = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos;
     if (std::ranges::any_of(reports, [](const auto& mail) { return std::holds_alternative<ScoutReport>(mail.second); }))
         return;
     struct Finder : WorldFinder {
-        using WorldFinder::home;
         using WorldFinder::nearest;
         explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
     } finder{rig};
-    const MapCell home = Finder::home();
-    const MapCell city = finder.nearest(
-        [home](const devserver::WorldMap& map, MapCell cell) { return cell != home && map.ownerAt(cell) != 0; });
+    MapCell city;
     PlayerId owner;
-    rig.onServer([&](devserver::Context world) { owner = PlayerId{devserver::WorldMap::of(world).ownerAt(city)}; });
+    rig.change([&](devserver::Player& player) {
+        const devserver::Player rival{player.context().as(devserver::ArenaLadder::of(player.context()).order.at(0))};
+        owner = rival.profile().id;
+        city = devserver::homeOf(rival);
+    });
     const MapCell point =
         finder.nearest([](const devserver::WorldMap& map, MapCell cell) { return map.pointAt(cell).has_value(); });
     rig.run(WorldMapScoutComman{{city.x, city.y, owner}});
@@ -321,6 +312,18 @@ void newestOf(ClientRig& rig, MailBoxIndex box) {
         rig.tap("mail" + std::to_string(mail->first));
         return;
     }
+}
+
+/// Taps the newest report of a scout sent to a city, among the reports on show, as a player opens it.
+void newestScoutOfACity(ClientRig& rig) {
+    const MailBox& held = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports);
+    for (auto mail = held.infos.rbegin(); mail != held.infos.rend(); ++mail) {
+        const auto* report = std::get_if<ScoutReport>(&mail->second);
+        if (!report || report->scoutType != ScoutType::City) continue;
+        rig.tap("mail" + std::to_string(mail->first));
+        return;
+    }
+    throw RigError{"no scout report of a city is among the reports"};
 }
 
 /// The commander's friends page.
@@ -395,7 +398,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"chapter", [](ClientRig&) { open(routes::CampaignInfo{.chapter = 1}); }},
         {"warnings", [](ClientRig&) { open(routes::Warnings{}); }},
         {"bookmarks", [](ClientRig&) { WindowManager::open<HomePageWorldCollectionView>(); }},
-        {"scout report", [](ClientRig&) { open(routes::Scouted{scoutedCity()}); }},
+        {"scout report", newestScoutOfACity, [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"squad for a march",
          [](ClientRig&) {
              open(routes::ArmyForMarch{{20, 30, PlayerId{9001}}});

@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/scale9_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -172,9 +174,33 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
          [&](Node& scene) {
              const auto list = scene.add<ScrollView>(Size{300, 100});
              list->setInnerContainerSize({300, 400});
-             plain(*list, "Hangar", {150, 290});
+             plain(*list, "Hangar", {150, 250});
+             list->jumpTo({0, -150});
          },
          {}},
+        {"a row half shown by a list as it opened",
+         [&](Node& scene) {
+             const auto list = scene.add<ScrollView>(Size{300, 100});
+             list->setName("list");
+             list->setInnerContainerSize({300, 400});
+             plain(*list, "Hangar", {150, 300});
+         },
+         {"the text \"Hangar\"", "is cut off by \"list\" (ScrollView)"}},
+        {"the last of like rows half shown by a list as it opened",
+         [&](Node& scene) {
+             const auto list = scene.add<ScrollView>(Size{300, 100});
+             list->setInnerContainerSize({300, 400});
+             plain(*list, "Hangar", {150, 360});
+             plain(*list, "Hangar", {150, 300});
+         },
+         {}},
+        {"a row half shown by a list too short to scroll",
+         [&](Node& scene) {
+             const auto list = scene.add<ScrollView>(Size{300, 100});
+             list->setName("list");
+             plain(*list, "Hangar", {150, 100});
+         },
+         {"is cut off by \"list\" (ScrollView)"}},
         {"a row wider than its list",
          [&](Node& scene) {
              const auto list = scene.add<ScrollView>(Size{300, 100});
@@ -213,6 +239,45 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              plain(*window, "Bottle caps held: 3", {320, 480});
          },
          {"the text \"Bottle caps held: 3\" lies across the picture \"diamond.png\""}},
+        {"two names on plates that lie on each other",
+         [&](Node& scene) {
+             const auto map = scene.add<Layout>(visibleSize());
+             for (const auto& [name, x] : {std::pair{"Pilot10211", 250.0}, std::pair{"SwiftHawk", 340.0}}) {
+                 const auto plate = map->add<Scale9Sprite>("nameBack2.png");
+                 plate->setContentSize({150, plate->getHeight()});
+                 plate->setPosition({x, 480});
+                 plain(*map, name, {x, 480})->setScale(0.6);
+             }
+         },
+         {"the plates of \"Pilot10211\" and \"SwiftHawk\" lie on each other"}},
+        {"two names on plates side by side",
+         [&](Node& scene) {
+             const auto map = scene.add<Layout>(visibleSize());
+             for (const auto& [name, x] : {std::pair{"Pilot10211", 250.0}, std::pair{"SwiftHawk", 400.0}}) {
+                 const auto plate = map->add<Scale9Sprite>("nameBack2.png");
+                 plate->setContentSize({150, plate->getHeight()});
+                 plate->setPosition({x, 480});
+                 plain(*map, name, {x, 480})->setScale(0.6);
+             }
+         },
+         {}},
+        {"a picture past the screen's edge",
+         [&](Node& scene) {
+             scene.add<Sprite>("removeAircraft.png")->setPosition({635, 480});
+         },
+         {"the picture", "px past the screen's edge"}},
+        {"a button past the screen's edge",
+         [&](Node& scene) {
+             scene.add<Button>("Go", ButtonType::Blue)->setPosition({20, 480});
+         },
+         {"Button", "px past the screen's edge"}},
+        {"a backdrop wider than the screen",
+         [&](Node& scene) {
+             const auto back = scene.add<Scale9Sprite>("nameBack2.png");
+             back->setContentSize({700, 100});
+             back->setPosition({320, 480});
+         },
+         {}},
         {"a count on its picture",
          [&](Node& scene) {
              const auto window = scene.add<Layout>(visibleSize());

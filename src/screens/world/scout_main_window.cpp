@@ -34,14 +34,15 @@ constexpr double kButtonBottom = -14;
 constexpr Size kScoutTitleSize{626, 43};
 constexpr double kTargetHeight = 180;
 constexpr double kYieldHeight = 150;
-constexpr double kPlunderHeight = 400;
+/// Low enough that the first row of defenders, names and all, shows above the buttons on the shortest screen.
+constexpr double kPlunderHeight = 370;
 constexpr double kEmptyHeight = 50;
 constexpr double kTroopHeight = 700;
 
 constexpr double kIndent = 20;
 constexpr double kFirstLineTop = 50;
 constexpr double kLineHeight = 30;
-constexpr double kPlunderRowHeight = 70;
+constexpr double kPlunderRowHeight = 64;
 constexpr double kPlunderIndent = 70;
 
 constexpr Size kSlotSize{208, 94};

@@ -51,7 +51,7 @@ enum Layer { kSlotLayer, kIconLayer, kMaskLayer, kLightLayer, kShownLayer, kStar
 // The window
 constexpr double kBoardBottom = 4;
 constexpr double kAdviserScale = 0.52;
-constexpr double kAdviserLeft = -30;
+constexpr double kAdviserLeft = 0;
 constexpr Size kSpeechSize{330, 120};
 constexpr double kSpeechRight = 8;
 constexpr double kSpeechAboveBoard = 6;

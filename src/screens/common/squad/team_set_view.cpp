@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kBackMargin = 6;
 constexpr double kBoardDrop = 100;
+/// The slots at the board's ends, with their aircraft and remove marks, reach past the board: drawn smaller, they stay
+/// on the screen.
+constexpr double kBoardScale = 0.94;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void TeamSetView::initEditor() {
     uiTotals_ = add<SquadTotals>(options_.powerForm);
     REL::toParent(H::Center, V::Top, uiTotals_);
     uiFormSet_ = add<ArmyFormSet>(aircraftInfos_, options_.showsRemoveMark);
+    uiFormSet_->setScale(kBoardScale);
     REL::toParent(H::Center, V::Middle, uiFormSet_, 0, -kBoardDrop);
     listen(*uiFormSet_, ArmyFormSet::EVENT_CHANGE, [this] { updateCurFight(); });
 }

@@ -24,6 +24,9 @@ struct PlateLayout {
 constexpr PlateLayout kPlainPlate{{0, -30}, 28, 0};
 constexpr PlateLayout kMarkedPlate{{20, -30}, 36, 2};
 constexpr double kMarkOverhang = 26;
+/// A city's plate, with its mark, keeps within the city's cell, so that the plates of neighbouring cities never cover
+/// each other's names: a name too long for it is drawn smaller.
+constexpr double kHalfCell = mapGeometry::kCellSide / 2;
 
 constexpr Vec2 kCoverOffset{8, 0};
 constexpr int kCoverOpacity = 204;
@@ -68,8 +71,16 @@ void MapNodeCity::updateView() {
 void MapNodeCity::updateAllianceIcon() {
     const bool isMarked = relation() != world::Relation::Neutral;
     const PlateLayout& plate = isMarked ? kMarkedPlate : kPlainPlate;
-    uiNameBack_->setContentSize({uiName_->getWidth() + plate.padding, uiNameBack_->getHeight()});
-    uiNameBack_->setPosition(kCentre + plate.offset);
+    const double mark = isMarked ? kMarkOverhang : 0;
+    const double room = 2 * kHalfCell - plate.padding - mark;
+    const double width = uiName_->getWidth();
+    uiName_->setScale(width > room ? room / width : 1);
+    const double plateWidth = std::min(width, room) + plate.padding;
+    uiNameBack_->setContentSize({plateWidth, uiNameBack_->getHeight()});
+    Vec2 offset = plate.offset;
+    offset.x -= std::max(0.0, offset.x + plateWidth / 2 - kHalfCell);
+    offset.x += std::max(0.0, -kHalfCell - (offset.x - plateWidth / 2 - mark));
+    uiNameBack_->setPosition(kCentre + offset);
     uiName_->setPosition(uiNameBack_->getPosition() + Vec2{plate.nameShift, 0});
 
     allianceIcon_->setVisible(isMarked);
