@@ -97,7 +97,7 @@ struct Game {
     std::uint32_t seed;
     int steps;
     std::optional<Monkey> player;
-    /// The windows of `everyWindow()` whose index leaves this remainder over `shares` are the ones it jumps to.
+    /// The windows of `everyWindowAndTab()` whose index leaves this remainder over `shares` are the ones it jumps to.
     int share = 0;
     int shares = 1;
     /// Or else, when not empty, the only windows that it jumps to.
@@ -122,8 +122,9 @@ protected:
             fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={} "
                         "MORVASK_MONKEY_PLAYER={}",
                         seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)]));
-        for (std::size_t index = game.share; index < everyWindow().size(); index += game.shares) {
-            const WindowOpening& window = everyWindow()[index];
+        static const std::vector<WindowOpening> windows = everyWindowAndTab();
+        for (std::size_t index = game.share; index < windows.size(); index += game.shares) {
+            const WindowOpening& window = windows[index];
             if (game.windows.empty() || std::ranges::count(game.windows, window.name) > 0) slice_.push_back(&window);
         }
         ASSERT_FALSE(slice_.empty()) << "no window of the list goes by those names";
@@ -170,9 +171,9 @@ protected:
         EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
         EXPECT_TRUE(all<WaitingMessageText>().empty());
         checkWindowsAtRest();
-        if (cutsSinceLogin_ == 0) checkModels();
-        // Unless the game stood at the login view, in a battle or at the naming of the commander whenever a
-        // comparison was due.
+        if (cutsSinceLogin_ == 0) compareModels();
+        // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
+        // whenever a comparison was due. A stretch that ends with cuts since the last login still counts as due.
         if (comparisonsDue_ > comparisonsBarred_) {
             EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
         }
@@ -383,18 +384,23 @@ private:
         server.otherwise = nullptr;
         passTime(kGiveUpSkip);
         runFor(1);
-        if (stretch % 2 == 1 && cutsSinceLogin_ == 0) checkModels();
+        if (stretch % 2 == 1) compareModels();
         if (cutsSinceLogin_ > 0 && !guide::isRunning() && !isAtLogin()) relogin();
-        mayCut_ = stretch % 2 == 0;
+        mayCut_ = stretch % 2 == 1;
         misbehave();
     }
 
-    /// The models against those of a fresh login, from the home page, when no guide runs (a lost connection sends a
-    /// guided player back to the login view).
-    void checkModels() {
-        if (guide::isRunning()) return;
+    /// A comparison that is due: barred while a guide runs (a lost connection sends a guided player back to the login
+    /// view), at the login view, in a battle or at the naming of the commander; left out after cuts since the last
+    /// login, which may rightly leave the models apart from the server's.
+    void compareModels() {
         ++comparisonsDue_;
-        if (isAtLogin() || isHeldInPlace()) return void(++comparisonsBarred_);
+        if (guide::isRunning() || isAtLogin() || isHeldInPlace()) return void(++comparisonsBarred_);
+        if (cutsSinceLogin_ == 0) checkModels();
+    }
+
+    /// The models against those of a fresh login, from the home page.
+    void checkModels() {
         ++modelChecks_;
         // A page sends what it changed as it closes, as the settings do.
         closeAll(*this);
@@ -438,7 +444,7 @@ private:
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
-    /// Comparisons due with no guide running, and those of them that the game's place barred.
+    /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
     int comparisonsBarred_ = 0;
     /// The first step after which no guide ran.
@@ -557,6 +563,8 @@ constexpr std::array kKeptGames{
              "a password typed in a box that closed after the enter button's tap was stored, not the one used"},
     KeptGame{10581, 800,
              "a password typed in a box that closed after the enter button's tap was stored, not the one used"},
+    KeptGame{11364, 300, "a growth step between the client's clock and the server's was lost from the gold"},
+    KeptGame{11438, 1000, "the arena's squad, opened while its tab had not come, was looked for before it was on show"},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

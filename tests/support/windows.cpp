@@ -87,7 +87,7 @@ protocol::NodeInfoPlayer baronsCity() {
 void squadWithAnEmptyFirstPlace(ClientRig& rig) {
     open(routes::ArmyForBattle{.battleSid = 1});
     rig.runFor(kSettleSeconds);
-    if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
+    if (frontmost<ArmyFormSet>(rig)->getTeam()[0].empty()) return;
     rig.tap("formLoc1");
     rig.runFor(kSettleSeconds);
 }
@@ -126,7 +126,7 @@ void arenaChallenges(ClientRig& rig) {
 void arenaSquadWithAnEmptyFirstPlace(ClientRig& rig) {
     arenaOn(rig, routes::Arena::kSquadTab);
     rig.runFor(kSettleSeconds);
-    if (rig.all<ArmyFormSet>().at(0)->getTeam()[0].empty()) return;
+    if (frontmost<ArmyFormSet>(rig)->getTeam()[0].empty()) return;
     rig.tap("formLoc1");
     rig.runFor(kSettleSeconds);
 }
