@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
@@ -122,12 +123,19 @@ protected:
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
         if (std::ranges::find(kSkipsClear, picture) != kSkipsClear.end()) expectSkipOffTexts(picture);
+        // A close button in a window's top right corner has the window's tabs and first controls below it, the only
+        // side with room.
+        if (picture.ends_with("_close") || !followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
+        expectTipOffButtons(picture);
+        expectArrowOffOtherButtons(picture);
     }
 
     /// The pointers whose tip has room to keep its skip button off every text, in every language and on both screens.
-    static constexpr std::array<std::string_view, 13> kSkipsClear{
+    /// Not centre_close, where the close button's tip has the building's name or its description under either corner,
+    /// nor hangar_produce, where the cost table, the time and the count's keys leave no gap the skip fits in.
+    static constexpr std::array<std::string_view, 14> kSkipsClear{
         "photo",      "outside",      "plot1",        "plot2",        "plot3", "plant_row1", "plant_row2",
-        "plant_row3", "plant_build1", "plant_build2", "plant_build3", "base",  "hangar"};
+        "plant_row3", "plant_build1", "plant_build2", "plant_build3", "base",  "hangar",     "command_confirm"};
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {
@@ -142,15 +150,67 @@ protected:
         }
     }
 
-    /// Where the arrow is drawn now.
-    static Rect arrowReach() {
-        const auto arrow = BGMgr::get().getHollowMask()->arrow();
-        const double width = arrow->getContentSize().width * std::abs(arrow->getScaleX());
-        const double height = arrow->getContentSize().height * std::abs(arrow->getScaleY());
-        const Vec2 at = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
-        const bool pointsDown = std::abs(arrow->getRotation()) < 90;
-        return {at.x - width / 2, pointsDown ? at.y : at.y - height, width, height};
+    /// The tip, bubble and skip button, lies on no button, not even the one it points at, and on no building's
+    /// level badge. Pointing into a pop-up, it may lie on the window that the pop-up dims.
+    void expectTipOffButtons(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask ? mask->floatTip() : nullptr;
+        const auto control = followed();
+        if (!tip || !control) return;
+        std::vector<std::pair<std::string, Rect>> marks{{"the control it points at", control->getWorldBox()}};
+        // Behind a pop-up, its shade dims the window's buttons.
+        const AbstractAlter* popUp = AbstractAlter::around(*control);
+        for (const auto& button : all<Button>()) {
+            if (isWithin(button.get(), mask.get()) || isWithin(control.get(), button.get()) ||
+                isWithin(button.get(), control.get()) || (popUp && !isWithin(button.get(), popUp)))
+                continue;
+            marks.emplace_back(fmt::format("the button {}", button->getName()), faceOf(*button));
+        }
+        for (const auto& name : all<BuildingNameBox>()) {
+            for (const NodePtr& part : name->getChildren())
+                if (dynamic_cast<const Sprite*>(part.get()) && part->isVisible())
+                    marks.emplace_back("a building's level badge", part->getWorldBox());
+        }
+        const std::pair<const char*, Rect> parts[]{{"the tip", tip->getWorldBox()},
+                                                   {"its skip", tip->child("guideSkip")->getWorldBox()}};
+        for (const auto& [part, box] : parts) {
+            for (const auto& [mark, at] : marks)
+                EXPECT_FALSE(overlaps(box, at))
+                    << what << ": " << part << " (" << box.x << " to " << box.right() << " by " << box.y << " to "
+                    << box.top() << ") lies on " << mark << " (" << at.x << " to " << at.right() << " by " << at.y
+                    << " to " << at.top() << ")";
+        }
     }
+
+    /// A button's box, but for the reflection that the stock keys stand on.
+    static Rect faceOf(const Button& button) {
+        constexpr double kReflection = 28;
+        Rect box = button.getWorldBox();
+        const std::string& image = button.getSource();
+        if (!image.starts_with("button_") && !image.starts_with("longButton_")) return box;
+        const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
+        return {box.x, box.y + cut, box.width, box.height - cut};
+    }
+
+    /// Where the arrow reaches over one whole bob, as the frames draw it.
+    Rect arrowSwing() {
+        constexpr int kBobFrames = 30;
+        Rect swing = arrowReach();
+        for (int frame = 0; frame < kBobFrames; ++frame) {
+            step();
+            const Rect now = arrowReach();
+            const double right = std::max(swing.right(), now.right());
+            const double top = std::max(swing.top(), now.top());
+            swing.x = std::min(swing.x, now.x);
+            swing.y = std::min(swing.y, now.y);
+            swing.width = right - swing.x;
+            swing.height = top - swing.y;
+        }
+        return swing;
+    }
+
+    /// Where the arrow is drawn now.
+    static Rect arrowReach() { return BGMgr::get().getHollowMask()->arrow()->getWorldBox(); }
 
     static bool overlaps(const Rect& a, const Rect& b) {
         return std::min(a.right(), b.right()) - std::max(a.x, b.x) > 2 &&
@@ -163,16 +223,21 @@ protected:
         return false;
     }
 
-    /// The arrow lies on no button of the window but the one it points at: not on the next row's.
-    void expectArrowOffOtherButtons(std::string_view what) const {
+    /// The arrow lies on no button of the window but the one it points at, however far it bobs: not on the next
+    /// row's.
+    void expectArrowOffOtherButtons(std::string_view what) {
         const auto control = followed();
         ASSERT_TRUE(control) << what;
-        const Rect arrow = arrowReach();
+        const Rect arrow = arrowSwing();
         for (const auto& button : all<Button>()) {
             if (isWithin(button.get(), BGMgr::get().getHollowMask().get()) || isWithin(control.get(), button.get()) ||
                 isWithin(button.get(), control.get()))
                 continue;
-            EXPECT_FALSE(overlaps(arrow, button->getWorldBox())) << what << ": the arrow lies on " << button->getName();
+            const Rect box = faceOf(*button);
+            EXPECT_FALSE(overlaps(arrow, box))
+                << what << ": the arrow (" << arrow.x << " to " << arrow.right() << " by " << arrow.y << " to "
+                << arrow.top() << ") lies on " << button->getName() << " (" << box.x << " to " << box.right() << " by "
+                << box.y << " to " << box.top() << ")";
         }
     }
 
@@ -209,8 +274,6 @@ protected:
     void raiseCommandOnce() {
         closeTip(texts::guide::kTipCommandIntro, "command_tip");
         follow(TGR_HOMEPAGE_PLAYER_PHOTO, "photo");
-        pointer(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
-        expectArrowOffOtherButtons("command");
         follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON, "command");
         follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON, "command_confirm");
         EXPECT_EQ(savedPosition(), 6);
@@ -235,8 +298,6 @@ protected:
             pointer(after(TGR_OUTSIDE_BUILD_LOC_1, plot));
             expectNoHint(picture("plot"));
             follow(after(TGR_OUTSIDE_BUILD_LOC_1, plot), picture("plot"));
-            pointer(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot));
-            expectArrowOffOtherButtons(picture("plant_row"));
             follow(after(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON, plot), picture("plant_row"));
             follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON, picture("plant_build"));
             EXPECT_EQ(savedPosition(), 9 + plot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <ranges>
 
 #include "devserver/player/player.h"
@@ -125,13 +126,23 @@ protected:
             << box.x << ", " << box.y << ", " << box.width << " x " << box.height << ")";
         const auto arrow = mask()->arrow();
         const Vec2 tip = mask()->convertToWorldSpace(arrow->getPosition());
-        EXPECT_TRUE(tip.x >= box.x - kSlack && tip.x <= box.right() + kSlack && tip.y >= box.y - kSwing &&
-                    tip.y <= box.top() + kSwing)
+        // An arrow beside the control, pointing across at it, bobs sideways.
+        const bool across = std::abs(std::remainder(arrow->getRotation(), 180)) > 45;
+        const double swingX = across ? kSwing : kSlack;
+        const double swingY = across ? kSlack : kSwing;
+        EXPECT_TRUE(tip.x >= box.x - swingX && tip.x <= box.right() + swingX && tip.y >= box.y - swingY &&
+                    tip.y <= box.top() + swingY)
             << what << ": the arrow at (" << tip.x << ", " << tip.y << ") misses the control's box (" << box.x << ", "
             << box.y << ", " << box.width << " x " << box.height << ")";
         const bool pointsDown = arrow->getRotation() == 0;
-        EXPECT_TRUE(pointsDown ? tip.y >= box.centre().y : tip.y <= box.centre().y)
-            << what << ": the arrow stands on the wrong side";
+        if (across) {
+            const bool fromLeft = std::remainder(arrow->getRotation(), 360) < 0;
+            EXPECT_TRUE(fromLeft ? tip.x <= box.centre().x : tip.x >= box.centre().x)
+                << what << ": the arrow stands on the wrong side";
+        } else {
+            EXPECT_TRUE(pointsDown ? tip.y >= box.centre().y : tip.y <= box.centre().y)
+                << what << ": the arrow stands on the wrong side";
+        }
     }
 
     /// A control that a finger could press beside the opening: another of the same window or bar, else any.

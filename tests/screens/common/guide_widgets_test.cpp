@@ -175,6 +175,41 @@ TEST_F(GuideWidgetsTest, TipsAtBothEdgesLookRightInEveryLanguageOnBothScreens) {
     }
 }
 
+TEST_F(GuideWidgetsTest, AnArrowThatWouldLieOnTheNextRowsButtonEitherWayComesFromBeside) {
+    // The same button of the rows above and below, as in a list, nearer than the arrow is long.
+    target->removeFromParent();
+    const auto list = scene().add<Layout>(visibleSize());
+    target = list->add<Button>("Target", ButtonType::Blue);
+    std::vector<Handle<Button>> rows;
+    for (const double y : {700.0 - 138, 700.0 + 138}) {
+        rows.push_back(list->add<Button>("Row", ButtonType::Blue));
+        rows.back()->setPosition({540, y});
+    }
+    pointAt({540, 700}, "Choose this one");
+    const auto arrow = mask()->arrow();
+    EXPECT_EQ(arrow->getRotation(), 270) << "left of the button, pointing right";
+    const Rect box = target->getWorldBox();
+    const auto tip = mask()->floatTip();
+    ASSERT_TRUE(tip);
+    // Through a whole bob of the arrow, there and back.
+    for (int frame = 0; frame < 30; ++frame) {
+        const Rect drawn = arrow->getWorldBox();
+        EXPECT_NEAR(drawn.right(), box.x, 20 + 0.5) << "the arrow's point touches the button's left edge";
+        for (const auto& row : rows) {
+            const Rect other = row->getWorldBox();
+            EXPECT_TRUE(drawn.top() <= other.y || drawn.y >= other.top())
+                << "the arrow (" << drawn.y << " to " << drawn.top() << ") lies on a row's button (" << other.y
+                << " to " << other.top() << ")";
+        }
+        const Rect bubble = tip->getWorldBox();
+        EXPECT_TRUE(bubble.right() <= drawn.x || bubble.x >= drawn.right() || bubble.y >= drawn.top() ||
+                    bubble.top() <= drawn.y)
+            << "the arrow covers the tip";
+        runFor(1.0 / 60);
+    }
+    screenshot("guide/arrow_from_beside");
+}
+
 TEST_F(GuideWidgetsTest, ABlankTipShowsTheArrowAlone) {
     pointAt({320, 300}, "   ");
     EXPECT_TRUE(mask()->arrow()->isVisible());

@@ -31,6 +31,8 @@ BuildingNameBox::BuildingNameBox(const std::string& name) {
     uiNameBBorder_->setPosition({uiNameBack_->getWidth() / 2, kBorderOverlap - uiNameBack_->getHeight() / 2});
 
     uiLvContainer_ = add<Sprite>("homePageLvlFrame.png");
+    // The guide's tips keep off it.
+    uiLvContainer_->setName("levelBadge");
     uiLvContainer_->setPosition(badgePlace());
     uiLv_ = uiLvContainer_->add<XMLLabel>("", CssStyles::buildingName, uiLvContainer_->getContentSize(), H::Center,
                                           V::Middle);

@@ -32,6 +32,7 @@ GuideFloatTipBox::GuideFloatTipBox() {
     uiBack_ = add<ImageView>("guideTipBack.png", Stretch::Nine);
     uiText_ = add<XMLLabel>("", CssStyles::default24);
     uiText_->setAutoSizeLabel(AutoSize::Both);
+    uiText_->setHAlign(H::Center);
     uiSkipButton_ = add<Button>("", "guideCloseButton.png");
     uiSkipButton_->setName("guideSkip");
     uiSkipButton_->setLocalZOrder(2);
@@ -45,7 +46,9 @@ void GuideFloatTipBox::skipButtonHandler() {
     }));
 }
 
-void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double rotation) {
+void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double rotation, double lineWidth) {
+    uiText_->setAutoSizeLabel(lineWidth > 0 ? AutoSize::Height : AutoSize::Both);
+    if (lineWidth > 0) uiText_->setContentSize({lineWidth, 0});
     uiText_->setString(text);
     uiText_->updateView();
     const Size textSize = uiText_->getContentSize();
@@ -68,6 +71,10 @@ void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double
     uiSkipButton_->setPosition({x, y});
     uiSkipButton_->setFlippedY(!above);
     uiSkipButton_->setFlippedX(!skipOnRight);
+}
+
+double GuideFloatTipBox::textWidth() const {
+    return uiText_->getTextWidth();
 }
 
 std::pair<Rect, Rect> GuideFloatTipBox::boxesAt(Vec2 point, double rotation) const {

@@ -15,8 +15,11 @@ public:
     GuideFloatTipBox();
 
     /// Rotation 0 lays the bubble above the point, 180 below it. The bubble stays within the screen's width, and its
-    /// skip button keeps to the side away from the nearer edge.
-    void setCoordinate(const std::string& text, Vec2 point, double rotation);
+    /// skip button keeps to the side away from the nearer edge. With a `lineWidth` the text breaks into lines of that
+    /// width, centred; without it, it stands on one line.
+    void setCoordinate(const std::string& text, Vec2 point, double rotation, double lineWidth = 0);
+    /// The width of the text as last laid out.
+    double textWidth() const;
 
     Handle<Button> skipButton() const { return uiSkipButton_; }
     /// Where the bubble and its skip button would stand, with the text it holds now, if it were placed at this point.

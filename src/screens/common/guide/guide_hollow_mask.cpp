@@ -35,8 +35,21 @@ constexpr int kLookAgainFrames = 30;
 /// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow this far in.
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
-/// A skip button, red and round, on a text reads worse than the bubble's edge on it.
-constexpr double kSkipWeight = 4;
+/// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button on a button, a badge
+/// or the control it points at hides what the player may tap; a skip button, red and round, on a text reads worse than
+/// the bubble's edge on it. Each weight outweighs whatever the lighter ones may add up to.
+constexpr double kOnButtonWeight = 10000;
+constexpr double kSkipOnTextWeight = 30;
+/// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
+constexpr double kBesideGap = 6;
+constexpr double kBesideStep = 2;
+/// A tip this wide on one line may break into two, each at most this much of it, so that its words still part in two.
+constexpr double kLeastWrapped = 200;
+constexpr double kWrappedShare = 0.7;
+/// A name a node takes so that tips keep off it as off a button.
+constexpr std::string_view kBadgeName = "levelBadge";
+/// The stock keys stand on a reflection this high, which a tip may cover.
+constexpr double kKeyReflection = 28;
 /// Less overlap than this is a shadow or the blank around a line.
 constexpr double kTouching = 2;
 
@@ -62,9 +75,32 @@ const Node& layerOf(const Node& node) {
 void collectShown(const Node& node, const Node& control, std::vector<const Node*>& buttons,
                   std::vector<const Node*>& texts) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &control) return;
-    if (dynamic_cast<const Button*>(&node)) buttons.push_back(&node);
+    if (dynamic_cast<const Button*>(&node) || node.getName() == kBadgeName) buttons.push_back(&node);
     if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) texts.push_back(line);
     for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
+}
+
+/// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on.
+Rect faceOf(const Node& node) {
+    Rect box = node.getWorldBox();
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!button) return box;
+    const std::string& image = button->getSource();
+    if (!image.starts_with("button_") && !image.starts_with("longButton_")) return box;
+    const double cut = kKeyReflection * box.height / std::max(button->getContentSize().height, 1.0);
+    return {box.x, box.y + cut, box.width, std::max(0.0, box.height - cut)};
+}
+
+/// An arrow that stands beside its point, left (270) or right (90) of it, rather than above or below.
+bool isAcross(double rotation) {
+    return rotation == 90 || rotation == 270;
+}
+
+/// From the arrow's point towards its far end.
+Vec2 awayFrom(double rotation) {
+    if (rotation == 90) return {1, 0};
+    if (rotation == 270) return {-1, 0};
+    return {0, rotation == 0 ? 1.0 : -1.0};
 }
 
 bool isBlank(const std::string& text) {
@@ -146,7 +182,7 @@ void GuideHollowMask::follow() {
     if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
-        const Placing placing = placeArrow(*box);
+        const Placing placing = placeArrow(*box, drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
             drawnPlacing_ = placing;
@@ -168,17 +204,18 @@ void GuideHollowMask::follow() {
     drawnTip_ = pointer_.floatTipText;
 }
 
-GuideHollowMask::Placing GuideHollowMask::placeArrow(const Rect& box) {
+GuideHollowMask::Placing GuideHollowMask::placeArrow(const Rect& box, std::optional<double> drawnSide) {
     const double roomAbove = visibleSize().height - box.top();
     double rotation = roomAbove >= box.y ? 0 : 180;
     tipStart_.reset();
-    if (!AbstractAlter::around(*control_)) return placeBesideNeighbours(box, rotation);
+    if (!AbstractAlter::around(*control_)) return placeBesideNeighbours(box, rotation, drawnSide);
     if (!isBlank(pointer_.floatTipText)) rotation = sideClearOfPopUp(box, rotation);
     return {rotation, arrowPoint(box, rotation)};
 }
 
 Vec2 GuideHollowMask::arrowPoint(const Rect& box, double rotation) const {
     const Vec2 centre = box.centre();
+    if (isAcross(rotation)) return {rotation == 90 ? box.right() : box.x, centre.y};
     if (!pointer_.arrowOffset) return {centre.x, rotation == 0 ? box.top() : box.y};
     Vec2 point = centre + pointer_.arrowCenterOffset.value_or(Vec2{});
     point.y += rotation == 0 ? pointer_.arrowOffset->y : -pointer_.arrowOffset->y;
@@ -213,10 +250,23 @@ double GuideHollowMask::sideClearOfPopUp(const Rect& box, double rotation) {
 Rect GuideHollowMask::arrowBox(Vec2 point, double rotation) {
     const double width = arrowSprite().getContentSize().width * std::abs(arrowSprite().getScaleX());
     const double length = kBob + arrowHeight();
+    if (isAcross(rotation)) return {rotation == 90 ? point.x : point.x - length, point.y - width / 2, length, width};
     return {point.x - width / 2, rotation == 0 ? point.y : point.y - length, width, length};
 }
 
-GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box, double roomier) {
+GuideHollowMask::TipSpot GuideHollowMask::tipSpot(Vec2 point, double rotation) {
+    if (!isAcross(rotation)) {
+        const double way = rotation == 0 ? 1 : -1;
+        return {{point.x, tipStart_.value_or(point.y + way * (kBob + arrowHeight()))}, rotation};
+    }
+    // Over the arrow where there is room for it, else under it.
+    const Rect arrow = arrowBox(point, rotation);
+    const bool above = arrow.top() + kTipDepth <= visibleSize().height;
+    return {{arrow.centre().x, above ? arrow.top() : arrow.y}, above ? 0.0 : 180.0};
+}
+
+GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box, double roomier,
+                                                                std::optional<double> drawnSide) {
     std::vector<const Node*> buttons;
     std::vector<const Node*> texts;
     collectShown(layerOf(*control_), *control_, buttons, texts);
@@ -224,19 +274,23 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
     std::vector<const Node*> captions;
     collectShown(*control_, layerOf(*control_), ownButtons, captions);
     const double reach = kBob + arrowHeight() + (isBlank(pointer_.floatTipText) ? 0 : kTipDepth);
-    const double screenHeight = visibleSize().height;
+    const Size screen = visibleSize();
     const auto fits = [&](const Placing& placing) {
-        return placing.rotation == 0 ? placing.point.y + reach <= screenHeight : placing.point.y - reach >= 0;
+        const double length = kBob + arrowHeight();
+        if (placing.rotation == 90) return placing.point.x + length <= screen.width;
+        if (placing.rotation == 270) return placing.point.x - length >= 0;
+        return placing.rotation == 0 ? placing.point.y + reach <= screen.height : placing.point.y - reach >= 0;
     };
     const auto tipCover = [&](const Placing& placing) {
         if (isBlank(pointer_.floatTipText)) return 0.0;
-        const double end = arrowBox(placing.point, placing.rotation).y;
-        const double start = placing.rotation == 0 ? end + kBob + arrowHeight() : end;
-        return tipPlace(pointer_.floatTipText, {placing.point.x, start}, placing.rotation).cover;
+        const TipSpot spot = tipSpot(placing.point, placing.rotation);
+        return tipPlace(pointer_.floatTipText, spot.point, spot.rotation, arrowBox(placing.point, placing.rotation))
+            .cover;
     };
     const auto place = [&](double side) {
         Placing placing{side, arrowPoint(box, side)};
         placing.fits = fits(placing);
+        if (isAcross(side)) captions.clear();
         // The control's own caption, such as a building's name over its picture: the arrow stands off past it.
         double past = placing.point.y;
         for (const Node* caption : captions) {
@@ -257,23 +311,49 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
     const Placing first = place(roomier);
     if (!first.fits) return first;
     const Placing second = place(roomier == 0 ? 180 : 0);
-    if (first.cover > 0) return second.fits && second.cover == 0 ? second : first;
+    if (first.cover > 0) {
+        if (second.fits && second.cover == 0) return second;
+        // Upright, the arrow lies on another control either way, as on the same button of the next row: it comes
+        // from beside the control instead, from the roomier side, where it lies on nothing there.
+        const bool leftRoomier = box.centre().x >= screen.width / 2;
+        for (const double side : {leftRoomier ? 270.0 : 90.0, leftRoomier ? 90.0 : 270.0}) {
+            const Placing across = place(side);
+            if (across.fits && across.cover == 0) return across;
+        }
+        return first;
+    }
     if (isBlank(pointer_.floatTipText) || !second.fits || second.cover > 0) return first;
-    // Both arrows lie clear: the tip decides, where it slides clear on one side only.
-    return tipCover(first) > 0 && tipCover(second) == 0 ? second : first;
+    // Both arrows lie clear: the tip decides, on the side where it lies on less. A pointer on show changes sides only
+    // for one where the tip lies clear, so that it does not swing over as what lies around settles.
+    const double firstCover = tipCover(first);
+    if (firstCover <= 0) return first;
+    const double secondCover = tipCover(second);
+    if (drawnSide && secondCover > 0) return *drawnSide == second.rotation ? second : first;
+    return secondCover < firstCover ? second : first;
 }
 
-GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec2 point, double rotation) {
+GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec2 point, double rotation,
+                                                    const Rect& arrow) {
     // Whatever the scene shows counts, the bars around a view included; the veil and its own parts do not.
-    std::vector<const Node*> covered;
+    std::vector<const Node*> buttons;
     std::vector<const Node*> texts;
     if (const Node* scene = getParent()) {
         for (const NodePtr& layer : scene->getChildren())
-            if (layer.get() != this) collectShown(*layer, *control_, covered, texts);
+            if (layer.get() != this) collectShown(*layer, *control_, buttons, texts);
     } else {
-        collectShown(layerOf(*control_), *control_, covered, texts);
+        collectShown(layerOf(*control_), *control_, buttons, texts);
     }
-    covered.insert(covered.end(), texts.begin(), texts.end());
+    const std::optional<Rect> control = boxOf(control_);
+    // Behind a pop-up its shade dims the window: a button there is passed over as a text is.
+    const AbstractAlter* popUp = AbstractAlter::around(*control_);
+    std::vector<Rect> faces;
+    for (const Node* node : buttons) {
+        if (popUp && !isWithin(node, popUp)) {
+            texts.push_back(node);
+        } else {
+            faces.push_back(faceOf(*node));
+        }
+    }
     // Measured on a bubble of its own, which is never shown, so that the tip on show stays where it is.
     if (!tipGauge_) tipGauge_ = make<GuideFloatTipBox>();
     const auto overlap = [](const Rect& a, const Rect& b) {
@@ -281,32 +361,62 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
-    tipGauge_->setCoordinate(text, point, rotation);
-    const auto coverAt = [&](double x) {
-        const auto [bubble, skip] = tipGauge_->boxesAt({x, point.y}, rotation);
-        double area = 0;
-        for (const Node* node : covered) {
+    const auto coverAt = [&](Vec2 at) {
+        const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation);
+        const auto onButton = [&](const Rect& box) {
+            return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
+        };
+        double area = control ? onButton(*control) : 0;
+        for (const Rect& face : faces) area += onButton(face);
+        for (const Node* node : texts) {
             const Rect box = node->getWorldBox();
-            area += overlap(bubble, box) + kSkipWeight * overlap(skip, box);
+            area += overlap(bubble, box) + kSkipOnTextWeight * overlap(skip, box);
         }
         return area;
     };
-    const Size bubble = tipGauge_->getContentSize();
     const double screenWidth = visibleSize().width;
-    const auto onScreen = [&](double x) {
-        return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
-    };
-    TipPlace best{onScreen(point.x), coverAt(onScreen(point.x))};
-    // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
-    const double most = bubble.width / 2 - kTipHold;
-    for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
-        for (const double step : {-shift, shift}) {
-            const double x = onScreen(point.x + step);
-            if (std::abs(x - point.x) > most) continue;
-            if (const double cover = coverAt(x); cover < best.cover) best = {x, cover};
+    // The best place for the bubble as the gauge now lays out the text.
+    const auto search = [&](double lineWidth) {
+        const Size bubble = tipGauge_->getContentSize();
+        const auto onScreen = [&](double x) {
+            return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
+        };
+        const Vec2 first{onScreen(point.x), point.y};
+        TipPlace best{first, coverAt(first), lineWidth};
+        // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
+        const double most = bubble.width / 2 - kTipHold;
+        for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
+            for (const double step : {-shift, shift}) {
+                const Vec2 at{onScreen(point.x + step), point.y};
+                if (std::abs(at.x - point.x) > most) continue;
+                if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+            }
         }
-    }
-    return best;
+        // Where the arrow's end has nothing clear beyond it, as between the same buttons of the rows above and
+        // below, the tip may stand beside the arrow instead, level with it, on whichever side it lies on less.
+        // Within a pop-up it keeps beyond the arrow, off the question.
+        if (best.cover <= 0 || popUp) return best;
+        const double way = rotation == 0 ? 1 : -1;
+        for (double back = kBesideStep; back <= arrow.height; back += kBesideStep) {
+            for (const double x :
+                 {arrow.x - kBesideGap - bubble.width / 2, arrow.right() + kBesideGap + bubble.width / 2}) {
+                const Vec2 at{onScreen(x), point.y - way * back};
+                const auto [box, skip] = tipGauge_->boxesAt(at, rotation);
+                if (overlap(box, arrow) > 0 || overlap(skip, arrow) > 0) continue;
+                if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+            }
+        }
+        return best;
+    };
+    tipGauge_->setCoordinate(text, point, rotation);
+    const TipPlace oneLine = search(0);
+    const double textWidth = tipGauge_->textWidth();
+    if (oneLine.cover <= 0 || textWidth < kLeastWrapped) return oneLine;
+    // A long tip that lies on something wherever it stands on one line may find room on two lines.
+    const double lineWidth = std::ceil(textWidth * kWrappedShare);
+    tipGauge_->setCoordinate(text, point, rotation, lineWidth);
+    const TipPlace twoLines = search(lineWidth);
+    return twoLines.cover < oneLine.cover ? twoLines : oneLine;
 }
 
 double GuideHollowMask::arrowHeight() {
@@ -333,12 +443,12 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     arrow.setVisible(true);
     arrow.stopActionsByTag(kArrowMotion);
     // As drawn, scale and all: the tip begins beyond the arrow's far end, so the arrow never covers it.
-    const double height = arrowHeight();
-    const double way = rotation == 0 ? 1 : -1;
-    const Vec2 bobPoint{point.x, point.y + way * kBob};
-    const Vec2 tipPoint{point.x, tipStart_.value_or(point.y + way * (kBob + height))};
+    const Vec2 bobPoint = point + awayFrom(rotation) * kBob;
+    const TipSpot tip = tipSpot(point, rotation);
     hideFloatTipBox();
-    const auto arrived = [this, point, bobPoint, tipPoint, rotation, tipText] {
+    arrowRest_ = point;
+    arrowTurn_ = rotation;
+    const auto arrived = [this, point, bobPoint, tip, rotation, tipText] {
         // Once the control has held still for the whole approach: where a finger goes in.
         if (hollowAct_ && control_) {
             const Size screen = visibleSize();
@@ -349,7 +459,7 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
         if (isBlank(tipText)) {
             hideFloatTipBox();
         } else {
-            showFloatTipBox(tipText, tipPoint, rotation);
+            showFloatTipBox(tipText, tip.point, tip.rotation);
         }
         uiGuideArrow_->runAction(
             act::forever(act::sequence({act::moveTo(kBobSeconds, bobPoint), act::moveTo(kBobSeconds, point)})),
@@ -416,8 +526,13 @@ void GuideHollowMask::showFloatTipBox(const std::string& text, Vec2 point, doubl
         uiFloatTipBox_->setOpacity(0);
         uiFloatTipBox_->runAction(act::fadeIn(kTipFadeSeconds));
     }
-    const bool slides = control_ && !AbstractAlter::around(*control_);
-    uiFloatTipBox_->setCoordinate(text, {slides ? tipPlace(text, point, rotation).x : point.x, point.y}, rotation);
+    double lineWidth = 0;
+    if (control_ && control_->getParent() && arrowRest_) {
+        const TipPlace place = tipPlace(text, point, rotation, arrowBox(*arrowRest_, arrowTurn_));
+        point = place.point;
+        lineWidth = place.lineWidth;
+    }
+    uiFloatTipBox_->setCoordinate(text, point, rotation, lineWidth);
 }
 
 void GuideHollowMask::hideFloatTipBox() {

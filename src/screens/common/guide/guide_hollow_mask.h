@@ -45,7 +45,8 @@ public:
     /// `findAgain` gives; without that, all stays as it is.
     void hollowTriggerObj(Handle<Node> control, GuidePointer pointer, Finder findAgain = {});
 
-    /// Rotation 0 stands the arrow above the point, pointing down; 180 below it, pointing up.
+    /// Rotation 0 stands the arrow above the point, pointing down; 180 below it, pointing up; 270 left of it, pointing
+    /// right; 90 right of it, pointing left.
     void showGuideArrow(Vec2 point, double rotation, const std::string& tipText);
     /// Also hides the circle.
     void hideGuideArrow();
@@ -85,21 +86,35 @@ private:
     };
     /// Outside a pop-up the arrow stands off the control's own caption (a building's name over its picture) where
     /// the tip still fits beyond; where it would lie on that caption or on another button
-    /// (the same control of the next row) all the same, it goes to the other side if it lies on nothing there.
-    Placing placeBesideNeighbours(const Rect& box, double roomier);
+    /// (the same control of the next row) all the same, it goes to the other side if it lies on nothing there, else
+    /// beside the control, pointing across at it.
+    /// `drawnSide` is the side of the arrow on show, when it looks again.
+    Placing placeBesideNeighbours(const Rect& box, double roomier, std::optional<double> drawnSide);
     struct TipPlace {
-        double x = 0;
+        /// Where the bubble stands, as `GuideFloatTipBox::setCoordinate` takes it.
+        Vec2 point;
         /// How much of the texts and buttons around the tip and its skip button cover.
         double cover = 0;
+        /// The width of its lines where it breaks the text, else 0.
+        double lineWidth = 0;
     };
-    /// Outside a pop-up, a tip that would lie on a text or a button (a neighbour's name) slides sideways, as far as
-    /// it still spans the arrow's line, to where it lies on least; where both arrows lie clear, the tip's side is
-    /// the one on which it lies on nothing.
-    TipPlace tipPlace(const std::string& text, Vec2 point, double rotation);
+    /// A tip that would lie on a text, a button, a badge named "levelBadge" or the control itself slides sideways, as
+    /// far as it still spans the arrow's line, to where it lies on least, buttons weighing more than texts. Outside a
+    /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with it. Where both
+    /// arrows lie clear, the tip's side is the one on which it lies on less.
+    TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
     /// The side and the point of the arrow for the control's box, and where the tip begins.
-    Placing placeArrow(const Rect& box);
+    Placing placeArrow(const Rect& box, std::optional<double> drawnSide = std::nullopt);
     /// The arrow's box at rest and at the far end of its bob.
     Rect arrowBox(Vec2 point, double rotation);
+    struct TipSpot {
+        Vec2 point;
+        /// 0 lays the bubble above the point, 180 below it.
+        double rotation = 0;
+    };
+    /// Where the tip begins for an arrow at that point: beyond an upright arrow's far end, over or under one that
+    /// stands beside its control.
+    TipSpot tipSpot(Vec2 point, double rotation);
     void forgetDrawn();
     Sprite& arrowSprite();
     /// As drawn, scale and all.
@@ -121,6 +136,9 @@ private:
     /// Where the tip begins when it does not begin at the arrow's end.
     std::optional<double> tipStart_;
     Placing drawnPlacing_;
+    /// Where the arrow points from, and its rotation, once it has been shown.
+    std::optional<Vec2> arrowRest_;
+    double arrowTurn_ = 0;
     int stillFrames_ = 0;
 };
 
