@@ -509,7 +509,10 @@ Report measureTheGame(const Selection& only) {
     const double emptyWindow = only.isWhole() ? emptyWindowMegabytes() : 0;
     rig.waitForLoginView();
     rig.enterGame();
-    rig.given(devserver::seedFullPlayer);
+    rig.given([](devserver::Player& player) {
+        devserver::seedFullPlayer(player);
+        devserver::seedRunningOrders(player);
+    });
 
     const Vec2 middle = visibleSize().centre();
     if (only.wants("base"))

@@ -4,6 +4,8 @@
 
 #include "protocol/login/login.h"
 #include "protocol/mail/mail_messages.h"
+#include "protocol/production/production_messages.h"
+#include "rules/player/vip_table.h"
 #include "support/game_test.h"
 
 namespace morvask {
@@ -40,6 +42,34 @@ TEST_F(ServerNewPlayers, ABuiltUpServerMakesEachNewHumanTheFullPlayerAndLeavesOl
     test::Peer named{*this, server};
     ByteArray record = named.call(protocol::Login{"ann", "secret"}).reply.record.player;
     EXPECT_EQ(protocol::decode<protocol::PlayerRecord>(record).profile.level, 38);
+}
+
+TEST_F(ServerNewPlayers, RunningOrdersFillTheBestHangarAndTheModifyFactoryForLongAndLeaveTheOtherHangarFree) {
+    server->newPlayers.areBuiltUp = true;
+    const protocol::PlayerRecord before = guestOf("full");
+    EXPECT_TRUE(before.city.aircraftProduceQueue.list.empty()) << "no part of the built-up player";
+    server.as(before.profile.id.number(), [](Context player) { seedRunningOrders(Player{player}); });
+    test::Peer full{*this, server, "full"};
+    const BuildingInfos& buildings = full.record.city.buildingsInfo.infos;
+    const auto idAt = [&](int location) { return buildings.at(location).id; };
+    const auto ordersAt = [&](int location) {
+        return std::ranges::count(full.record.city.aircraftProduceQueue.list, idAt(location),
+                                  [](const auto& entry) { return entry.second.bid; });
+    };
+    const int perBuilding = vipRow(full.record.profile.vipLevel).produceQueueCount;
+    ASSERT_GT(perBuilding, 1);
+    EXPECT_EQ(ordersAt(fixedBldLocation::planeTwo), perBuilding);
+    EXPECT_EQ(ordersAt(fixedBldLocation::make), perBuilding);
+    EXPECT_EQ(ordersAt(fixedBldLocation::planeOne), 0);
+
+    const auto order = [&](int location, int sid) {
+        return full.call(protocol::Recruit{{.sid = sid, .buildingId = idAt(location), .count = 1}});
+    };
+    EXPECT_EQ(order(fixedBldLocation::planeTwo, 1).state, ReturnCode::QUEUE_FULL) << "the seed keeps to the rules";
+    const auto started = order(fixedBldLocation::planeOne, 1);
+    ASSERT_EQ(started.state, ReturnCode::SUCCESS);
+    for (const auto& [queueId, seeded] : full.record.city.aircraftProduceQueue.list)
+        EXPECT_GE(seeded.endTimeSec, started.reply.endTimeSec + 20 * 60) << "order " << queueId << " lasts a while";
 }
 
 TEST_F(ServerNewPlayers, TheFullPlayersReportsAreNewerTheHigherTheirIds) {

@@ -37,7 +37,10 @@ protected:
 
     void showAll(const std::vector<WindowOpening>& windows) {
         play(GetParam().tall ? kTallScreen : kShortScreen);
-        given(devserver::seedFullPlayer);
+        given([](devserver::Player& player) {
+            devserver::seedFullPlayer(player);
+            devserver::seedRunningOrders(player);
+        });
         runFor(2);
         for (const WindowOpening& window : windows) {
             SCOPED_TRACE(window.name);

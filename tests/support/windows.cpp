@@ -357,15 +357,33 @@ void allianceChatWithLines(ClientRig& rig) {
     rig.server.push(rig.playerId(),
                     protocol::GroupChatPush{{{{.id = 1,
                                                .sourceId = PlayerId{7},
+                                               .head = 2,
                                                .sourceName = "Kestrel",
                                                .militaryRank = 4,
                                                .content = "Donate to Firepower, then we march at 20:00."},
                                               {.id = 2,
                                                .sourceId = PlayerId{8},
+                                               .head = 1,
                                                .sourceName = "Wren",
                                                .content = XMLDecoder::escape("On my way <3 一起来")}}}});
     rig.sync();
     open(routes::Chat{.tab = routes::Chat::kAllianceTab});
+}
+
+/// The private chat with Baron, after two lines from him, one of them with markup characters and Chinese, escaped as
+/// the server pushes them.
+void privateChatWithLines(ClientRig& rig) {
+    for (const auto& [id, content] :
+         {std::pair{1, "Meet at the oil field at nine?"}, {2, "Bring the Fort squad & the <b>tankers</b>, 谢谢"}}) {
+        rig.server.push(rig.playerId(), protocol::PrivateChatPush{{.id = id,
+                                                                   .sourceId = PlayerId{9001},
+                                                                   .head = 3,
+                                                                   .sourceName = "Baron",
+                                                                   .militaryRank = 3,
+                                                                   .content = XMLDecoder::escape(content)}});
+    }
+    rig.sync();
+    open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"});
 }
 
 }  // namespace
@@ -489,8 +507,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"founding", [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab}); }},
         {"join alliance offer", [](ClientRig&) { open(routes::JoinAllianceOffer{}); }},
         {"chat", [](ClientRig&) { open(routes::Chat{}); }},
-        {"private chat",
-         [](ClientRig&) { open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"}); }},
+        {"private chat", privateChatWithLines},
         {"alliance chat", allianceChatWithLines},
         {"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen},
         {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
@@ -559,8 +576,9 @@ const std::vector<WindowOpening>& otherTabs() {
         {"research centre's upgrade", [](ClientRig&) { open(Building{.location = at::study}); }},
         {"hangar production",
          [](ClientRig&) { open(AircraftFactory{.location = at::planeOne, .tab = AircraftFactory::kProductionTab}); }},
+        // The hangar where the gallery's and the benchmark's player keeps orders running (`seedRunningOrders`).
         {"hangar orders",
-         [](ClientRig&) { open(AircraftFactory{.location = at::planeOne, .tab = AircraftFactory::kOrdersTab}); }},
+         [](ClientRig&) { open(AircraftFactory{.location = at::planeTwo, .tab = AircraftFactory::kOrdersTab}); }},
         {"modify factory production",
          [](ClientRig&) { open(AircraftFactory{.location = at::make, .tab = AircraftFactory::kProductionTab}); }},
         {"modify factory orders",

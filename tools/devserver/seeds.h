@@ -13,6 +13,11 @@ void seedFullPlayer(const Player& player);
 /// The plant slot that the built-up player leaves unbuilt, for the choice of what to build.
 inline constexpr int kUnbuiltPlot = kFirstPlantSlot + 1;
 
+/// Orders under way in the built-up player's best-built hangar and in the modify factory, as many as the VIP level
+/// lets each run, for the pictures and timings of their lists. Not a part of the built-up player: the orders end
+/// within the hour, and a window churned or a model compared across that end would see the home page change under it.
+void seedRunningOrders(const Player& player);
+
 /// Puts a building there, or changes its level.
 void placeBuilding(const Player& player, int location, BuildingKind sid, int level);
 /// More diamonds and resources than a test can spend.

@@ -42,7 +42,10 @@ constexpr std::array<const char*, LabAircraftView::kTiers> kTierNames{
     texts::strengthening::kTier4, texts::strengthening::kTier5};
 
 constexpr double kTabRowHeight = 64;
-constexpr double kLabBottomHeight = 200;
+constexpr double kLabBottomHeight = 212;
+/// The bottom panel stands this high and this far in, clear of the window's bottom corners.
+constexpr double kPanelLift = 12;
+constexpr double kPanelInset = 20;
 constexpr double kModelScale = 0.6;
 
 std::string coreIcon() {
@@ -166,11 +169,12 @@ void LabAircraftView::addPages() {
 
 void LabAircraftView::addBottom() {
     const auto back = add<ImageView>("taskMainFrame.png");
-    back->setContentSize({getWidth() - 24, kLabBottomHeight - 8});
-    back->setPosition({getWidth() / 2, kLabBottomHeight / 2});
+    const double panelHeight = kLabBottomHeight - kPanelLift - 8;
+    back->setContentSize({getWidth() - 2 * kPanelInset, panelHeight});
+    back->setPosition({getWidth() / 2, kPanelLift + panelHeight / 2});
     const auto info = add<Button>("", "infoButton_normal.png", "iconButton_general_down.png");
     info->setName("labRules");
-    info->setPosition({52, kLabBottomHeight - 40});
+    info->setPosition({kPanelInset + 40, kLabBottomHeight - 40});
     info->onClick(this, [] {
         const auto layout = make<Layout>(Size{544, 226});
         popup::addText(*layout, Language::get(texts::strengthening::kLabRules), {0, 0, 544, 226});
@@ -182,14 +186,14 @@ void LabAircraftView::addBottom() {
 
     const auto addHalf = [&](Half& half, double x, const char* button, protocol::FighterAttr attribute,
                              const char* name) {
-        half.level = popup::addText(*this, "", {x - 140, 112, 280, 34}, H::Center);
+        half.level = popup::addText(*this, "", {x - 140, kPanelLift + 112, 280, 34}, H::Center);
         half.level->setName(fmt::format("{}Level", name));
         half.button = add<Button>(Language::get(button), ButtonType::LongYellow);
         half.button->setName(fmt::format("{}Button", name));
-        half.button->setPosition({x, 72});
+        half.button->setPosition({x, kPanelLift + 72});
         half.button->onClick(this, [this, attribute] { strengthen(attribute); });
         const auto cost = add<Layout>(Size{280, 30});
-        cost->setPosition({x - 140, 8});
+        cost->setPosition({x - 140, kPanelLift + 8});
         popup::addText(*cost, Language::get(texts::strengthening::kCost), {40, 0, 90, 30});
         popup::addIcon(*cost, coreIcon(), {145, 15}, 28);
         half.costText = popup::addText(*cost, "", {162, 0, 120, 30});

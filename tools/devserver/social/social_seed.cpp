@@ -1,3 +1,6 @@
+#include <array>
+#include <string_view>
+
 #include "devserver/arena/arena_state.h"
 #include "devserver/battle/combat.h"
 #include "devserver/mail/mailbox.h"
@@ -10,8 +13,34 @@ using namespace protocol;
 
 /// Each into the received and the sent box: with the reports, three hundred mails in all, as a long-standing player
 /// holds.
-constexpr int kLetters = 120;
+constexpr std::size_t kLetters = 120;
 constexpr int kReports = 60;
+
+/// What the letters say, taken in turn; some with markup characters, which the mailbox shows as typed.
+struct Words {
+    std::string_view name;
+    std::string_view title;
+    std::string_view content;
+};
+constexpr std::array<Words, 6> kReceived{{
+    {"FrostWing", "Oil field at dawn", "Hold the line & \"keep\" the oil flowing."},
+    {"SilverFox", "Supply run <urgent>", "Two transport lines are open. Send what you can spare."},
+    {"ThunderFox", "Thanks for the reinforcements", "Your Forts held the east gate. I owe you one."},
+    {"NightComet", "Re: the northern pass", "Scouts report twelve Banshees. Wait for my signal."},
+    {"WildFalcon", "Who hit my silicon mine?", "No hard feelings, but I will be back."},
+    {"FrostWing", "Arena tonight?", "I am two places above you. Come and take them."},
+}};
+constexpr std::array<Words, 3> kFromHeadquarters{{
+    {"Headquarters", "Daily supplies", "Your daily supplies have arrived. Claim them below."},
+    {"Headquarters", "Maintenance finished", "Thank you for waiting. Here is something for the trouble."},
+    {"Headquarters", "Event rewards", "The event is over. Your rewards are attached."},
+}};
+constexpr std::array<Words, 4> kSent{{
+    {"NightComet", "Re: the northern pass", "On my way."},
+    {"FrostWing", "Re: Oil field at dawn", "Holding. Send oil if you can."},
+    {"SilverFox", "Forts for the supply run", "Six hundred Forts are yours at noon."},
+    {"ThunderFox", "Donations", "Gold to Firepower, oil to Armor, as agreed."},
+}};
 
 /// The squad a player fights these battles with: its arena squad, or else a few of its idle aircraft, so that the
 /// reports can be replayed before it has stood on the ladder.
@@ -51,14 +80,19 @@ MailFightReportContent battleWith(const Player& player, const Player& rival, boo
 /// attacked; and a friend and a blocked player.
 void social(const Player& player) {
     const Context context = player.context();
-    for (int index = 0; index < kLetters; ++index) {
+    const auto letter = [](MailType type, const Words& words, std::optional<AwardData> attachment = std::nullopt) {
+        return Letter{type, std::string{words.name}, std::string{words.title}, std::string{words.content},
+                      std::move(attachment)};
+    };
+    for (std::size_t index = 0; index < kLetters; ++index) {
         const bool system = index % 4 == 0;
-        fileLetter(context, MailBoxIndex::Common,
-                   {system ? MailType::System : MailType::Player, system ? "Headquarters" : "FrostWing",
-                    fmt::format("Orders <{}>", index), "Hold the line & \"keep\" the oil flowing.",
-                    index % 3 == 0 ? std::optional<AwardData>{AwardData{.gems = 10, .money = 500}} : std::nullopt});
-        fileLetter(context, MailBoxIndex::Sent,
-                   {MailType::Player, "NightComet", fmt::format("Re: plan {}", index), "On my way."});
+        const Words& received =
+            system ? kFromHeadquarters[index / 4 % kFromHeadquarters.size()] : kReceived[index % kReceived.size()];
+        fileLetter(
+            context, MailBoxIndex::Common,
+            letter(system ? MailType::System : MailType::Player, received,
+                   index % 3 == 0 ? std::optional<AwardData>{AwardData{.gems = 10, .money = 500}} : std::nullopt));
+        fileLetter(context, MailBoxIndex::Sent, letter(MailType::Player, kSent[index % kSent.size()]));
     }
 
     const std::vector<Id>& rivals = ArenaLadder::of(context).order;

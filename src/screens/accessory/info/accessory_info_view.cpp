@@ -39,9 +39,11 @@ constexpr std::array<const char*, kAccessorySlotTypes> kSlotNames{
     texts::accessory::kRadar,   texts::accessory::kEngine, texts::accessory::kWarhead};
 
 // A page, from its bottom: the totals, the dots (which the view draws), the aircraft in a ring of slots, the name.
-constexpr double kTotalsHeight = 170;
-constexpr double kTotalsY = 6;
-constexpr double kSwitchY = 196;
+// The totals' panel stands clear of the window's bottom corners, and its lower row clear of the panel's frame.
+constexpr Size kTotalsSize{600, 176};
+constexpr double kTotalsY = 20;
+constexpr double kTotalsLowerRow = 28;
+constexpr double kSwitchY = 222;
 constexpr double kModelAboveSwitch = 200;
 constexpr double kModelScale = 1.5;
 constexpr double kFortModelShift = 30;
@@ -67,7 +69,7 @@ constexpr std::array<StatEntry, 6> kStats{{{AccessoryStat::attack, 2, texts::acc
                                            {AccessoryStat::antiRestraint, 7, texts::accessory::kCounterResist},
                                            {AccessoryStat::violenceInjury, 10, texts::accessory::kCritDamage},
                                            {AccessoryStat::violenceFree, 9, texts::accessory::kCritResist}}};
-constexpr double kColumnWidth = 200;
+constexpr double kColumnWidth = 194;
 constexpr double kStatRowHeight = 48;
 
 std::string statIcon(int row) {
@@ -240,15 +242,15 @@ void PageItem::addSlotItem() {
 
 void PageItem::initBottom() {
     const auto panel = add<Scale9Sprite>("taskMainFrame.png");
-    panel->setContentSize({616, kTotalsHeight});
-    panel->setPosition({getWidth() / 2, kTotalsY + kTotalsHeight / 2});
+    panel->setContentSize(kTotalsSize);
+    panel->setPosition({getWidth() / 2, kTotalsY + kTotalsSize.height / 2});
     const auto title = add<XMLLabel>(Language::get(texts::accessory::kAccessoryBonuses), CssStyles::itemTitle24,
                                      Size{400, 34}, H::Center, V::Middle);
-    title->setPosition({(getWidth() - 400) / 2, kTotalsY + kTotalsHeight - 44});
+    title->setPosition({(getWidth() - 400) / 2, kTotalsY + kTotalsSize.height - 44});
     const double left = (getWidth() - 3 * kColumnWidth) / 2;
     for (std::size_t entry = 0; entry < kStats.size(); ++entry) {
         const double x = left + static_cast<double>(entry / 2) * kColumnWidth;
-        const double y = kTotalsY + 20 + (entry % 2 == 0 ? kStatRowHeight : 0);
+        const double y = kTotalsY + kTotalsLowerRow + (entry % 2 == 0 ? kStatRowHeight : 0);
         const auto icon = add<Sprite>(statIcon(kStats[entry].iconRow));
         icon->setScale(0.4);
         icon->setPosition({x + 24, y + 20});

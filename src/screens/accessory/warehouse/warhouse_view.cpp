@@ -19,7 +19,10 @@ namespace morvask {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr double kGridBottomHeight = 120;
+/// Under the grid: the batch key and, below it, a line of text that clears the window's bottom corners.
+constexpr double kGridBottomHeight = 132;
+constexpr double kBatchKeyY = kGridBottomHeight - 48;
+constexpr double kHintY = 18;
 
 }  // namespace
 
@@ -120,11 +123,11 @@ void AccessoryView::init() {
 
     const auto batch = add<Button>(Language::get(texts::accessory::kBatchDecompose), ButtonType::LongRed);
     batch->setName("batchDecompose");
-    batch->setPosition({getWidth() / 2, kGridBottomHeight - 44});
+    batch->setPosition({getWidth() / 2, kBatchKeyY});
     batch->onClick(this, [] { BatchdecomposeAccessoryPopWindow::show(); });
     const auto line = add<XMLLabel>(Language::get(texts::accessory::kBatchDecomposeHint), CssStyles::default20,
                                     Size{getWidth(), 30}, H::Center, V::Middle);
-    line->setPosition({0, 8});
+    line->setPosition({0, kHintY});
 }
 
 void AccessoryView::refreshData() {

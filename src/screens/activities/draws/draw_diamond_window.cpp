@@ -29,9 +29,11 @@ constexpr double kReelsAbove = 60;
 constexpr Size kHintSize{600, 44};
 constexpr double kHintBottom = 10;
 constexpr double kBannerHeight = 200;
-constexpr double kPlateHeight = 130;
+constexpr double kPlateHeight = 140;
 constexpr double kBustScale = 0.5;
 constexpr Size kPriceSize{300, 30};
+/// The price stands clear of the plate's bottom frame.
+constexpr double kPriceBottom = 14;
 
 }  // namespace
 
@@ -127,7 +129,7 @@ void DrawDiamondWindow::init() {
     REL::toParent(H::Center, V::Top, draw_, 0, 12);
     price_ = plate->add<XMLLabel>("", CssStyles::default20, kPriceSize, H::Center, V::Middle);
     price_->setName("diamondPrice");
-    price_->setPosition({(area.width - kPriceSize.width) / 2, 8});
+    price_->setPosition({(area.width - kPriceSize.width) / 2, kPriceBottom});
     noMore_ = plate->add<XMLLabel>(Language::get(texts::activities::kDrawDiamondNoMore), CssStyles::default24,
                                    Size{area.width - 40, kPlateHeight}, H::Center, V::Middle);
     noMore_->setName("diamondNoMore");

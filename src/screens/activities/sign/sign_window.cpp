@@ -48,6 +48,8 @@ constexpr Size kDayLabelSize{150, 34};
 constexpr double kDayLabelLeft = 10;
 constexpr double kCountHeight = 40;
 constexpr double kCountWidth = 600;
+/// The count's text stands in line with the rows' texts, not against the screen's edge.
+constexpr double kCountIndent = 14;
 
 SignManager& signs() {
     return SetStates::get().signManager;
@@ -261,7 +263,7 @@ void ContinueAttendanceDateView::init() {
     count_ =
         inner->addChild(make<XMLLabel>("", CssStyles::default22, Size{kCountWidth, kCountHeight}, H::Left, V::Middle));
     count_->setName("signCount");
-    count_->setPosition({kRowLeft, top - count * AttendanceItem::kSize.height - kCountHeight});
+    count_->setPosition({kRowLeft + kCountIndent, top - count * AttendanceItem::kSize.height - kCountHeight});
     refresh();
     listen(signs(), SignManager::EVT_CONTINUE_ATTENDANCE_COUNT_REFRESH, &ContinueAttendanceDateView::refresh);
 }

@@ -25,8 +25,9 @@ constexpr double kRulesLeft = 30;
 /// The rules keep clear of the right arrow, which stands at mid height over their lines.
 constexpr double kRulesRight = kArrowWidth + 6;
 constexpr double kRulesTop = 10;
-constexpr double kRulesBottom = 20;
-constexpr double kRulesSpacing = 7;
+/// The last rule ends above the window's bottom corners.
+constexpr double kRulesBottom = 44;
+constexpr double kRulesSpacing = 5;
 
 constexpr double kHeaderTop = 40;
 constexpr double kTableTop = 100;
