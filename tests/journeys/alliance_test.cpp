@@ -40,14 +40,14 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     // The player founds it, by taps.
     open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab});
     runUntil("the window", [&] { return !all<AllianceHasNotWindow>().empty(); });
-    runFor(1);
+    waitForRest();
     fillIn("allianceNameInput", kName);
     pressKey(EditKey::Return);
     tap("allianceCreate");
     runUntil("the member window", [&] { return !all<AllianceWindow>().empty(); });
-    runFor(1);
+    waitForRest();
     EXPECT_EQ(manager().myAlliance().name, kName);
-    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
+    tap(text(keys::kMembersTab));
     runUntil("the members", [&] { return listsMember(playerId()); });
     tap(text(keys::kApplicationsTab));
     runUntil("the applications page", [&] { return !findAll("applyRows").empty(); });
@@ -85,21 +85,21 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     other.tap("closeButton");
 
     // A notice with markup, saved by the leader, reads as typed for the member.
-    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kInformationTab);
-    runFor(0.5);
+    tap(text(keys::kInformationTab));
+    waitForRest();
     tap("allianceSettingsButton");
     runUntil("the settings", [&] { return !findAll("setSave").empty(); });
-    runFor(0.5);
+    waitForRest();
     tap(Handle<Node>{find("setNotice")->getParent()});
     type(kNotice);
     pressKey(EditKey::Return);
-    runFor(0.1);
     tap("setSave");
     runUntil("the saved notice", [] { return manager().myAlliance().notice == kNotice; });
     other.open("alliance");
     other.waitFor(kNotice);
-    all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
-    runFor(0.5);
+    tap(text(keys::kMembersTab));
+    runUntil("the member page again", [&] { return listsMember(other.playerId()); });
+    waitForRest();
 
     // The other leaves; the leader's open member page follows.
     other.tap(text(keys::kOtherTab));

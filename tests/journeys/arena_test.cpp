@@ -37,9 +37,14 @@ protected:
     void openArena(int tab = routes::Arena::kChallengeTab) {
         const ReturnCode state = run(GetArenaInfoCommand{}).state;
         open(routes::Arena{.tab = state == ReturnCode::SUCCESS ? tab : routes::Arena::kSquadTab});
-        settle();
+        waitForRest();
     }
-    void settle() { runFor(WindowEffTemplate::kSeconds + kPopUpSeconds); }
+    /// The fight played on to its result, and the result come to rest.
+    void playToTheResult() {
+        tap("uiSkipFightButton");
+        playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || topWindow() != "fightWindow"; });
+        waitForRest();
+    }
 
     std::string nameIn(const Handle<Node>& row) const { return textOf(row->child("name")); }
 };
@@ -66,7 +71,7 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     tap("maxPower");
     tap("save");
     runUntil("the opponents", [&] { return !all<ArenaChallengeItem>().empty(); });
-    settle();
+    waitForRest();
     const auto rival = find<ArenaChallengeItem>("opponent121");
     ASSERT_EQ(rival->getData().playerId.number(), other.playerId());
     EXPECT_EQ(nameIn(rival), kOtherTypedName);
@@ -76,9 +81,9 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     // The challenge, played to its end.
     tap(rival->child("challenge"));
     waitForCoverToLift();
-    skipToResult();
-    leaveBy(kOutside);
-    settle();
+    playToTheResult();
+    tap(kOutside);
+    waitForRest();
     ASSERT_EQ(topWindow(), "ArenaWindow");
     runUntil("the places to change and the fight to be among the records", [] {
         const auto& records = ArenaInfoMgr::get().getFightRecordList();
@@ -87,7 +92,7 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     const std::int64_t fight = ArenaInfoMgr::get().getFightRecordList()->begin()->first;
     const std::string row = "record" + std::to_string(fight);
     tap("records");
-    settle();
+    waitForRest();
     EXPECT_THAT(textOf(find(row)->child("title")), testing::HasSubstr(kOtherTypedName));
     EXPECT_EQ(textOf(find(row)->child("rankChange")), "↑1");
     const std::string date = textOf(find(row)->child("date"));
@@ -105,7 +110,7 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     // Both reports name both sides as they named themselves.
     tap(row);
     runUntil("the report", [&] { return !all<FightReportWindow>().empty(); });
-    settle();
+    waitForRest();
     EXPECT_EQ(textOf("attackerName"), kTypedName);
     EXPECT_EQ(textOf("defenderName"), kOtherTypedName);
     other.tap(row);
@@ -122,7 +127,6 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
         order.insert(order.begin(), {player, other.playerId()});
     });
     WindowManager::clear();
-    settle();
     openArena(routes::Arena::kRankingTab);
     runUntil("the first places", [&] { return !findAll("place2").empty(); });
     EXPECT_EQ(nameIn(find("place1")), kTypedName);

@@ -21,6 +21,8 @@ constexpr const char* kWorldLine = "<b>not bold</b> & \"quoted\" 你好";
 constexpr const char* kAnswer = "|100%| 收到 'ok'";
 constexpr const char* kPrivateLine = "psst <i>";
 constexpr const char* kPrivateAnswer = "<u>back</u> \"私聊\" 50%";
+constexpr const char* kAllianceLine = "rally at \"12:00\" <now> 北门";
+constexpr const char* kAllianceAnswer = "<b>on my way</b> '马上' & 100%";
 /// Within the server's 32 counted units.
 constexpr const char* kSubject = "Plans \"B\" <i>|% 计划";
 constexpr const char* kBody = "<span class='red24'>Meet</span> at \"12\" & 北门 'now' 100%";
@@ -45,7 +47,6 @@ protected:
     void say(const std::string& text) {
         fillIn("chatField", text);
         pressKey(EditKey::Return);
-        runFor(0.1);
         tap("chatSend");
     }
 
@@ -63,13 +64,18 @@ protected:
         return 0;
     }
 
-    void waitForTheOpening() { runFor(WindowEffTemplate::kSeconds); }
+    /// As a tap on a link to it does, once the window has come to rest.
+    template <class Route>
+    void openAndRest(const Route& route) {
+        open(route);
+        waitForRest();
+    }
 };
 
 TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     SecondClient other{*this, server, "other"};
     nameBoth(other);
-    openWindow<ChatWindow>();
+    openAndRest(routes::Chat{});
     other.open("chat 1");
 
     say(kWorldLine);
@@ -91,7 +97,7 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     runUntil("the private line", [] { return !ChatManager::get().chatPrivateInfosQueue.infos.empty(); });
     EXPECT_EQ(ChatManager::get().chatPrivateInfosQueue.infos.back()->content, XMLDecoder::escape(kPrivateLine));
     other.waitFor(kPrivateLine);
-    openWindow<ChatWindow>(ChatTab::Private, other.name());
+    openAndRest(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = other.name()});
     say(kPrivateAnswer);
     other.waitFor(kPrivateAnswer);
     runUntil("our private line", [] { return ChatManager::get().chatPrivateInfosQueue.infos.size() == 2; });
@@ -101,18 +107,21 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     // In their alliance.
     onServer([&other](devserver::Context me) { devserver::Alliance::found(me, "Wings").admit(other.playerId()); });
     login();
-    openWindow<ChatWindow>();
+    openAndRest(routes::Chat{});
     tap(Language::get(txt::kAllianceTab));
-    runFor(0.2);
+    waitForRest();
     other.open("chat 1");
     other.tap(Language::get(txt::kAllianceTab));
-    say("rally at 12:00 <now>");
+    say(kAllianceLine);
     runUntil("our alliance line", [] { return !ChatManager::get().chatGroupInfosQueue.infos.empty(); });
-    other.waitFor("rally at 12:00 <now>");
-    other.fillIn("chatField", "on my way 马上");
+    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, XMLDecoder::escape(kAllianceLine));
+    other.waitFor(kAllianceLine);
+    other.fillIn("chatField", kAllianceAnswer);
     other.tap("chatSend");
     runUntil("the alliance answer", [] { return ChatManager::get().chatGroupInfosQueue.infos.size() == 2; });
-    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, "on my way 马上");
+    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, XMLDecoder::escape(kAllianceAnswer));
+    runUntil("the alliance answer's row", [&] { return static_cast<bool>(shows(kAllianceAnswer)); });
+    EXPECT_TRUE(other.shows(kTypedName)) << "the sender's name on the other side";
 
     // A letter, read as it was written.
     other.open("mailto " + UserInfo::get().name);
@@ -123,13 +132,13 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     other.tap("uiConfirmButton");
     runUntil("the other's letter", [] { return letterTitled(MailBoxIndex::Common, kSubject) != 0; });
     WindowManager::clear();
-    openWindow<MailWindow>();
+    openAndRest(routes::Mail{});
     const std::string row = "mail" + std::to_string(letterTitled(MailBoxIndex::Common, kSubject));
     EXPECT_EQ(textOf(find(row)->child("mailTitle")), kSubject);
     EXPECT_THAT(textOf(find(row)->child("mailFrom")), testing::HasSubstr(kOtherTypedName));
     tap(row);
     runUntil("the letter's body", [&] { return !findAll("readBody").empty(); });
-    waitForTheOpening();
+    waitForRest();
     EXPECT_EQ(textOf("readName"), kOtherTypedName);
     EXPECT_EQ(textOf("readTitle"), kSubject);
     EXPECT_EQ(textOf("readBody"), kBody);
@@ -137,13 +146,12 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
 
     // The answer quotes the subject.
     tap("readReply");
-    waitForTheOpening();
+    waitForRest();
     EXPECT_EQ(textOf("mailName"), kOtherTypedName);
     EXPECT_EQ(textOf("mailTheme"), kSubject);
     tap("mailBodyArea");
     type(kReplyBody);
     pressKey(EditKey::Return);
-    runFor(0.1);
     EXPECT_EQ(textOf("mailBody"), kReplyBody);
     tap("mailSend");
     tap("uiConfirmButton");
@@ -167,7 +175,7 @@ TEST_F(TwoClients, BothStandOnTheBoardsAsTheyNamedThemselves) {
 
     open(routes::Rank{.tab = routes::Rank::kHonourTab});
     runUntil("the first places", [&] { return !findAll("rank2").empty(); });
-    waitForTheOpening();
+    waitForRest();
     EXPECT_THAT(textOf("rank1"), testing::HasSubstr(kTypedName));
     EXPECT_THAT(textOf("rank2"), testing::HasSubstr(kOtherTypedName));
     EXPECT_THAT(textOf("rankOwn"), testing::HasSubstr(kTypedName));

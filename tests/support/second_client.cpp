@@ -23,6 +23,7 @@
 #include "game/data_requires.h"
 #include "game/login/server_list_mgr.h"
 #include "game/player/user_info.h"
+#include "screens/common/controls_log.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
@@ -393,6 +394,16 @@ protected:
         }
     }
 
+    /// Steps until what was set off has come to rest: no request waits for its reply, no window or pop-up is on its
+    /// way in or out, no list is filling, for some frames on end.
+    void waitForRest() {
+        int quiet = 0;
+        waitShown("the screen's rest", [&quiet] {
+            quiet = ControlsLog::isBusy() ? 0 : quiet + 1;
+            return quiet > 2;
+        });
+    }
+
     std::string perform(const std::vector<std::string>& parts) {
         const std::string& verb = parts.at(0);
         const auto argument = [&parts](std::size_t index) { return index < parts.size() ? parts[index] : ""; };
@@ -407,6 +418,7 @@ protected:
         if (verb == "tap") {
             tap(argument(1));
             settle();
+            waitForRest();
             return {};
         }
         if (verb == "fill") {
@@ -508,7 +520,7 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
         throw std::runtime_error{"no such route: " + route};
     }
     settle();
-    runFor(WindowEffTemplate::kSeconds);
+    waitForRest();
     return {};
 }
 
