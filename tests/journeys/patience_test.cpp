@@ -71,6 +71,20 @@ public:
         waitpid(pid_, &status, WUNTRACED);
     }
 
+    /// Until it has been on a processor again. The scheduler adds a wait to its figures only when the wait ends, so
+    /// a process starved past all its turns would show less than it waited.
+    void awaitItsTurn() const {
+        const auto turns = [this] {
+            std::ifstream in{fmt::format("/proc/{}/schedstat", pid_)};
+            long long onProcessor = 0;
+            long long waiting = 0;
+            long long slices = 0;
+            in >> onProcessor >> waiting >> slices;
+            return slices;
+        };
+        for (const long long before = turns(); turns() == before;) std::this_thread::sleep_for(1ms);
+    }
+
 private:
     /// Until it has reached its sleep: before that it may still be waiting for a processor to get there.
     void awaitSleep() const {
@@ -163,6 +177,7 @@ TEST_F(PatienceTest, CountsAHangAndNotTheWaitForAProcessor) {
         } else {
             const Patience patience{kPatience, other.pid()};
             std::this_thread::sleep_for(runs);
+            if (test.other == Other::WaitsForAProcessor) other.awaitItsTurn();
             isOver = patience.isOver();
             counted = patience.counted();
         }

@@ -372,11 +372,23 @@ protected:
         settle();
     }
 
+    /// Each frame moves the game's clock on by a frame's time, however little time it took; here the clock is kept
+    /// from running ahead of the wall's, so that what gives up on the game's clock (a connection, a request, the
+    /// store's goods) waits as long as on a device while the server, in the other process, is slow to answer.
     void waitRealTime(const std::function<bool()>& isDone) override {
         const Patience patience{kAnswerPatience, getppid()};
-        while (!isDone()) {
-            if (patience.isOver()) throw std::runtime_error{fmt::format("no answer in time ({})", patience.told())};
-            step();
+        const Millis gameStart = clock.now();
+        const auto start = std::chrono::steady_clock::now();
+        const auto isAhead = [&] {
+            return std::chrono::milliseconds{clock.now() - gameStart} > std::chrono::steady_clock::now() - start;
+        };
+        for (;;) {
+            // `isDone` is asked once a frame: some count the frames.
+            if (!isAhead()) {
+                if (isDone()) return;
+                if (patience.isOver()) throw std::runtime_error{fmt::format("no answer in time ({})", patience.told())};
+                step();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
     }
