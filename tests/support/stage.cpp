@@ -412,6 +412,18 @@ Rect keyOf(const Button& button) {
     return box;
 }
 
+/// Where a picture, if it is drawn over the text, hides a good part of it: it spans the middle of the text's letters
+/// and a third of their width at least.
+std::optional<Rect> hiddenPart(const Node& picture, const Node& text, const Rect& letters) {
+    const Rect box = picture.getWorldBox();
+    const double middle = letters.centre().y;
+    if (middle <= box.y || middle >= box.top()) return std::nullopt;
+    const auto shared = sharedBox(letters, box);
+    if (!shared || shared->width < letters.width / 3) return std::nullopt;
+    if (whyOutOfReach(picture, shared->centre()) || whyOutOfReach(text, shared->centre())) return std::nullopt;
+    return shared;
+}
+
 TextTarget& focusedField() {
     TextTarget* field = Director::get().keyboard().focused();
     if (!field) throw RigError{"no text field has the focus"};
@@ -557,6 +569,13 @@ void Stage::expectNoOverlaps(std::string_view where) const {
             if (layerOf(*text.node) != layerOf(*picture)) continue;
             if (AbstractAlter::around(*text.node) != AbstractAlter::around(*picture)) continue;
             if (slidesUnder(*text.node, *picture)) continue;
+            if (const auto hidden = hiddenPart(*picture, *text.node, text.box);
+                hidden && isDrawnAbove(*picture, *text.node)) {
+                ADD_FAILURE() << fmt::format("{}: the picture {} hides the text \"{}\" at ({:.0f}, {:.0f})", where,
+                                             describePicture(*picture), text.node->shownText(), hidden->centre().x,
+                                             hidden->centre().y);
+                continue;
+            }
             // A text within the picture's box stands on it as on a plate or a badge: a count, a level, a name.
             if (within(text.box, box)) continue;
             const auto shared = sharedBox(text.box, middle);
