@@ -15,8 +15,8 @@ namespace {
 
 namespace keys = texts::alliance;
 
-/// Markup characters in a name show as typed on both sides.
-constexpr const char* kName = "Hawks|50%<b>";
+/// Markup, quotes and Chinese in a name show as typed on both sides (twelve counted units at most).
+constexpr const char* kName = "\"鹰\"|5%<b>'";
 constexpr const char* kNotice = "<span class='red24'>50%</span> | all";
 
 /// Two players, each with a whole client of their own: one founds an alliance, the other finds it and applies.
