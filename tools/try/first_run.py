@@ -74,6 +74,8 @@ NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
 # Pop-ups whose buttons the walk leaves, but for the one that closes them: the choice of a server and of a language,
 # which lead back to the title screen.
 NOT_PRESSED = {"pop-up-from-SystemSetWindow-set2", "pop-up-from-SystemSetWindow-set4"}
+# Buttons that send what their field holds, and rightly do nothing while it is empty, as the walk leaves it.
+SEND_NOTHING_EMPTY = {("ChatWindow", "chatSend")}
 # Windows whose numbered buttons each lead somewhere else: every entry is tapped.
 MENUS = {"SystemSetWindow", "HelpWindow"}
 # The buttons of the windows' title bar: the same in every window, they are tapped in the first.
@@ -962,7 +964,8 @@ class Walk:
         if not opened:
             if inside:
                 self.settle()
-                self.nothing_changed(before, f"{inside} {button}")
+                if (inside, button) not in SEND_NOTHING_EMPTY:
+                    self.nothing_changed(before, f"{inside} {button}")
                 self.picture(f"{inside}-{button}")
             else:
                 self.led_nowhere.append(button)
