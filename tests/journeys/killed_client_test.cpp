@@ -1073,7 +1073,7 @@ Operation KilledClient::guideOperation() {
     const auto commander = [](int trial) { return fmt::format("Pilot{}", trial); };
     return {
         .name = "guide",
-        .options = {.followsTheGuide = true},
+        .options = {.followsTheGuide = true, .keepsTheServersTime = true},
         .prepare = [this] { server.as(victimId, [](Context context) { Player{context}.profile().guideIndex = 1; }); },
         // A new commander is led through the steps that the trials will follow, by the same taps.
         .rehearse =

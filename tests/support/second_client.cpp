@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +46,19 @@ namespace morvask::test {
 namespace {
 
 constexpr const char* kRoleVariable = "MORVASK_SECOND_CLIENT";
+/// In its temporary folder: the milliseconds of its clock, which it writes each frame.
+constexpr const char* kClockFile = "clock";
+
+/// The file's one number, shared by both processes; null when it cannot be mapped.
+std::int64_t* mapClock(const std::filesystem::path& path, bool creates) {
+    const int file = ::open(path.c_str(), creates ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR, 0644);
+    if (file < 0) return nullptr;
+    void* mapped = MAP_FAILED;
+    if (!creates || ftruncate(file, sizeof(std::int64_t)) == 0)
+        mapped = mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    close(file);
+    return mapped == MAP_FAILED ? nullptr : static_cast<std::int64_t*>(mapped);
+}
 /// The other side reads its commands here and writes its answers there.
 constexpr int kCommandFd = 3;
 constexpr int kAnswerFd = 4;
@@ -87,6 +102,11 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
     const auto certificate = folder_.path() / "trust.pem";
     std::ofstream{certificate} << server->identity().certificatePem;
     std::ofstream{folder_.path() / "update.pem"} << server->identity().updateKeys.publicPem;
+    if (options.keepsTheServersTime) {
+        theirClock_ = mapClock(folder_.path() / kClockFile, true);
+        if (!theirClock_) throw std::runtime_error{"no clock shared with the second client"};
+        std::atomic_ref{*theirClock_}.store(0);
+    }
     int commands[2];
     int answers[2];
     if (pipe(commands) != 0 || pipe(answers) != 0) throw std::runtime_error{"no pipes for the second client"};
@@ -162,6 +182,14 @@ SecondClient::~SecondClient() {
             ADD_FAILURE() << "the second client ended badly; it said:\n" << lastWords();
     }
     if (fromChild_ >= 0) close(fromChild_);
+    if (theirClock_) munmap(theirClock_, sizeof(std::int64_t));
+}
+
+void SecondClient::keepTime() {
+    if (!theirClock_) return;
+    const Millis theirs = std::atomic_ref{*theirClock_}.load();
+    if (const Millis ahead = theirs - rig_.clock.now(); ahead > 0)
+        rig_.clock.advance(static_cast<double>(ahead) / 1000);
 }
 
 std::string SecondClient::lastWords() const {
@@ -216,6 +244,7 @@ std::string SecondClient::ask(const std::string& command) {
                                                  patience.told(), lastWords())};
         }
         // The other client's requests reach this server, which only works while it is polled.
+        keepTime();
         server_.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
@@ -228,6 +257,7 @@ std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_po
     const Patience patience{deadline - std::chrono::steady_clock::now(), pid_};
     for (;;) {
         if (!answer) answer = takeAnswer("the command sent before the kill");
+        keepTime();
         server_.poll();
         // Once the command has ended, the moment awaited can no longer come.
         if (patience.isOver() || (isTime && (isTime() || answer))) break;
@@ -344,6 +374,7 @@ protected:
     void step() override {
         server.poll();
         stepFrame();
+        if (clock_) std::atomic_ref{*clock_}.store(clock.now());
     }
 
     /// Steps until the requests sent have had time to come back.
@@ -483,6 +514,8 @@ protected:
 
     int port_ = 0;
     std::string device_;
+    /// Where it tells the test's process its clock, when that keeps the server's time by it.
+    std::int64_t* clock_ = nullptr;
     RouteTable routeTable;
     std::optional<BGMgr> guideMgr{std::in_place};
 };
@@ -570,6 +603,8 @@ void SecondClientServes::TestBody() {
     startStage();
     port_ = std::stoi(parts.at(0));
     device_ = parts.at(3);
+    if (const char* folder = std::getenv("TMPDIR"))
+        clock_ = mapClock(std::filesystem::path{folder} / kClockFile, false);
     if (parts.at(8) == "1") {
         guideMgr.reset();
         guideMgr.emplace(guideSteps());

@@ -27,6 +27,10 @@ struct SecondClientOptions {
     bool tearsRecords = false;
     /// It runs the beginners' guide as the game does, from the home page on (which "open home" shows).
     bool followsTheGuide = false;
+    /// The server's clock is kept from falling behind this client's: each frame moves the client's clock on by a
+    /// frame's time, and an order that it sees end would else still run on the server, which then refuses the
+    /// building's next step. On a device the server's clock is the one ahead.
+    bool keepsTheServersTime = false;
     /// A command that a test has taught, run at each start before the first login: to make a client of its own kind.
     std::string atStart;
 };
@@ -95,6 +99,8 @@ public:
 
 private:
     std::optional<std::string> takeAnswer(const std::string& command);
+    /// Moves the rig's clock, and with it the server's, up to the other client's, when that is ahead.
+    void keepTime();
 
     ServicesRig& rig_;
     TestServer& server_;
@@ -107,6 +113,8 @@ private:
     std::string name_;
     /// A failure of its own has been reported already.
     bool hasFailed_ = false;
+    /// The other client's clock, which it writes each frame; null unless the server keeps its time.
+    std::int64_t* theirClock_ = nullptr;
 };
 
 /// The other side, as a command that a test teaches it sees it.
