@@ -39,6 +39,7 @@ bool RequestLane::send(ChannelIds channel, ByteArray body, bool isBackground, st
         this->onReply(ticket, channel, *request, reply);
     };
     adapter_->send(std::move(body), static_cast<int>(channel), {this, onReply});
+    if (requestSent) requestSent(channel, isBackground);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -70,6 +71,8 @@ public:
     int maskCount() const { return maskCount_; }
     /// Requests of every lane that wait for their reply and are not background ones, those past their time-out too.
     static int foregroundWaiting() { return foregroundWaiting_; }
+    /// Hears each request as it goes out, with its channel and whether it is a background one (the controls' log).
+    static inline std::function<void(ChannelIds, bool)> requestSent;
 
 private:
     using Ticket = std::uint64_t;

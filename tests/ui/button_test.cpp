@@ -4,11 +4,13 @@
 
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
+#include "support/log_watch.h"
 #include "support/stage.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/input/ime_tools.h"
 #include "ui/input/my_edit_box.h"
 #include "ui/input/slider.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask::test {
 namespace {
@@ -91,6 +93,23 @@ TEST_F(ButtonTest, ASwitchFlipsOnClicksButNotWhenRelabelled) {
     toggle->setSelectedText("Yes");
     tap("Yes");
     EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(ButtonTest, WithTheControlsLoggedASwitchTellsEachFlipOnce) {
+    LogWatch log;
+    setLogsControls(true);
+    const auto toggle = scene().add<SwitchButton>();
+    toggle->setName("music");
+    toggle->setPosition({100, 100});
+    tap("Off");
+    toggle->setIsSelected(true);
+    toggle->setIsSelected(false);
+    setLogsControls(false);
+    std::vector<std::string> flips;
+    std::ranges::copy_if(log.lines(), std::back_inserter(flips),
+                         [](const std::string& line) { return line.find("<ToggleButton>: ") != line.npos; });
+    EXPECT_THAT(flips, ElementsAre(testing::HasSubstr("<ToggleButton>: music is on"),
+                                   testing::HasSubstr("<ToggleButton>: music is off")));
 }
 
 TEST_F(ButtonTest, ARadioGroupKeepsExactlyOneSelected) {

@@ -278,6 +278,10 @@ TEST_F(WindowManagerTest, TheOtherControlsInSightAreTheFieldsAndTilesThatTakeATa
     // The window itself takes a tap: a tap closes it.
     EXPECT_EQ(otherControlsInSight(*window),
               "320,480=Form;200,800=account;100,550=chapter1;100,100=panel;20,20=button");
+    // The fields among them are named apart, so that a walk taps only the tiles.
+    EXPECT_EQ(fieldsAmongThem(*window), "; fields account");
+    field->setVisible(false);
+    EXPECT_EQ(fieldsAmongThem(*window), "");
 }
 
 }  // namespace

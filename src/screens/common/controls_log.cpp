@@ -18,12 +18,17 @@ ControlsLog::ControlsLog() : rested_{TouchDispatcher::releaseCount()}, seen_{res
     ListView::itemsLaidOut = [](const ListView& list) {
         if (list.getItemCount() > 0 && !isStaggering(&list)) logButtonsOfList(list);
     };
+    RequestLane::requestSent = [](ChannelIds channel, bool isBackground) {
+        logInfo("<RequestLane>: a {}request on channel {} is sent", isBackground ? "background " : "",
+                static_cast<int>(channel));
+    };
     frames_.interval({this, &ControlsLog::everyFrame}, 0);
 }
 
 ControlsLog::~ControlsLog() {
     TouchDispatcher::logsReleases = false;
     ListView::itemsLaidOut = nullptr;
+    RequestLane::requestSent = nullptr;
 }
 
 bool ControlsLog::isBusy() {

@@ -1,10 +1,12 @@
 #include "screens/common/count_slider.h"
 
+#include "base/log.h"
 #include "engine/scene/rel.h"
 #include "ui/buttons/button.h"
 #include "ui/input/slider.h"
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -77,6 +79,7 @@ void CountSlider::pick(int count) {
     if (count < 1 || count > most_ || count == count_) return;
     count_ = count;
     showCount();
+    if (logsControls()) logInfo("<CountSlider>: the count is {}", count_);
     onChange_(count_);
 }
 

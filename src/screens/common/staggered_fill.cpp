@@ -72,8 +72,8 @@ void logButtonsOfList(const ListView& list) {
     logInfo("<ListView>: a list of {} is filled; buttons at {} of {:.0f}x{:.0f}", name, buttonsInSight(*layer),
             screen.width, screen.height);
     if (const std::string others = otherControlsInSight(*layer); !others.empty()) {
-        logInfo("<ListView>: a list of {} has other controls at {} of {:.0f}x{:.0f}", name, others, screen.width,
-                screen.height);
+        logInfo("<ListView>: a list of {} has other controls at {} of {:.0f}x{:.0f}{}", name, others, screen.width,
+                screen.height, fieldsAmongThem(*layer));
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/scene/rel.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
 #include "ui/ui_texts.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 
@@ -31,6 +33,7 @@ void ToggleButton::touchEnded(const Touch& touch) {
 void ToggleButton::setIsSelected(bool selected) {
     if (std::exchange(isSelected_, selected) == selected) return;
     showState();
+    if (logsControls()) logInfo("<ToggleButton>: {} is {}", buttonName(*this), selected ? "on" : "off");
     dispatchEvent(CHANGE, *this);
 }
 

@@ -120,8 +120,8 @@ void AbstractAlter::onEnter() {
         logInfo("<PopUp>: {} has buttons at {} of {:.0f}x{:.0f}", shownName(), buttonsInSight(*this), screen.width,
                 screen.height);
         if (const std::string others = otherControlsInSight(*this); !others.empty()) {
-            logInfo("<PopUp>: {} has other controls at {} of {:.0f}x{:.0f}", shownName(), others, screen.width,
-                    screen.height);
+            logInfo("<PopUp>: {} has other controls at {} of {:.0f}x{:.0f}{}", shownName(), others, screen.width,
+                    screen.height, fieldsAmongThem(*this));
         }
     };
     uiEffContainer_->runAction(popOpen().then({this, shown}));

@@ -36,6 +36,10 @@ void logButtonsOfTab(const SwitchButtonContainer& strip, int index) {
     const Size screen = visibleSize();
     logInfo("<SwitchButtonContainer>: tab {} shows buttons at {} of {:.0f}x{:.0f}", index, buttonsInSight(*layer),
             screen.width, screen.height);
+    if (const std::string others = otherControlsInSight(*layer); !others.empty()) {
+        logInfo("<SwitchButtonContainer>: tab {} shows other controls at {} of {:.0f}x{:.0f}{}", index, others,
+                screen.width, screen.height, fieldsAmongThem(*layer));
+    }
 }
 
 /// Where the tabs of a strip that lies in another strip's page stand, for the strip's page shows only the tabs of the

@@ -71,26 +71,38 @@ void collect(const Node& node, const Node* passedOver, std::vector<Handle<Node>>
     for (const NodePtr& child : node.getChildren()) collect(*child, passedOver, found);
 }
 
-void collectOthers(const Node& node, std::vector<std::string>& found) {
+/// The other controls as "x,y=name"; with `fieldsOnly`, only the names of the text fields among them.
+void collectOthers(const Node& node, std::vector<std::string>& found, bool fieldsOnly) {
     if (!node.isVisible() || dynamic_cast<const AbstractSwitchButton*>(&node)) return;
     if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
         // A button is logged with the buttons, and what lies inside it takes no tap of its own.
         if (widget->getPressBehaviour()) return;
-        const bool takesTaps = dynamic_cast<const EditBox*>(widget) != nullptr || widget->hasTouchEventListeners();
+        const bool isField = dynamic_cast<const EditBox*>(widget) != nullptr;
+        const bool takesTaps = isField || widget->hasTouchEventListeners();
         // A layer that takes a tap may hold fields and tiles of its own (a pop-up closed by a tap on it).
         if (const Vec2 middle = node.getWorldBox().centre(); takesTaps && isReachable(*widget, middle, nullptr)) {
-            found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(node)));
+            if (!fieldsOnly) {
+                found.push_back(fmt::format("{:.0f},{:.0f}={}", middle.x, middle.y, nameOf(node)));
+            } else if (isField) {
+                found.push_back(nameOf(node));
+            }
         }
     }
-    for (const NodePtr& child : node.getChildren()) collectOthers(*child, found);
+    for (const NodePtr& child : node.getChildren()) collectOthers(*child, found, fieldsOnly);
 }
 
 }  // namespace
 
 std::string otherControlsInSight(const Node& root) {
     std::vector<std::string> found;
-    collectOthers(root, found);
+    collectOthers(root, found, false);
     return fmt::format("{}", fmt::join(found, ";"));
+}
+
+std::string fieldsAmongThem(const Node& root) {
+    std::vector<std::string> found;
+    collectOthers(root, found, true);
+    return found.empty() ? std::string{} : fmt::format("; fields {}", fmt::join(found, ","));
 }
 
 std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedOver) {

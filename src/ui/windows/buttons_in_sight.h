@@ -21,6 +21,9 @@ std::vector<Handle<Node>> reachableButtons(const Node& root, const Node* passedO
 /// The controls inside `root` that take a tap but are no buttons, in the same form: text fields, and tiles that
 /// listen to a tap themselves (a chapter, a stage).
 std::string otherControlsInSight(const Node& root);
+/// What ends a log line of the other controls: "; fields " and the names of those that are text fields, joined by
+/// ",", or nothing when none is.
+std::string fieldsAmongThem(const Node& root);
 /// How the log names a button.
 std::string buttonName(const Node& button);
 

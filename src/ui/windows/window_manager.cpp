@@ -113,8 +113,8 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
         logInfo("<WindowManager>: {} has buttons at {} of {:.0f}x{:.0f}", window.getClassName(), buttonsInSight(window),
                 screen.width, screen.height);
         if (const std::string others = otherControlsInSight(window); !others.empty()) {
-            logInfo("<WindowManager>: {} has other controls at {} of {:.0f}x{:.0f}", window.getClassName(), others,
-                    screen.width, screen.height);
+            logInfo("<WindowManager>: {} has other controls at {} of {:.0f}x{:.0f}{}", window.getClassName(), others,
+                    screen.width, screen.height, fieldsAmongThem(window));
         }
     }
     dispatchEvent(EVENT_OPEN_COMPLETE, window);

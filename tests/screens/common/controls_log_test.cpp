@@ -99,12 +99,14 @@ TEST_F(ControlsLogTest, ATapComesToRestOnlyOnceTheReplyItAwaitsAndThePopUpItOpen
                              "end of the tap that brought them";
     EXPECT_THAT(fetched[rows], testing::AllOf(testing::HasSubstr("=row1;"), testing::HasSubstr("=row3")));
     EXPECT_GT(indexOf(fetched, "comes to rest"), rows);
+    EXPECT_GT(indexOf(fetched, "<RequestLane>: a request on channel "), ends) << "the tap's doing names the request";
 
     const std::vector<std::string> asked = tapToRest("ask");
     const long shown = indexOf(asked, "<PopUp>: a pop-up is shown");
     ASSERT_GT(shown, 0);
     EXPECT_GT(indexOf(asked, "comes to rest"), indexOf(asked, "<PopUp>: a pop-up has buttons at "));
     EXPECT_EQ(indexOf(asked, "a list of Board is filled"), -1) << "nothing changed in the list";
+    EXPECT_EQ(indexOf(asked, "<RequestLane>: "), -1) << "a question asks nothing of the server";
 
     closePopups();
     const std::vector<std::string> idle = tapToRest(Vec2{600, 40});
