@@ -98,6 +98,8 @@ using devserver::Context;
 using devserver::Player;
 
 constexpr int kQuickTrials = 3;
+/// Far beyond a trial, even on a server whose clock keeps up with the client's: the held reply goes with the kill.
+constexpr double kHeldReplySeconds = 3600;
 
 /// A third of the trials are killed at a worst moment; where an operation has two, they take turns.
 bool isFirstWorstMoment(int trial) {
@@ -635,8 +637,7 @@ struct Operation {
     /// Once, when the killed client's player exists, before it logs in again.
     std::function<void()> prepare = [] {};
     /// Once, after `prepare`, with the client that the first trial will kill: to learn where the trials start from.
-    /// It is told how many trials follow.
-    std::function<void(SecondClient& victim, int trials)> rehearse = [](SecondClient&, int) {};
+    std::function<void(SecondClient& victim)> rehearse = [](SecondClient&) {};
     /// How long the uncut command of that trial takes, where the trials' commands differ; the kills fall up to a tenth
     /// beyond it. Else the first trial's, which runs whole, tells.
     std::function<std::chrono::steady_clock::duration(int trial)> wholeOf;
@@ -648,8 +649,11 @@ struct Operation {
     std::string ready;
     std::function<std::string(int trial)> command;
     /// The requests of its kind that the server has handled. A third of the trials end the moment the server has
-    /// handled one more: it has done what it was asked, and the client has not heard.
-    std::function<int()> requestsHandled;
+    /// handled one more: it has done what it was asked, and the client has not heard, as its reply is held back.
+    struct Requests {
+        std::function<int()> handled;
+        std::function<void()> holdNextReply;
+    } requests;
     /// The moment at which it hurts most to be killed, for an operation that sends no request. With both, the two
     /// take turns, this one first (`isFirstWorstMoment`).
     std::function<bool()> isWorstMoment;
@@ -673,7 +677,7 @@ protected:
         victimId = victim->playerId();
         operation.prepare();
         victim = std::make_unique<SecondClient>(*this, server, kDevice, optionsOf(operation));
-        operation.rehearse(*victim, trials);
+        operation.rehearse(*victim);
 
         std::vector<std::string> failures;
         const auto checkAfterRestart = [&](int trial, bool answered) {
@@ -703,10 +707,10 @@ protected:
         checkAfterRestart(0, true);
 
         std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(operation.name))};
+        const auto uncutOf = [&](int trial) { return operation.wholeOf ? operation.wholeOf(trial) : whole; };
         const auto delay = [&](int trial) {
-            const auto uncut = operation.wholeOf ? operation.wholeOf(trial) : whole;
             return std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
-                0, std::chrono::duration_cast<std::chrono::microseconds>(uncut).count() * 11 / 10}(random)};
+                0, std::chrono::duration_cast<std::chrono::microseconds>(uncutOf(trial)).count() * 11 / 10}(random)};
         };
         int answers = 0;
         int worstTrials = 0;
@@ -715,26 +719,33 @@ protected:
             begin(trial);
             const bool atWorst = trial % 3 == 0;
             std::function<bool()> isTime;
-            if (atWorst && operation.isWorstMoment && (!operation.requestsHandled || isFirstWorstMoment(trial))) {
+            if (atWorst && operation.isWorstMoment && (!operation.requests.handled || isFirstWorstMoment(trial))) {
                 isTime = operation.isWorstMoment;
             } else if (atWorst) {
-                isTime = [&operation, handled = operation.requestsHandled()] {
-                    return operation.requestsHandled() > handled;
+                operation.requests.holdNextReply();
+                isTime = [&operation, handled = operation.requests.handled()] {
+                    return operation.requests.handled() > handled;
                 };
             }
             bool hasCome = false;
             if (isTime) isTime = [isAt = std::move(isTime), &hasCome] { return hasCome = isAt(); };
             victim->send(operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
-            const auto deadline = atWorst ? now + std::chrono::seconds{30} : now + delay(trial);
+            const auto deadline = atWorst ? now + std::max<std::chrono::steady_clock::duration>(
+                                                      std::chrono::seconds{30}, 2 * uncutOf(trial))
+                                          : now + delay(trial);
             const bool answered = victim->kill(deadline, isTime).has_value();
+            // A reply held for a request that never left would else meet the next trial's.
+            server.forgetFaults();
             answers += answered;
             worstTrials += atWorst;
             worstMoments += hasCome;
-            // An operation that never came to its worst moment, nor to its end, stopped on the way.
-            if (atWorst && !hasCome && !answered)
-                failures.push_back(
-                    fmt::format("{} trial {}: neither its worst moment nor its end came", operation.name, trial));
+            // A trial that waited for its worst moment and was killed elsewhere tried nothing of what it was for: the
+            // operation ended without passing there, or stopped on the way.
+            if (atWorst && !hasCome) {
+                failures.push_back(fmt::format("{} trial {}: its worst moment did not come{}", operation.name, trial,
+                                               answered ? " before its end" : ", nor its end"));
+            }
             operation.afterKill(trial);
             checkAfterRestart(trial, answered);
         }
@@ -756,8 +767,9 @@ protected:
     }
 
     template <class Request>
-    std::function<int()> handled() {
-        return [this] { return server.count<Request>(); };
+    Operation::Requests handled() {
+        return {.handled = [this] { return server.count<Request>(); },
+                .holdNextReply = [this] { server.next<Request>({.delaySeconds = kHeldReplySeconds}); }};
     }
 
     /// Reads the killed client's player on the server.
@@ -945,10 +957,12 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
                     .atStart = fault == PurchaseFault::LeftUnfinished ? "unfinishing" : ""},
         // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
         .prepare =
-            [this] {
+            [this, fault] {
                 server.as(victimId, [](Context context) {
                     Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
                 });
+                // A server that credits a receipt again when the client, not having heard, sends it again.
+                server->faults.creditsReceiptsAgain = fault == PurchaseFault::CreditsTwice;
             },
         .before =
             [this, state, folder](int) {
@@ -958,21 +972,14 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
         .ready = "store",
         // Half the kills at a worst moment come right after the payment, before the store has told the game.
         .command = [](int trial) { return std::string{isFirstWorstMoment(trial) ? "buy\tpause" : "buy"}; },
-        .requestsHandled = handled<protocol::PayGoods>(),
+        .requests = handled<protocol::PayGoods>(),
         .isWorstMoment = [state, folder] { return paymentsIn(folder) > state->payments; },
         .afterKill =
-            [this, state, folder, fault](int trial) {
+            [state, folder, fault](int trial) {
                 state->hasPaid = paymentsIn(folder) > state->payments;
                 if (trial == 0) return;
                 // A store that keeps its unfinished purchases in memory only.
                 if (fault == PurchaseFault::StoreForgets) fs::remove_all(folder / "cashier");
-                // A server that credits the purchase again.
-                if (fault != PurchaseFault::CreditsTwice) return;
-                server.as(victimId, [&](Context context) {
-                    Player player{context};
-                    if (player.profile().gems > state->gems)
-                        player.profile().gems += player.profile().gems - state->gems;
-                });
             },
         .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
             const auto shown = StringUtils::split(restarted.ask("buy?"), " ");
@@ -1016,7 +1023,7 @@ Operation KilledClient::drawOperation() {
             },
         .before = [before, holdings](int) { *before = holdings(); },
         .command = [](int) { return std::string{"draw"}; },
-        .requestsHandled = handled<protocol::Lottery>(),
+        .requests = handled<protocol::Lottery>(),
         .check = [before, holdings](int, bool answered, SecondClient& restarted) -> std::string {
             const Holdings now = holdings();
             const std::int64_t charged = before->at(0) - now.at(0);
@@ -1075,11 +1082,11 @@ Operation KilledClient::guideOperation() {
         .name = "guide",
         .options = {.followsTheGuide = true, .keepsTheServersTime = true},
         .prepare = [this] { server.as(victimId, [](Context context) { Player{context}.profile().guideIndex = 1; }); },
-        // A new commander is led through the steps that the trials will follow, by the same taps.
+        // A new commander is led through every step, by the same taps as the trials: however few trials follow, a
+        // step that leaves the player stuck is found.
         .rehearse =
-            [this, state](SecondClient& victim, int trials) {
-                const int last = std::min(kGuideStepCount, guideStepOf(0) + trials);
-                for (int position = 1; position <= last; ++position) {
+            [this, state](SecondClient& victim) {
+                for (int position = 1; position <= kGuideStepCount; ++position) {
                     server.as(victimId, [&](Context context) {
                         state->starts.push_back(context.state<devserver::PlayerState>());
                         state->starts.back().record.profile.guideIndex = position;
@@ -1131,7 +1138,7 @@ Operation KilledClient::guideOperation() {
             },
         .startsAfresh = true,
         .command = [commander](int trial) { return "guide\t" + commander(trial); },
-        .requestsHandled = handled<protocol::SetGuideStepIndex>(),
+        .requests = handled<protocol::SetGuideStepIndex>(),
         .check = [this, state](int, bool answered, SecondClient& restarted) -> std::string {
             const int now = onVictim([](Player& player) { return player.profile().guideIndex; });
             const auto [before, after, between] = state->saves;
@@ -1172,7 +1179,7 @@ Operation KilledClient::mailOperation() {
                 state->palName = pal.record.profile.name;
             },
         .command = [state](int trial) { return fmt::format("mail\t{}\tTrial {}", state->palName, trial); },
-        .requestsHandled = handled<protocol::SendMail>(),
+        .requests = handled<protocol::SendMail>(),
         .check = [this, state, titled](int trial, bool answered, SecondClient&) -> std::string {
             const std::string title = fmt::format("Trial {}", trial);
             const int received = titled(state->pal, MailBoxIndex::Common, title);
@@ -1215,7 +1222,7 @@ Operation KilledClient::donationOperation() {
                 });
             },
         .command = [](int) { return std::string{"donate"}; },
-        .requestsHandled = handled<protocol::ScienceDonate>(),
+        .requests = handled<protocol::ScienceDonate>(),
         .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
             std::int64_t gems = 0;
             std::int64_t contribution = 0;
@@ -1276,6 +1283,14 @@ TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {
     auto operation = settingsOperation();
     operation.options.tearsRecords = true;
     EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the sound's record was left torn")));
+}
+
+TEST_F(KilledClient, FailsATrialThatNeverReachesItsWorstMoment) {
+    auto operation = settingsOperation();
+    operation.isWorstMoment = [] { return false; };
+    // The third waits for it, and the settings are written meanwhile.
+    EXPECT_THAT(tryKilling(operation, 3),
+                testing::ElementsAre(testing::HasSubstr("trial 3: its worst moment did not come before its end")));
 }
 
 TEST_F(KilledClient, CatchesAnUpdateMovedIntoItsFolderAFileAtATime) {

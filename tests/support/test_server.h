@@ -48,6 +48,9 @@ public:
         faults_.emplace(kindOf(Request::kOperation), fault);
     }
 
+    /// Forgets the faults that no request has met yet.
+    void forgetFaults() { faults_.clear(); }
+
     /// How many requests of that kind have arrived.
     template <class Request>
     int count() {

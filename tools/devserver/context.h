@@ -30,6 +30,12 @@ T& require(T* found, ReturnCode otherwise) {
     return *found;
 }
 
+/// Faults that the server makes only when a test turns them on, to show that the test catches them.
+struct DeliberateFaults {
+    /// A store's receipt is credited each time it comes, as by a server that keeps no note of what it has credited.
+    bool creditsReceiptsAgain = false;
+};
+
 /// One request or tick: all of it happens, or none.
 struct Transaction {
     static constexpr Id kEveryone = -1;
@@ -51,6 +57,7 @@ struct Transaction {
     /// Set by a login: the player whom the connection belongs to from now on.
     std::optional<Id> loggedIn;
     NewPlayers newPlayers{};
+    DeliberateFaults faults{};
 };
 
 /// A transaction as seen for one player; player 0 is the world. The server's zone is UTC.

@@ -69,6 +69,7 @@ void DevServer::transact(Id playerId, const std::function<void(Context)>& work) 
 Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work) {
     Transaction transaction{router_, store_, random_, clock_.now() / 1000};
     transaction.newPlayers = newPlayers;
+    transaction.faults = faults;
     for (const auto& [connection, session] : sessions_) {
         if (session.playerId != kWorld) transaction.online.insert(session.playerId);
     }

@@ -56,6 +56,8 @@ public:
     std::function<Fault(ChannelIds, const ByteArray&)> interfere;
     /// From the options; for the players made from now on.
     NewPlayers newPlayers;
+    /// All off, unless a test turns one on.
+    DeliberateFaults faults;
 
 private:
     using ConnectionId = TlsListener::ConnectionId;

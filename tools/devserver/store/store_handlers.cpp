@@ -91,7 +91,7 @@ PayGoods::Reply checkReceipt(Context context, const PayGoods& request) {
 
     if (const auto credited = context.store().findName(kTransactions, receipt->transactionId)) {
         require(*credited == context.playerId(), PayGoods::kRejected);
-        return {};
+        if (!context.transaction().faults.creditsReceiptsAgain) return {};
     }
     context.store().setName(kTransactions, receipt->transactionId, context.playerId());
     context.advance();
