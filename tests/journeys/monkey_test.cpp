@@ -16,11 +16,15 @@
 #include "game/connection/net_manager.h"
 #include "game/player/user_info.h"
 #include "home_journey.h"
+#include "platform/deployment.h"
 #include "rules/city/city_rules.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
+#include "screens/common/guide/bg_mgr.h"
+#include "screens/common/guide/guide_hollow_mask.h"
 #include "screens/common/guide/guide_hooks.h"
 #include "screens/guide/create_player_window.h"
+#include "services/data_storage.h"
 #include "support/mirror.h"
 #include "support/type_name.h"
 #include "support/windows.h"
@@ -45,7 +49,8 @@ constexpr const char* kNamedAlready = "不能修改玩家角色名";
 /// may rightly differ from the server's until the next login; the stretch after it starts from a login and ends by
 /// comparing the models with what a fresh login brings.
 constexpr int kStretchSteps = 250;
-/// How often, in hundredths, a step leaves the screen on show for a window of the list, while no guide runs.
+/// How often, in hundredths, a step leaves the screen on show for a window of the list, or, while the guide runs,
+/// taps what it points at.
 constexpr int kJumpPercent = 5;
 /// How often a jump is tried again after the window could not be opened there, before the window is given up.
 constexpr int kJumpTries = 3;
@@ -76,6 +81,8 @@ private:
 enum class Monkey { MeetsTheGuide, New, Veteran };
 
 constexpr std::array kPlayerNames{"guide", "new", "veteran"};
+/// The builds a game may play: the desktop's, which takes no payments, and the App Store's, whose store opens.
+constexpr std::array kPlatformNames{"desktop", "ios"};
 
 const char* fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -102,6 +109,10 @@ struct Game {
     int shares = 1;
     /// Or else, when not empty, the only windows that it jumps to.
     std::vector<std::string_view> windows = {};
+    /// The build it plays, or the seed's. On the App Store's the store's windows join the list.
+    std::optional<TargetPlatform> platform = {};
+    /// A game that once failed, played by the rules of the monkey that found it (`KeptGame`).
+    bool isKept = false;
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -118,13 +129,20 @@ protected:
         const char* screenName = fromEnvironment("MORVASK_MONKEY_SCREEN");
         const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
+        isKept_ = game.isKept;
+        settings.platform = game.platform.value_or(seed_ / 18 % 2 == 1 ? TargetPlatform::Ios : TargetPlatform::Desktop);
+        const bool takesPayments = settings.platform == TargetPlatform::Ios;
         SCOPED_TRACE(
             fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={} "
-                        "MORVASK_MONKEY_PLAYER={}",
-                        seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)]));
-        static const std::vector<WindowOpening> windows = everyWindowAndTab();
-        for (std::size_t index = game.share; index < windows.size(); index += game.shares) {
-            const WindowOpening& window = windows[index];
+                        "MORVASK_MONKEY_PLAYER={} MORVASK_MONKEY_PLATFORM={}",
+                        seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)],
+                        kPlatformNames[takesPayments]));
+        // The kept games jump over the list they jumped over when they were kept.
+        windows_ = isKept_ ? everyWindow() : everyWindowAndTab();
+        if (takesPayments && !isKept_)
+            windows_.insert(windows_.end(), sellingWindows().begin(), sellingWindows().end());
+        for (std::size_t index = game.share; index < windows_.size(); index += game.shares) {
+            const WindowOpening& window = windows_[index];
             if (game.windows.empty() || std::ranges::count(game.windows, window.name) > 0) slice_.push_back(&window);
         }
         ASSERT_FALSE(slice_.empty()) << "no window of the list goes by those names";
@@ -154,8 +172,12 @@ protected:
             SCOPED_TRACE("step " + std::to_string(step));
             logInfo("<Monkey>: step {}", step);
             if (step > 0 && step % kStretchSteps == 0) endStretch(step / kStretchSteps);
-            if (below(100) < kJumpPercent && mayJump()) {
+            if (isReloginOwed_) makeOwedRelogin();
+            const bool leaps = below(100) < kJumpPercent;
+            if (leaps && mayJump()) {
                 jump();
+            } else if (leaps && mayFollowTheGuide()) {
+                followTheGuide();
             } else {
                 act();
             }
@@ -178,9 +200,10 @@ protected:
             EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
         }
         std::cout << fmt::format(
-            "{} steps, {} requests, {} jumps, {} model checks, no guide from step {}, {} places: "
-            "{}\n",
-            game.steps, requests_, jumps_, modelChecks_, guideEnd_, visited_.size(), fmt::join(visited_, ", "));
+            "{} steps, {} requests, {} jumps, {} model checks, {} taps where the guide pointed, no guide from step {}, "
+            "{} places: {}\n",
+            game.steps, requests_, jumps_, modelChecks_, guideFollows_, guideEnd_, visited_.size(),
+            fmt::join(visited_, ", "));
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
         if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
@@ -301,6 +324,25 @@ private:
     /// A player under the guide goes where it leads; the login view has no windows to open.
     bool mayJump() const { return !slice_.empty() && !guide::isRunning() && !isAtLogin() && !isHeldInPlace(); }
 
+    /// While the guide runs, its veil lets a touch through its one opening only: a player opens the windows that the
+    /// guide leads to by tapping what it points at, in the steps that would jump; or skips the guide, which the random
+    /// taps do now and then. The kept games did not follow it.
+    bool mayFollowTheGuide() const { return !isKept_ && guide::isRunning(); }
+
+    void followTheGuide() {
+        const auto mask = BGMgr::get().getHollowMask();
+        if (!mask || !mask->getParent() || !mask->followed() || mask->getHollowAreas().size() != 1) return act();
+        const HollowMask::Polygon& points = mask->getHollowAreas().front();
+        Vec2 sum;
+        for (const Vec2 point : points) sum = sum + point;
+        const Vec2 middle = sum / static_cast<double>(points.size());
+        // The opening follows its control every frame; one that has not caught up yet opens onto something else.
+        if (!mask->followed()->getWorldBox().contains(middle)) return act();
+        logInfo("<Monkey>: taps where the guide points, {}", nameOf(*mask->followed()));
+        ++guideFollows_;
+        tap(middle);
+    }
+
     /// Whether the player is in a battle or naming the commander, which no button leaves before its end.
     bool isHeldInPlace() const {
         return !all<FightWindow>().empty() || !all<FightLoading>().empty() || !all<CreatePlayerWindow>().empty();
@@ -385,8 +427,34 @@ private:
         passTime(kGiveUpSkip);
         runFor(1);
         if (stretch % 2 == 1) compareModels();
-        if (cutsSinceLogin_ > 0 && !guide::isRunning() && !isAtLogin()) relogin();
-        mayCut_ = stretch % 2 == 1;
+        if (cutsSinceLogin_ > 0) {
+            if (mayRelogin()) {
+                relogin();
+            } else {
+                // Or else the cuts outlive the next stretch, which cuts nothing, and its comparison is left out.
+                isReloginOwed_ = !isKept_;
+            }
+        }
+        // The kept games cut in the stretches that the monkey which found them cut.
+        mayCut_ = stretch % 2 == (isKept_ ? 0 : 1);
+        misbehave();
+    }
+
+    /// A silent login again, which a running guide (sent back to the login view by the lost connection) or the login
+    /// view itself would not make.
+    bool mayRelogin() const { return !guide::isRunning() && !isAtLogin(); }
+
+    /// The login that the end of a stretch could not make, once the guide is over or the game has left the login view
+    /// without one, on a server that behaves and once every wait has ended, as at the end of a stretch.
+    void makeOwedRelogin() {
+        if (cutsSinceLogin_ == 0) return void(isReloginOwed_ = false);
+        if (!mayRelogin()) return;
+        isReloginOwed_ = false;
+        logInfo("<Monkey>: logs in again after the cuts of the last stretch");
+        server.otherwise = nullptr;
+        passTime(kGiveUpSkip);
+        runFor(1);
+        relogin();
         misbehave();
     }
 
@@ -394,9 +462,19 @@ private:
     /// view), at the login view, in a battle or at the naming of the commander; left out after cuts since the last
     /// login, which may rightly leave the models apart from the server's.
     void compareModels() {
+        // The monkey that found the kept games did not count a comparison left out for cuts.
+        if (isKept_ && cutsSinceLogin_ > 0) return;
         ++comparisonsDue_;
-        if (guide::isRunning() || isAtLogin() || isHeldInPlace()) return void(++comparisonsBarred_);
-        if (cutsSinceLogin_ == 0) checkModels();
+        if (guide::isRunning() || isAtLogin() || isHeldInPlace()) {
+            logInfo("<Monkey>: no comparison where the game stands");
+            return void(++comparisonsBarred_);
+        }
+        if (cutsSinceLogin_ > 0) {
+            logInfo("<Monkey>: no comparison after {} cuts since the login", cutsSinceLogin_);
+            return;
+        }
+        logInfo("<Monkey>: compares the models with a fresh login's");
+        checkModels();
     }
 
     /// The models against those of a fresh login, from the home page.
@@ -404,6 +482,13 @@ private:
         ++modelChecks_;
         // A page sends what it changed as it closes, as the settings do.
         closeAll(*this);
+        // A purchase whose receipt the server has not answered, the request refused or dropped, is handed in again by
+        // the next login, which credits it: the comparison starts from that login.
+        if (!DataStorage::getIapReceipts(UserInfo::get().id).empty()) {
+            logInfo("<Monkey>: logs in to hand in the receipts the device keeps");
+            relogin();
+            waitForQuiet(*this);
+        }
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
@@ -438,12 +523,16 @@ private:
 
     std::uint32_t seed_ = 0;
     Monkey player_ = Monkey::New;
+    bool isKept_ = false;
+    /// The windows it may jump to, of which `slice_` is its share.
+    std::vector<WindowOpening> windows_;
     std::mt19937 moves_;
     std::mt19937 faults_;
     Owner listening_;
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
+    int guideFollows_ = 0;
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
     int comparisonsBarred_ = 0;
@@ -451,6 +540,7 @@ private:
     int guideEnd_ = -1;
     bool mayCut_ = false;
     int cutsSinceLogin_ = 0;
+    bool isReloginOwed_ = false;
     std::map<int, int> unreadCuts_;
     std::set<ChannelIds> faultedSinceLogin_;
     std::vector<const WindowOpening*> slice_;
@@ -463,7 +553,8 @@ private:
 
 /// The game that MORVASK_MONKEY_STEPS asks for (`./test --monkey STEPS [SEED]`), with MORVASK_MONKEY_SEED,
 /// MORVASK_MONKEY_PLAYER ("guide", "new", "veteran"), MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") and
-/// MORVASK_MONKEY_SCREEN ("short", "tall"). It jumps to every window of the list.
+/// MORVASK_MONKEY_SCREEN ("short", "tall") and MORVASK_MONKEY_PLATFORM ("desktop", "ios": the App Store's build, whose
+/// store opens). It jumps to every window of the list.
 TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
     const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", 0));
     if (steps == 0) GTEST_SKIP() << "MORVASK_MONKEY_STEPS chooses a game";
@@ -473,11 +564,22 @@ TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
         ASSERT_NE(found, kPlayerNames.end()) << "MORVASK_MONKEY_PLAYER is one of " << fmt::format("{}", kPlayerNames);
         player = static_cast<Monkey>(found - kPlayerNames.begin());
     }
-    playAtRandom({.seed = numberFromEnvironment("MORVASK_MONKEY_SEED", 1), .steps = steps, .player = player});
+    std::optional<TargetPlatform> platform;
+    if (const char* name = fromEnvironment("MORVASK_MONKEY_PLATFORM")) {
+        const auto found = std::ranges::find(kPlatformNames, std::string_view{name});
+        ASSERT_NE(found, kPlatformNames.end())
+            << "MORVASK_MONKEY_PLATFORM is one of " << fmt::format("{}", kPlatformNames);
+        platform = found == kPlatformNames.begin() ? TargetPlatform::Desktop : TargetPlatform::Ios;
+    }
+    playAtRandom({.seed = numberFromEnvironment("MORVASK_MONKEY_SEED", 1),
+                  .steps = steps,
+                  .player = player,
+                  .platform = platform});
 }
 
 /// The games that every run of the suite plays, side by side: two new players who meet the guide, one who starts
-/// past it, and veterans who share out the windows of the list between them and must open each of their share.
+/// past it, and veterans on the App Store's build who share out the windows of the list, the store's among them, and
+/// must open each of their share.
 struct SuiteGame {
     std::uint32_t seed;
     Monkey player;
@@ -504,8 +606,12 @@ class MonkeyShares : public MonkeyJourney, public testing::WithParamInterface<in
 TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
     const SuiteGame& share = kSuiteGames.at(GetParam());
     const int veteran = GetParam() - (static_cast<int>(kSuiteGames.size()) - kVeterans);
-    Game game{.seed = share.seed, .steps = share.steps, .player = share.player};
-    if (veteran >= 0) game = {share.seed, share.steps, share.player, veteran, kVeterans};
+    Game game{.seed = share.seed, .steps = share.steps, .player = share.player, .platform = TargetPlatform::Desktop};
+    if (veteran >= 0) {
+        game.share = veteran;
+        game.shares = kVeterans;
+        game.platform = TargetPlatform::Ios;
+    }
     playAtRandom(game);
     if (veteran >= 0 && !HasFailure()) {
         EXPECT_THAT(windowsNotOpened(), testing::IsEmpty());
@@ -522,8 +628,11 @@ const std::array kFocusedGames{
 class MonkeyFocusedGames : public MonkeyJourney, public testing::WithParamInterface<FocusedGame> {};
 
 TEST_P(MonkeyFocusedGames, RandomPlayInFewWindowsKeepsTheirModelsAsTheServerHasThem) {
-    playAtRandom(
-        {.seed = GetParam().seed, .steps = GetParam().steps, .player = Monkey::Veteran, .windows = GetParam().windows});
+    playAtRandom({.seed = GetParam().seed,
+                  .steps = GetParam().steps,
+                  .player = Monkey::Veteran,
+                  .windows = GetParam().windows,
+                  .platform = TargetPlatform::Desktop});
     if (!HasFailure()) {
         EXPECT_THAT(windowsNotOpened(), testing::IsEmpty());
     }
@@ -534,7 +643,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, MonkeyFocusedGames, testing::ValuesIn(kFocused
                              return "seed" + std::to_string(info.param.seed);
                          });
 
-/// Games that once failed, each as long as it took to fail then, with what it found.
+/// Games that once failed, each as long as it took to fail then, with what it found. They play on the desktop's build
+/// by the rules of the monkey that found them: jumps over `everyWindow` alone, cuts in the stretches after the second,
+/// fourth and so on, no taps where the guide points, and no comparison counted that cuts left out. So each walks the
+/// path it failed on for as long as the product's timing lets it.
 struct KeptGame {
     std::uint32_t seed;
     int steps;
@@ -575,7 +687,8 @@ class MonkeyKeptGames : public MonkeyJourney, public testing::WithParamInterface
 
 TEST_P(MonkeyKeptGames, PlaysAsBefore) {
     SCOPED_TRACE(GetParam().found);
-    playAtRandom({.seed = GetParam().seed, .steps = GetParam().steps});
+    playAtRandom(
+        {.seed = GetParam().seed, .steps = GetParam().steps, .platform = TargetPlatform::Desktop, .isKept = true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),

@@ -30,7 +30,8 @@ inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
 const std::vector<WindowOpening>& everyWindow();
 
 /// The tabs of those windows that none of their openings shows: the churn, the gallery and the benchmark open these
-/// too. The monkey jumps to `everyWindow` alone, so that its kept games play as they did.
+/// too. The monkey's kept games jump to `everyWindow` alone, so that they play as they did when they were kept: a
+/// window or tab added to the game joins this list, never `everyWindow`.
 const std::vector<WindowOpening>& otherTabs();
 /// `everyWindow` and then `otherTabs`.
 std::vector<WindowOpening> everyWindowAndTab();
