@@ -107,6 +107,42 @@ TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {
     EXPECT_EQ(listed, routesInHeaders());
 }
 
+TEST(RouteBindings, ARouteIsFoundHoweverItsHeaderDeclaresIt) {
+    const struct {
+        const char* how;
+        const char* header;
+        std::set<std::string> routes;
+    } cases[] = {
+        {"a plain struct", "namespace morvask::routes {\nstruct Mail {};\n}", {"Mail"}},
+        {"a class, indented, with a base and final",
+         "namespace morvask::routes {\n  class Lab final : public Base {\n  public:\n    int tab = 1;\n  };\n}",
+         {"Lab"}},
+        {"attributes and alignment",
+         "namespace morvask::routes { struct [[nodiscard]] alignas(8) Scouted { }; }",
+         {"Scouted"}},
+        {"an export macro's word", "namespace morvask::routes { struct MORVASK_API Help {}; }", {"Help"}},
+        {"namespaces nested the long way",
+         "namespace morvask {\nnamespace routes {\nstruct Army {\n    struct Options {};\n};\n}  // namespace "
+         "routes\n}",
+         {"Army"}},
+        {"a template",
+         "namespace morvask::routes { template <class T, class U = int> struct Pick { T t; }; }",
+         {"Pick"}},
+        {"declared ahead", "namespace morvask::routes { struct Later; }", {"Later"}},
+        {"aliases", "namespace morvask::routes {\nusing Shop = Bag;\ntypedef Mail Letters;\n}", {"Shop", "Letters"}},
+        {"a union", "namespace morvask::routes { union Either { int a; }; }", {"Either"}},
+        {"none outside the routes' namespace, in comments, strings or types' bodies",
+         "#include \"struct NotOne {};\"\nnamespace morvask {\nstruct Helper {};\nclass Node;\n}\n"
+         "namespace morvask::routes {\n// struct Commented {};\n/* class Hidden {}; */\n"
+         "inline constexpr char kText[] = \"struct Quoted {}\";\n"
+         "struct Chat {\n    enum class Tab { World };\n    friend class Peer;\n    struct Part {};\n"
+         "    void f() { struct Local {}; }\n};\n"
+         "namespace detail { struct Inner {}; }\nstruct Card { std::vector<struct Row> rows; };\n}",
+         {"Chat", "Card"}},
+    };
+    for (const auto& [how, header, routes] : cases) EXPECT_EQ(routesDeclaredIn(header), routes) << how;
+}
+
 TEST(RouteBindings, TheApplicationBindsEveryRouteWhoseWindowsExist) {
     RouteTable table;
     bindRoutes(table);

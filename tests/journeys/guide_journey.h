@@ -4,10 +4,10 @@
 #include <ranges>
 
 #include "devserver/player/player.h"
+#include "home_journey.h"
 #include "protocol/guide/guide_messages.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "services/language.h"
-#include "support/client_test.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
@@ -15,7 +15,7 @@
 namespace morvask::test {
 
 /// A new commander led by the beginners' guide over the whole client.
-class GuideJourney : public ClientTest {
+class GuideJourney : public HomeJourney {
 protected:
     /// A new guest whose guide begins at that step.
     void playFromStep(int step, PixelSize screen = kShortScreen) {

@@ -16,12 +16,12 @@
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
+#include "game/player/user_info.h"
 #include "game/rank/rank_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/world/scout_report.h"
 #include "game/world/world_requests.h"
-#include "home_journey.h"
 #include "rules/buildings/locations.h"
 #include "screens/accessory/accessory_system_window.h"
 #include "screens/accessory/draw/accessory_draw_card_window.h"
@@ -83,6 +83,7 @@
 #include "screens/store/vip_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/tasks/task_window.h"
+#include "screens/tasks/tasks_routes.h"
 #include "screens/world/home_page_world_cell_info.h"
 #include "screens/world/scout_main_window.h"
 #include "screens/world/warn_pop_window.h"
@@ -95,6 +96,7 @@
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_manager.h"
+#include "whole_guide_journey.h"
 
 namespace morvask::test {
 namespace {
@@ -153,7 +155,7 @@ int shownTab(const Node& window) {
     return strip ? strip->getClickTag().value_or(0) : 0;
 }
 
-class RouteOpenings : public HomeJourney {
+class RouteOpenings : public whole_guide::WholeGuideJourney {
 public:
     Screen now() const {
         Screen screen{&scene(), {}, all<AbstractAlter>().size()};
@@ -260,22 +262,8 @@ public:
         std::vector<std::string> failed;
         for (const RouteOpening& opening : openings) {
             const std::string name = opening.variant.empty() ? opening.route : opening.route + " " + opening.variant;
-            testing::TestPartResultArray caught;
-            {
-                const testing::ScopedFakeTestPartResultReporter reporter{
-                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught};
-                try {
-                    followOne(opening);
-                } catch (const std::exception& error) {
-                    ADD_FAILURE() << error.what();
-                }
-            }
-            if (caught.size() == 0) continue;
-            std::string why;
-            for (int index = 0; index < caught.size(); ++index) {
-                why += fmt::format("\n    {}", caught.GetTestPartResult(index).message());
-            }
-            failed.push_back(fmt::format("{}:{}", name, why));
+            if (const std::string why = failuresOf([&] { followOne(opening); }); !why.empty())
+                failed.push_back(fmt::format("{}:{}", name, why));
         }
         // Left as it stood when a way in failed half-way.
         closeAll(*this);
@@ -283,6 +271,24 @@ public:
             ADD_FAILURE() << fmt::format("{} of {} ways in failed:\n  {}", failed.size(), openings.size(),
                                          fmt::join(failed, "\n  "));
         }
+    }
+
+    /// What failed in `work`, a line each, without failing the test; empty when nothing did.
+    static std::string failuresOf(const std::function<void()>& work) {
+        testing::TestPartResultArray caught;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter{
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught};
+            try {
+                work();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        std::string why;
+        for (int index = 0; index < caught.size(); ++index)
+            why += fmt::format("\n    {}", caught.GetTestPartResult(index).message());
+        return why;
     }
 
     void followOne(const RouteOpening& opening) {
@@ -310,47 +316,40 @@ public:
         EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
     }
 
-    /// Plays the beginners' guide to its end as a new player would: each tip tapped away, each pointed control tapped
-    /// through its opening, a name for the commander, each chapter battle left by its result's close and each reward
-    /// by a tap beside it.
-    void playTheGuideThrough() {
-        constexpr int kMostMoves = 5000;
-        bool isNamed = false;
-        for (int move = 0; move < kMostMoves && guide::isRunning(); ++move) {
-            runFor(kGuideMoveSeconds);
-            // A request's mask would take the tap.
-            if (!all<CommunicationWaitingMask>().empty()) continue;
-            const auto names = all<CreatePlayerWindow>();
-            if (!findAll("guideTipBox").empty()) {
-                tap(Vec2{320, 300});
-            } else if (!names.empty() && !isNamed) {
-                fillIn("roleNameInput", "Quillwing");
-                tap(find("roleOk")->getWorldBox().centre());
-                isNamed = true;
-            } else if (const std::optional<Vec2> opening = pointedOpening()) {
-                tap(*opening);
-            } else if (const auto results = all<FightResultPanel>(); !results.empty()) {
-                tap(results.front()->child("uiCloseButton")->getWorldBox().centre());
-            } else if (!isVeiled() && !all<AbstractAlter>().empty()) {
-                tap(Vec2{320, 20});
-            }
-        }
-        ASSERT_FALSE(guide::isRunning()) << "the guide has not ended";
-        runFor(kSettleSeconds);
-    }
-    /// Opens each window of the churn's list once, as other screens open it, and closes it again.
-    void openEveryWindow() {
+    /// Opens each window of the churn's list, but those that `outOfReach` names, as other screens open it, and closes
+    /// it again: it opens a window or pop-up, or shows a page that was not shown (a tab), which holds what `shown`
+    /// expects of it; it logs no error, and its close leaves the home page as it was. A window that fails does not stop
+    /// the others: all that failed are listed at the end.
+    void openEveryWindow(const std::set<std::string>& outOfReach = {},
+                         const std::map<std::string, std::function<std::string()>>& shown = {}) {
+        std::vector<std::string> failed;
         for (const WindowOpening& window : everyWindow()) {
-            SCOPED_TRACE(window.name);
-            closeAll(*this);
-            window.prepare(*this);
-            const int nodesBefore = Node::liveCount();
-            window.open(*this);
-            runFor(kSettleSeconds);
-            EXPECT_GT(Node::liveCount(), nodesBefore) << "nothing opened";
-            closeAll(*this);
-            EXPECT_EQ(WindowManager::getLength(), 0);
-            EXPECT_TRUE(all<AbstractAlter>().empty());
+            if (outOfReach.contains(window.name)) continue;
+            const std::string why = failuresOf([&] {
+                closeAll(*this);
+                LogWatch log;
+                window.prepare(*this);
+                runFor(kSettleSeconds);
+                const Screen before = now();
+                const std::vector<std::string> textsBefore = texts();
+                window.open(*this);
+                runFor(kSettleSeconds);
+                const Screen opened = now();
+                ASSERT_TRUE(opened != before || texts() != textsBefore) << "nothing opened";
+                if (const auto words = shown.find(window.name); words != shown.end()) {
+                    const std::string expected = words->second();
+                    EXPECT_TRUE(shows(expected)) << "what the player has";
+                }
+                closeAll(*this);
+                EXPECT_EQ(WindowManager::getLength(), 0) << "a window stays open";
+                EXPECT_TRUE(all<AbstractAlter>().empty()) << "a pop-up stays open";
+            });
+            if (!why.empty()) failed.push_back(window.name + ":" + why);
+        }
+        closeAll(*this);
+        if (!failed.empty()) {
+            ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
+                                         everyWindow().size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
     }
     /// The base follows a finger again, and its campaign button takes a tap: the guide left no lock behind.
@@ -369,39 +368,7 @@ public:
         EXPECT_EQ(WindowManager::getLength(), 1) << "the campaign button opens nothing";
         closeAll(*this);
     }
-    /// The skip offered on the guide's first tip, confirmed.
-    void skipTheGuideAtItsFirstTip() {
-        runUntil("the guide's first tip", [&] { return !findAll("guideTipBox").empty(); });
-        runFor(0.5);
-        tap("guideSkip");
-        runFor(0.5);
-        tap("uiConfirmButton");
-        runFor(kSettleSeconds);
-    }
-    /// The middle of the veil's one opening, once it lies over the control that the guide points at.
-    static std::optional<Vec2> pointedOpening() {
-        const auto mask = BGMgr::get().getHollowMask();
-        if (!mask || !mask->getParent() || !mask->followed() || mask->getHollowAreas().size() != 1) return {};
-        const HollowMask::Polygon& points = mask->getHollowAreas().front();
-        Vec2 sum;
-        for (const Vec2 point : points) sum = sum + point;
-        const Vec2 middle = sum / static_cast<double>(points.size());
-        if (!mask->followed()->getWorldBox().contains(middle)) return {};
-        return middle;
-    }
-    static bool isVeiled() {
-        const auto mask = BGMgr::get().getHollowMask();
-        return mask && mask->getParent();
-    }
-    int savedGuideStep() {
-        sync();
-        int step = -1;
-        onServer([&](devserver::Context player) { step = devserver::Player{player}.profile().guideIndex; });
-        return step;
-    }
-
     static constexpr double kSettleSeconds = 1;
-    static constexpr double kGuideMoveSeconds = 0.5;
 };
 
 void closeTop(RouteOpenings& rig) {
@@ -827,6 +794,19 @@ TEST_F(RouteOpenings, EveryRouteOpensItsWindowAndItsCloseGivesTheHomePageBack) {
     follow(everyRoute());
 }
 
+TEST_F(RouteOpenings, AWayInWhoseRouteNothingBindsFailsTheCheck) {
+    play();
+    const std::vector<RouteOpening> every = everyRoute();
+    const auto way = [&every](std::string_view route) {
+        return *std::ranges::find(every, route, &RouteOpening::route);
+    };
+    // A table that binds the task window and not the laboratory, in place of the application's.
+    RouteTable table;
+    bindTaskRoutes(table);
+    log.expectError("nothing is bound to the route morvask::routes::Lab");
+    EXPECT_NONFATAL_FAILURE(follow({way("Tasks"), way("Lab")}), "1 of 2 ways in failed:\n  Lab:");
+}
+
 TEST_F(RouteOpenings, APlayerWithoutAnAllianceOrAResearchCentreIsLedToWhereOneIsFoundedOrBuilt) {
     using namespace routes;
     play();
@@ -853,29 +833,67 @@ TEST_F(RouteOpenings, TheStoresRoutesOpenTheirWindowsOnABuildThatTakesPayments) 
     follow(storeRoutes());
 }
 
+/// What a new commander who has skipped the guide, or played it to its end, has no way into yet, and why.
+const std::set<std::string> kRoutesOutOfANewPlayersReach = {
+    // The server refuses them below the lines' opening level.
+    "SupplyLineFight",
+    "TransportLineFight",
+    // No battle of the campaign leaves a report in the mailbox.
+    "MailReplayFight",
+    // A scout costs more gold than the player holds.
+    "Scouted",
+};
+const std::set<std::string> kWindowsOutOfANewPlayersReach = {
+    // The player is in no alliance: the home page leads to "alliances", "alliance invitations" and "founding".
+    "alliance", "alliance members", "alliance other", "alliance science", "alliance shop", "alliance settings",
+    "member panel", "alliance details", "dismissal", "donation call editor", "donation",
+    // The player has sent no scout and holds no accessory.
+    "scout report", "accessory level-up", "accessory reform"};
+
+/// The ways into each route that the player has, one of each.
+std::vector<RouteOpening> withinANewPlayersReach() {
+    std::vector<RouteOpening> openings = oneOfEach(everyRoute());
+    std::erase_if(openings, [](const RouteOpening& way) { return kRoutesOutOfANewPlayersReach.contains(way.route); });
+    return openings;
+}
+
+/// What some windows show of a new commander's own state.
+std::map<std::string, std::function<std::string()>> aNewPlayersOwn() {
+    const auto nameAt = [](int location) {
+        return [location] { return BuildingSite{location, BuildingsInfoMgr::get().getBuilding(location)->sid}.name(); };
+    };
+    return {
+        {"commander", [] { return UserInfo::get().name; }},
+        {"command centre", nameAt(at::center)},
+        {"hangar", nameAt(at::planeOne)},
+    };
+}
+
 TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsFirstTip) {
     server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
     play();
-    skipTheGuideAtItsFirstTip();
-    playTheGuideThrough();
-    EXPECT_EQ(savedGuideStep(), devserver::kGuideOver);
+    skipFromTheFirstTip();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(savedStep(), devserver::kGuideOver);
     expectAPlainHomePage();
-    given(devserver::seedFullPlayer);
-    runFor(2);
-    follow(oneOfEach(everyRoute()));
-    openEveryWindow();
+    follow(withinANewPlayersReach());
+    std::set<std::string> outOfReach = kWindowsOutOfANewPlayersReach;
+    // Skipped, the guide built no plant.
+    outOfReach.insert("plant");
+    openEveryWindow(outOfReach, aNewPlayersOwn());
 }
 
 TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) {
     server.newPlayersMeetTheGuide(devserver::kFirstGuideStep);
     play();
-    playTheGuideThrough();
-    EXPECT_EQ(savedGuideStep(), devserver::kGuideOver);
+    meetTheWholeGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(savedStep(), devserver::kGuideOver);
     expectAPlainHomePage();
-    given(devserver::seedFullPlayer);
-    runFor(2);
-    follow(oneOfEach(everyRoute()));
-    openEveryWindow();
+    follow(withinANewPlayersReach());
+    openEveryWindow(kWindowsOutOfANewPlayersReach, aNewPlayersOwn());
 }
 
 }  // namespace
