@@ -78,9 +78,14 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     EXPECT_THAT(textOf("member" + std::to_string(other.playerId())), testing::HasSubstr(kOtherTypedName));
     EXPECT_THAT(textOf("member" + std::to_string(playerId())), testing::HasSubstr(kTypedName));
     EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 2, manager().myAlliance().memberLimit));
+    // The rows of the members page itself: the leader's name shows on the information page as well.
     other.tap(text(keys::kMembersTab));
-    other.waitFor(other.name());
-    other.waitFor(UserInfo::get().name);
+    const std::string ownRow = "member" + std::to_string(playerId());
+    const std::string othersRow = "member" + std::to_string(other.playerId());
+    other.waitForNode(ownRow);
+    other.waitForNode(othersRow);
+    EXPECT_THAT(other.textOf(ownRow), testing::HasSubstr(kTypedName));
+    EXPECT_THAT(other.textOf(othersRow), testing::HasSubstr(kOtherTypedName));
     other.screenshot("journeys/alliance/other_members");
     other.tap("closeButton");
 

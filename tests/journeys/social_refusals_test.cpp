@@ -158,9 +158,7 @@ TEST_P(SocialRefusals, ALineOrALetterToWhoeverCannotTakeItStaysWithTheWriter) {
     // The other player blocks this one, from the card, as a player would.
     other.open(fmt::format("card {} {}", playerId(), UserInfo::get().name));
     other.tap("cardBlack");
-    other.runFor(0.5);
     other.tap("uiConfirmButton");
-    other.runFor(1);
     runUntil("the block on the server", [&] {
         bool blocked = false;
         server.as(other.playerId(), [&](devserver::Context them) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/common/controls_log.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "support/game_test.h"
+#include "support/rest.h"
 #include "support/stage.h"
 #include "ui/windows/route_table.h"
 
@@ -12,9 +12,6 @@ namespace morvask::test {
 /// No route is bound until the test binds it.
 class ScreenTest : public GameTest, public Stage {
 public:
-    /// Quiet frames that make a rest.
-    static constexpr int kRestFrames = 2;
-
     void step() override {
         server.poll();
         stepFrame();
@@ -35,14 +32,7 @@ protected:
     /// Steps until what the last tap or push set off has come to rest: no request waits for its reply, no window or
     /// pop-up is on its way in or out, no list is filling, for some frames on end. Fails past the rig's patience.
     void waitForRest(std::source_location where = std::source_location::current()) {
-        int quiet = 0;
-        runUntil(
-            "the screen to come to rest",
-            [&quiet] {
-                quiet = ControlsLog::isBusy() ? 0 : quiet + 1;
-                return quiet > kRestFrames;
-            },
-            where);
+        runUntil("the screen to come to rest", ComeToRest{}, where);
     }
 
     RouteTable routeTable;

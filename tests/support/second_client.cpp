@@ -25,7 +25,6 @@
 #include "game/data_requires.h"
 #include "game/login/server_list_mgr.h"
 #include "game/player/user_info.h"
-#include "screens/common/controls_log.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
@@ -34,6 +33,7 @@
 #include "screens/guide/guide_steps.h"
 #include "support/game_test.h"
 #include "support/patience.h"
+#include "support/rest.h"
 #include "support/stage.h"
 #include "support/typed_names.h"
 #include "ui/windows/route_table.h"
@@ -65,7 +65,6 @@ constexpr int kAnswerFd = 4;
 /// How long either side waits for the other, or for the server; the rig's own patience would hide this one in the
 /// other side's class.
 constexpr auto kAnswerPatience = std::chrono::seconds{60};
-constexpr auto kIdleFrame = std::chrono::milliseconds{4};
 /// As long as the test itself waits for the real time of a transfer.
 constexpr double kWaitForSeconds = 30;
 
@@ -371,18 +370,18 @@ protected:
     GameRig& rig() override { return *this; }
     Stage& stage() override { return *this; }
 
+    /// A frame moves the game's clock on by a frame's time, however little time it took; here a frame waits until the
+    /// wall has caught up, so the clock runs as a device's does. What gives up on the game's clock (the heartbeat's
+    /// answer, a request, the store's goods) then waits as long as on a device while the server, in the other process,
+    /// is slow to answer or not polled at all (while the test starts its own client, say). A clock behind the wall's,
+    /// after a slow frame, catches up at once.
     void step() override {
+        const auto wall = std::chrono::steady_clock::now() - wallStart_;
+        const auto ahead = std::chrono::milliseconds{clock.now() - gameStart_} - wall;
+        if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
         server.poll();
         stepFrame();
         if (clock_) std::atomic_ref{*clock_}.store(clock.now());
-    }
-
-    /// Steps until the requests sent have had time to come back.
-    void settle() {
-        for (int frame = 0; frame < 30; ++frame) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds{2});
-        }
     }
 
     void loginTo(int port, const std::string& device) {
@@ -400,27 +399,15 @@ protected:
         net.addEventListener(NET_LOGIN_SUCC, &waiting, [&loggedIn] { loggedIn = true; });
         net.loginServer();
         waitRealTime([&] { return loggedIn; });
-        settle();
+        waitForRest();
     }
 
-    /// Each frame moves the game's clock on by a frame's time, however little time it took; here the clock is kept
-    /// from running ahead of the wall's, so that what gives up on the game's clock (a connection, a request, the
-    /// store's goods) waits as long as on a device while the server, in the other process, is slow to answer.
     void waitRealTime(const std::function<bool()>& isDone) override {
         const Patience patience{kAnswerPatience, getppid()};
-        const Millis gameStart = clock.now();
-        const auto start = std::chrono::steady_clock::now();
-        const auto isAhead = [&] {
-            return std::chrono::milliseconds{clock.now() - gameStart} > std::chrono::steady_clock::now() - start;
-        };
-        for (;;) {
-            // `isDone` is asked once a frame: some count the frames.
-            if (!isAhead()) {
-                if (isDone()) return;
-                if (patience.isOver()) throw std::runtime_error{fmt::format("no answer in time ({})", patience.told())};
-                step();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        // `isDone` is asked once a frame: some count the frames.
+        while (!isDone()) {
+            if (patience.isOver()) throw std::runtime_error{fmt::format("no answer in time ({})", patience.told())};
+            step();
         }
     }
 
@@ -433,19 +420,10 @@ protected:
             if (patience.isOver())
                 throw std::runtime_error{fmt::format("\"{}\" did not show ({})", what, patience.told())};
             step();
-            std::this_thread::sleep_for(std::chrono::milliseconds{2});
         }
     }
 
-    /// Steps until what was set off has come to rest: no request waits for its reply, no window or pop-up is on its
-    /// way in or out, no list is filling, for some frames on end.
-    void waitForRest() {
-        int quiet = 0;
-        waitShown("the screen's rest", [&quiet] {
-            quiet = ControlsLog::isBusy() ? 0 : quiet + 1;
-            return quiet > 2;
-        });
-    }
+    void waitForRest() { waitShown("the screen's rest", ComeToRest{}); }
 
     std::string perform(const std::vector<std::string>& parts) {
         const std::string& verb = parts.at(0);
@@ -453,32 +431,31 @@ protected:
         if (verb == "hello") return fmt::format("{}\t{}", UserInfo::get().id, UserInfo::get().name);
         if (verb == "login") {
             WindowManager::clear();
-            settle();
+            waitForRest();
             loginTo(port_, device_);
             return fmt::format("{}\t{}", UserInfo::get().id, UserInfo::get().name);
         }
         if (verb == "open") return openRoute(split(argument(1), ' '));
         if (verb == "tap") {
             tap(argument(1));
-            settle();
             waitForRest();
             return {};
         }
         if (verb == "fill") {
             fillIn(argument(1), argument(2));
             pressKey(EditKey::Return);
-            settle();
+            waitForRest();
             return {};
         }
         if (verb == "type") {
             type(argument(1));
             pressKey(EditKey::Return);
-            settle();
+            waitForRest();
             return {};
         }
         if (verb == "run") {
             runFor(std::stod(argument(1)));
-            settle();
+            waitForRest();
             return {};
         }
         if (verb == "wait") {
@@ -491,10 +468,15 @@ protected:
         }
         if (verb == "close") {
             WindowManager::clear();
-            settle();
+            waitForRest();
             return {};
         }
         if (verb == "shows") return shows(argument(1)) ? "yes" : "no";
+        if (verb == "clock?") {
+            const auto wall = std::chrono::steady_clock::now() - wallStart_;
+            return fmt::format("{} {}", std::chrono::milliseconds{clock.now() - gameStart_}.count(),
+                               std::chrono::duration_cast<std::chrono::milliseconds>(wall).count());
+        }
         if (verb == "text") return flatten(textOf(argument(1)));
         if (verb == "texts") {
             std::string all;
@@ -516,6 +498,9 @@ protected:
     std::string device_;
     /// Where it tells the test's process its clock, when that keeps the server's time by it.
     std::int64_t* clock_ = nullptr;
+    /// Where the game's clock and the wall's stood as the client started.
+    Millis gameStart_ = clock.now();
+    std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     RouteTable routeTable;
     std::optional<BGMgr> guideMgr{std::in_place};
 };
@@ -564,7 +549,6 @@ std::string SecondClientProcess::openRoute(const std::vector<std::string>& words
     } else {
         throw std::runtime_error{"no such route: " + route};
     }
-    settle();
     waitForRest();
     return {};
 }
@@ -643,7 +627,6 @@ void SecondClientServes::TestBody() {
         }
         // Between commands the client lives on: pushes arrive and timers run.
         step();
-        std::this_thread::sleep_for(kIdleFrame);
     }
     stopStage();
 }

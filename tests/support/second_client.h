@@ -84,7 +84,8 @@ public:
     std::vector<std::string> texts();
     void screenshot(const std::string& name);
 
-    /// One line to the other side and its answer; throws what the other side reports.
+    /// One line to the other side and its answer; throws what the other side reports. Besides the steps above it
+    /// knows "clock?": how far its game's clock and the wall's have gone since it started, in milliseconds.
     std::string ask(const std::string& command);
 
     /// Starts a command without waiting for its answer.
