@@ -1,14 +1,19 @@
 #include "game/alliance/alliance_manager.h"
+#include "game/chat/chat_manager.h"
 #include "game/player/user_info.h"
 #include "screens/alliance/alliance_routes.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/alliance/member/alliance_member_view.h"
 #include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/social/social_routes.h"
+#include "screens/social/social_texts.h"
 #include "services/language.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
 #include "support/typed_names.h"
+#include "ui/text/xml_decoder.h"
 
 namespace morvask::test {
 namespace {
@@ -18,11 +23,18 @@ namespace keys = texts::alliance;
 /// Markup, quotes and Chinese in a name show as typed on both sides (twelve counted units at most).
 constexpr const char* kName = "\"鹰\"|5%<b>'";
 constexpr const char* kNotice = "<span class='red24'>50%</span> | all";
+/// What the two members say in their alliance's chat.
+constexpr const char* kAllianceLine = "rally at \"12:00\" <now> 北门";
+constexpr const char* kAllianceAnswer = "<b>on my way</b> '马上' & 100%";
 
 /// Two players, each with a whole client of their own: one founds an alliance, the other finds it and applies.
 class AllianceTwoClients : public ScreenTest {
 protected:
-    AllianceTwoClients() { bindAllianceRoutes(routeTable); }
+    /// The alliance's chat is the social feature's.
+    AllianceTwoClients() {
+        bindAllianceRoutes(routeTable);
+        bindSocialRoutes(routeTable);
+    }
 
     static AllianceManager& manager() { return AllianceManager::get(); }
     static std::string text(const char* key) { return Language::get(key); }
@@ -88,6 +100,31 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     EXPECT_THAT(other.textOf(othersRow), testing::HasSubstr(kOtherTypedName));
     other.screenshot("journeys/alliance/other_members");
     other.tap("closeButton");
+
+    // A line goes each way in the alliance's chat, markup, quotes and Chinese as typed, over the member page.
+    open(routes::Chat{});
+    waitForRest();
+    tap(Language::get(texts::social::kAllianceTab));
+    waitForRest();
+    other.open("chat 1");
+    other.tap(Language::get(texts::social::kAllianceTab));
+    fillIn("chatField", kAllianceLine);
+    pressKey(EditKey::Return);
+    tap("chatSend");
+    const auto& lines = ChatManager::get().chatGroupInfosQueue.infos;
+    runUntil("our alliance line", [&] { return !lines.empty(); });
+    EXPECT_EQ(lines.back()->content, XMLDecoder::escape(kAllianceLine));
+    other.waitFor(kAllianceLine);
+    other.fillIn("chatField", kAllianceAnswer);
+    other.tap("chatSend");
+    runUntil("the alliance answer", [&] { return lines.size() == 2; });
+    EXPECT_EQ(lines.back()->content, XMLDecoder::escape(kAllianceAnswer));
+    runUntil("the alliance answer's row", [&] { return static_cast<bool>(shows(kAllianceAnswer)); });
+    EXPECT_TRUE(other.shows(kTypedName)) << "the sender's name on the other side";
+    other.closeWindows();
+    WindowManager::getCurrentWindow()->close();
+    waitForRest();
+    ASSERT_EQ(WindowManager::getCurrentWindow()->getClassName(), "AllianceWindow");
 
     // A notice with markup, saved by the leader, reads as typed for the member.
     tap(text(keys::kInformationTab));

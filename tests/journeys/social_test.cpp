@@ -1,4 +1,3 @@
-#include "devserver/alliance/alliance.h"
 #include "game/chat/chat_manager.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/user_info.h"
@@ -21,8 +20,6 @@ constexpr const char* kWorldLine = "<b>not bold</b> & \"quoted\" 你好";
 constexpr const char* kAnswer = "|100%| 收到 'ok'";
 constexpr const char* kPrivateLine = "psst <i>";
 constexpr const char* kPrivateAnswer = "<u>back</u> \"私聊\" 50%";
-constexpr const char* kAllianceLine = "rally at \"12:00\" <now> 北门";
-constexpr const char* kAllianceAnswer = "<b>on my way</b> '马上' & 100%";
 /// Within the server's 32 counted units.
 constexpr const char* kSubject = "Plans \"B\" <i>|% 计划";
 constexpr const char* kBody = "<span class='red24'>Meet</span> at \"12\" & 北门 'now' 100%";
@@ -103,25 +100,6 @@ TEST_F(TwoClients, ExchangeLinesAndMailBothWays) {
     runUntil("our private line", [] { return ChatManager::get().chatPrivateInfosQueue.infos.size() == 2; });
     EXPECT_TRUE(shows(kPrivateAnswer));
     EXPECT_TRUE(shows(kOtherTypedName)) << "the recipient";
-
-    // In their alliance.
-    onServer([&other](devserver::Context me) { devserver::Alliance::found(me, "Wings").admit(other.playerId()); });
-    login();
-    openAndRest(routes::Chat{});
-    tap(Language::get(txt::kAllianceTab));
-    waitForRest();
-    other.open("chat 1");
-    other.tap(Language::get(txt::kAllianceTab));
-    say(kAllianceLine);
-    runUntil("our alliance line", [] { return !ChatManager::get().chatGroupInfosQueue.infos.empty(); });
-    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, XMLDecoder::escape(kAllianceLine));
-    other.waitFor(kAllianceLine);
-    other.fillIn("chatField", kAllianceAnswer);
-    other.tap("chatSend");
-    runUntil("the alliance answer", [] { return ChatManager::get().chatGroupInfosQueue.infos.size() == 2; });
-    EXPECT_EQ(ChatManager::get().chatGroupInfosQueue.infos.back()->content, XMLDecoder::escape(kAllianceAnswer));
-    runUntil("the alliance answer's row", [&] { return static_cast<bool>(shows(kAllianceAnswer)); });
-    EXPECT_TRUE(other.shows(kTypedName)) << "the sender's name on the other side";
 
     // A letter, read as it was written.
     other.open("mailto " + UserInfo::get().name);
