@@ -6,6 +6,7 @@
 // times are listed.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,7 +17,9 @@
 #include <fstream>
 #include <iostream>
 #include <ranges>
+#include <sstream>
 
+#include "base/json.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
@@ -65,12 +68,28 @@ constexpr int kFramesPerScene = 600;
 constexpr double kBattleSeconds = 2;
 constexpr double kSettleSeconds = 1;
 
+/// A number of milliseconds, or the start figure of the bench.json at that path.
+double startReferenceFrom(const std::string& given) {
+    size_t used = 0;
+    try {
+        const double millis = std::stod(given, &used);
+        if (used == given.size()) return millis;
+    } catch (const std::invalid_argument&) {
+    }
+    return Json::parse(readWholeFile(given)).at("start_cpu_ms").as<double>();
+}
+
 /// What one run measures: everything, or, to profile a part of it (under callgrind, say), only the scenes and windows
 /// named with `--only=base,chat,vip` ("start" for the start alone), each scene for `--frames=N` frames. Such a run
-/// prints its figures but leaves build/bench.json and the micro benchmarks alone.
+/// prints its figures but leaves build/bench.json and the micro benchmarks alone; it times one start, unless it names
+/// "start".
+///
+/// The start is judged against the same figure of an earlier build on the same machine, given with
+/// `--start-reference=MS` or as that build's bench.json, `--start-reference=PATH`.
 struct Selection {
     std::vector<std::string> names;
     int frames = kFramesPerScene;
+    std::optional<double> startReference;
 
     bool isWhole() const { return names.empty(); }
     bool wants(std::string_view name) const { return isWhole() || std::ranges::find(names, name) != names.end(); }
@@ -85,6 +104,8 @@ struct Selection {
                     selection.names.emplace_back(std::string_view{name.begin(), name.end()});
             } else if (argument.starts_with("--frames=")) {
                 selection.frames = std::max(2, std::stoi(std::string{argument.substr(9)}));
+            } else if (argument.starts_with("--start-reference=")) {
+                selection.startReference = startReferenceFrom(std::string{argument.substr(18)});
             } else {
                 argv[kept++] = argv[i];
             }
@@ -151,13 +172,21 @@ public:
     /// The process's work from its start to the login view: every frame batched, and the last one drawn, which decodes
     /// and uploads its pictures. The software renderer's work on the frames between is left out, as a phone's GPU
     /// would do it; the loading scene's timed waits cost frames but no time, as the clock is the rig's.
-    double startCpuMillis() {
+    struct Start {
+        double process = 0;
+        /// The same from the client's start on: without the loading of this program and the development server's
+        /// making of its world, which the rig does first.
+        double client = 0;
+    };
+    Start startCpuMillis() {
+        const double before = cpuMillis();
         start(kShortScreen);
         isComposing = true;
         runUntil([this] { return !findAll("uiEnter").empty(); });
         isComposing = false;
         Engine::get().capture();
-        return cpuMillis();
+        const double after = cpuMillis();
+        return {after, after - before};
     }
 
     bool isComposing = false;
@@ -283,8 +312,8 @@ int printEmptyWindowMegabytes() {
     return 0;
 }
 
-/// The same, measured in a new process of this program, so that nothing this one has loaded counts.
-double emptyWindowMegabytes() {
+/// What a new process of this program prints when run with `flag` alone.
+std::string printedBySelf(std::string_view flag) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) throw std::runtime_error{"cannot make a pipe"};
     posix_spawn_file_actions_t actions;
@@ -292,8 +321,8 @@ double emptyWindowMegabytes() {
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     std::string program = "/proc/self/exe";
-    std::string flag{kEmptyWindowFlag};
-    std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
+    std::string argument{flag};
+    std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -304,9 +333,40 @@ double emptyWindowMegabytes() {
     close(pipe[0]);
     int status = 0;
     if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error{"the empty window's process failed"};
+        throw std::runtime_error{fmt::format("the process run with {} failed", flag)};
     }
-    return std::stod(printed);
+    return printed;
+}
+
+/// The same, measured in a new process of this program, so that nothing this one has loaded counts.
+double emptyWindowMegabytes() {
+    return std::stod(printedBySelf(kEmptyWindowFlag));
+}
+
+constexpr std::string_view kStartFlag = "--start-once";
+/// The processor time of one start varies with what else the machine runs by more than the margins it is judged by:
+/// the figure is the median of this many, each in a process of its own.
+constexpr int kStarts = 7;
+
+/// A start to the login view in a process that does nothing else, its processor time printed.
+int printStartMillis() {
+    BenchRig rig;
+    const BenchRig::Start start = rig.startCpuMillis();
+    std::cout << fmt::format("{:.3f} {:.3f}\n", start.process, start.client);
+    rig.stop();
+    return 0;
+}
+
+/// The starts, the first this process's own and the others each in a new process.
+std::vector<BenchRig::Start> startMillis(BenchRig::Start first) {
+    std::vector<BenchRig::Start> starts{first};
+    while (std::ssize(starts) < kStarts) {
+        std::istringstream printed{printedBySelf(kStartFlag)};
+        BenchRig::Start start;
+        printed >> start.process >> start.client;
+        starts.push_back(start);
+    }
+    return starts;
 }
 
 /// The alliance that the built-up player leads, with this many members in all: computer players, taken from the
@@ -368,10 +428,19 @@ struct Report {
     std::string slowestColdWindow;
     /// Each window's opening times, in the order they were opened.
     std::vector<std::pair<std::string, BenchRig::Opening>> windows;
+    /// The medians of `starts`.
     double startCpuMillis = 0;
+    double clientStartCpuMillis = 0;
+    std::vector<BenchRig::Start> starts;
     double memoryMegabytes = 0;
     double battlesPerSecond = 0;
 };
+
+std::vector<double> startsOf(const Report& report, double BenchRig::Start::*part) {
+    std::vector<double> millis;
+    for (const BenchRig::Start& start : report.starts) millis.push_back(start.*part);
+    return millis;
+}
 
 /// The number of rows of the front list of that kind.
 template <class View>
@@ -380,12 +449,36 @@ int rowsOf(BenchRig& rig) {
     return views.empty() ? 0 : static_cast<int>(views.back()->list()->getDataList().size());
 }
 
-/// The frames of the windows that hold the most, each full, while a finger scrolls them. Each scene first makes sure
-/// that its data has come.
+constexpr int kMembers = 100;
+constexpr int kChatLines = 500;
+constexpr int kMails = 300;
+
+/// Fills on the server what the fullest windows show: an alliance of `kMembers`, `kMails` letters, a board longer
+/// than it shows, and an accessory for each cell of the warehouse. Nothing of it is opened, so that the windows that
+/// show it still meet their first opening afterwards.
+void fillTheLists(BenchRig& rig) {
+    rig.change([](devserver::Player& player) { allianceOf(player, kMembers); });
+    crowdTheBoards(rig);
+    rig.given([](devserver::Player& player) {
+        const devserver::Context context = player.context();
+        auto& box = context.state<devserver::Mailbox>().of(MailBoxIndex::Common);
+        for (int index = static_cast<int>(box.size()); index < kMails; ++index) {
+            devserver::fileLetter(context, MailBoxIndex::Common,
+                                  {protocol::MailType::Player, "FrostWing", fmt::format("Report {}", index),
+                                   "All quiet on the northern line."});
+        }
+        // Enough free accessories of every kind for each cell of the warehouse's grid.
+        auto& owned = player.city().accessories.accessories;
+        const auto& kinds = Accessory_temp.rows();
+        int id = std::ranges::max(owned, {}, &protocol::AccessoryRecord::id).id;
+        for (size_t index = 0; index < AccessoryView::kCells; ++index)
+            owned.push_back({.sid = kinds.at(index % kinds.size()).accessSid, .id = ++id});
+    });
+}
+
+/// The frames of the windows that hold the most, each full (`fillTheLists`), while a finger scrolls them. Each scene
+/// first makes sure that its data has come.
 void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
-    constexpr int kMembers = 100;
-    constexpr int kChatLines = 500;
-    constexpr int kMails = 300;
     constexpr double kRowsTickIn = 12;
     const auto scene = [&](std::string name, const std::function<void()>& show) {
         if (!only.wants(name)) return;
@@ -396,8 +489,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         closeAll(rig);
     };
 
-    rig.change([](devserver::Player& player) { allianceOf(player, kMembers); });
-    rig.sync();
     scene("alliance members", [&] {
         open(routes::Alliance{});
         rig.runFor(kSettleSeconds);
@@ -434,17 +525,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         closeAll(rig);
     }
 
-    if (only.wants("mailbox")) {
-        rig.given([](devserver::Player& player) {
-            const devserver::Context context = player.context();
-            auto& box = context.state<devserver::Mailbox>().of(MailBoxIndex::Common);
-            for (int index = static_cast<int>(box.size()); index < kMails; ++index) {
-                devserver::fileLetter(context, MailBoxIndex::Common,
-                                      {protocol::MailType::Player, "FrostWing", fmt::format("Report {}", index),
-                                       "All quiet on the northern line."});
-            }
-        });
-    }
     scene("mailbox", [&] {
         open(routes::Mail{});
         rig.runFor(kSettleSeconds);
@@ -457,7 +537,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
 
     // Paged to the end of a board longer than it shows.
     scene("leaderboard", [&] {
-        crowdTheBoards(rig);
         rig.run(SendRankCommand{{BoardKind::Fight, 1}});
         open(routes::Rank{});
         const RankBox& box = RankManager::get().rankFight;
@@ -466,16 +545,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         require(rowsOf<RankBoardView>(rig) >= kMostBoardRows, fmt::format("{} ranks", kMostBoardRows));
     });
 
-    // Enough free accessories of every kind for each cell of the warehouse's grid.
-    if (only.wants("accessory grid")) {
-        rig.given([](devserver::Player& player) {
-            auto& owned = player.city().accessories.accessories;
-            const auto& kinds = Accessory_temp.rows();
-            int id = std::ranges::max(owned, {}, &protocol::AccessoryRecord::id).id;
-            for (size_t index = 0; index < AccessoryView::kCells; ++index)
-                owned.push_back({.sid = kinds.at(index % kinds.size()).accessSid, .id = ++id});
-        });
-    }
     scene("accessory grid", [&] {
         open(routes::AccessorySystem{});
         rig.runFor(kSettleSeconds);
@@ -504,7 +573,9 @@ Report measureTheGame(const Selection& only) {
     Report report;
     BenchRig rig;
     rig.frames = only.frames;
-    report.startCpuMillis = rig.startCpuMillis();
+    report.starts = only.wants("start") ? startMillis(rig.startCpuMillis()) : std::vector{rig.startCpuMillis()};
+    report.startCpuMillis = percentile(startsOf(report, &BenchRig::Start::process), 0.5);
+    report.clientStartCpuMillis = percentile(startsOf(report, &BenchRig::Start::client), 0.5);
     if (only.names == std::vector<std::string>{"start"}) return report;
     const double emptyWindow = only.isWhole() ? emptyWindowMegabytes() : 0;
     rig.waitForLoginView();
@@ -541,14 +612,6 @@ Report measureTheGame(const Selection& only) {
     HomePageLink::get().switchViewToBase();
     rig.runFor(kSettleSeconds);
 
-    if (only.wants("battle")) {
-        open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
-        rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
-        report.scenes.push_back(rig.measure("battle"));
-        closeAll(rig);
-    }
-    measureFullWindows(rig, report, only);
-
     const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
         for (const WindowOpening& window : windows) {
             if (!only.wants(window.name)) continue;
@@ -565,7 +628,17 @@ Report measureTheGame(const Selection& only) {
             }
         }
     };
+    // Each window is opened first here, on full data, before any scene shows it.
+    fillTheLists(rig);
     timeOpenings(everyWindowAndTab());
+
+    if (only.wants("battle")) {
+        open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
+        rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
+        report.scenes.push_back(rig.measure("battle"));
+        closeAll(rig);
+    }
+    measureFullWindows(rig, report, only);
     // Read while each client still runs, after it has opened everything; the higher counts.
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();
@@ -582,21 +655,88 @@ Report measureTheGame(const Selection& only) {
     return report;
 }
 
+/// A figure of the run beside what it must reach.
+struct Target {
+    std::string figure;
+    double value = 0;
+    /// None where there is nothing to judge the figure by.
+    std::optional<double> limit;
+    /// Otherwise at least.
+    bool isUpperLimit = true;
+    std::string unit;
+    int decimals = 3;
+
+    bool isMet() const { return limit && (isUpperLimit ? value <= *limit : value >= *limit); }
+};
+
+/// Prints each figure, its target and whether it is met, and then all that are not; returns those.
+std::vector<std::string> judge(const std::vector<Target>& targets) {
+    std::cout << fmt::format("\n{:<34} {:>12} {:>16}\n", "figure", "value", "target");
+    std::vector<std::string> notMet;
+    for (const Target& target : targets) {
+        const std::string value = fmt::format("{:.{}f} {}", target.value, target.decimals, target.unit);
+        const std::string limit = target.limit
+                                      ? fmt::format("{} {:.{}f} {}", target.isUpperLimit ? "<=" : ">=", *target.limit,
+                                                    target.decimals, target.unit)
+                                      : std::string{"none given"};
+        std::cout << fmt::format("{:<34} {:>12} {:>16}  {}\n", target.figure, value, limit,
+                                 target.isMet() ? "met"
+                                 : target.limit ? "NOT MET"
+                                                : "not judged");
+        if (!target.isMet()) notMet.push_back(target.figure);
+    }
+    if (notMet.empty()) {
+        std::cout << "all targets met\n";
+    } else {
+        std::cout << fmt::format("targets not met: {}\n", fmt::join(notMet, "; "));
+    }
+    return notMet;
+}
+
 void write(const Report& report, const Selection& only) {
     const auto worst = [&](auto figure) {
         double value = 0;
         for (const SceneFigures& scene : report.scenes) value = std::max(value, static_cast<double>(figure(scene)));
         return value;
     };
-    std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
-                             "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
+    std::cout << fmt::format(
+        "start: {:.1f} ms, the median of {:.1f} ms; from the client's start {:.1f} ms, of {:.1f} ms\n",
+        report.startCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::process), ", "),
+        report.clientStartCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::client), ", "));
+    if (!report.scenes.empty()) {
+        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
+                                 "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
+    }
     for (const SceneFigures& scene : report.scenes) {
         std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
                                  scene.frameCpu(), scene.againstBareGl(), scene.median(), scene.p99(), scene.drawCalls);
     }
-    std::cout << fmt::format("slowest window: {} ({:.2f} ms); slowest first opening: {} ({:.2f} ms)\n",
-                             report.slowestWindow, report.windowOpenMillis, report.slowestColdWindow,
-                             report.coldWindowOpenMillis);
+    if (!report.windows.empty()) {
+        std::cout << fmt::format("slowest window: {} ({:.2f} ms); slowest first opening: {} ({:.2f} ms)\n",
+                                 report.slowestWindow, report.windowOpenMillis, report.slowestColdWindow,
+                                 report.coldWindowOpenMillis);
+    }
+
+    const double frameCpu = worst([](const SceneFigures& scene) { return scene.frameCpu(); });
+    const double againstBareGl = worst([](const SceneFigures& scene) { return scene.againstBareGl(); });
+    const double p99 = worst([](const SceneFigures& scene) { return scene.p99(); });
+    const int drawCalls = static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; }));
+    std::vector<std::string> notMet;
+    if (only.isWhole() || only.names == std::vector<std::string>{"start"}) {
+        std::vector<Target> targets{
+            {"start to the login view", report.startCpuMillis, only.startReference, true, "ms", 1}};
+        if (only.isWhole()) {
+            targets.insert(targets.begin(), {{"own work per frame", frameCpu, 0.25, true, "ms"},
+                                             {"frame against a bare replay", againstBareGl, 1.05, true, "x"},
+                                             {"p99 frame time", p99, 12, true, "ms"},
+                                             {"draw calls per frame", static_cast<double>(drawCalls), 30, true, "", 0},
+                                             {"slowest window to open", report.windowOpenMillis, 8, true, "ms"},
+                                             {"slowest first opening", report.coldWindowOpenMillis, 8, true, "ms"}});
+            targets.push_back({"memory after opening everything", report.memoryMegabytes, 160, true, "MB", 1});
+            targets.push_back({"battles simulated per second", report.battlesPerSecond, 50'000, false, "/s", 0});
+        }
+        notMet = judge(targets);
+    }
 
     std::string windowList;
     std::string coldWindowList;
@@ -613,17 +753,23 @@ void write(const Report& report, const Selection& only) {
         "  \"window_open_ms\": {:.3f},\n"
         "  \"window_first_open_ms\": {:.3f},\n"
         "  \"start_cpu_ms\": {:.1f},\n"
+        "  \"start_cpu_ms_each\": [{:.1f}],\n"
+        "  \"client_start_cpu_ms\": {:.1f},\n"
+        "  \"client_start_cpu_ms_each\": [{:.1f}],\n"
+        "  \"start_reference_ms\": {},\n"
         "  \"memory_mb\": {:.1f},\n"
         "  \"battles_per_s\": {:.0f},\n"
         "  \"windows\": {{\n{}\n  }},\n"
-        "  \"windows_first_opening\": {{\n{}\n  }}\n"
+        "  \"windows_first_opening\": {{\n{}\n  }},\n"
+        "  \"targets_not_met\": [{}]\n"
         "}}\n",
-        worst([](const SceneFigures& scene) { return scene.frameCpu(); }),
-        worst([](const SceneFigures& scene) { return scene.againstBareGl(); }),
-        worst([](const SceneFigures& scene) { return scene.p99(); }),
-        static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; })), report.windowOpenMillis,
-        report.coldWindowOpenMillis, report.startCpuMillis, report.memoryMegabytes, report.battlesPerSecond, windowList,
-        coldWindowList);
+        frameCpu, againstBareGl, p99, drawCalls, report.windowOpenMillis, report.coldWindowOpenMillis,
+        report.startCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::process), ", "),
+        report.clientStartCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::client), ", "),
+        only.startReference ? fmt::format("{:.1f}", *only.startReference) : "null", report.memoryMegabytes,
+        report.battlesPerSecond, windowList, coldWindowList,
+        fmt::join(notMet | std::views::transform([](const std::string& name) { return fmt::format("\"{}\"", name); }),
+                  ", "));
     if (!only.isWhole()) {
         std::cout << json;
         return;
@@ -638,6 +784,7 @@ void write(const Report& report, const Selection& only) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && argv[1] == morvask::test::kEmptyWindowFlag) return morvask::test::printEmptyWindowMegabytes();
+    if (argc == 2 && argv[1] == morvask::test::kStartFlag) return morvask::test::printStartMillis();
     const auto only = morvask::test::Selection::takenFrom(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
