@@ -1277,6 +1277,16 @@ TEST_F(KilledClient, ADonationIsMadeOnceOrNotAtAll) {
     EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
 }
 
+// The killed side waits by the wall's clock, as a device does: a harness starved so long that it serves the
+// server's replies late must not meet the client's own give-ups, which count the game's clock.
+TEST_F(KilledClient, AReplyLateOnTheWallMeetsNoGiveUpOfTheClientsOwn) {
+    SecondClient victim{*this, server, kDevice, {.dataFolder = victimFolder.path(), .platform = TargetPlatform::Ios}};
+    victim.send("store");
+    // The store waits 15 s on the game's clock for its goods; the server is not polled for about half of that.
+    std::this_thread::sleep_for(std::chrono::seconds{8});
+    EXPECT_NO_THROW(victim.answerTo("store"));
+}
+
 // The harness must catch the faults that it exists for.
 
 TEST_F(KilledClient, CatchesARecordThatIsNotWrittenInOneStep) {

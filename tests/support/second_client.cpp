@@ -234,6 +234,10 @@ std::optional<std::string> SecondClient::takeAnswer(const std::string& command) 
 
 std::string SecondClient::ask(const std::string& command) {
     send(command);
+    return answerTo(command);
+}
+
+std::string SecondClient::answerTo(const std::string& command) {
     // Longer than any one wait of the other side's, which says itself what did not come.
     const Patience patience{2 * kAnswerPatience, pid_};
     for (;;) {

@@ -90,6 +90,8 @@ public:
 
     /// Starts a command without waiting for its answer.
     void send(const std::string& command);
+    /// Keeps the server going until the answer to the command sent comes; throws what the other side reports.
+    std::string answerTo(const std::string& command);
     /// Keeps the server going until `deadline`, or until `isTime` holds after a poll (or the answer has come, while
     /// `isTime` waits), and then kills the other side outright (SIGKILL), wherever it stands. Gives the answer to the
     /// command sent, if it came first. Afterwards only the destructor may be called.
