@@ -171,8 +171,8 @@ protected:
         for (int step = 0; step < game.steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             logInfo("<Monkey>: step {}", step);
-            if (step > 0 && step % kStretchSteps == 0) endStretch(step / kStretchSteps);
             if (isReloginOwed_) makeOwedRelogin();
+            if (step > 0 && step % kStretchSteps == 0) endStretch(step / kStretchSteps);
             const bool leaps = below(100) < kJumpPercent;
             if (leaps && mayJump()) {
                 jump();
