@@ -56,6 +56,11 @@ void ControlsLog::everyFrame() {
     if (home && scene && WindowManager::getLength() == 0 && !AbstractAlter::isShownUnder(*scene)) {
         home->logControls();
     }
+    // In a window with nothing over it, where its controls now stand: a row folded out, a row gone or a list that
+    // glided moves them.
+    if (const auto top = WindowManager::getCurrentWindow(); top && scene && !AbstractAlter::isShownUnder(*scene)) {
+        WindowManager::logControls(*top);
+    }
     logInfo("<Touch>: tap {} comes to rest", released);
 }
 

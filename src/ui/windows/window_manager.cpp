@@ -109,15 +109,18 @@ void WindowManager::completeOpening(AbstractFullScreenWindow& window) {
         logInfo("<WindowManager>: {} has tabs at {} of {:.0f}x{:.0f}", window.getClassName(), tabs, screen.width,
                 screen.height);
     }
-    if (logsControls()) {
-        logInfo("<WindowManager>: {} has buttons at {} of {:.0f}x{:.0f}", window.getClassName(), buttonsInSight(window),
-                screen.width, screen.height);
-        if (const std::string others = otherControlsInSight(window); !others.empty()) {
-            logInfo("<WindowManager>: {} has other controls at {} of {:.0f}x{:.0f}{}", window.getClassName(), others,
-                    screen.width, screen.height, fieldsAmongThem(window));
-        }
-    }
+    if (logsControls()) logControls(window);
     dispatchEvent(EVENT_OPEN_COMPLETE, window);
+}
+
+void WindowManager::logControls(const AbstractFullScreenWindow& window) {
+    const Size screen = visibleSize();
+    logInfo("<WindowManager>: {} has buttons at {} of {:.0f}x{:.0f}", window.getClassName(), buttonsInSight(window),
+            screen.width, screen.height);
+    const std::string others = otherControlsInSight(window);
+    if (others.empty()) return;
+    logInfo("<WindowManager>: {} has other controls at {} of {:.0f}x{:.0f}{}", window.getClassName(), others,
+            screen.width, screen.height, fieldsAmongThem(window));
 }
 
 void WindowManager::pop(bool isShowEffect) {

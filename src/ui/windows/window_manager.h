@@ -51,6 +51,9 @@ public:
     static WindowManager* getCurrentSceneMgr() { return find(); }
     /// Whether a window of the running scene is on its way in (its effect, or what it loads first) or out.
     static bool isInMotion();
+    /// For the controls' log: where the window's buttons and other controls (fields and tiles) stand now, as at its
+    /// opening.
+    static void logControls(const AbstractFullScreenWindow& window);
 
 private:
     using WindowHandle = Handle<AbstractFullScreenWindow>;

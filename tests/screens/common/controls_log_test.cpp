@@ -28,6 +28,11 @@ public:
         ask->setName("ask");
         ask->setPosition({320, 880});
         ask->onClick(this, [] { MUIAlter::show({.info = "Sure?"}); });
+        // A tile that a tap moves, as a row that folds out moves those below it.
+        const auto tile = add<Layout>(Size{80, 80});
+        tile->setName("tile1");
+        tile->setPosition({40, 880});
+        tile->onClick(this, [tile] { tile->setPosition({40, 700}); });
     }
 
 private:
@@ -110,8 +115,20 @@ TEST_F(ControlsLogTest, ATapComesToRestOnlyOnceTheReplyItAwaitsAndThePopUpItOpen
 
     closePopups();
     const std::vector<std::string> idle = tapToRest(Vec2{600, 40});
-    EXPECT_EQ(idle.size(), 2U) << "a tap that sets nothing off rests as soon as it may: "
-                               << fmt::format("{}", fmt::join(idle, "\n"));
+    // At the rest of a tap in a window with nothing over it, where its controls stand is logged anew.
+    const auto relogged = [](const std::vector<std::string>& lines) {
+        return std::ranges::count_if(
+            lines, [](const std::string& line) { return line.find("<WindowManager>: Board has ") != line.npos; });
+    };
+    EXPECT_EQ(relogged(idle), 2);
+    EXPECT_EQ(idle.size() - 2, 2U) << "a tap that sets nothing off rests as soon as it may: "
+                                   << fmt::format("{}", fmt::join(idle, "\n"));
+
+    const std::vector<std::string> moved = tapToRest("tile1");
+    const long others = indexOf(moved, "<WindowManager>: Board has other controls at ");
+    ASSERT_GE(others, 0) << fmt::format("{}", fmt::join(moved, "\n"));
+    EXPECT_THAT(moved[static_cast<std::size_t>(others)], testing::HasSubstr("80,740=tile1")) << "where the tile went";
+    EXPECT_GT(indexOf(moved, "comes to rest"), others);
 }
 
 }  // namespace
