@@ -10,11 +10,14 @@ tools/try/first_run.py --guide       makes an account and plays the beginners' g
                                      that step, plays it to its end and closes the game
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
 tools/try/first_run.py --walk        on a new player that starts built up and past the guide (with --guide: after
-                                     the guide), taps every button of the home page, each building of the base, a plot
+                                     the guide, and then again on a built-up player for what the guide's player cannot
+                                     reach), taps every button of the home page, each building of the base, a plot
                                      of each kind in the outskirts and each kind of cell of the world map with its top
                                      bar, opens and closes each window, each tab (a tab's own strip too), the buttons
-                                     of each window and of each pop-up that they lead to, with a picture of each named
-                                     for the window, and last switches the account and comes back as the same player
+                                     and a tile of each kind of each window and the buttons of each pop-up that they
+                                     lead to, with a picture of each named for the window, and last switches the
+                                     account and comes back as the same player; a button that did nothing that the
+                                     game logs nor changed the screen beyond what moves by itself fails it
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -54,6 +57,8 @@ FIRST_STAGE = "stage1"
 ATTACK_BUTTON = "uiFightButton"
 CLOSE_BUTTON = "closeButton"
 RESULT_CLOSE_BUTTON = "uiCloseButton"
+# The window of a battle, which closes with its result.
+BATTLE_WINDOW = "fightWindow"
 TIP_SKIP_BUTTON = "guideSkip"
 QUESTION_CONFIRM_BUTTON = "uiConfirmButton"
 NAME_FIELD = "roleNameInput"
@@ -65,7 +70,6 @@ WALK_PARTS = ("home", "base", "world", "switch")
 # unfolded for the pictures. The switch of account opens the settings.
 SWITCH_BUTTON = "uiSwitchBtn"
 RIGHT_BAR_FOLD = "mainBtn"
-SETTINGS_BUTTON = "uiSetBtn"
 SETTINGS_BUTTON = "uiSetBtn"
 # The settings' entry that leaves for the title screen, which the walk takes last, and what else it leaves untapped:
 # the same entry, seen first in the settings.
@@ -115,7 +119,8 @@ TIP_SHOWN = r"^<PopUp>: guideTipBox is shown;"
 RESULT_SHOWN = r"^<PopUp>: fightResult is shown;"
 CLOSES_ON_ANY_TAP = "a tap anywhere closes it"
 # What a tap that the veil takes must not bring about.
-SOMETHING_HAPPENS = r"^<WindowManager>: |^<PopUp>: .* is shown; (?!it goes by itself)|^\t<Guide>: (step|tip|保存)"
+SOMETHING_HAPPENS = (r"^<WindowManager>: (?!\S+ has (?:buttons|other controls) at )"
+                     r"|^<PopUp>: .* is shown; (?!it goes by itself)|^\t<Guide>: (step|tip|保存)")
 # Errors carry their category ("ResErr", "NetErr"...) before a tab; uncaught ones say so.
 LOGGED_ERROR = re.compile(r"^\w*Err\t|SCRIPT ERROR")
 
@@ -130,7 +135,10 @@ WINDOW_CLOSED = r"^<WindowManager>: (\S+) (?:is closed|gives way to \S+)$"
 # the game logs with MORVASK_LOG_CONTROLS set.
 WINDOW_BUTTONS = r"^<WindowManager>: (\S+) has buttons at (\S*) of (\d+)x(\d+)$"
 # What takes a tap besides the buttons: text fields, and tiles such as the chapters and their stages.
-OTHER_CONTROLS = r"^<(?:WindowManager|PopUp|ListView)>: (?:a list of )?(.+?) has other controls at (\S*) of (\d+)x(\d+)$"
+OTHER_CONTROLS = (r"^<(?:WindowManager|PopUp|ListView)>: (?:a list of )?(.+?) has other controls at (\S*) of "
+                  r"(\d+)x(\d+)(?:; fields (\S+))?$")
+# The same for the page of a tab; the text fields among them are named last.
+TAB_OTHERS = r"^<SwitchButtonContainer>: tab (\d+) shows other controls at (\S*) of (\d+)x(\d+)(?:; fields (\S+))?$"
 TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
@@ -150,6 +158,12 @@ GUIDE_BESIDE = r"^\t<Guide>: (?:beside it stands (\S+) at (-?\d+),(-?\d+)|nothin
 # window or pop-up on its way, no list filling.
 TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
 TAP_RESTS = r"^<Touch>: tap (\d+) comes to rest$"
+# What a tap did besides opening or closing a window or pop-up, as the game logs it: a request to the server, a toast,
+# a tab, a switch turned, a count picked, a list filled anew, a field that takes the keyboard, a view or the map moved.
+REQUEST_SENT = r"^<RequestLane>: a request on channel (\d+) is sent$"
+DOINGS = (WINDOW_OPEN, WINDOW_CLOSED, POPUP_SHOWN, r"^<PopUp>: (?!a toast ).+ is closed$", TAB_SELECTED, REQUEST_SENT,
+          HOME_VIEW, MAP_GOES, SMALL_MAP, LIST_FILLED, r"^<ToggleButton>: \S+ is (on|off)$",
+          r"^<CountSlider>: the count is \d+$", r"^editBox evt=>event:began,")
 # Patterns whose first group names the window, pop-up or list whose controls they tell of.
 OWNED = {WINDOW_BUTTONS, POPUP_BUTTONS, OTHER_CONTROLS, LIST_FILLED}
 # A tap whose doings have not come to rest in this fails the walk.
@@ -168,11 +182,23 @@ class TryFailed(Exception):
     pass
 
 
+def changes(one, other):
+    """The pixels that differ by more than a shade between two pictures of a box, as a black and white picture."""
+    from PIL import ImageChops
+    return ImageChops.difference(one, other).convert("L").point(lambda shade: 255 if shade > 40 else 0)
+
+
 def differ(one, other):
     """Whether two pictures of a box show different things: a pixel that changes by more than a shade."""
-    from PIL import ImageChops
-    return ImageChops.difference(one, other).convert("L").point(lambda shade: 255 if shade > 40 else 0).getbbox() \
-        is not None
+    return changes(one, other).getbbox() is not None
+
+
+def differs_beyond(one, other, moving):
+    """Whether two pictures differ outside `moving` (what moves by itself, as `changes` gives it), widened by a few
+    pixels for what moves between the pictures that found it."""
+    from PIL import ImageChops, ImageFilter
+    widened = moving.filter(ImageFilter.MaxFilter(9))
+    return ImageChops.subtract(changes(one, other), widened).getbbox() is not None
 
 
 def window_open(name):
@@ -805,13 +831,22 @@ class Walk:
     # depth; deeper windows only get their picture and their tabs.
     BUTTON_DEPTH = 3
 
-    def __init__(self, game, log_in_again):
+    def __init__(self, game, log_in_again, after=None, prefix=""):
+        """`after`, a walk before this one, whose windows and pop-ups are not walked again; `prefix` starts the names
+        of the pictures."""
         self.game = game
         self.log_in_again = log_in_again
+        self.prefix = prefix
         self.seen = {}
-        self.walked = set()
-        self.walked_pop_ups = set()
+        self.walked = set(after.walked) if after else set()
+        self.walked_pop_ups = set(after.walked_pop_ups) if after else set()
+        self.walked_before = set(self.walked), set(self.walked_pop_ups)
         self.led_nowhere = []
+        # Buttons that opened nothing, judged by what the game logged of them, and those judged by the screen.
+        self.by_log = 0
+        self.by_picture = []
+        self.tiles_tapped = []
+        self.gone = []
         self.toasts = []
         self.closing_buttons = []
         self.closing_pop_up = []
@@ -835,7 +870,7 @@ class Walk:
             number += 1
             name = f"{taken}-{number}"
         self.seen[name] = True
-        self.game.screenshot(name)
+        self.game.screenshot(self.prefix + name)
 
     def tap(self, point, what):
         """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest."""
@@ -877,9 +912,15 @@ class Walk:
         if "switch" in parts:
             self.switch_account()
         step(f"the walk took {time.monotonic() - started:.0f} s: {self.taps} taps, {len(self.seen)} pictures, "
-             f"{len(self.walked)} windows' and {len(self.walked_pop_ups)} pop-ups' buttons")
+             f"{len(self.walked - self.walked_before[0])} windows' and "
+             f"{len(self.walked_pop_ups - self.walked_before[1])} pop-ups' buttons")
+        print(f"  windows walked: {', '.join(sorted(self.walked - self.walked_before[0]))}")
+        step(f"buttons that opened nothing: {self.by_log} did what the game logged, {len(self.by_picture)} changed "
+             f"only the screen")
         for what, names in (("answered with a toast", self.toasts), ("closed their window", self.closing_buttons),
-                            ("closed their pop-up", self.closing_pop_up)):
+                            ("closed their pop-up", self.closing_pop_up), ("changed only the screen", self.by_picture),
+                            ("gone before their tap", self.gone),
+                            ("tiles tapped", self.tiles_tapped)):
             if names:
                 print(f"  {what}: {', '.join(names)}")
         # A button that leads nowhere is a fault of its feature, and one out of reach is a fault of the walk.
@@ -949,7 +990,7 @@ class Walk:
         window as it then stands. Gives False when the window that the button stood in has gone. A button of the home
         page (`inside` None) leaves the home page in `view`."""
         self.close_pop_ups()
-        before = self.game.picture() if inside else None
+        before = self.before_tap() if inside else None
         lines = self.tap(point, f"the {inside or 'home page'}'s {button} button")
         patterns = dict(self.OPENS)
         if inside:
@@ -965,9 +1006,9 @@ class Walk:
             if inside:
                 self.settle()
                 if (inside, button) not in SEND_NOTHING_EMPTY:
-                    self.nothing_changed(before, f"{inside} {button}")
+                    self.judge(before, lines, f"{inside} {button}")
                 self.picture(f"{inside}-{button}")
-            else:
+            elif not self.logged_doing(lines):
                 self.led_nowhere.append(button)
             return self.still_on_top(inside) if inside else self.restore(view)
         kind, match, at = opened
@@ -1089,7 +1130,10 @@ class Walk:
         if walks:
             self.walked.add(window)
         tapped = set()
-        if walks and not self.tap_buttons(window, buttons, tapped, depth, opened_at):
+        tiles = self.tiles_in(window, [line for line in following if (found := re.search(OTHER_CONTROLS, line))
+                                       and found.group(1) == window])
+        if walks and not (self.tap_buttons(window, buttons, tapped, depth, opened_at) and
+                          self.tap_tiles(window, tiles, tapped, depth, opened_at)):
             return
         if not self.inner_tabs(window, f"tab{shown}", inner, tapped, depth, walks):
             return
@@ -1124,6 +1168,8 @@ class Walk:
             self.picture(f"{window}-tab{number}")
             if walks and page and not self.tap_buttons(window, places(*page[-1].groups()[1:]), tapped, depth, before):
                 return
+            if walks and not self.tap_tiles(window, self.tiles_in(window, lines, TAB_OTHERS), tapped, depth, before):
+                return
             if not self.inner_tabs(window, f"tab{number}", nested_strips(lines), tapped, depth, walks):
                 return
         self.close(window)
@@ -1149,8 +1195,12 @@ class Walk:
                 page = [found for found_line in tab_lines if (found := re.search(TAB_BUTTONS, found_line))]
                 self.settle()
                 self.picture(f"{window}-{outer}-{number}")
+                since = self.game.tap_start
                 if walks and page and not self.tap_buttons(window, places(*page[-1].groups()[1:]), tapped, depth,
-                                                           self.game.tap_start):
+                                                           since):
+                    return False
+                if walks and not self.tap_tiles(window, self.tiles_in(window, tab_lines, TAB_OTHERS), tapped, depth,
+                                                since):
                     return False
         return True
 
@@ -1173,6 +1223,10 @@ class Walk:
             if name in tapped or (window, name) in NOT_TAPPED or name == "closeButton" or name in self.once_tapped:
                 continue
             tapped.add(name)
+            if not self.still_shows(window, name, since):
+                # Its row went with what an earlier button did (a friend blocked leaves the friends' list).
+                self.gone.append(f"{window} {name}")
+                continue
             # Numbered buttons of one kind (a reward's tiles, a row's slots): once one has led to no window, the
             # others of its kind are left.
             kind = re.sub(r"[\d_]+$", "", name) if window not in MENUS else name
@@ -1187,6 +1241,57 @@ class Walk:
                 continue
             if kind != name and self.outcome != "window":
                 tapped.add(("kind", kind))
+        return True
+
+    def tap_tiles(self, window, tiles, tapped, depth, since):
+        """Each kind of the window's tiles once (a chapter, a stage, a record, a switch), where the window or its list
+        last logged them since `since` (a row that folds out moves those below it), else where `tiles` has them; one
+        that led nowhere gives way once to the next of its kind. False when the window has gone."""
+        while True:
+            current = self.latest_tiles(window, since)
+            current = tiles if current is None else current
+            name, point = next(((name, point) for name, point in current if name not in tapped
+                                and ("tile", tile_kind(name)) not in tapped), (None, None))
+            if name is None:
+                return True
+            tapped.add(name)
+            kind = tile_kind(name)
+            self.tiles_tapped.append(f"{window} {name}")
+            nowhere = len(self.led_nowhere)
+            if not self.press(name, point, inside=window, depth=depth + 1):
+                return False
+            if not self.retries_kind(kind, nowhere, tapped):
+                tapped.add(("tile", kind))
+
+    @staticmethod
+    def tiles_in(owner, lines, pattern=OTHER_CONTROLS):
+        """The tiles that the last line of `lines` that tells of other controls gives (their own pattern's), without
+        the text fields among them and the layer of the window or pop-up itself, which a tap beside it may close."""
+        found = [match for line in lines if (match := re.search(pattern, line))]
+        if not found:
+            return []
+        text, width, height, fields = found[-1].groups()[-4:]
+        fields = set((fields or "").split(","))
+        return [(name, point) for name, point in places(text, width, height) if name not in fields and name != owner
+                and not (name == "button" and abs(point[0] - DESIGN_WIDTH / 2) < 2
+                         and abs(point[1] - DESIGN_HEIGHT / 2) < 2)]
+
+    def latest_tiles(self, window, since):
+        """The tiles of the window as it or its list logged them last since that line; none when it logged its buttons
+        last with no tiles after them; None when it logged neither."""
+        for line in reversed(self.game.lines()[since:]):
+            if (found := re.search(OTHER_CONTROLS, line)) and found.group(1) == window:
+                return self.tiles_in(window, [line])
+            if (found := re.search(WINDOW_BUTTONS, line)) and found.group(1) == window:
+                return []
+        return None
+
+    def still_shows(self, window, name, since):
+        """Whether the window, as it logged its buttons last since that line (at each tap's rest with nothing over
+        it), still shows a button of that name."""
+        for line in reversed(self.game.lines()[since:]):
+            if (found := re.search(WINDOW_BUTTONS, line)) and found.group(1) == window:
+                return name in dict(places(*found.groups()[1:]))
         return True
 
     def filled_rows(self, window, since, tapped):
@@ -1208,10 +1313,32 @@ class Walk:
         print(f"  {self.led_nowhere.pop()} changed nothing; the next of its kind is tried")
         return True
 
-    def nothing_changed(self, before, button):
-        """A button that opened nothing has led nowhere when the screen stands as it did before its tap: what a toggle,
-        a choice or a figure that it changes does shows on the screen."""
-        if not differ(before, self.game.picture()):
+    def before_tap(self):
+        """Two pictures of the screen a moment apart, before a tap: what differs between them moves by itself."""
+        first = self.game.picture()
+        time.sleep(0.3)
+        return first, self.game.picture()
+
+    def logged_doing(self, lines):
+        """The first line of a tap's that tells of something that it did, or None."""
+        return next((line for line in lines if any(re.search(pattern, line) for pattern in DOINGS)), None)
+
+    def judge(self, before, lines, button):
+        """Whether a button that opened nothing led somewhere: by what the game logged of its doing (a request, a
+        toast, a tab, a switch, a count, a list filled anew); where the log tells of nothing, by the screen, which must
+        have changed since `before` (from `before_tap`) outside what moves by itself before and after the tap: a choice
+        made on the screen alone (a tile picked, a row folded)."""
+        if self.logged_doing(lines):
+            self.by_log += 1
+            return
+        from PIL import ImageChops
+        first, last = before
+        after = self.game.picture()
+        time.sleep(0.4)
+        moving = ImageChops.lighter(changes(first, last), changes(after, self.game.picture()))
+        if differs_beyond(last, after, moving):
+            self.by_picture.append(button)
+        else:
             self.led_nowhere.append(button)
 
     @staticmethod
@@ -1221,7 +1348,10 @@ class Walk:
 
     def close(self, window):
         """By its close button, once the pop-ups over it are closed, and again once those that came meanwhile are
-        (a draw's prize, say). The back key closes no window off a phone."""
+        (a draw's prize, say). The back key closes no window off a phone. A battle has no close button: it is
+        watched to its end and its result closed."""
+        if window == BATTLE_WINDOW:
+            return self.sit_out_battle()
         for attempt in range(2):
             self.close_pop_ups()
             lines = self.tap(self.game.close_button(window), f"closing {window}")
@@ -1231,6 +1361,26 @@ class Walk:
                 self.track()
                 return
         raise TryFailed(f"{window} stayed open at two taps on its close button")
+
+    def sit_out_battle(self):
+        """A battle that a squad's attack started: a picture of it under way, and the result's close once it is
+        over, which leads back to the window that the attack came from."""
+        step("a battle, watched to its end")
+        # From its opening on, which may lie before the last tap's rest.
+        lines = self.game.lines()
+        self.game.read_to = max((number for number, line in enumerate(lines)
+                                 if re.search(window_open(BATTLE_WINDOW), line)), default=self.game.read_to)
+        self.game.wait_for(FIRST_SHOT, "the battle's first shot", BATTLE_SECONDS, unless=LOGGED_ERROR)
+        self.picture(BATTLE_WINDOW)
+        kind, _ = self.game.wait_for_any({"won": BATTLE_WON, "lost": BATTLE_LOST}, "the battle's end", BATTLE_SECONDS)
+        self.game.wait_for(RESULT_SHOWN, "the battle's result", unless=LOGGED_ERROR)
+        close = self.game.wait_for_places(POPUP_BUTTONS, "the battle's result", "fightResult",
+                                          needs=[RESULT_CLOSE_BUTTON])[RESULT_CLOSE_BUTTON]
+        self.picture(f"{BATTLE_WINDOW}-{kind}")
+        lines = self.tap(close, "closing the battle's result")
+        if not outcome_of(lines, {"closed": window_closed(BATTLE_WINDOW)}):
+            raise TryFailed("the battle's result stayed at its close")
+        self.track()
 
     def pop_up(self, content, button, closing, buttons=None, opener=None, depth=0):
         """Its picture, then, the first time it shows and not too deep, each of its buttons (one of a kind) and what
@@ -1246,9 +1396,14 @@ class Walk:
         # more than its pop-up away, the way back opens that too.
         others = sorted(((label, point) for label, point in buttons if point != closer and label != "closeButton"),
                         key=lambda button: not re.search("cancel|close", button[0], re.IGNORECASE))
+        # Its tiles (a look to pick, a prize to read) come after the closes: most leave the pop-up open.
+        closes = [button for button in others if re.search("cancel|close", button[0], re.IGNORECASE)]
+        tiles = [tile for tile in self.pop_up_tiles(content) if tile[0] not in dict(buttons)]
+        others = closes + tiles + others[len(closes):]
         if not others or name in self.walked_pop_ups or name in NOT_PRESSED or depth > self.BUTTON_DEPTH:
             return self.close_pop_up(content, name, closer)
         self.walked_pop_ups.add(name)
+        self.tiles_tapped += [f"{name} {label}" for label, _ in tiles]
         way = opener if isinstance(opener, list) else [(opener, None)] if opener else None
         is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
         labels = {label for label, _ in buttons}
@@ -1264,7 +1419,7 @@ class Walk:
                     if not (buttons := self.reopen(content, name, way, labels, view, stack_under)):
                         self.unpressed.append(f"{name} {label}")
                         continue
-                    point = dict(buttons)[label]
+                    point = dict(buttons).get(label, point)
                     is_open = True
                     self.hold(content)
                 kinds.add(kind)
@@ -1286,6 +1441,18 @@ class Walk:
         if is_open:
             self.close_pop_up(content, name, closer)
 
+    def pop_up_tiles(self, content):
+        """The tiles of the pop-up that showed last with that content, as it logged them when it showed."""
+        lines = self.game.lines()
+        shown = max((number for number, line in enumerate(lines)
+                     if (found := re.search(POPUP_SHOWN, line)) and found.group(1) == content), default=None)
+        if shown is None:
+            return []
+        for line in lines[shown:]:
+            if (found := re.search(OTHER_CONTROLS, line)) and found.group(1) == content:
+                return self.tiles_in(content, [line])
+        return []
+
     def hold(self, content):
         """Marks the pop-up that shows with that content last as the one whose buttons are pressed, which no close of
         late pop-ups closes."""
@@ -1301,7 +1468,7 @@ class Walk:
 
     def press_in_pop_up(self, content, name, label, point, depth, stack_under):
         """Taps a button of an open pop-up and follows where it leads; gives whether the pop-up is still open."""
-        before = self.game.picture()
+        before = self.before_tap()
         lines = self.tap(point, f"the pop-up {name}'s {label} button")
         self.track()
         is_closed = not self.holds_open()
@@ -1314,7 +1481,7 @@ class Walk:
                 self.closing_pop_up.append(f"{name} {label}")
             else:
                 self.settle()
-                self.nothing_changed(before, f"{name} {label}")
+                self.judge(before, lines, f"{name} {label}")
                 self.picture(f"{name}-{label}")
             return not is_closed
         kind, match, at = opened
@@ -1504,6 +1671,12 @@ class Walk:
         self.picture("home-after-switch-account")
 
 
+def tile_kind(name):
+    """Tiles of one kind differ by a number at the end of their name, or, named for their picture, by the picture in
+    one folder (the icons of the goods that a chapter gives)."""
+    return os.path.dirname(name) if "/" in name else re.sub(r"[\d_]+$", "", name)
+
+
 def outcome_of(lines, patterns, toasts=False):
     """What a tap led to, from its lines: the first line that a pattern matches, as (name, match, index); else, with
     `toasts`, the first toast as ("toast", match, index); else None."""
@@ -1624,11 +1797,24 @@ def main():
                 step("starting ./play again")
                 game = Game(display, data, config, 2)
                 second(game)
+                walked = None
                 if arguments.walk:
-                    Walk(game, lambda: log_in(game, "switch", ACCOUNT)).walk(walk_parts)
+                    walked = Walk(game, lambda: log_in(game, "switch", ACCOUNT))
+                    walked.walk(walk_parts)
                 step("closing the game")
                 game.close("closing the game again")
                 errors += game.errors()
+                if walked:
+                    # What the guide's player cannot reach yet (the arena, the alliance's members, the laboratory,
+                    # the accessories), walked by a built-up player in a world of its own; what the first walk
+                    # walked already gets its picture only.
+                    step("a built-up player's walk")
+                    game = Game(display, folders / "full-data", folders / "full-config", 3, ["--player", "full"])
+                    log_in(game, 3, None)
+                    Walk(game, lambda: log_in(game, "switch", None), after=walked, prefix="full-").walk(walk_parts)
+                    step("closing the game")
+                    game.close("closing the built-up player's game")
+                    errors += game.errors()
         if errors:
             raise TryFailed("the game logged errors:\n  " + "\n  ".join(errors))
     except TryFailed as failure:
