@@ -16,6 +16,7 @@
 #include "base/signed_package.h"
 #include "base/stand_in_contract.h"
 #include "base/string_utils.h"
+#include "fuzz/shown_text.h"
 #include "platform/archive.h"
 #include "platform/byte_records.h"
 #include "platform/deployment.h"
@@ -72,10 +73,6 @@ std::string_view asText(Bytes input) {
     return {reinterpret_cast<const char*>(input.data()), input.size()};
 }
 
-void breaks(bool broken) {
-    if (broken) std::abort();
-}
-
 /// The folders of this process's own, in memory where the system offers a folder there: the decoders that touch files
 /// write one or more of them for every input, and an update's files are flushed to the disk as the game flushes them.
 /// They go when the process ends normally.
@@ -93,7 +90,12 @@ struct ScratchRoot {
     }
 };
 
-/// A folder of this process's own, emptied before each use.
+}  // namespace
+
+void breaks(bool broken) {
+    if (broken) std::abort();
+}
+
 const fs::path& scratch(std::string_view name) {
     static const ScratchRoot root;
     static std::map<std::string, fs::path, std::less<>> folders;
@@ -103,6 +105,8 @@ const fs::path& scratch(std::string_view name) {
     fs::create_directories(found->second);
     return found->second;
 }
+
+namespace {
 
 template <class Record>
 void record(Bytes input) {
@@ -381,6 +385,8 @@ const std::vector<Decoder>& decoders() {
         Decoder{"settingsFile", &settingsFile},
         Decoder{"storedRecords", &storedRecords},
         Decoder{"updatePackage", &updatePackage},
+        Decoder{"textLayout", &textLayout},
+        Decoder{"chatRow", &chatRow},
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ struct Decoder {
 };
 
 const std::vector<Decoder>& decoders();
+
+/// Aborts on a broken promise.
+void breaks(bool broken);
+
+/// A folder of this process's own, emptied before each use; in memory where the system offers that.
+const std::filesystem::path& scratch(std::string_view name);
 
 /// Feeds one input, taking a refusal as an answer.
 void feed(const Decoder& decoder, Bytes input);

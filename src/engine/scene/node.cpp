@@ -88,7 +88,8 @@ void Node::removeFromParent() {
 
 void Node::removeAllChildren() {
     const std::vector<NodePtr> children = childHost().children_;
-    for (const NodePtr& child : children | std::views::reverse) child->removeFromParent();
+    // Iterators and not a reversed view, which the fuzzing build's Clang cannot compile.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->removeFromParent();
 }
 
 void Node::enterTree() {

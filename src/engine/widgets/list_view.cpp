@@ -56,9 +56,11 @@ void ListView::onResize() {
 void ListView::onContentChanged() {
     Node& inner = childHost();
     std::erase_if(items_, [&inner](const Handle<Node>& item) { return !item || item->getParent() != &inner; });
-    for (const NodePtr& child : inner.getChildren() | std::views::reverse) {
-        if (items_.size() == inner.getChildren().size()) break;
-        if (!getIndex(child)) items_.emplace_back(child);
+    const std::vector<NodePtr>& children = inner.getChildren();
+    // Iterators and not a reversed view, which the fuzzing build's Clang cannot compile.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (items_.size() == children.size()) break;
+        if (!getIndex(*child)) items_.emplace_back(*child);
     }
     refreshView();
     if (!inner.isActionRunning(pendingRefresh_)) pendingRefresh_ = inner.timeout({this, &ListView::refreshLate}, 0);

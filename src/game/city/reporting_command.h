@@ -8,7 +8,7 @@ namespace morvask {
 /// A command that shows the text of a refusal itself.
 template <class Request>
 struct ReportingCommand : AbstractC2SCommand<Request> {
-    using AbstractC2SCommand<Request>::C2SCommand;
+    using C2SCommand<Request, 0>::C2SCommand;
 
     void refused(ReturnCode state) const { ErrorCode::popErrorCodeTip(state); }
 };

@@ -16,7 +16,7 @@ bool decode(const protocol::LoginRecord& record);
 /// A login's callback sees an outdated client as a refusal.
 template <class Request>
 struct LoginCommandOf : AbstractC2SCommand1<Request> {
-    using AbstractC2SCommand1<Request>::C2SCommand;
+    using C2SCommand<Request, 1>::C2SCommand;
 
     void apply(protocol::LoginReply& reply) const {
         if (!reply.isSuccess || LoginDataDecoder::decode(reply.record)) return;

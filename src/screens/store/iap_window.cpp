@@ -37,7 +37,6 @@
 namespace morvask {
 namespace {
 
-constexpr int kGemsTab = 1;
 constexpr int kGiftTab = 2;
 
 constexpr Size kVipBlockSize{632, 130};

@@ -178,7 +178,7 @@ void AccessoryDrawCardPopWindow::init() {
         button->setPosition({x, 70});
         PriceTag::attachTo(*button, V::Top)
             ->setPrice(isTen ? AccessoryDrawCardState::getTenDrawDiamond() : AccessoryDrawCardState::getCostDiamond(3));
-        button->onClick(this, [this, isTen] { accessory::drawCards(kTenDrawCard, isTen, busy_); });
+        button->onClick(this, [this, isTen = isTen] { accessory::drawCards(kTenDrawCard, isTen, busy_); });
     }
 }
 

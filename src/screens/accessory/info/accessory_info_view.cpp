@@ -343,9 +343,9 @@ void AccessoryInfoView::turn(int step) {
 
 void AccessoryInfoView::sroll(int index) {
     if (index == 2) {
-        std::ranges::rotate(order_, order_.begin() + 1);
+        std::rotate(order_.begin(), order_.begin() + 1, order_.end());
     } else if (index == 0) {
-        std::ranges::rotate(order_, order_.begin() + 3);
+        std::rotate(order_.begin(), order_.begin() + 3, order_.end());
     }
     if (index == 0 || index == 2) placePages();
     pageView_->jumpToPage(1);

@@ -29,7 +29,6 @@ constexpr double kHeadingPadding = 20;
 constexpr Size kHeadingSize{400, 38};
 constexpr double kButtonRight = 20;
 constexpr Size kProgressSize{200, 30};
-constexpr double kProgressBottom = 94;
 
 }  // namespace
 

@@ -111,7 +111,7 @@ void ArenaTeamSetView::onSaveTouched() {
 
 void ArenaTeamSetView::saveTeam(const AircraftSlotList& squad) {
     exec(SaveArenaTeamCommand{{squad}},
-         {this, [this](ReturnCode state) {
+         {this, [](ReturnCode state) {
               if (state != ReturnCode::SUCCESS) return toastSquadError(state);
               const bool wasOnLadder = ArenaInfoMgr::get().getBaseInfo().has_value();
               // Unowned: the switch matters only to a window still open, and the broadcast finds none otherwise.

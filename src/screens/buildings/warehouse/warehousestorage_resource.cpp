@@ -95,7 +95,9 @@ private:
     NodePtr makePanel() override {
         const auto panel = make<Layout>();
         double height = 0;
-        for (const PropSid goldProp : kGoldProps | std::views::reverse) {
+        // Iterators and not a reversed view, which the fuzzing build's Clang cannot compile.
+        for (auto gold = std::rbegin(kGoldProps); gold != std::rend(kGoldProps); ++gold) {
+            const PropSid goldProp = *gold;
             const PropRow& prop = Prop_temp.at(goldProp + static_cast<int>(id_) - static_cast<int>(ResourceId::Money));
             const auto row =
                 panel->add<PropOfferRow>(prop.propSid, PropOfferRow::Keys{"uc278", "uc123"}, descriptionOf(prop));

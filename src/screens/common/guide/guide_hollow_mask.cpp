@@ -363,7 +363,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     };
     const auto coverAt = [&](Vec2 at) {
         const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation);
-        const auto onButton = [&](const Rect& box) {
+        const auto onButton = [&, bubble = bubble, skip = skip](const Rect& box) {
             return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
         };
         double area = control ? onButton(*control) : 0;
@@ -448,7 +448,7 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     hideFloatTipBox();
     arrowRest_ = point;
     arrowTurn_ = rotation;
-    const auto arrived = [this, point, bobPoint, tip, rotation, tipText] {
+    const auto arrived = [this, point, bobPoint, tip, tipText] {
         // Once the control has held still for the whole approach: where a finger goes in.
         if (hollowAct_ && control_) {
             const Size screen = visibleSize();

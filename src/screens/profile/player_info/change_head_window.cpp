@@ -85,7 +85,7 @@ void ChangeHeadWindow::onChangeHeadEvent() {
     }
     const int price = GameCfg::CHANGE_HEAD_DIAMOND;
     MUIPop::MUIImmediate(Language::get(texts::profile::kChangeHeadForDiamonds, price),
-                         {this, [this, price] {
+                         {this, [this, price = price] {
                               if (price > PlayerInstance::get().getDiamond()) {
                                   close();
                                   return MUIPop::MUIToReCharge();

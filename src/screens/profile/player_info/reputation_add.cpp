@@ -92,7 +92,7 @@ void ReputationAdd::buy() {
     const int price = GameCfg::COST_ADD_REPUTATION_DIAMOND;
     MUIPop::MUIImmediate(
         Language::get(texts::profile::kBuyReputation, price, GameCfg::ADD_REPUTATION),
-        {this, [this, price] {
+        {this, [this, price = price] {
              if (price > PlayerInstance::get().getDiamond()) {
                  AbstractAlter::hideAround(*this);
                  return MUIPop::MUIToReCharge();
@@ -101,7 +101,7 @@ void ReputationAdd::buy() {
              setActive(*paid_, false);
              exec(BuyReputationCommand{},
                   {this,
-                   [this](ReturnCode state) {
+                   [](ReturnCode state) {
                        if (state != ReturnCode::SUCCESS) return;
                        MUIPop::toast(Language::get(texts::profile::kReputationGained, GameCfg::ADD_REPUTATION));
                    }},

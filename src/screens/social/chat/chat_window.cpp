@@ -51,7 +51,6 @@ constexpr double kTextWidth = 430;
 constexpr double kBubblePadX = 40;
 constexpr double kBubblePadY = 20;
 constexpr double kHeadLeft = 10;
-constexpr double kHeadSize = 72;
 constexpr double kBubbleLeft = 92;
 constexpr double kHeaderHeight = 30;
 constexpr double kSystemHeadScale = 68.0 / 130;

@@ -350,7 +350,8 @@ void MailWindow::DeleteMailLogic() {
     const auto [scouts, battles] = view.getChooseReportIds();
     if (scouts.empty() && battles.empty())
         return void(MUIPop::MUIImmediate(Language::get(txt::kAskDeleteBox), deleteAll));
-    MUIPop::MUIImmediate(Language::get(txt::kAskDeleteTicked), Callback<>::unowned([scouts, battles, deleted] {
+    MUIPop::MUIImmediate(Language::get(txt::kAskDeleteTicked),
+                         Callback<>::unowned([scouts = scouts, battles = battles, deleted] {
                              if (!battles.empty())
                                  BuildingCommand::batchDeleteMail(MailBoxIndex::Reports, battles, deleted);
                              // Scout reports are held here alone.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "fuzz/decoders.h"
+
+/// The decoders whose input ends up on the screen: they run an offscreen engine and the toolkit, and the chat row the
+/// client's models too, made at the first input and kept to the end of the process.
+namespace morvask::fuzz {
+
+/// Starts the offscreen engine with the services, the language's texts and the toolkit, once for the process; the
+/// running scene is empty.
+void startOffscreen();
+
+/// Whether anything below a node is other than text: a picture or an animation, which are sprites, or a link.
+bool holdsMoreThanText(const Node& node);
+
+/// Whether a size is a size: finite and not negative.
+bool isWholeSize(Size size);
+
+/// Markup laid out in lines: the first byte chooses the width, the second the style, the rest is the markup.
+void textLayout(Bytes input);
+
+/// A row of the chat lists: the first byte chooses the list and whether the line is the player's own, the rest is the
+/// line as the server sends it.
+void chatRow(Bytes input);
+
+}  // namespace morvask::fuzz
