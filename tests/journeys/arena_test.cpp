@@ -1,14 +1,15 @@
-#include "devserver/arena/arena_state.h"
 #include "game/arena/arena_requests.h"
 #include "game/error_code.h"
 #include "game/player/user_info.h"
 #include "screens/arena/arena_routes.h"
 #include "screens/arena/challenge/arena_challenge_view.h"
 #include "screens/arena/fight_record/fight_record_list_window.h"
+#include "screens/arena/rank/arena_rank_view.h"
 #include "screens/common/routes/arena_routes.h"
 #include "screens/social/report/fight_report_window.h"
 #include "screens/social/social_routes.h"
 #include "support/battle_screen_test.h"
+#include "support/rest.h"
 #include "support/second_client.h"
 #include "support/typed_names.h"
 
@@ -17,6 +18,79 @@ namespace {
 
 constexpr int kStrongKind = 20;
 constexpr int kWeakestKind = 1;
+/// Beside every pop-up.
+constexpr Vec2 kBesideThePopUps{5, 120};
+
+/// Steps until what it is given holds, the test's way or the other client's.
+using Wait = std::function<void(const std::function<bool()>&)>;
+
+/// Holds once the screen has come to rest with `isThere` holding.
+std::function<bool()> restedWith(std::function<bool()> isThere) {
+    return [isThere = std::move(isThere), rest = ComeToRest{}]() mutable {
+        const bool rested = rest();
+        return rested && isThere();
+    };
+}
+
+/// From the arena's opponents, as a player climbs the ladder: challenges the one at that place, skips the fight to its
+/// result, leaves that by a tap beside it, and waits for the place won.
+void challengeAt(Stage& stage, const Wait& waitUntil, int place) {
+    const std::string row = "opponent" + std::to_string(place);
+    waitUntil(restedWith([&] { return !stage.findAll(row).empty(); }));
+    stage.tap(stage.find(row)->child("challenge"));
+    waitUntil([&] { return stage.all<FightLoading>().empty() && !stage.findAll("uiSkipFightButton").empty(); });
+    stage.tap("uiSkipFightButton");
+    waitUntil(restedWith([&] { return !stage.all<FightResultPanel>().empty(); }));
+    stage.tap(kBesideThePopUps);
+    waitUntil(
+        restedWith([&] { return stage.all<FightResultPanel>().empty() && ArenaInfoMgr::get().getRank() == place; }));
+}
+
+/// On the ranking tab, as a player reads further down: once the places loaded are all drawn (each row comes a moment
+/// after the last), the list is pulled past its end and the row that loads more tapped, until that place is drawn.
+void loadRankingTo(Stage& stage, const Wait& waitUntil, int place) {
+    constexpr int kMostPages = 10;
+    constexpr int kMostPulls = 20;
+    constexpr Vec2 kPull{0, 600};
+    const auto placeRow = [](int at) { return "place" + std::to_string(at); };
+    const auto loaded = [] {
+        const auto& ranking = ArenaInfoMgr::get().getRankInfo();
+        const int held = ranking ? static_cast<int>(ranking->rankList.size()) : 0;
+        return std::min(held, ArenaRankView::RANK_MAX_LENGTH);
+    };
+    const std::string row = placeRow(place);
+    const auto isDrawn = [&stage](const std::string& name) { return !stage.findAll(name).empty(); };
+    int drawn = 0;
+    for (int page = 0; page < kMostPages; ++page) {
+        waitUntil(restedWith([&] { return isDrawn(row) || (loaded() > drawn && isDrawn(placeRow(loaded()))); }));
+        if (isDrawn(row)) return;
+        drawn = loaded();
+        // A pull past the end asks for the next page by itself.
+        for (int pull = 0;
+             pull < kMostPulls && isDrawn("loadMore") && !isDrawn(row) && !Stage::isReachable(stage.find("loadMore"));
+             ++pull) {
+            stage.drag("places", kPull);
+            waitUntil(ComeToRest{});
+        }
+        if (isDrawn("loadMore") && !isDrawn(row)) stage.tap("loadMore");
+    }
+}
+
+/// The other client's climb and reading of the ranking, as the test's own.
+[[maybe_unused]] const bool kTaughtTheLadder = [] {
+    const auto waitOn = [](SecondClientSide& side) {
+        return [&side](const std::function<bool()>& isDone) { side.waitRealTime(isDone); };
+    };
+    teachSecondClients("challenge", [waitOn](SecondClientSide& side, const std::vector<std::string>& words) {
+        challengeAt(side.stage(), waitOn(side), std::stoi(words.at(1)));
+        return std::string{};
+    });
+    teachSecondClients("ranking", [waitOn](SecondClientSide& side, const std::vector<std::string>& words) {
+        loadRankingTo(side.stage(), waitOn(side), std::stoi(words.at(1)));
+        return std::string{};
+    });
+    return true;
+}();
 
 /// Two players, each with a whole client of their own, on one arena ladder.
 class ArenaTwoClients : public BattleScreenTest {
@@ -48,6 +122,13 @@ protected:
 
     std::string nameIn(const Handle<Node>& row) const { return textOf(row->child("name")); }
 };
+
+/// The places the player wins in two challenges from the foot of the ladder, past the first fight, each twelve ahead:
+/// inside the hundred that the ranking shows. The other climbs from one place further down.
+constexpr int kFirstClimb = 109;
+constexpr int kSecondClimb = 97;
+constexpr const char* kOwnPlace = "place97";
+constexpr const char* kOthersPlace = "place98";
 
 TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     SecondClient other{*this, server, "other"};
@@ -118,25 +199,31 @@ TEST_F(ArenaTwoClients, AChallengeOfTheOthersSquadIsOneFightInBothRecords) {
     EXPECT_EQ(other.textOf("attackerName"), kTypedName);
     EXPECT_EQ(other.textOf("defenderName"), kOtherTypedName);
 
-    // The two climb to the top of the ladder; its ranking lists both, on either side.
-    const devserver::Id player = playerId();
-    onServer([&](devserver::Context me) {
-        auto& order = devserver::ArenaLadder::of(me).order;
-        std::erase(order, player);
-        std::erase(order, other.playerId());
-        order.insert(order.begin(), {player, other.playerId()});
-    });
+    // The two climb into the places the ranking shows, the player with its squad, the other with a squad saved again
+    // from a hangar grown meanwhile; the ranking lists both, on either side.
+    WindowManager::clear();
+    openArena();
+    const Wait waitUntil = [this](const std::function<bool()>& isDone) { runUntil("the arena", isDone); };
+    for (const int place : {kFirstClimb, kSecondClimb}) challengeAt(*this, waitUntil, place);
+    change(other.playerId(), [](devserver::Player& player) { giveHangar(player, kStrongKind, 3'000); });
+    other.login();
+    other.open(fmt::format("arena {}", routes::Arena::kSquadTab));
+    other.tap("maxPower");
+    other.tap("save");
+    other.closeWindows();
+    other.open("arena");
+    for (const int place : {kFirstClimb + 1, kSecondClimb + 1}) other.ask(fmt::format("challenge\t{}", place));
     WindowManager::clear();
     openArena(routes::Arena::kRankingTab);
-    runUntil("the first places", [&] { return !findAll("place2").empty(); });
-    EXPECT_EQ(nameIn(find("place1")), kTypedName);
-    EXPECT_EQ(nameIn(find("place2")), kOtherTypedName);
+    loadRankingTo(*this, waitUntil, kSecondClimb + 1);
+    EXPECT_EQ(nameIn(find(kOwnPlace)), kTypedName);
+    EXPECT_EQ(nameIn(find(kOthersPlace)), kOtherTypedName);
     screenshot("journeys/arena/ranking");
     other.closeWindows();
-    other.open("arena 3");
-    other.waitForNode("place2");
-    EXPECT_THAT(other.textOf("place1"), testing::HasSubstr(kTypedName));
-    EXPECT_THAT(other.textOf("place2"), testing::HasSubstr(kOtherTypedName));
+    other.open(fmt::format("arena {}", routes::Arena::kRankingTab));
+    other.ask(fmt::format("ranking\t{}", kSecondClimb + 1));
+    EXPECT_THAT(other.textOf(kOwnPlace), testing::HasSubstr(kTypedName));
+    EXPECT_THAT(other.textOf(kOthersPlace), testing::HasSubstr(kOtherTypedName));
 }
 
 }  // namespace
