@@ -685,6 +685,10 @@ class Guide:
                     self.tap_beside(point, control)
                 time.sleep(0.2)  # the floating tip fades in, for the picture; nothing waits on it
                 self.picture(f"points-{match.group(5) or 'here'}")
+                if self.pointed_again():
+                    # The finger moved meanwhile (it points anew when a toast over its control goes): the tap goes
+                    # where it points now, once.
+                    continue
                 self.game.tap(point)
             elif kind == "saved":
                 self.saves.append(int(match.group(1)))
@@ -704,6 +708,15 @@ class Guide:
                 raise TryFailed(f"step {self.step} of the guide lost its battle")
             elif kind == "name":
                 name_the_commander(self.game, f"{self.run}-guide-{self.step:02}-name")
+
+    def pointed_again(self):
+        """Whether the finger has pointed again since the pointing last read, within the same step and tip."""
+        for line in self.game.lines_since_waited():
+            if re.search(GUIDE_POINTS, line):
+                return True
+            if re.search(GUIDE_STEP, line) or re.search(GUIDE_TIP, line) or re.search(GUIDE_SAVED, line):
+                return False
+        return False
 
     def tap_beside(self, point, control):
         """Taps the control beside the opening, given as (name, point), or without one the corner farthest from the
