@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "devserver/login/account.h"
+#include "devserver/tasks/stored_achievements.h"
+#include "protocol/alliance/alliance_messages.h"
 #include "protocol/login/login.h"
 #include "protocol/mail/mail_messages.h"
 #include "protocol/production/production_messages.h"
+#include "rules/alliance/alliance_tables.h"
 #include "rules/player/vip_table.h"
 #include "support/game_test.h"
 
@@ -36,7 +40,7 @@ TEST_F(ServerNewPlayers, ABuiltUpServerMakesEachNewHumanTheFullPlayerAndLeavesOl
     EXPECT_EQ(full.profile.guideIndex, kGuideOver);
     EXPECT_EQ(full.city.buildingsInfo.infos.at(fixedBldLocation::planeTwo).level, 15);
     EXPECT_FALSE(full.city.buildingsInfo.infos.contains(kUnbuiltPlot));
-    EXPECT_EQ(full.city.aircraftBox.idle.of(20), 3'000);
+    EXPECT_EQ(full.city.aircraftBox.idle.of(1), 3'000);
 
     EXPECT_EQ(guestOf("old").profile.level, 1);
     test::Peer named{*this, server};
@@ -80,6 +84,34 @@ TEST_F(ServerNewPlayers, TheFullPlayersReportsAreNewerTheHigherTheirIds) {
     ASSERT_GT(page.headers.size(), 1U);
     for (std::size_t k = 1; k < page.headers.size(); ++k)
         EXPECT_GT(protocol::baseOf(page.headers[k - 1]).time, protocol::baseOf(page.headers[k]).time) << k;
+}
+
+TEST_F(ServerNewPlayers, TheFullPlayerReadsItsWorldInItsLanguageAndHasPlayedItsEarlyTasks) {
+    const protocol::PlayerRecord guest = guestOf("reader");
+    server.as(guest.profile.id.number(), [](Context player) {
+        player.state<Account>().languageId = kTraditionalChinese;
+        seedFullPlayer(Player{player});
+        const StoredAchievements achieved{Player{player}};
+        const auto& finished = Player{player}.record().task.finished;
+        int open = 0;
+        for (const TaskRow& row : TaskData) {
+            if (!tasks::isOpen(finished, row) || taskRange::MAXNPC.contains(row.sid)) continue;
+            ++open;
+            EXPECT_FALSE(achieved.meets(row.initCondition)) << "task " << row.sid << " is met and left unclaimed";
+        }
+        EXPECT_GT(open, 0) << "goals are left";
+    });
+    test::Peer reader{*this, server, "reader"};
+    const auto letters = reader.call(protocol::GetMailList{}).reply.of(MailBoxIndex::Common).page.headers;
+    const auto isFromHeadquarters = [](const protocol::MailHeader& header) {
+        return std::get<protocol::CommonAndSendMailInfo>(header).sourceName == "指揮部";
+    };
+    EXPECT_TRUE(std::ranges::any_of(letters, isFromHeadquarters)) << "the system writes in the player's language";
+    EXPECT_EQ(reader.call(protocol::GetAllianceInviteList{}).reply.rows.size(), 3U);
+    const auto& sciences = reader.record.alliance.scienceList.levels;
+    EXPECT_TRUE(std::ranges::any_of(sciences, [](const auto& science) {
+        return science.first != allianceScience::kLevel && science.second > 0;
+    })) << "members have donated";
 }
 
 }  // namespace

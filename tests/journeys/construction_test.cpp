@@ -158,6 +158,24 @@ TEST_F(ConstructionJourney, ThePageFollowsItsBuildingThroughLoginsUpToTheTopLeve
     EXPECT_EQ(WindowManager::getLength(), 1);
 }
 
+TEST_F(ConstructionJourney, ABuildingNotYetBuiltIsDescribedByItsFirstLevel) {
+    struct Case {
+        routes::Building route;
+        const char* description;
+    };
+    const Case cases[] = {{kMint, "Yields 60 gold an hour and stores 10.5K."},
+                          {{study, BuildingKind::ResearchCentre}, "Each level adds 5% research speed."}};
+    playGrownCity([&](devserver::Player& player) {
+        for (const Case& c : cases) player.buildings().erase(c.route.location);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        visit(c.route);
+        EXPECT_TRUE(shows(c.description));
+        leave();
+    }
+}
+
 TEST_F(ConstructionJourney, OnlyThePlantThatAskedIsBuiltWhenAQueueFrees) {
     playGrownCity();
     fillBuildQueues();

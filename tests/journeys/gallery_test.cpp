@@ -10,6 +10,8 @@
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/army_dispatch_routes.h"
+#include "screens/common/routes/buildings_routes.h"
+#include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "services/language.h"
 #include "support/battles.h"
@@ -95,8 +97,28 @@ void arenaReport(ClientRig& rig) {
 }
 
 TEST_P(Gallery, EveryWindowReadsWell) {
+    using namespace fixedBldLocation;
     std::vector<WindowOpening> windows = everyWindowAndTab();
     windows.push_back({"arena report", arenaReport});
+    windows.push_back({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); },
+                       [](ClientRig& rig) {
+                           open(routes::PlayerInfo{});
+                           rig.runFor(1);
+                       }});
+    // Last, as they take two buildings away: the pages of buildings still to be built.
+    windows.push_back({"mint to build",
+                       [](ClientRig&) {
+                           open(routes::Building{gold, BuildingKind::Mint});
+                       },
+                       [this](ClientRig&) {
+                           given([](devserver::Player& player) {
+                               player.buildings().erase(gold);
+                               player.buildings().erase(study);
+                           });
+                       }});
+    windows.push_back({"research centre to build", [](ClientRig&) {
+                           open(routes::Building{study, BuildingKind::ResearchCentre});
+                       }});
     showAll(windows);
 }
 

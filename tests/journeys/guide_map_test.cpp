@@ -235,6 +235,8 @@ TEST_F(GuideMapJourney, AStartAtTheRecallMakesTheMarchCollectingOnAPointOfItsOwn
     EXPECT_EQ(WindowManager::getLength(), 0);
     follow(TGR_HOMEPAGE_ARMY_TASK_BUTTON);
     EXPECT_EQ(topWindow(), "ArmyWindow");
+    EXPECT_TRUE(shows("Fully loaded"));
+    EXPECT_FALSE(shows("0/0")) << "the march carries no aircraft, so no load stands over its bar";
 }
 
 TEST_F(GuideMapJourney, SkippingAfterTheAttackLeavesNoMarchToRecallNorAPoint) {

@@ -319,6 +319,14 @@ std::optional<std::string> whyTextIsCut(const Node& text, const Rect& drawn) {
     return std::nullopt;
 }
 
+/// Whether the two nodes lie in two alike parts of one whole, as the positions of a squad board or the rows of a list.
+bool liesInAnAlikeNeighbour(const Node& a, const Node& b) {
+    for (const Node* x = &a; x->getParent(); x = x->getParent())
+        for (const Node* y = &b; y->getParent(); y = y->getParent())
+            if (x != y && x->getParent() == y->getParent()) return typeid(*x) == typeid(*y);
+    return false;
+}
+
 bool isPicture(const Node& node) {
     return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Scale9Sprite*>(&node) ||
            dynamic_cast<const ImageView*>(&node);
@@ -632,6 +640,38 @@ void Stage::expectNoOverlaps(std::string_view where) const {
                 "{}: the plates of \"{}\" and \"{}\" lie on each other at ({:.0f}, {:.0f}): {} and {}", where,
                 aText->node->shownText(), bText->node->shownText(), shared->centre().x, shared->centre().y,
                 describePicture(*a), describePicture(*b));
+        }
+    }
+    // A picture of one part that lies over much of the plate of an alike part beside it, as an aircraft of the next
+    // squad position over its neighbour's name strip, covers what the plate carries even where it leaves the letters
+    // clear.
+    constexpr double kMostCovered = 0.015;
+    const std::vector<Node*> pictures = shownNodes();
+    for (const auto& [plate, text] : plates) {
+        // A base or a map is a picture of its own, whose buildings stand before and behind each other's names.
+        if (draggedViewOf(*plate)) continue;
+        const auto shownPlate = clipped(*plate, keptBoxOf(*plate));
+        if (!shownPlate) continue;
+        const Rect plateBox = *shownPlate;
+        for (Node* picture : pictures) {
+            if (picture == plate || !isPicture(*picture) || picture->getOpacity() == 0 || isMeantToOverlap(*picture) ||
+                isOnItsWay(*picture))
+                continue;
+            if (isWithin(picture, plate) || isWithin(plate, picture) || isInButton(*picture)) continue;
+            if (layerOf(*picture) != layerOf(*plate) ||
+                AbstractAlter::around(*picture) != AbstractAlter::around(*plate))
+                continue;
+            if (slidesUnder(*picture, *plate)) continue;
+            const auto shown = clipped(*picture, keptBoxOf(*picture));
+            if (!shown) continue;
+            const Rect box = *shown;
+            if (within(box, plateBox) || within(plateBox, box)) continue;
+            const auto shared = sharedBox(box, plateBox);
+            if (!shared || shared->width * shared->height < kMostCovered * plateBox.width * plateBox.height) continue;
+            if (!isDrawnAbove(*picture, *plate) || !liesInAnAlikeNeighbour(*picture, *plate)) continue;
+            ADD_FAILURE() << fmt::format("{}: the picture {} lies over the plate of \"{}\" at ({:.0f}, {:.0f})", where,
+                                         describePicture(*picture), text->node->shownText(), shared->centre().x,
+                                         shared->centre().y);
         }
     }
     for (const auto& button : buttons) {

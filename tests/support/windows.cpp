@@ -80,7 +80,14 @@ Handle<T> frontmost(const ClientRig& rig) {
 }
 
 protocol::NodeInfoPlayer baronsCity() {
-    return {.playerId = PlayerId{9001}, .headId = 1, .name = "Baron", .militaryRank = 3, .honor = 40};
+    return {.playerId = PlayerId{9001},
+            .headId = 1,
+            .fighting = 48'600,
+            .name = "Baron",
+            .allianceId = AllianceId{3},
+            .allianceName = "Iron Talons",
+            .militaryRank = 3,
+            .honor = 40};
 }
 
 /// The squad for the first battle, whose first place, where a tap chooses aircraft, is left empty.
@@ -92,20 +99,24 @@ void squadWithAnEmptyFirstPlace(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// The marches' page, with a squad on its way to gather at the nearest resource point, which keeps it out for longer
-/// than many rounds of opening take.
-void marchesWithOneUnderWay(ClientRig& rig) {
+/// A squad on its way to the nearest point of level 1, unless one is under way already.
+void oneMarchUnderWay(ClientRig& rig) {
     struct Finder : WorldFinder {
         explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
         using WorldFinder::pointOfLevel;
     };
-    if (!ArmyTaskQueueManager::get().judgeIsTask()) {
-        open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
-        rig.runFor(kSettleSeconds);
-        rig.tap("uiFightButton");
-        rig.runFor(kSettleSeconds);
-        closeAll(rig);
-    }
+    if (ArmyTaskQueueManager::get().judgeIsTask()) return;
+    open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
+    rig.runFor(kSettleSeconds);
+    rig.tap("uiFightButton");
+    rig.runFor(kSettleSeconds);
+    closeAll(rig);
+}
+
+/// The marches' page, with a squad on its way to gather at the nearest resource point, which keeps it out for longer
+/// than many rounds of opening take.
+void marchesWithOneUnderWay(ClientRig& rig) {
+    oneMarchUnderWay(rig);
     open(routes::Army{.tab = routes::Army::kMarchesTab});
     rig.runFor(kSettleSeconds);
 }
@@ -409,7 +420,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"warehouse", [](ClientRig&) { open(Warehouse{}); }},
         {"queues", [](ClientRig&) { open(Warehouse{.tab = Warehouse::kBuildingsTab}); }},
         {"army", [](ClientRig&) { open(Army{}); }},
-        {"marches", [](ClientRig&) { open(Army{.tab = Army::kMarchesTab}); }},
+        {"marches", [](ClientRig&) { open(Army{.tab = Army::kMarchesTab}); }, oneMarchUnderWay},
         {"repair", [](ClientRig&) { open(Army{.tab = Army::kRepairTab}); }},
         {"squad for a battle", [](ClientRig&) { open(routes::ArmyForBattle{.battleSid = 1}); }},
         {"campaign", [](ClientRig&) { open(routes::Campaign{}); }},

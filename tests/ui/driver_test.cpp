@@ -261,6 +261,31 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              }
          },
          {}},
+        {"a neighbour's aircraft over the end of a name plate",
+         [&](Node& scene) {
+             const auto board = scene.add<Layout>(visibleSize());
+             const auto position = board->add<Layout>(visibleSize());
+             const auto plate = position->add<Scale9Sprite>("nameBack2.png");
+             plate->setContentSize({150, plate->getHeight()});
+             plate->setPosition({250, 480});
+             plain(*position, "Thunder V", {230, 480})->setScale(0.6);
+             const auto aircraft = board->add<Layout>(visibleSize())->add<Scale9Sprite>("nameBack2.png");
+             aircraft->setContentSize({80, 60});
+             aircraft->setPosition({320, 490});
+         },
+         {"lies over the plate of \"Thunder V\""}},
+        {"a badge within a name plate",
+         [&](Node& scene) {
+             const auto board = scene.add<Layout>(visibleSize());
+             const auto plate = board->add<Scale9Sprite>("nameBack2.png");
+             plate->setContentSize({150, plate->getHeight()});
+             plate->setPosition({250, 480});
+             plain(*board, "Thunder V", {230, 480})->setScale(0.6);
+             const auto badge = board->add<Scale9Sprite>("nameBack2.png");
+             badge->setContentSize({24, plate->getHeight() - 6});
+             badge->setPosition({305, 480});
+         },
+         {}},
         {"a picture past the screen's edge",
          [&](Node& scene) {
              scene.add<Sprite>("removeAircraft.png")->setPosition({635, 480});

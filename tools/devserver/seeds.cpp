@@ -1,5 +1,7 @@
 #include "devserver/seeds.h"
 
+#include "devserver/login/account.h"
+
 namespace morvask::devserver {
 
 void seedFullPlayer(const Player& player) {
@@ -7,13 +9,22 @@ void seedFullPlayer(const Player& player) {
     seed::guide(player);
     seed::buildings(player);
     seed::aircraft(player);
+    seed::campaign(player);
     seed::store(player);
     seed::arena(player);
     seed::accessory(player);
     seed::alliance(player);
     seed::social(player);
+    seed::world(player);
     seed::activities(player);
     seed::tasks(player);
+}
+
+std::string Written::to(const Player& player) const {
+    const Context context = player.context();
+    const Account* account = context.store().find<Account>(context.playerId());
+    const int language = account ? account->languageId : 0;
+    return std::string{language == kSimplifiedChinese ? zhCN : language == kTraditionalChinese ? zhTW : en};
 }
 
 }  // namespace morvask::devserver

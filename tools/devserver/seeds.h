@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "devserver/player/player.h"
 #include "rules/buildings/locations.h"
 
@@ -23,6 +26,17 @@ void placeBuilding(const Player& player, int location, BuildingKind sid, int lev
 /// More diamonds and resources than a test can spend.
 void makeRich(const Player& player);
 
+/// A text that other players or the system write to the built-up player, in each of the game's languages: they
+/// write in the language of the world they share with it.
+struct Written {
+    std::string_view en;
+    std::string_view zhCN;
+    std::string_view zhTW;
+
+    /// In the language that the player last logged in with; English for a player who never has.
+    std::string to(const Player& player) const;
+};
+
 /// Each feature's part of the built-up player, applied in this order.
 namespace seed {
 
@@ -30,11 +44,13 @@ void profile(const Player& player);
 void guide(const Player& player);
 void buildings(const Player& player);
 void aircraft(const Player& player);
+void campaign(const Player& player);
 void store(const Player& player);
 void arena(const Player& player);
 void accessory(const Player& player);
 void alliance(const Player& player);
 void social(const Player& player);
+void world(const Player& player);
 void activities(const Player& player);
 void tasks(const Player& player);
 

@@ -254,11 +254,14 @@ void ScrollView::tick() {
     Vec2 excess = bounces_ ? (free - inside) * kSpringKept : Vec2{};
     velocity_.x *= free.x == inside.x ? kGlideKept : kBrakeKept;
     velocity_.y *= free.y == inside.y ? kGlideKept : kBrakeKept;
-    if (velocity_.length() < kRest && excess.length() < kRest) {
+    const bool rests = velocity_.length() < kRest && excess.length() < kRest;
+    if (rests) {
         stopMotion();
         excess = {};
     }
     setInnerContainerPosition(inside + excess);
+    if (rests)
+        for (const auto& listener : std::vector{restListeners_}) listener();
 }
 
 }  // namespace morvask

@@ -44,6 +44,8 @@ public:
 
     /// Called whenever the content has moved: by a drag, a glide, the bounce or a jump.
     void addScrollListener(Callback<> listener) { scrollListeners_.push_back(std::move(listener)); }
+    /// Called when the content comes to rest after the finger has let it go: its glide and spring back have ended.
+    void addRestListener(Callback<> listener) { restListeners_.push_back(std::move(listener)); }
     /// Whether the content of any view in the running scene still moves with no finger on it: a glide, a spring back
     /// or a `scrollTo`.
     static bool anyMovesByItself();
@@ -85,6 +87,7 @@ private:
     Size wantedSize_;
     ScrollDirection direction_;
     std::vector<Callback<>> scrollListeners_;
+    std::vector<Callback<>> restListeners_;
     bool bounces_ = false;
     bool glides_ = true;
     bool scrollEnabled_ = true;

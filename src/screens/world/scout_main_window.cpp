@@ -26,7 +26,8 @@ namespace {
 constexpr Rect kScoutPanelCentre{32, 30, 1, 1};
 constexpr double kListSide = 2;
 constexpr double kScoutListTop = 10;
-constexpr double kScoutListBottom = 80;
+/// Just above the buttons' keys.
+constexpr double kScoutListBottom = 74;
 constexpr double kButtonOffset = 100;
 /// The buttons' reflections hang over the screen's edge.
 constexpr double kButtonBottom = -14;
@@ -37,7 +38,7 @@ constexpr double kYieldHeight = 150;
 /// Low enough that the first row of defenders, names and all, shows above the buttons on the shortest screen.
 constexpr double kPlunderHeight = 370;
 constexpr double kEmptyHeight = 50;
-constexpr double kTroopHeight = 700;
+constexpr double kTroopHeight = 672;
 
 constexpr double kIndent = 20;
 constexpr double kFirstLineTop = 50;
@@ -46,8 +47,9 @@ constexpr double kPlunderRowHeight = 64;
 constexpr double kPlunderIndent = 70;
 
 constexpr Size kSlotSize{208, 94};
-/// The plates' left and top edges, from the section's top left corner.
-constexpr std::array<Vec2, 6> kSlotCorners{{{350, 120}, {350, 320}, {350, 520}, {50, 120}, {50, 320}, {50, 520}}};
+/// The plates' left and top edges, from the section's top left corner. The rows stand close enough that the first two,
+/// names and all, show above the buttons on the tall screen.
+constexpr std::array<Vec2, 6> kSlotCorners{{{350, 120}, {350, 306}, {350, 492}, {50, 120}, {50, 306}, {50, 492}}};
 constexpr Vec2 kModelLift{0, 40};
 /// Keeps the largest bodies clear of the line above them.
 constexpr double kModelScale = 0.8;

@@ -55,7 +55,7 @@ TEST_F(ArmyTabs, ARowShowsItsPhaseWithSoundFigures) {
         {Stationed, -1500, 100, 1, 1, "Gathering", "25/100", 25, true},
         {Stationed, -7000, 100, 1, 1, "Fully loaded", "100/100", 100, true},
         {Stationed, -50, 100, 0, 1, "Gathering", "0/100", 0, true},
-        {Stationed, 0, 100, 1, 0, "Fully loaded", "0/0", 100, true},
+        {Stationed, 0, 100, 1, 0, "Fully loaded", "", 100, true},
         {Returning, 7200, 0, 0, 1, "Returning", "1h59m", 100, false},
     };
     const std::string name = "<br/>Ace";
@@ -77,6 +77,9 @@ TEST_F(ArmyTabs, ARowShowsItsPhaseWithSoundFigures) {
         runFor(2.5);
         const auto row = all<ArmyTaskItem>().at(0);
         EXPECT_THAT(textOf(row), testing::AllOf(HasSubstr(name), HasSubstr(each.phase), HasSubstr(each.barText)));
+        if (each.aircraft == 0) {
+            EXPECT_THAT(textOf(row), testing::Not(HasSubstr("0/0"))) << "it carries no load";
+        }
         EXPECT_NEAR(row->loadingBar->getPercentage(), each.percent, 0.5);
         EXPECT_EQ(row->child("marchRecall")->isVisible(), each.canRecall);
         EXPECT_NE(row->child("marchSpeedUp")->isVisible(), each.canRecall);

@@ -116,6 +116,7 @@ TEST_F(HomePageSceneTest, WindowsTakeTheContainerOffAndTheLastOneBringsItBackAsI
     enter();
     const auto list = find<ScrollView>("uiBottomButtonList");
     drag(list, {-150, 0});
+    runFor(1);
     const Vec2 scrolled = list->getInnerContainerPosition();
     ASSERT_LT(scrolled.x, 0);
 
@@ -131,6 +132,29 @@ TEST_F(HomePageSceneTest, WindowsTakeTheContainerOffAndTheLastOneBringsItBackAsI
     runFor(1);
     EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
     EXPECT_EQ(textOf("diamondNum"), "4321");
+}
+
+TEST_F(HomePageSceneTest, TheBottomBarComesToRestWithWholeButtonsAtItsEnds) {
+    enter();
+    const auto list = find<ScrollView>("uiBottomButtonList");
+    const Rect bar = list->getWorldBox();
+    const auto cutAtTheLeft = [&]() -> std::string {
+        for (const auto& button : list->getInnerContainer()->getChildren()) {
+            const Rect box = button->getWorldBox();
+            if (box.x < bar.x - 1 && box.right() > bar.x + 1) return button->getName();
+        }
+        return "";
+    };
+    for (const double distance : {-130.0, -50.0, 70.0}) {
+        SCOPED_TRACE(distance);
+        drag(list, {distance, 0});
+        runFor(1);
+        EXPECT_EQ(cutAtTheLeft(), "");
+    }
+    fling(list, {-2000, 0});
+    runFor(2);
+    EXPECT_EQ(cutAtTheLeft(), "");
+    EXPECT_LE(find("uiSetBtn")->getWorldBox().right(), bar.right() + 1) << "the last button shows whole at the end";
 }
 
 TEST_F(HomePageSceneTest, LeavingUnderAWindowFreesEverything) {

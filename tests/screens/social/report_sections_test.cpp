@@ -169,7 +169,7 @@ TEST_F(ReportSections, TheInfoTellsHonourRevengeAndTheArenaApart) {
     arena.kind = FightReportSource::Kind::Arena;
     const auto section = show(report::makeFightInfo(arena));
     const std::string text = textOf(section->child<Node>("fightInfoText"));
-    EXPECT_NE(text.find("Out troops are challenged by Raider"), std::string::npos) << text;
+    EXPECT_NE(text.find("Our troops are challenged by Raider"), std::string::npos) << text;
     EXPECT_NE(text.find("Victory"), std::string::npos) << text;
     EXPECT_EQ(text.find("Home"), std::string::npos) << "an arena has no place";
     EXPECT_FALSE(section->findChild("revengeText"));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "devserver/seeds.h"
 
 namespace morvask::devserver {
@@ -10,8 +12,8 @@ void placeBuilding(const Player& player, int location, BuildingKind sid, int lev
 
 namespace seed {
 
-/// Every kind of building, below its top level so that each can still be upgraded, and a plant on every slot but
-/// `kUnbuiltPlot`.
+/// Every kind of building, below its top level so that each can still be upgraded, and a plant of each kind the
+/// player can build, on every slot but `kUnbuiltPlot`.
 void buildings(const Player& player) {
     namespace at = fixedBldLocation;
     placeBuilding(player, at::center, BuildingKind::CommandCentre, 20);
@@ -21,8 +23,11 @@ void buildings(const Player& player) {
     placeBuilding(player, at::storeOne, BuildingKind::Warehouse, 15);
     placeBuilding(player, at::storeTwo, BuildingKind::Warehouse, 15);
     placeBuilding(player, at::gold, BuildingKind::Mint, 15);
+    // Iron, oil and silicon plants in turn, iron on the first slot.
+    constexpr std::array kPlants{BuildingKind::SteelPlant, BuildingKind::OilPlant, BuildingKind::AluminiumPlant};
     for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
-        if (slot != kUnbuiltPlot) placeBuilding(player, slot, BuildingKind::SteelPlant, 10);
+        const auto kind = kPlants[static_cast<std::size_t>(slot - kFirstPlantSlot) % kPlants.size()];
+        if (slot != kUnbuiltPlot) placeBuilding(player, slot, kind, 10);
     }
 }
 

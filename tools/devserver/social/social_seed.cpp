@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -15,31 +16,68 @@ using namespace protocol;
 /// holds.
 constexpr std::size_t kLetters = 120;
 constexpr int kReports = 60;
+/// Friends made over the time: the rival at the ladder's top and some more of it.
+constexpr std::size_t kFriends = 6;
 
-/// What the letters say, taken in turn; some with markup characters, which the mailbox shows as typed.
+/// What the letters say, taken in turn; some with markup characters, which the mailbox shows as typed. The senders
+/// write in the language of the world they share with the player.
 struct Words {
+    /// Empty for the system's letters, which Headquarters signs.
     std::string_view name;
-    std::string_view title;
-    std::string_view content;
+    Written title;
+    Written content;
 };
 constexpr std::array<Words, 6> kReceived{{
-    {"FrostWing", "Oil field at dawn", "Hold the line & \"keep\" the oil flowing."},
-    {"SilverFox", "Supply run <urgent>", "Two transport lines are open. Send what you can spare."},
-    {"ThunderFox", "Thanks for the reinforcements", "Your Forts held the east gate. I owe you one."},
-    {"NightComet", "Re: the northern pass", "Scouts report twelve Banshees. Wait for my signal."},
-    {"WildFalcon", "Who hit my silicon mine?", "No hard feelings, but I will be back."},
-    {"FrostWing", "Arena tonight?", "I am two places above you. Come and take them."},
+    {"FrostWing",
+     {"Oil field at dawn", "黎明时的油田", "黎明時的油田"},
+     {"Hold the line & \"keep\" the oil flowing.", "守住阵线 & \"稳住\"石油供应。", "守住陣線 & \"穩住\"石油供應。"}},
+    {"SilverFox",
+     {"Supply run <urgent>", "补给任务 <紧急>", "補給任務 <緊急>"},
+     {"Two transport lines are open. Send what you can spare.", "两条运输线已开通，能匀出多少就送多少。",
+      "兩條運輸線已開通，能勻出多少就送多少。"}},
+    {"ThunderFox",
+     {"Thanks for the reinforcements", "感谢增援", "感謝增援"},
+     {"Your Forts held the east gate. I owe you one.", "你的飞机守住了东门，欠你一个人情。",
+      "你的飛機守住了東門，欠你一個人情。"}},
+    {"NightComet",
+     {"Re: the northern pass", "回复：北方山口", "回覆：北方山口"},
+     {"Scouts report twelve Banshees. Wait for my signal.", "侦察发现十二架敌机，等我信号。",
+      "偵察發現十二架敵機，等我信號。"}},
+    {"WildFalcon",
+     {"Who hit my silicon mine?", "谁打了我的硅矿？", "誰打了我的矽礦？"},
+     {"No hard feelings, but I will be back.", "没什么恩怨，不过我还会回来的。", "沒什麼恩怨，不過我還會回來的。"}},
+    {"FrostWing",
+     {"Arena tonight?", "今晚竞技场？", "今晚競技場？"},
+     {"I am two places above you. Come and take them.", "我排在你前面两名，来抢吧。", "我排在你前面兩名，來搶吧。"}},
 }};
+constexpr Written kHeadquarters{"Headquarters", "指挥部", "指揮部"};
 constexpr std::array<Words, 3> kFromHeadquarters{{
-    {"Headquarters", "Daily supplies", "Your daily supplies have arrived. Claim them below."},
-    {"Headquarters", "Maintenance finished", "Thank you for waiting. Here is something for the trouble."},
-    {"Headquarters", "Event rewards", "The event is over. Your rewards are attached."},
+    {{},
+     {"Daily supplies", "每日补给", "每日補給"},
+     {"Your daily supplies have arrived. Claim them below.", "今日补给已送达，请在下方领取。",
+      "今日補給已送達，請在下方領取。"}},
+    {{},
+     {"Maintenance finished", "维护完成", "維護完成"},
+     {"Thank you for waiting. Here is something for the trouble.", "感谢耐心等待，这是给您的补偿。",
+      "感謝耐心等待，這是給您的補償。"}},
+    {{},
+     {"Event rewards", "活动奖励", "活動獎勵"},
+     {"The event is over. Your rewards are attached.", "活动已结束，奖励见附件。", "活動已結束，獎勵見附件。"}},
 }};
 constexpr std::array<Words, 4> kSent{{
-    {"NightComet", "Re: the northern pass", "On my way."},
-    {"FrostWing", "Re: Oil field at dawn", "Holding. Send oil if you can."},
-    {"SilverFox", "Forts for the supply run", "Six hundred Forts are yours at noon."},
-    {"ThunderFox", "Donations", "Gold to Firepower, oil to Armor, as agreed."},
+    {"NightComet",
+     {"Re: the northern pass", "回复：北方山口", "回覆：北方山口"},
+     {"On my way.", "马上到。", "馬上到。"}},
+    {"FrostWing",
+     {"Re: Oil field at dawn", "回复：黎明时的油田", "回覆：黎明時的油田"},
+     {"Holding. Send oil if you can.", "守住了，有石油就送点来。", "守住了，有石油就送點來。"}},
+    {"SilverFox",
+     {"Forts for the supply run", "补给任务的飞机", "補給任務的飛機"},
+     {"Six hundred Forts are yours at noon.", "中午把六百架飞机交给你。", "中午把六百架飛機交給你。"}},
+    {"ThunderFox",
+     {"Donations", "捐献", "捐獻"},
+     {"Gold to Firepower, oil to Armor, as agreed.", "按约定：金币捐火力强化，石油捐装甲强化。",
+      "按約定：金幣捐火力強化，石油捐裝甲強化。"}},
 }};
 
 /// The squad a player fights these battles with: its arena squad, or else a few of its idle aircraft, so that the
@@ -77,12 +115,12 @@ MailFightReportContent battleWith(const Player& player, const Player& rival, boo
 
 /// The built-up player's mail: many pages of each box, letters from players and the system, attachments,
 /// reports of every outcome, some that replay, from a rival whose city stands; four arena fights, attacking and
-/// attacked; and a friend and a blocked player.
+/// attacked; and friends and a blocked player.
 void social(const Player& player) {
     const Context context = player.context();
-    const auto letter = [](MailType type, const Words& words, std::optional<AwardData> attachment = std::nullopt) {
-        return Letter{type, std::string{words.name}, std::string{words.title}, std::string{words.content},
-                      std::move(attachment)};
+    const auto letter = [&](MailType type, const Words& words, std::optional<AwardData> attachment = std::nullopt) {
+        return Letter{type, words.name.empty() ? kHeadquarters.to(player) : std::string{words.name},
+                      words.title.to(player), words.content.to(player), std::move(attachment)};
     };
     for (std::size_t index = 0; index < kLetters; ++index) {
         const bool system = index % 4 == 0;
@@ -155,6 +193,10 @@ void social(const Player& player) {
     if (rivals.size() > 1) {
         const Player blocked{context.as(rivals[1])};
         player.record().blackList.contacts.push_back({blocked.profile().id, blocked.profile().name});
+    }
+    for (std::size_t index = 2; index < std::min(rivals.size(), kFriends + 1); ++index) {
+        const Player other{context.as(rivals[index])};
+        player.record().friends.contacts.push_back({other.profile().id, other.profile().name});
     }
 }
 

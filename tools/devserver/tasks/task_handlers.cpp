@@ -3,6 +3,7 @@
 #include "base/calendar.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
+#include "devserver/tasks/stored_achievements.h"
 #include "protocol/tasks/task_messages.h"
 #include "rules/campaign/campaign_progress.h"
 #include "rules/prices.h"
@@ -16,25 +17,6 @@ using namespace protocol;
 constexpr Seconds kFreshInterval = 4 * kSecondsPerHour;
 /// In percent, from the lowest grade to the highest.
 constexpr std::array kGradeChances{40, 30, 18, 9, 3};
-
-class StoredAchievements final : public tasks::Achievements {
-public:
-    explicit StoredAchievements(const Player& player) : player_{player} {}
-
-private:
-    bool isBattleFinished(int battleSid) const override {
-        return campaign::isBattleFinished(player_.record().battlesInfo, battleSid);
-    }
-    int maxAttackedNpcLevel() const override { return player_.city().npcMaxLvl; }
-    const BuildingInfos& buildings() const override { return player_.buildings(); }
-    std::int64_t idleAircraft(int sid) const override { return player_.city().aircraftBox.idle.of(sid); }
-    double output(ResourceId resource) const override {
-        const auto id = static_cast<int>(resource);
-        return player_.rules().output(resource, player_.hasBuff(id), player_.city().chapterBuffs.levelOf(id));
-    }
-
-    const Player& player_;
-};
 
 TaskSids grant(Context context, const GetTask& request) {
     MainTasks& main = Player{context}.record().task;

@@ -1,4 +1,5 @@
 #include "devserver/router.h"
+#include "devserver/world/bookmarks.h"
 #include "protocol/world/bookmark_messages.h"
 
 namespace morvask::devserver {
@@ -8,10 +9,6 @@ using namespace protocol;
 
 /// In bytes. A full list must fit into one reply.
 constexpr std::size_t kLongestText = 1'000;
-
-struct Bookmarks : WorldCollection {
-    static constexpr std::string_view kKind = "bookmarks";
-};
 
 void keep(Bookmarks& held, const WorldCollectionInfo& bookmark) {
     require(bookmark.cell.isInWorld(), ReturnCode::INVALID_TARGET);

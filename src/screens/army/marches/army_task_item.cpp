@@ -125,6 +125,8 @@ std::string ArmyTaskItem::barTextOf(Phase phase) const {
     using namespace UnitConversion;
     if (phase == Phase::Collecting || phase == Phase::Full) {
         const auto load = static_cast<double>(squadLoad(march_.armyExpeditionAircrafts));
+        // The guide's own march carries no aircraft: "0/0" beside its phase would read as a fault.
+        if (load <= 0) return {};
         return Language::get(texts::army::kDefault18Fraction, unitTrans(load * percentOf(phase) / kFull),
                              unitTrans(load));
     }

@@ -87,7 +87,8 @@ void BuildingConstruct::refresh() {
 void BuildingConstruct::showIdle() {
     mode_ = Mode::Idle;
     shownLevel_ = site_.info().level;
-    header_->describe(shownLevel_);
+    // A building not yet built has no yield of its own: it is described by the level it is about to get.
+    header_->describe(site_.isBuilt() ? shownLevel_ : 1);
     showNextLevel();
 
     progress_->setVisible(false);

@@ -17,6 +17,14 @@ ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos, bool shows
         formLocList_[index] = add<squad::FormLoc>(index + 1, showsRemoveMark);
         formLocList_[index]->setPosition(SquadBoard::kCentres[index]);
     }
+    // The aircraft reach over their neighbours' pads: the plates and marks are drawn after all of them.
+    for (int index = 0; index < kSquadPositions; ++index) {
+        const auto marks = add<Node>();
+        marks->setContentSize(SquadBoard::kSlotSize);
+        marks->setAnchorPoint(anchor::kCentre);
+        marks->setPosition(SquadBoard::kCentres[index]);
+        formLocList_[index]->setMarksOn(marks);
+    }
 }
 
 void ArmyFormSet::setTeam(const protocol::AircraftSlotList& team) {

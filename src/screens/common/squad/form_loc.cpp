@@ -31,6 +31,7 @@ FormLoc::FormLoc(int loc, bool showsRemoveMark) : Layout{SquadBoard::kSlotSize},
 void FormLoc::setData(const protocol::AircraftSlot& value) {
     data_ = value;
     filledLook_->removeAllChildren();
+    if (marks_) marks_->removeAllChildren();
     if (!data_.empty()) toAddedStatus();
 }
 
@@ -39,8 +40,9 @@ void FormLoc::toAddedStatus() {
     model->setScale(kSlotModelScale);
     model->setPosition(kSlotModelPlace);
 
-    if (showsRemoveMark_) popup::addPicture(*filledLook_, "removeAircraft.png", kRemovePlace);
-    const auto plate = popup::addPicture(*filledLook_, "aircraftNameFormBack.png", kPlatePlace);
+    Node& marks = marks_ ? *marks_ : *filledLook_;
+    if (showsRemoveMark_) popup::addPicture(marks, "removeAircraft.png", kRemovePlace);
+    const auto plate = popup::addPicture(marks, "aircraftNameFormBack.png", kPlatePlace);
     popup::addText(*plate, std::to_string(data_.count), kCountBox, H::Center, CssStyles::yellow20);
     popup::addText(*plate, AircraftUtils::getRichName(&Aircraft_temp.at(data_.sid)), kSlotNameBox, H::Center,
                    CssStyles::default18);

@@ -1,7 +1,9 @@
 #include "screens/home/bar/home_page_bottom_bar.h"
 
+#include <cmath>
+
 #include "engine/nodes/label.h"
-#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/list_view.h"
 #include "game/accessory/accessory_system_manager.h"
 #include "game/activities/activity_manager.h"
 #include "game/aircraft/aircraft_manager.h"
@@ -39,6 +41,8 @@ constexpr int kOpenPart = 10;
 constexpr double kTagInset = 20;
 /// Chat texts carry the size that they have in the chat window.
 constexpr double kChatScale = 0.85;
+/// How long the bottom bar takes to slide on to its nearest whole button.
+constexpr double kSettleSeconds = 0.15;
 
 void onEventPointClick() {
     if (!guide::tapped(guide::TGR_HOMEPAGE_CHATPER_BUTTON)) open(routes::Campaign{});
@@ -102,6 +106,9 @@ void HomePageBottomBar::initButtons() {
     extendBottomButton("uiHelpBtn", &follow<routes::Help>);
     extendBottomButton("uiSetBtn", &follow<routes::Settings>);
 
+    endOnAWholeButton();
+    child<ScrollView>("uiBottomButtonList")->addRestListener({this, &HomePageBottomBar::settleOnWholeButtons});
+
     for (const auto& chat : {child<Widget>("uiChatBtn"), child<Widget>("uiChatTextContainer")}) {
         BaseButton::extend(chat);
         chat->onClick(this, &follow<routes::Chat>);
@@ -152,6 +159,36 @@ void HomePageBottomBar::enterEffect() {
 
 void HomePageBottomBar::setMoveEable(bool able) {
     child<ScrollView>("uiBottomButtonList")->setIsScrollEnabled(able);
+}
+
+void HomePageBottomBar::endOnAWholeButton() {
+    // Scrolled to its end, the bar shows the last button whole against the screen's edge; left alone, its range
+    // would end a part of a button short of the first's left end, and that button would stand cut beside the World
+    // button. A gap after the last button lets the range end there.
+    const auto list = child<ListView>("uiBottomButtonList");
+    const auto& buttons = list->getInnerContainer()->getChildren();
+    if (buttons.empty()) return;
+    const double pitch = buttons.front()->getWidth();
+    const double furthest = list->getInnerContainerSize().width - list->getWidth();
+    if (pitch <= 0 || furthest <= 0) return;
+    const double cut = std::fmod(furthest, pitch);
+    if (cut >= 1) list->pushBackCustomItem(make<Layout>(Size{pitch - cut, list->getHeight()}));
+}
+
+void HomePageBottomBar::settleOnWholeButtons() {
+    // A button cut at the bar's left end would read as a stump beside the World button: the bar comes to rest with a
+    // whole button there, the nearest that its range allows.
+    const auto list = child<ScrollView>("uiBottomButtonList");
+    const double shown = -list->getInnerContainerPosition().x;
+    const double furthest = std::max(0.0, list->getInnerContainerSize().width - list->getWidth());
+    std::optional<double> nearest;
+    for (const auto& button : list->getInnerContainer()->getChildren()) {
+        const double left = button->getBoundingBox().x;
+        if (left > furthest) continue;
+        if (!nearest || std::abs(left - shown) < std::abs(*nearest - shown)) nearest = left;
+    }
+    if (nearest && std::abs(*nearest - shown) >= 1)
+        list->scrollTo({-*nearest, list->getInnerContainerPosition().y}, kSettleSeconds);
 }
 
 void HomePageBottomBar::onEventSwitchClick() {

@@ -16,6 +16,8 @@ private:
     void initButtons();
     void registerTagEvents();
     void enterEffect();
+    void endOnAWholeButton();
+    void settleOnWholeButtons();
 
     void onEventSwitchClick();
     void showActiveView(HomeView view);

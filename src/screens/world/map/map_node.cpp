@@ -15,18 +15,15 @@ namespace {
 
 constexpr Vec2 kCentre = mapGeometry::kCellSize.centre();
 
-/// The name plate against the view's centre, how much wider it is than the name, and the name against the plate.
-struct PlateLayout {
-    Vec2 offset;
-    double padding;
-    double nameShift;
-};
-constexpr PlateLayout kPlainPlate{{0, -30}, 28, 0};
-constexpr PlateLayout kMarkedPlate{{20, -30}, 36, 2};
-constexpr double kMarkOverhang = 26;
-/// A city's plate, with its mark, keeps within the city's cell, so that the plates of neighbouring cities never cover
-/// each other's names: a name too long for it is drawn smaller.
+/// The name plate against the view's centre, and how much wider it is than the name.
+constexpr Vec2 kPlateOffset{0, -30};
+constexpr double kPlatePadding = 28;
+/// A city's plate keeps within the city's cell, so that the plates of neighbouring cities never cover each other's
+/// names: a name too long for it is drawn smaller.
 constexpr double kHalfCell = mapGeometry::kCellSide / 2;
+/// The alliance mark stands on the plate's left end, above it, so that it takes no room from the name; it reaches this
+/// far down over the plate's edge.
+constexpr double kMarkOverPlate = 6;
 
 constexpr Vec2 kCoverOffset{8, 0};
 constexpr int kCoverOpacity = 204;
@@ -69,24 +66,20 @@ void MapNodeCity::updateView() {
 }
 
 void MapNodeCity::updateAllianceIcon() {
-    const bool isMarked = relation() != world::Relation::Neutral;
-    const PlateLayout& plate = isMarked ? kMarkedPlate : kPlainPlate;
-    const double mark = isMarked ? kMarkOverhang : 0;
-    const double room = 2 * kHalfCell - plate.padding - mark;
+    const double room = 2 * kHalfCell - kPlatePadding;
     const double width = uiName_->getWidth();
     uiName_->setScale(width > room ? room / width : 1);
-    const double plateWidth = std::min(width, room) + plate.padding;
-    uiNameBack_->setContentSize({plateWidth, uiNameBack_->getHeight()});
-    Vec2 offset = plate.offset;
-    offset.x -= std::max(0.0, offset.x + plateWidth / 2 - kHalfCell);
-    offset.x += std::max(0.0, -kHalfCell - (offset.x - plateWidth / 2 - mark));
-    uiNameBack_->setPosition(kCentre + offset);
-    uiName_->setPosition(uiNameBack_->getPosition() + Vec2{plate.nameShift, 0});
+    uiNameBack_->setContentSize({std::min(width, room) + kPlatePadding, uiNameBack_->getHeight()});
+    uiNameBack_->setPosition(kCentre + kPlateOffset);
+    uiName_->setPosition(uiNameBack_->getPosition());
 
+    const bool isMarked = relation() != world::Relation::Neutral;
     allianceIcon_->setVisible(isMarked);
     if (!isMarked) return;
     allianceIcon_->setSpriteFrame(world::markOf(relation()));
-    REL::toOther(H::Left, V::Middle, allianceIcon_, uiNameBack_, -kMarkOverhang);
+    const Rect plate = uiNameBack_->getBoundingBox();
+    const Size mark = allianceIcon_->getContentSize();
+    allianceIcon_->setPosition({plate.x + mark.width / 2, plate.y + plate.height + mark.height / 2 - kMarkOverPlate});
 }
 
 void MapNodeCity::showProtection(bool isShown) {
