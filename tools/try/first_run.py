@@ -1162,7 +1162,17 @@ class Walk:
                 if selected:
                     break
             else:
-                raise TryFailed(f"{window}'s tab {number} took no tap")
+                # A button or tile of the window may have chosen this tab already (a card's chat leads to the private
+                # one): then the tap rightly does nothing, and the page stands as that choice showed it.
+                logged = self.game.lines()
+                chosen = [(index, int(found.group(1))) for index in range(opened_at, len(logged))
+                          if (found := re.search(TAB_SELECTED, logged[index]))]
+                if not chosen or chosen[-1][1] != number:
+                    raise TryFailed(f"{window}'s tab {number} took no tap")
+                print(f"  {window}'s tab {number} was chosen already")
+                before = chosen[-1][0]
+                lines = logged[before:]
+                selected = ("tab", None, 0)
             kind, match, at = selected
             if kind == "toast":
                 self.toasts.append(f"{window} tab{number}")
