@@ -1019,7 +1019,7 @@ class Walk:
             if inside:
                 self.settle()
                 if (inside, button) not in SEND_NOTHING_EMPTY:
-                    self.judge(before, lines, f"{inside} {button}")
+                    self.judge(before, lines, f"{inside} {button}", inside)
                 self.picture(f"{inside}-{button}")
             elif not self.logged_doing(lines):
                 self.led_nowhere.append(button)
@@ -1162,7 +1162,17 @@ class Walk:
                 if selected:
                     break
             else:
-                raise TryFailed(f"{window}'s tab {number} took no tap")
+                # A button or tile of the window may have chosen this tab already (a card's chat leads to the private
+                # one): then the tap rightly does nothing, and the page stands as that choice showed it.
+                logged = self.game.lines()
+                chosen = [(index, int(found.group(1))) for index in range(opened_at, len(logged))
+                          if (found := re.search(TAB_SELECTED, logged[index]))]
+                if not chosen or chosen[-1][1] != number:
+                    raise TryFailed(f"{window}'s tab {number} took no tap")
+                print(f"  {window}'s tab {number} was chosen already")
+                before = chosen[-1][0]
+                lines = logged[before:]
+                selected = ("tab", None, 0)
             kind, match, at = selected
             if kind == "toast":
                 self.toasts.append(f"{window} tab{number}")
@@ -1332,16 +1342,32 @@ class Walk:
         time.sleep(0.3)
         return first, self.game.picture()
 
+    def controls_moved(self, window, lines):
+        """Whether the window logged its buttons and tiles at the tap's rest elsewhere than it logged them last before
+        the tap: a row folded or gone, a list that moved."""
+        def where(among):
+            found = {}
+            for line in among:
+                for kind, pattern in (("buttons", WINDOW_BUTTONS), ("tiles", OTHER_CONTROLS)):
+                    if (match := re.search(pattern, line)) and match.group(1) == window:
+                        found[kind] = match.group(2)
+            return found
+
+        after = where(lines)
+        return bool(after) and after != {kind: where_before for kind, where_before in
+                                         where(self.game.lines()[:self.game.tap_start]).items() if kind in after}
+
     def logged_doing(self, lines):
         """The first line of a tap's that tells of something that it did, or None."""
         return next((line for line in lines if any(re.search(pattern, line) for pattern in DOINGS)), None)
 
-    def judge(self, before, lines, button):
+    def judge(self, before, lines, button, window=None):
         """Whether a button that opened nothing led somewhere: by what the game logged of its doing (a request, a
-        toast, a tab, a switch, a count, a list filled anew); where the log tells of nothing, by the screen, which must
-        have changed since `before` (from `before_tap`) outside what moves by itself before and after the tap: a choice
-        made on the screen alone (a tile picked, a row folded)."""
-        if self.logged_doing(lines):
+        toast, a tab, a switch, a count, a list filled anew, or, in `window`, its controls standing elsewhere at the
+        tap's rest than at the rest before); where the log tells of nothing, by the screen, which must have changed
+        since `before` (from `before_tap`) outside what moves by itself before and after the tap: a choice made on
+        the screen alone (a tile picked, a page turned)."""
+        if self.logged_doing(lines) or (window and self.controls_moved(window, lines)):
             self.by_log += 1
             return
         from PIL import ImageChops
