@@ -80,6 +80,10 @@ NOT_TAPPED = {("SystemSetWindow", SWITCH_ACCOUNT)}
 NOT_PRESSED = {"pop-up-from-SystemSetWindow-set2", "pop-up-from-SystemSetWindow-set4"}
 # Buttons that send what their field holds, and rightly do nothing while it is empty, as the walk leaves it.
 SEND_NOTHING_EMPTY = {("ChatWindow", "chatSend")}
+# Controls that rightly do nothing as the walk finds them: an empty cell of the accessories' grid, and the alliance
+# badge of one's own base on the world map.
+DO_NOTHING = SEND_NOTHING_EMPTY | {("AccessorySystemWindow", "emptyCell"),
+                                   ("pop-up-from-world-base", "allianceRelation")}
 # Windows whose numbered buttons each lead somewhere else: every entry is tapped.
 MENUS = {"SystemSetWindow", "HelpWindow"}
 # The buttons of the windows' title bar: the same in every window, they are tapped in the first.
@@ -1018,7 +1022,7 @@ class Walk:
         if not opened:
             if inside:
                 self.settle()
-                if (inside, button) not in SEND_NOTHING_EMPTY:
+                if (inside, button) not in DO_NOTHING:
                     self.judge(before, lines, f"{inside} {button}", inside)
                 self.picture(f"{inside}-{button}")
             elif not self.logged_doing(lines):
@@ -1520,7 +1524,8 @@ class Walk:
                 self.closing_pop_up.append(f"{name} {label}")
             else:
                 self.settle()
-                self.judge(before, lines, f"{name} {label}")
+                if (name, label) not in DO_NOTHING:
+                    self.judge(before, lines, f"{name} {label}")
                 self.picture(f"{name}-{label}")
             return not is_closed
         kind, match, at = opened
