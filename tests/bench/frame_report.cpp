@@ -20,10 +20,12 @@
 #include <sstream>
 
 #include "base/json.h"
+#include "base/scheduler.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
 #include "devserver/seeds.h"
+#include "engine/scene/director.h"
 #include "game/accessory/accessory_system_manager.h"
 #include "game/activities/activity_manager.h"
 #include "game/chat/chat_manager.h"
@@ -192,6 +194,13 @@ public:
     bool isComposing = false;
     int frames = kFramesPerScene;
 
+    /// A frame as the game steps it: without the rig's look at every text on the screen now and then, which is no
+    /// work of the client's and would count in the frames and openings that it falls in.
+    void stepClientFrame() {
+        if (!isClockHeld) clock.advance(kFrameSeconds);
+        Director::get().step();
+    }
+
     void given(const std::function<void(devserver::Player&)>& work) {
         change(work);
         sync();
@@ -208,7 +217,7 @@ public:
             if (beforeFrame) beforeFrame(frame);
             server.poll();
             const auto start = Steady::now();
-            stepFrame();
+            stepClientFrame();
             Renderer& renderer = Engine::get().composeFrame();
             figures.cpu.push_back(millisSince(start));
             renderer.submit();
@@ -265,7 +274,7 @@ public:
         for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
             server.poll();
             const auto frameStart = Steady::now();
-            stepFrame();
+            stepClientFrame();
             Engine::get().composeFrame();
             building += millisSince(frameStart);
             const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();

@@ -14,6 +14,7 @@
 #include "screens/common/guide/guide_hooks.h"
 #include "screens/common/routes/battle_routes.h"
 #include "support/city_test.h"
+#include "support/log_watch.h"
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
@@ -31,8 +32,30 @@ std::int64_t heapInUse() {
 #ifdef __SANITIZE_ADDRESS__
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
-    return static_cast<std::int64_t>(mallinfo2().uordblks);
+    // Large blocks are mapped apart and counted apart.
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<std::int64_t>(counts.uordblks + counts.hblkhd);
 #endif
+}
+
+/// What a block of the heap counts for in `heapInUse`.
+std::int64_t heldBy(const void* block) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr std::int64_t kHeader = 0;
+#else
+    constexpr std::int64_t kHeader = sizeof(size_t);
+#endif
+    return static_cast<std::int64_t>(malloc_usable_size(const_cast<void*>(block))) + kHeader;
+}
+
+/// The heap that the test's own record of the log holds, which grows with every line that a window logs.
+std::int64_t heldBy(const LogWatch& log) {
+    const std::vector<std::string>& lines = log.lines();
+    std::int64_t bytes = lines.capacity() > 0 ? heldBy(lines.data()) : 0;
+    for (const std::string& line : lines) {
+        if (line.capacity() > std::string{}.capacity()) bytes += heldBy(line.data());
+    }
+    return bytes;
 }
 
 constexpr int kWindowRounds = 100;
@@ -42,20 +65,24 @@ constexpr double kArrivalSeconds = 5;
 
 /// What stays alive between frames. A screen that forgets to let go of something makes one of these grow with every
 /// round, while the home page itself changes only a little as time passes: when a gift is ready a badge comes and its
-/// countdown ends, one node more and one timer less. The heap also holds what the development server, which runs in
-/// this process, keeps of the requests, and what caches fill once; a leak of a window's rows or pictures is far above.
+/// countdown ends, one node more and one timer less. The heap, less the test's record of the log, also holds what the
+/// development server, which runs in this process, keeps of the requests, and what caches fill once; a leak of a few
+/// kilobytes an opening is above that.
 struct Census {
+    explicit Census(const LogWatch& log) : heapBytes{heapInUse() - heldBy(log)} {}
+
     int nodes = Node::liveCount();
     int listeners = EventDispatcher::liveListenerCount();
     int timers = Scheduler::get().pendingCount();
     int textures = Texture::liveCount();
-    std::int64_t heapBytes = heapInUse();
+    std::int64_t heapBytes;
 
     /// Whether the two differ by no more than the home page's own changes.
     friend bool operator==(const Census& a, const Census& b) {
         constexpr int kDriftNodes = 4;
         constexpr int kDriftOthers = 2;
-        constexpr std::int64_t kDriftBytes = std::int64_t{1} << 20;
+        // The most that a window's hundred rounds leave is about 100 KB (the alliance chat), a battle's 10 KB.
+        constexpr std::int64_t kDriftBytes = std::int64_t{256} << 10;
         return std::abs(a.nodes - b.nodes) <= kDriftNodes && std::abs(a.listeners - b.listeners) <= kDriftOthers &&
                std::abs(a.timers - b.timers) <= kDriftOthers && std::abs(a.textures - b.textures) <= kDriftOthers &&
                std::abs(a.heapBytes - b.heapBytes) <= kDriftBytes;
@@ -89,9 +116,9 @@ protected:
             closeAll(*this);
             ASSERT_EQ(WindowManager::getLength(), 0);
             ASSERT_TRUE(all<AbstractAlter>().empty());
-            const Census before;
+            const Census before{log};
             for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, window);
-            EXPECT_EQ(Census{}, before);
+            EXPECT_EQ(Census{log}, before);
         }
     }
 };
@@ -114,6 +141,28 @@ TEST_P(EveryWindowChurn, OpeningAndClosingEveryWindowLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, EveryWindowChurn, testing::Range(0, kShares));
 
+// The census sees a window that keeps 10 KB at each opening, even beside the window that leaves the most behind.
+TEST_F(ChurnJourney, AWindowThatKeepsTenKilobytesAtEachOpeningIsCaught) {
+    constexpr size_t kKeptBytes = 10 * 1024;
+    play();
+    given(devserver::seedFullPlayer);
+    runFor(kArrivalSeconds);
+    const WindowOpening& window = windowNamed("alliance chat");
+    openAndClose(*this, window);
+    const Census before{log};
+    std::vector<std::vector<char>> kept;
+    for (int round = 0; round < kWindowRounds; ++round) {
+        openAndClose(*this, window);
+        kept.emplace_back(kKeptBytes, 'x');
+    }
+    const Census after{log};
+    EXPECT_NE(after, before);
+    // The kept bytes alone tell it from a window that leaves nothing behind.
+    Census withoutThem = after;
+    withoutThem.heapBytes -= static_cast<std::int64_t>(kept.size() * kKeptBytes);
+    EXPECT_EQ(withoutThem, before);
+}
+
 TEST_F(ChurnJourney, OpeningAndClosingTheStoresWindowsLeavesNothingBehind) {
     settings.platform = TargetPlatform::Ios;
     play();
@@ -131,9 +180,9 @@ TEST_F(ChurnJourney, ReturningToLoginLeavesNothingBehind) {
         runFor(kArrivalSeconds);
     };
     comeBack();
-    const Census before;
+    const Census before{log};
     for (int round = 0; round < kLoginRounds; ++round) comeBack();
-    EXPECT_EQ(Census{}, before);
+    EXPECT_EQ(Census{log}, before);
 }
 
 TEST_F(ChurnJourney, ReturningToLoginInTheMiddleOfTheGuideLeavesNothingBehind) {
@@ -154,9 +203,9 @@ TEST_F(ChurnJourney, ReturningToLoginInTheMiddleOfTheGuideLeavesNothingBehind) {
         });
     };
     comeBack();
-    const Census before;
+    const Census before{log};
     for (int round = 0; round < kLoginRounds; ++round) comeBack();
-    EXPECT_EQ(Census{}, before);
+    EXPECT_EQ(Census{log}, before);
 }
 
 }  // namespace
