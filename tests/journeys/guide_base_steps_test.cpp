@@ -6,6 +6,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
+#include "journeys/guide_pointer_rest.h"
 #include "journeys/home_journey.h"
 #include "protocol/buildings/building_messages.h"
 #include "protocol/guide/guide_messages.h"
@@ -58,10 +59,10 @@ protected:
         return control && control == BGMgr::get().getRegedObj(trigger);
     }
 
-    /// Waits until the veil opens over the control and the arrow has reached it.
+    /// Waits until the veil opens over the control and the arrow has reached it, placed once.
     Handle<Node> pointer(Trigger trigger) {
         runUntil(fmt::format("the pointer at control {}", trigger.id), [&] { return pointsAt(trigger); });
-        runFor(1);
+        expectPointerPlacedAtRest(*this, fmt::format("control {}", trigger.id));
         return BGMgr::get().getRegedObj(trigger);
     }
 
