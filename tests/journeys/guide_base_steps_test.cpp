@@ -6,6 +6,7 @@
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
+#include "journeys/guide_pointer_rest.h"
 #include "journeys/home_journey.h"
 #include "protocol/buildings/building_messages.h"
 #include "protocol/guide/guide_messages.h"
@@ -58,10 +59,10 @@ protected:
         return control && control == BGMgr::get().getRegedObj(trigger);
     }
 
-    /// Waits until the veil opens over the control and the arrow has reached it.
+    /// Waits until the veil opens over the control and the arrow has reached it, placed once.
     Handle<Node> pointer(Trigger trigger) {
         runUntil(fmt::format("the pointer at control {}", trigger.id), [&] { return pointsAt(trigger); });
-        runFor(1);
+        expectPointerPlacedAtRest(*this, fmt::format("control {}", trigger.id));
         return BGMgr::get().getRegedObj(trigger);
     }
 
@@ -123,12 +124,16 @@ protected:
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
         if (std::ranges::find(kSkipsClear, picture) != kSkipsClear.end()) expectSkipOffTexts(picture);
-        // A close button in a window's top right corner has the window's tabs and first controls below it, the only
-        // side with room.
-        if (picture.ends_with("_close") || !followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
-        expectTipOffButtons(picture);
-        expectArrowOffOtherButtons(picture);
+        if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
+        if (std::ranges::find(kTipsOnButtons, picture) == kTipsOnButtons.end()) expectTipOffButtons(picture);
+        if (std::ranges::find(kArrowsOnButtons, picture) == kArrowsOnButtons.end()) expectArrowOffOtherButtons(picture);
     }
+
+    /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
+    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards, and
+    /// the commander's tip on its honour shop. The building window's close keeps clear.
+    static constexpr std::array<std::string_view, 2> kArrowsOnButtons{"hangar_close", "command_close"};
+    static constexpr std::array<std::string_view, 1> kTipsOnButtons{"command_close"};
 
     /// The pointers whose tip has room to keep its skip button off every text, in every language and on both screens.
     /// Not centre_close, where the close button's tip has the building's name or its description under either corner,

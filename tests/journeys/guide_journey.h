@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "devserver/player/player.h"
+#include "guide_pointer_rest.h"
 #include "home_journey.h"
 #include "protocol/guide/guide_messages.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -100,7 +101,7 @@ protected:
         return inside;
     }
 
-    /// Waits until the veil's opening follows the control and the arrow has come to it.
+    /// Waits until the veil's opening follows the control and the arrow has come to it, placed once.
     void awaitPointer(const std::function<Handle<Node>()>& control, std::string_view what) {
         runUntil(fmt::format("the pointer at {}", what), [&] {
             const GuideHollowMask* shown = mask();
@@ -108,7 +109,7 @@ protected:
             return shown && pointedAt && shown->followed() == pointedAt && holeMiddle() && shown->arrow() &&
                    shown->arrow()->isVisible();
         });
-        runFor(0.6);
+        expectPointerPlacedAtRest(*this, what);
     }
 
     /// The finger stands on the control: the opening lies on the control as it is shown, and the arrow touches its box

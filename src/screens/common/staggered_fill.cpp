@@ -14,7 +14,7 @@ constexpr int kFillTag = 7001;
 constexpr double kRowInterval = 0.1;
 constexpr double kStaggeredFadeSeconds = 0.5;
 
-/// The fills that run, kept only while the controls are logged.
+/// The fills that run, until the last row they added has faded in.
 std::vector<std::pair<Handle<ListView>, ActionId>>& runningFills() {
     static std::vector<std::pair<Handle<ListView>, ActionId>> fills;
     std::erase_if(fills, [](const auto& fill) { return !fill.first || !fill.first->isActionRunning(fill.second); });
@@ -56,9 +56,12 @@ void staggerRows(ListView& list, std::vector<RowAdder> rows, Callback<> finished
         logButtonsOfList(*shown);
         if (finished) finished();
     };
+    // The fill lasts until its last row has faded in: only then do the rows stand as the player sees them.
     const ActionId fill =
-        list.runAction(act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count), kFillTag);
-    if (logsControls()) runningFills().emplace_back(&list, fill);
+        list.runAction(act::sequence({act::repeat(act::delay(kRowInterval).then({&list, std::move(addNext)}), count),
+                                      act::delay(kStaggeredFadeSeconds)}),
+                       kFillTag);
+    runningFills().emplace_back(&list, fill);
 }
 
 }  // namespace
@@ -75,6 +78,15 @@ void logButtonsOfList(const ListView& list) {
         logInfo("<ListView>: a list of {} has other controls at {} of {:.0f}x{:.0f}{}", name, others, screen.width,
                 screen.height, fieldsAmongThem(*layer));
     }
+}
+
+bool isFilling(const Node& node) {
+    const auto& fills = runningFills();
+    return std::ranges::any_of(fills, [&node](const auto& fill) {
+        for (const Node* link = &node; link; link = link->getParent())
+            if (link == fill.first.get()) return true;
+        return false;
+    });
 }
 
 bool isStaggering(const ListView* list) {

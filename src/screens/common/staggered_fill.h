@@ -31,8 +31,12 @@ void fillStaggeredInSight(ListView& list, std::vector<RowAdder> rows);
 /// whose rows are in. A staggered fill does so once its last row is added.
 void logButtonsOfList(const ListView& list);
 
-/// With the controls logged: whether a staggered fill runs on that list, or on any list without one.
+/// Whether a staggered fill runs on that list, or on any list without one: it has rows to add, or the last it added
+/// still fades in.
 bool isStaggering(const ListView* list = nullptr);
+
+/// Whether a staggered fill still runs on a list that holds the node, so that its rows have yet to stand as shown.
+bool isFilling(const Node& node);
 
 /// The same with one row for each key.
 ///

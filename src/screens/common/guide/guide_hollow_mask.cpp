@@ -8,10 +8,15 @@
 #include "engine/actions/action.h"
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/scroll_view.h"
+#include "net/request_layer.h"
 #include "screens/common/guide/guide_hooks.h"
+#include "screens/common/staggered_fill.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/windows/buttons_in_sight.h"
+#include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
 
 namespace morvask {
@@ -133,6 +138,7 @@ std::optional<Rect> boxOf(const Handle<Node>& control) {
 
 void GuideHollowMask::showAreas(std::vector<Polygon> areas) {
     if (hollowAct_) stopAction(*std::exchange(hollowAct_, std::nullopt));
+    openedBox_.reset();
     if (areas.empty()) {
         hideFloatTipBox();
         hideGuideArrow();
@@ -146,11 +152,13 @@ void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointe
     pointer_ = std::move(pointer);
     findAgain_ = std::move(findAgain);
     forgetDrawn();
+    openedBox_.reset();
     if (hollowAct_) stopAction(*hollowAct_);
     hollowAct_ = interval({this, &GuideHollowMask::follow}, 0);
 }
 
 void GuideHollowMask::forgetDrawn() {
+    arrived_ = false;
     drawnBox_.reset();
     drawnTip_.clear();
 }
@@ -189,10 +197,26 @@ void GuideHollowMask::follow() {
         }
         return;
     }
+    // The opening keeps on the control as it moves; the arrow, the circle and the tip wait until it has come to rest,
+    // among neighbours that stand where they will stay, so that they are placed once and where they belong.
+    const bool still = openedBox_ == box;
+    if (!still) {
+        HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
+        openingMiddle_ = middleOf(opening);
+        setHollowAreas({std::move(opening)});
+        openedBox_ = box;
+    }
+    if (!still || isArriving()) {
+        if (isPointing_) {
+            hideFloatTipBox();
+            hideGuideArrow();
+            isPointing_ = false;
+        }
+        forgetDrawn();
+        return;
+    }
     stillFrames_ = 0;
-    HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
-    openingMiddle_ = middleOf(opening);
-    setHollowAreas({std::move(opening)});
+    isPointing_ = true;
     if (pointer_.circleInfo) {
         showGuideCircle(box->centre() + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
     } else {
@@ -202,6 +226,16 @@ void GuideHollowMask::follow() {
     showGuideArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText);
     drawnBox_ = box;
     drawnTip_ = pointer_.floatTipText;
+}
+
+bool GuideHollowMask::isArriving() const {
+    // A window or pop-up on its way in or out, rows that a list has yet to add or fade in, a view that glides, or a
+    // reply that may change what the window shows.
+    if (WindowManager::isInMotion() || isFilling(*control_) || ScrollView::anyMovesByItself() ||
+        RequestLane::foregroundWaiting() > 0)
+        return true;
+    const Scene* scene = Director::get().getRunningScene();
+    return scene && AbstractAlter::isInMotionUnder(*scene);
 }
 
 GuideHollowMask::Placing GuideHollowMask::placeArrow(const Rect& box, std::optional<double> drawnSide) {
@@ -334,12 +368,14 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
 
 GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec2 point, double rotation,
                                                     const Rect& arrow) {
-    // Whatever the scene shows counts, the bars around a view included; the veil and its own parts do not.
+    // Whatever the scene shows counts, the bars around a view included; the veil and its own parts do not, nor a
+    // passing message, which fades before the player has read the tip.
     std::vector<const Node*> buttons;
     std::vector<const Node*> texts;
     if (const Node* scene = getParent()) {
         for (const NodePtr& layer : scene->getChildren())
-            if (layer.get() != this) collectShown(*layer, *control_, buttons, texts);
+            if (layer.get() != this && !dynamic_cast<const MUIAlter_singleLine*>(layer.get()))
+                collectShown(*layer, *control_, buttons, texts);
     } else {
         collectShown(layerOf(*control_), *control_, buttons, texts);
     }
@@ -448,7 +484,9 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
     hideFloatTipBox();
     arrowRest_ = point;
     arrowTurn_ = rotation;
+    arrived_ = false;
     const auto arrived = [this, point, bobPoint, tip, tipText] {
+        arrived_ = true;
         // Once the control has held still for the whole approach: where a finger goes in.
         if (hollowAct_ && control_) {
             const Size screen = visibleSize();
@@ -498,6 +536,7 @@ void GuideHollowMask::logControlBeside() const {
 }
 
 void GuideHollowMask::hideGuideArrow() {
+    arrived_ = false;
     if (uiGuideArrow_) uiGuideArrow_->setVisible(false);
     hideGuideCircle();
 }
@@ -552,6 +591,8 @@ Handle<GuideFloatTipBox> GuideHollowMask::floatTip() const {
 
 void GuideHollowMask::releaseAll() {
     if (hollowAct_) stopAction(*std::exchange(hollowAct_, std::nullopt));
+    isPointing_ = false;
+    forgetDrawn();
     if (uiGuideArrow_) uiGuideArrow_->removeFromParent();
     if (uiGuideCircle_) uiGuideCircle_->removeFromParent();
     if (uiFloatTipBox_ && uiFloatTipBox_->getParent()) uiFloatTipBox_->removeFromParent();

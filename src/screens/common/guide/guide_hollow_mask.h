@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/nodes/sprite.h"
 #include "screens/common/guide/guide_float_tip_box.h"
@@ -63,12 +64,21 @@ public:
     Handle<Sprite> circle() const { return uiGuideCircle_; }
     /// Empty while it is not shown.
     Handle<GuideFloatTipBox> floatTip() const;
+    /// Whether the arrow has come to where it points from, and its tip is shown: the pointer as the player reads it.
+    bool hasArrived() const { return arrived_; }
+    /// Where the arrow points from and its rotation, once it has been placed.
+    std::optional<std::pair<Vec2, double>> arrowPlacing() const {
+        if (!arrowRest_) return std::nullopt;
+        return std::pair{*arrowRest_, arrowTurn_};
+    }
 
 private:
     void onExit() override;
     /// A touch outside the openings, which the veil keeps.
     void onTouchEnded(Vec2 screenPoint) override;
     void follow();
+    /// Whether what holds the control is still on its way: the control may move yet, or its neighbours come.
+    bool isArriving() const;
     /// With the controls logged: the button nearest the opening that the veil keeps from a finger, another of the
     /// control's window or bar where there is one, for a tool that checks that a tap there does nothing.
     void logControlBeside() const;
@@ -129,6 +139,11 @@ private:
     Handle<Sprite> uiGuideCircle_;
     std::shared_ptr<GuideFloatTipBox> uiFloatTipBox_;
     std::shared_ptr<GuideFloatTipBox> tipGauge_;
+    /// The control's box that the opening lies on.
+    std::optional<Rect> openedBox_;
+    /// Whether the arrow is placed on the control, or on its way there.
+    bool isPointing_ = false;
+    bool arrived_ = false;
     /// What the last frame drew: the control's box and the tip.
     std::optional<Rect> drawnBox_;
     std::string drawnTip_;
