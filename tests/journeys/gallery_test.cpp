@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
@@ -9,6 +10,7 @@
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/home_page_link.h"
+#include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"
@@ -118,6 +120,13 @@ TEST_P(Gallery, EveryWindowReadsWell) {
                        }});
     windows.push_back({"research centre to build", [](ClientRig&) {
                            open(routes::Building{study, BuildingKind::ResearchCentre});
+                       }});
+    // A member is not shown the invitations: they wait for the player whose alliance is gone.
+    windows.push_back({"invitations once the alliance is gone",
+                       [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kInvitationsTab}); },
+                       [this](ClientRig&) {
+                           given(
+                               [](devserver::Player& player) { devserver::Alliance::of(player.context()).dismiss(); });
                        }});
     showAll(windows);
 }
