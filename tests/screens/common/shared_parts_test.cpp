@@ -187,6 +187,21 @@ TEST_F(SharedPartsTest, AStaggeredFillAddsARowATenthOfASecondAndARefillListsEach
     EXPECT_EQ(names, (std::vector<std::string>{"row1", "row2", "row3", "row4", "row5"}));
 }
 
+TEST_F(SharedPartsTest, TheScreenComesToRestOnlyOnceEveryStaggeredFillHasAddedItsLastRow) {
+    const auto list = addList();
+    const auto addRow = [list](int) { return Handle<Node>{list->add<Layout>(Size{600, 80})}; };
+    fillStaggered(*list, std::vector<int>{1, 2, 3, 4, 5, 6}, addRow);
+    EXPECT_TRUE(isStaggering(list.get()));
+    waitForRest();
+    EXPECT_EQ(list->getItemCount(), 6);
+    EXPECT_FALSE(isStaggering());
+
+    // A fill that is cleared away ends there: nothing is left to wait for.
+    fillStaggered(*list, std::vector<int>{1, 2, 3}, addRow);
+    clearList(*list);
+    EXPECT_FALSE(isStaggering(list.get()));
+}
+
 TEST_F(SharedPartsTest, AFillInSightStaggersTheRowsOnShowAndAddsTheRestAtOnce) {
     const auto list = addList();
     std::vector<int> keys(30);
