@@ -186,6 +186,12 @@ public:
         runUntil("the battle's end", [&] { return all<FightWindow>().empty() && all<FightLoading>().empty(); });
         runFor(kSettleSeconds);
     }
+    /// Closes the refusal of a battle that the server would not start, and waits for the clouds under it to lift.
+    void leaveTheRefusal() {
+        tap("uiConfirmButton");
+        runUntil("the battle's clouds to lift", [&] { return all<FightLoading>().empty(); });
+        runFor(kSettleSeconds);
+    }
     /// The first battle has no result panel: it is watched to its end.
     void watchFirstBattle() {
         runUntil("the first battle", [&] { return !all<FightWindow>().empty(); });
@@ -494,6 +500,19 @@ Opens showingTheBuildingAt(Opens opens, int location) {
             return BuildingSite{location, place ? place->sid : BuildingsInfoMgr::get().getBuilding(location)->sid}
                 .name();
         });
+}
+
+/// The refusal of a battle the server would not start: its alert over the battle's closed clouds, no battle behind.
+Opens refusedBattle() {
+    return showingText({"the battle's refusal",
+                        [](RouteOpenings& rig, const Screen& before) -> std::string {
+                            if (rig.all<FightLoading>().empty()) return "no battle's clouds are shown";
+                            if (!rig.all<FightWindow>().empty()) return "a battle is shown";
+                            if (rig.now().windows != before.windows) return "the windows changed";
+                            if (rig.now().popUps != before.popUps + 1) return "no alert is shown";
+                            return {};
+                        }},
+                       "ug419");
 }
 
 /// The army window's titles: the defence squad, a campaign battle, a march, and a transport or supply line.
@@ -835,9 +854,6 @@ TEST_F(RouteOpenings, TheStoresRoutesOpenTheirWindowsOnABuildThatTakesPayments) 
 
 /// What a new commander who has skipped the guide, or played it to its end, has no way into yet, and why.
 const std::set<std::string> kRoutesOutOfANewPlayersReach = {
-    // The server refuses them below the lines' opening level.
-    "SupplyLineFight",
-    "TransportLineFight",
     // No battle of the campaign leaves a report in the mailbox.
     "MailReplayFight",
     // A scout costs more gold than the player holds.
@@ -854,6 +870,13 @@ const std::set<std::string> kWindowsOutOfANewPlayersReach = {
 std::vector<RouteOpening> withinANewPlayersReach() {
     std::vector<RouteOpening> openings = oneOfEach(everyRoute());
     std::erase_if(openings, [](const RouteOpening& way) { return kRoutesOutOfANewPlayersReach.contains(way.route); });
+    // Below the lines' opening level the server refuses their fights: the player reads why and is back where the
+    // fight was asked for.
+    for (RouteOpening& way : openings) {
+        if (way.route != "SupplyLineFight" && way.route != "TransportLineFight") continue;
+        way.opens = refusedBattle();
+        way.leave = [](RouteOpenings& rig) { rig.leaveTheRefusal(); };
+    }
     return openings;
 }
 

@@ -7,8 +7,11 @@
 #include "game/states/daily_states.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "protocol/strengthening/strengthening_messages.h"
+#include "protocol/supply/supply_messages.h"
 #include "rules/battle/battle_tables.h"
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
+#include "screens/battle/fight_window.h"
 #include "screens/common/guide/abstract_guide_step.h"
 #include "screens/common/guide/battle_guide.h"
 #include "screens/common/routes/accessory_routes.h"
@@ -18,6 +21,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "services/language.h"
+#include "services/language_utils.h"
 #include "support/battle_screen_test.h"
 #include "support/mirror.h"
 #include "ui/audio_manager.h"
@@ -160,6 +164,46 @@ TEST_F(FightEntries, SupplyAndTransportWinsLeaveTheModelsAsTheServerHasThem) {
     leaveBy(kOutside);
     EXPECT_EQ(TransportLineManager::get().getHasChallengeCount(1), 1);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, ALineThatTheServerRefusesANewCommanderShowsWhyOverTheCloudsAndReturnsThePlayer) {
+    // A new commander stands below the level at which the supply and transport lines open.
+    const int energyBefore = energy();
+    const auto refused = [&](const std::function<void()>& enterTheLine, const std::string& picture) {
+        enterTheLine();
+        runUntil("the refusal", [&] { return shows(Language::get("ug419")); });
+        runFor(1);
+        EXPECT_FALSE(all<FightLoading>().empty()) << "the clouds stay closed under the refusal";
+        EXPECT_TRUE(all<FightWindow>().empty());
+        if (!picture.empty()) {
+            expectTextsFit(picture);
+            screenshot(picture);
+        }
+        tap("uiConfirmButton");
+        waitForCoverToLift();
+        expectNoTraceOfABattle();
+    };
+    for (const LanguageRow& language : openLanguages()) {
+        LanguageUtils::get().init(language);
+        LanguageUtils::get().loadFirstFiles();
+        LanguageUtils::get().loadSecondFiles();
+        for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+            startStage(screen);
+            refused(
+                [] {
+                    open(routes::SupplyLineFight{3, kLoneAircraft});
+                },
+                fmt::format("battle/line_refused_{}{}", LanguageUtils::get().getCode(),
+                            screen == kTallScreen ? "_tall" : ""));
+        }
+    }
+    refused([] { open(routes::TransportLineFight{2, kLoneAircraft}); }, "");
+    EXPECT_EQ(server.count<protocol::ChallengeSupplyLine>(), 6);
+    EXPECT_EQ(server.count<protocol::ChallengeTrans>(), 1);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(energy(), energyBefore);
+    EXPECT_FALSE(SupplyLineManager::get().judgeSupplyIsFinishBySid(3));
+    EXPECT_EQ(TransportLineManager::get().getHasChallengeCount(2), 0);
 }
 
 TEST_F(FightEntries, ALostArenaFightPaysOnceAndItsRecordIsFetchedOnce) {
