@@ -37,8 +37,9 @@
 namespace morvask::test {
 namespace {
 
-/// Longer than the request time-out and the reconnection's attempts together, so every wait has ended.
-constexpr double kCalmSeconds = 40;
+/// Longer than the request time-out and the reconnection's attempts together, and than the longest a payment keeps
+/// its mask up (the App Store build's 60 s), so every wait has ended.
+constexpr double kCalmSeconds = 65;
 /// Past the time a request waits for its reply, which ends every wait without stepping every frame.
 constexpr double kGiveUpSkip = 65;
 /// What the client logs about a reply that it cannot read, before the channel's number.
