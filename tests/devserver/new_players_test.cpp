@@ -91,7 +91,8 @@ TEST_F(ServerNewPlayers, TheFullPlayerReadsItsWorldInItsLanguageAndHasPlayedItsE
     server.as(guest.profile.id.number(), [](Context player) {
         player.state<Account>().languageId = kTraditionalChinese;
         seedFullPlayer(Player{player});
-        const StoredAchievements achieved{Player{player}};
+        const Player stored{player};
+        const StoredAchievements achieved{stored};
         const auto& finished = Player{player}.record().task.finished;
         int open = 0;
         for (const TaskRow& row : TaskData) {

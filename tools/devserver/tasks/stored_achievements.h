@@ -10,6 +10,8 @@ namespace morvask::devserver {
 class StoredAchievements final : public tasks::Achievements {
 public:
     explicit StoredAchievements(const Player& player) : player_{player} {}
+    /// It keeps the player it reads, so a player made for the call alone would be gone before the first question.
+    explicit StoredAchievements(const Player&& player) = delete;
 
 private:
     bool isBattleFinished(int battleSid) const override {
