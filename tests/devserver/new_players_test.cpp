@@ -10,6 +10,7 @@
 #include "protocol/production/production_messages.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/player/vip_table.h"
+#include "rules/research/research_table.h"
 #include "support/game_test.h"
 
 namespace morvask {
@@ -101,6 +102,20 @@ TEST_F(ServerNewPlayers, TheFullPlayerReadsItsWorldInItsLanguageAndHasPlayedItsE
             EXPECT_FALSE(achieved.meets(row.initCondition)) << "task " << row.sid << " is met and left unclaimed";
         }
         EXPECT_GT(open, 0) << "goals are left";
+
+        // Researches raised as the rules allow: below the reputation's level at each start, and opened by the
+        // research centre.
+        const int reputation = stored.profile().reputationLevel;
+        const int centre = levelAt(stored.buildings(), fixedBldLocation::study);
+        int raised = 0;
+        for (const auto& [sid, level] : stored.city().technologiesInfo.infos.levels) {
+            EXPECT_LE(level, reputation) << "research " << sid;
+            if (level > 0) {
+                EXPECT_GE(centre, Science_research_temp.at(sid).hostLevelNeed) << "research " << sid;
+            }
+            raised += level > 0;
+        }
+        EXPECT_GE(raised, 3) << "the research list shows levels";
     });
     test::Peer reader{*this, server, "reader"};
     const auto letters = reader.call(protocol::GetMailList{}).reply.of(MailBoxIndex::Common).page.headers;
@@ -108,7 +123,15 @@ TEST_F(ServerNewPlayers, TheFullPlayerReadsItsWorldInItsLanguageAndHasPlayedItsE
         return std::get<protocol::CommonAndSendMailInfo>(header).sourceName == "指揮部";
     };
     EXPECT_TRUE(std::ranges::any_of(letters, isFromHeadquarters)) << "the system writes in the player's language";
-    EXPECT_EQ(reader.call(protocol::GetAllianceInviteList{}).reply.rows.size(), 3U);
+    const auto invitations = reader.call(protocol::GetAllianceInviteList{}).reply.rows;
+    EXPECT_EQ(invitations.size(), 3U);
+    // The computer alliances that invite it write their declarations in its language too.
+    for (const protocol::AllianceInvitation& invitation : invitations) {
+        const std::string dec = reader.call(protocol::GetAllianceMoreDetail{invitation.id}).reply.dec;
+        EXPECT_FALSE(dec.empty()) << invitation.name;
+        EXPECT_TRUE(std::ranges::none_of(dec, [](unsigned char c) { return std::isalpha(c); }))
+            << invitation.name << ": " << dec;
+    }
     const auto& sciences = reader.record.alliance.scienceList.levels;
     EXPECT_TRUE(std::ranges::any_of(sciences, [](const auto& science) {
         return science.first != allianceScience::kLevel && science.second > 0;

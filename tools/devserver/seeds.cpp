@@ -8,6 +8,7 @@ void seedFullPlayer(const Player& player) {
     seed::profile(player);
     seed::guide(player);
     seed::buildings(player);
+    seed::research(player);
     seed::aircraft(player);
     seed::campaign(player);
     seed::store(player);
@@ -20,10 +21,14 @@ void seedFullPlayer(const Player& player) {
     seed::tasks(player);
 }
 
-std::string Written::to(const Player& player) const {
+int languageOf(const Player& player) {
     const Context context = player.context();
     const Account* account = context.store().find<Account>(context.playerId());
-    const int language = account ? account->languageId : 0;
+    return account ? account->languageId : 0;
+}
+
+std::string Written::to(const Player& player) const {
+    const int language = languageOf(player);
     return std::string{language == kSimplifiedChinese ? zhCN : language == kTraditionalChinese ? zhTW : en};
 }
 

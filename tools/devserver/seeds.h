@@ -26,6 +26,9 @@ void placeBuilding(const Player& player, int location, BuildingKind sid, int lev
 /// More diamonds and resources than a test can spend.
 void makeRich(const Player& player);
 
+/// The language id that the player last logged in with; English's for a player who never has.
+int languageOf(const Player& player);
+
 /// A text that other players or the system write to the built-up player, in each of the game's languages: they
 /// write in the language of the world they share with it.
 struct Written {
@@ -43,6 +46,7 @@ namespace seed {
 void profile(const Player& player);
 void guide(const Player& player);
 void buildings(const Player& player);
+void research(const Player& player);
 void aircraft(const Player& player);
 void campaign(const Player& player);
 void store(const Player& player);

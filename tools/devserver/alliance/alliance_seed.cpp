@@ -70,6 +70,7 @@ void alliance(const Player& player) {
     for (int reached = 0; reached < kAllianceLevel; ++reached) points += level.pointsToLeave(reached).value_or(0);
     wing.addSciencePoints(allianceScience::kLevel, points);
     for (const auto& [sid, donated] : kDonated) wing.addSciencePoints(sid, donated);
+    writeComputerAlliancesIn(context, languageOf(player));
     keepInvitations(context, wing);
     AllianceCareer::of(context).earn(kContribution);
 }

@@ -1,5 +1,6 @@
 #include "devserver/alliance/computer_alliances.h"
 
+#include "devserver/announce/notices.h"
 #include "devserver/login/account.h"
 #include "rules/alliance/alliance_tables.h"
 
@@ -16,12 +17,16 @@ struct AllianceRow {
     int level;
     int members;
     int applicants;
-    std::string dec;
-    std::string notice;
+    Translations dec;
+    Translations notice;
 
     static AllianceRow fromJson(const Json& json) {
-        return {json.get<std::string>("name"), json.get<int>("level"),       json.get<int>("members"),
-                json.get<int>("applicants"),   json.get<std::string>("dec"), json.get<std::string>("notice")};
+        return {json.get<std::string>("name"),
+                json.get<int>("level"),
+                json.get<int>("members"),
+                json.get<int>("applicants"),
+                Translations::fromJson(json.at("dec")),
+                Translations::fromJson(json.at("notice"))};
     }
 };
 
@@ -55,8 +60,8 @@ void createComputerAlliances(Context world) {
         // The ranking runs to several pages, so the small alliances at its end bring players of their own.
         while (players.size() < end) players.push_back(world.createPlayer().playerId());
         const Alliance alliance = Alliance::found(world.as(players[next]), row.name);
-        alliance.state().dec = row.dec;
-        alliance.state().notice = row.notice;
+        alliance.state().dec = row.dec.en;
+        alliance.state().notice = row.notice.en;
         developTo(alliance, row.level);
         for (std::size_t place = next + 2; place < end; place += 2) alliance.admit(players[place]);
         for (const Id member : alliance.state().members) contribute(world.as(member));
@@ -64,6 +69,15 @@ void createComputerAlliances(Context world) {
             alliance.setPost(alliance.state().members.at(1), AlliancePost::VICE_CHAIRMAN);
         for (int i = 0; i < row.applicants; ++i) alliance.addApplicant(players.at(next + 1 + 2 * i));
         next = end;
+    }
+}
+
+void writeComputerAlliancesIn(Context world, int languageId) {
+    for (const AllianceRow& row : kAlliances) {
+        const std::optional<Alliance> alliance = Alliance::named(world, row.name);
+        if (!alliance || isHuman(world.as(alliance->leader()))) continue;
+        alliance->state().dec = row.dec.in(languageId);
+        alliance->state().notice = row.notice.in(languageId);
     }
 }
 

@@ -8,6 +8,10 @@ namespace morvask::devserver {
 /// Puts some of a new world's players into alliances, and lets some more apply to them.
 void createComputerAlliances(Context world);
 
+/// The computer alliances' declarations and notices, as their leaders write them for a world of players of that
+/// language. A new world's are in English.
+void writeComputerAlliancesIn(Context world, int languageId);
+
 /// A computer leader takes the player's application after a moment, if there is room.
 void answerApplications(Context player);
 
