@@ -15,6 +15,7 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/tasks_routes.h"
 #include "services/language.h"
 #include "support/battles.h"
 #include "support/windows.h"
@@ -105,6 +106,11 @@ TEST_P(Gallery, EveryWindowReadsWell) {
     windows.push_back({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); },
                        [](ClientRig& rig) {
                            open(routes::PlayerInfo{});
+                           rig.runFor(1);
+                       }});
+    windows.push_back({"task reward", [](ClientRig& rig) { rig.tap("info"); },
+                       [](ClientRig& rig) {
+                           open(routes::Tasks{});
                            rig.runFor(1);
                        }});
     // Last, as they take two buildings away: the pages of buildings still to be built.

@@ -619,8 +619,6 @@ void Stage::expectNoOverlaps(std::string_view where) const {
     std::vector<std::pair<Node*, const Drawn*>> plates;
     for (const Drawn& text : texts) {
         Node* plate = plateOf(*text.node, text.box);
-        // The secretary's bubble on the home page has a check of its own, which knows where it may stand.
-        if (plate && plate->getName() == "secretBubble") continue;
         if (plate && !isMeantToOverlap(*plate) &&
             std::ranges::find(plates, plate, &decltype(plates)::value_type::first) == plates.end())
             plates.emplace_back(plate, &text);

@@ -37,6 +37,7 @@ TEST_F(RichTextTest, BreaksLines) {
         {"一二三四五", 60, "一二三|四五"},
         {"alpha beta", 70, "alpha |beta"},
         {"alpha 1234", 70, "alpha |1234"},
+        {"alpha 5-8", 70, "alpha |5-8"},
         {"一二三 beta", 60, "一二三|beta"},
         {"mmmmmm", 60, "|mmm|mmm"},
         {"一二三四<a>alpha betamax</a>", 100, "一二三四|alpha |betamax"},

@@ -43,7 +43,7 @@ inline constexpr char kApplyAtLimit[] = "ug733";
 inline constexpr char kTooManyApplications[] = "ug734";
 
 // Founding
-inline constexpr char kNameRule[] = "ug700";
+inline constexpr char kNameCaption[] = "ug700";
 inline constexpr char kFoundingNeed[] = "ug701";
 inline constexpr char kFirstNeed[] = "ug702";
 inline constexpr char kFurtherNeed[] = "ug703";

@@ -58,7 +58,13 @@ struct EntryFlight {
 EntryFlight entryFlight() {
     constexpr double kShortHeight = 960;
     if (visibleSize().height == kShortHeight) return {{-714.5, -1847.8}, {1, 8}, {320, 0}};
-    return {{-714, -1866}, {1, 7}, {320, 400}};
+    // The tall screen shows more of the base below the command centre, where the lowest row of buildings would come
+    // to rest under the secretary's bubble, and the west warehouse's name at the left edge. The flight starts this
+    // far up and to the right, so that it ends 1.01 / 1.65 of it away, (16, 79): the row's names stand whole just
+    // above her, and the alliance's still below the top icons. (The short screen's row lies below her, behind the
+    // bar.)
+    constexpr Vec2 kMoved{26, 129};
+    return {Vec2{-714, -1866} + kMoved, {1, 7}, {320, 400}};
 }
 
 constexpr int kTimeOutAlertOrder = TOP_ORDER + 210;

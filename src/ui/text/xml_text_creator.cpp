@@ -40,10 +40,10 @@ struct Character {
     std::string bytes;
     double width = 0;
 
-    /// A number is kept whole like a word, and punctuation stays with either.
+    /// A number is kept whole like a word, and punctuation stays with either: a range of numbers such as "5-8" too.
     bool isOfWord() const {
         const char first = bytes[0];
-        if (std::string_view{".,:;!?%'()"}.find(first) != std::string_view::npos) return true;
+        if (std::string_view{".,:;!?%'()-"}.find(first) != std::string_view::npos) return true;
         return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
     }
     /// Chinese punctuation that closes stays with the character before it, and what opens with the one after it.

@@ -221,6 +221,9 @@ TEST_F(AllianceEntryTest, InvitationsAreRefusedOneByOneAndAnAcceptedOneLeadsInto
     ASSERT_EQ(rows.size(), 1u);
     screenshot("alliance/invitations");
     expectTextsFit("the invitations");
+    // The key keeps clear of the bevelled end of its row's frame.
+    constexpr double kFrameBevel = 18;
+    EXPECT_LE(find("inviteLook")->getWorldBox().right(), rows.front()->getWorldBox().right() - kFrameBevel);
     tap("inviteLook");
     rest();
     EXPECT_EQ(textOf("inviteLeader"), Language::get(keys::kDetailLeader, other.record.profile.name));

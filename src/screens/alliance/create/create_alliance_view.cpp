@@ -21,7 +21,7 @@ namespace morvask {
 namespace {
 
 constexpr double kNameTop = 80;
-constexpr Size kRuleSize{560, 40};
+constexpr Size kCaptionSize{560, 40};
 constexpr Size kNeedSize{560, 90};
 constexpr double kGap = 16;
 constexpr std::array kNeeds{GameCfg::ALLIANCE_CREATE_NEED};
@@ -34,11 +34,11 @@ void CreateAllianceView::init() {
     uiNameInput_->setName("allianceNameInput");
     uiNameInput_->setMaxLength(GameCfg::ALLIANCE_NAME_LIMIT.max);
     REL::toParent(H::Center, V::Top, uiNameInput_, 0, kNameTop);
-    const double ruleY = uiNameInput_->getBoundingBox().y - kGap - kRuleSize.height;
-    alliance::addText(*this, Language::get(texts::alliance::kNameRule), kRuleSize,
-                      {(size.width - kRuleSize.width) / 2, ruleY}, H::Center, CssStyles::default20);
-    uiNeedTip_ =
-        alliance::addText(*this, "", kNeedSize, {(size.width - kNeedSize.width) / 2, ruleY - kGap - kNeedSize.height});
+    const double captionY = uiNameInput_->getBoundingBox().y - kGap - kCaptionSize.height;
+    alliance::addText(*this, Language::get(texts::alliance::kNameCaption), kCaptionSize,
+                      {(size.width - kCaptionSize.width) / 2, captionY}, H::Center, CssStyles::default20);
+    uiNeedTip_ = alliance::addText(*this, "", kNeedSize,
+                                   {(size.width - kNeedSize.width) / 2, captionY - kGap - kNeedSize.height});
     uiNeedTip_->setName("allianceNeed");
     uiCreateButton_ = add<Button>(Language::get(texts::alliance::kFoundAlliance), ButtonType::LongBlue);
     uiCreateButton_->setName("allianceCreate");

@@ -18,11 +18,12 @@ using namespace alliance::layout;
 
 using alliance::Column;
 
+// The action column keeps its key clear of the row frame's bevelled right end.
 constexpr Column kInviteLevelColumn{texts::alliance::kLevelColumn, 45, 80};
-constexpr Column kInviteNameColumn{texts::alliance::kInvitingColumn, 170, 160};
-constexpr Column kInviteInviterColumn{texts::alliance::kInviterColumn, 330, 150};
-constexpr Column kInviteTimeColumn{texts::alliance::kTimeColumn, 450, 90};
-constexpr Column kInviteActionColumn{texts::alliance::kActionColumn, 545, 100};
+constexpr Column kInviteNameColumn{texts::alliance::kInvitingColumn, 165, 160};
+constexpr Column kInviteInviterColumn{texts::alliance::kInviterColumn, 320, 150};
+constexpr Column kInviteTimeColumn{texts::alliance::kTimeColumn, 435, 90};
+constexpr Column kInviteActionColumn{texts::alliance::kActionColumn, 528, 100};
 /// A full-size key in the row, its caption as large as the columns' texts.
 constexpr Size kInviteLookButton{96, 52};
 

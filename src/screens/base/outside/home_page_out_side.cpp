@@ -33,7 +33,9 @@ constexpr double kOutSideScrollDistanceOfBottom = 146;
 
 constexpr double kShortHeight = 960;
 constexpr Vec2 kShortStart{-21, -334};
-constexpr Vec2 kTallStart{-10, -141};
+// The tall screen starts 20 px lower than the short one's ground would suggest, so that the level of the plant on
+// plot 130 shows below the secretary's bubble rather than under it; plot 131's lies behind the bar.
+constexpr Vec2 kTallStart{-10, -161};
 constexpr double kShortMinScale = 0.8;
 constexpr double kTallMinScale = 0.85;
 
