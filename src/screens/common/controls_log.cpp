@@ -61,6 +61,9 @@ void ControlsLog::everyFrame() {
     if (const auto top = WindowManager::getCurrentWindow(); top && scene && !AbstractAlter::isShownUnder(*scene)) {
         WindowManager::logControls(*top);
     }
+    // And with a pop-up over all, where the front one's controls now stand: a button that a choice made available,
+    // a row that a tap folded out.
+    if (const AbstractAlter* front = scene ? AbstractAlter::frontUnder(*scene) : nullptr) front->logControls();
     logInfo("<Touch>: tap {} comes to rest", released);
 }
 
