@@ -163,12 +163,14 @@ GUIDE_BESIDE = r"^\t<Guide>: (?:beside it stands (\S+) at (-?\d+),(-?\d+)|nothin
 TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
 TAP_RESTS = r"^<Touch>: tap (\d+) comes to rest$"
 # What a tap did besides opening or closing a window or pop-up, as the game logs it: a request to the server, a toast,
-# a tab, a switch turned or a tick, portrait or kind chosen, a count picked (at its limit too), a list filled anew, a
-# field that takes the keyboard, a view or the map moved.
+# a tab, a switch turned or a tick, portrait or kind chosen, a count or a squad picked (at its limit too), a list filled
+# anew, a field that takes the keyboard, a view or the map moved.
 REQUEST_SENT = r"^<RequestLane>: a request on channel (\d+) is sent$"
+EDITING_BEGAN = r"^editBox evt=>event:began,"
+EDITING_ENDED = r"^editBox evt=>event:ended,"
 DOINGS = (WINDOW_OPEN, WINDOW_CLOSED, POPUP_SHOWN, r"^<PopUp>: (?!a toast ).+ is closed$", TAB_SELECTED, REQUEST_SENT,
           HOME_VIEW, MAP_GOES, SMALL_MAP, LIST_FILLED, r"^<\w+>: \S+ is (on|off)$",
-          r"^<\w+>: the count is \d+$", r"^editBox evt=>event:began,")
+          r"^<\w+>: the count is \d+$", r"^<\w+>: the squad is \S*$", EDITING_BEGAN)
 # Patterns whose first group names the window, pop-up or list whose controls they tell of.
 OWNED = {WINDOW_BUTTONS, POPUP_BUTTONS, OTHER_CONTROLS, LIST_FILLED}
 # A tap whose doings have not come to rest in this fails the walk.
@@ -893,9 +895,16 @@ class Walk:
         self.game.screenshot(self.prefix + name)
 
     def tap(self, point, what):
-        """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest."""
+        """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest. A field
+        that the tap gave the keyboard gives it back at the Return key, as a player closes the keyboard: else the next
+        tap (a Save below the field) would only close it."""
         self.taps += 1
-        return self.game.tap_to_rest(point, what)
+        lines = self.game.tap_to_rest(point, what)
+        began = [index for index, line in enumerate(lines) if re.search(EDITING_BEGAN, line)]
+        if began and not any(re.search(EDITING_ENDED, line) for line in lines[began[-1]:]):
+            xdotool(self.game.display, "key", "--window", self.game.window, "Return")
+            self.game.wait_for(EDITING_ENDED, f"the keyboard given back after {what}", unless=LOGGED_ERROR)
+        return lines
 
     def track(self):
         """Follows the log: which windows stand open, in order, which pop-ups, and which view of the home page is
