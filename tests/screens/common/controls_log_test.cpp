@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/director.h"
 #include "engine/widgets/list_view.h"
 #include "game/announce/announce_requests.h"
 #include "screens/common/popup_test.h"
 #include "ui/buttons/button.h"
+#include "ui/input_box.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/buttons_in_sight.h"
 
@@ -62,6 +64,10 @@ private:
         more->setName("more");
         more->setPosition({300, 60});
         more->onClick(this, [take] { take->setEnabled(true); });
+        const auto field = add<InputBox>();
+        field->setName("note");
+        field->setIsShowMask(true);
+        field->setPosition({200, 200});
     }
 };
 
@@ -167,6 +173,12 @@ TEST_F(ControlsLogTest, AtATapsRestUnderAPopUpTheFrontPopUpsButtonsAreLoggedAsTh
     EXPECT_THAT(buttonsOf(more, "picker"), testing::ElementsAre(testing::HasSubstr("=take")))
         << "what the tap made available";
     EXPECT_EQ(indexOf(more, "<WindowManager>: Board has "), -1) << "the window under it is covered";
+
+    // A field's mask covers the buttons while it holds the keyboard: the places logged before still hold.
+    const std::vector<std::string> typing = tapToRest("note");
+    EXPECT_TRUE(buttonsOf(typing, "picker").empty()) << fmt::format("{}", fmt::join(typing, "\n"));
+    Director::get().keyboard().focus(nullptr);
+    EXPECT_THAT(buttonsOf(tapToRest("more"), "picker"), testing::ElementsAre(testing::HasSubstr("=take")));
 
     MUIAlter::show({.info = "Sure?"});
     runFor(1);
