@@ -178,6 +178,7 @@ TEST_F(ControlsLogTest, AtATapsRestUnderAPopUpTheFrontPopUpsButtonsAreLoggedAsTh
     const std::vector<std::string> typing = tapToRest("note");
     EXPECT_TRUE(buttonsOf(typing, "picker").empty()) << fmt::format("{}", fmt::join(typing, "\n"));
     Director::get().keyboard().focus(nullptr);
+    runFor(0.1);  // the mask goes the frame after
     EXPECT_THAT(buttonsOf(tapToRest("more"), "picker"), testing::ElementsAre(testing::HasSubstr("=take")));
 
     MUIAlter::show({.info = "Sure?"});
