@@ -163,11 +163,14 @@ GUIDE_BESIDE = r"^\t<Guide>: (?:beside it stands (\S+) at (-?\d+),(-?\d+)|nothin
 TAP_ENDS = r"^<Touch>: tap (\d+) ends at"
 TAP_RESTS = r"^<Touch>: tap (\d+) comes to rest$"
 # What a tap did besides opening or closing a window or pop-up, as the game logs it: a request to the server, a toast,
-# a tab, a switch turned, a count picked, a list filled anew, a field that takes the keyboard, a view or the map moved.
+# a tab, a switch turned or a tick, portrait or kind chosen, a count or a squad picked (at its limit too), a list filled
+# anew, a field that takes the keyboard, a view or the map moved.
 REQUEST_SENT = r"^<RequestLane>: a request on channel (\d+) is sent$"
+EDITING_BEGAN = r"^editBox evt=>event:began,"
+EDITING_ENDED = r"^editBox evt=>event:ended,"
 DOINGS = (WINDOW_OPEN, WINDOW_CLOSED, POPUP_SHOWN, r"^<PopUp>: (?!a toast ).+ is closed$", TAB_SELECTED, REQUEST_SENT,
-          HOME_VIEW, MAP_GOES, SMALL_MAP, LIST_FILLED, r"^<ToggleButton>: \S+ is (on|off)$",
-          r"^<CountSlider>: the count is \d+$", r"^editBox evt=>event:began,")
+          HOME_VIEW, MAP_GOES, SMALL_MAP, LIST_FILLED, r"^<\w+>: \S+ is (on|off)$",
+          r"^<\w+>: the count is \d+$", r"^<\w+>: the squad is \S*$", EDITING_BEGAN)
 # Patterns whose first group names the window, pop-up or list whose controls they tell of.
 OWNED = {WINDOW_BUTTONS, POPUP_BUTTONS, OTHER_CONTROLS, LIST_FILLED}
 # A tap whose doings have not come to rest in this fails the walk.
@@ -877,6 +880,8 @@ class Walk:
         # For each pop-up in `held`, the way that opens it again.
         self.ways = []
         self.once_tapped = set()
+        # The tab that each open window shows, as (number, place), as the walk last chose it.
+        self.tab_shown = {}
         self.outcome = None
         self.view = "base"
 
@@ -890,9 +895,16 @@ class Walk:
         self.game.screenshot(self.prefix + name)
 
     def tap(self, point, what):
-        """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest."""
+        """Taps, and gives the lines of what the tap set off once the game has logged that it came to rest. A field
+        that the tap gave the keyboard gives it back at the Return key, as a player closes the keyboard: else the next
+        tap (a Save below the field) would only close it."""
         self.taps += 1
-        return self.game.tap_to_rest(point, what)
+        lines = self.game.tap_to_rest(point, what)
+        began = [index for index, line in enumerate(lines) if re.search(EDITING_BEGAN, line)]
+        if began and not any(re.search(EDITING_ENDED, line) for line in lines[began[-1]:]):
+            xdotool(self.game.display, "key", "--window", self.game.window, "Return")
+            self.game.wait_for(EDITING_ENDED, f"the keyboard given back after {what}", unless=LOGGED_ERROR)
+        return lines
 
     def track(self):
         """Follows the log: which windows stand open, in order, which pop-ups, and which view of the home page is
@@ -914,6 +926,8 @@ class Walk:
                 self.stack.append(found.group(1))
             elif (found := re.search(WINDOW_CLOSED, line)) and found.group(1) in self.stack:
                 del self.stack[len(self.stack) - 1 - self.stack[::-1].index(found.group(1))]
+                if found.group(1) not in self.stack:
+                    self.tab_shown.pop(found.group(1), None)
             elif found := re.search(HOME_VIEW, line):
                 self.view = found.group(1)
         self.tracked_to = len(lines)
@@ -1141,6 +1155,8 @@ class Walk:
         shown = [int(found.group(1)) for line in lines[:at] if (found := re.search(TAB_SELECTED, line))]
         # The window's own strip selects its tab first; a strip inside its page follows.
         shown = shown[0] if shown else 1
+        if shown <= len(tabs):
+            self.tab_shown[window] = shown, tabs[shown - 1]
         self.close_pop_ups(f"{window}-opening", depth + 1)
         self.picture(window)
         walks = depth < self.BUTTON_DEPTH
@@ -1178,6 +1194,8 @@ class Walk:
                 lines = logged[before:]
                 selected = ("tab", None, 0)
             kind, match, at = selected
+            if kind in ("tab", "toast"):
+                self.tab_shown[window] = number, tab
             if kind == "toast":
                 self.toasts.append(f"{window} tab{number}")
             if kind == "pop-up":
@@ -1346,14 +1364,15 @@ class Walk:
         time.sleep(0.3)
         return first, self.game.picture()
 
-    def controls_moved(self, window, lines):
-        """Whether the window logged its buttons and tiles at the tap's rest elsewhere than it logged them last before
-        the tap: a row folded or gone, a list that moved."""
+    def controls_moved(self, owner, lines, buttons=WINDOW_BUTTONS):
+        """Whether the window (or, with `buttons` POPUP_BUTTONS, the pop-up) logged its buttons and tiles at the tap's
+        rest elsewhere than it logged them last before the tap: a row folded or gone, a list that moved, a button that
+        a choice made available."""
         def where(among):
             found = {}
             for line in among:
-                for kind, pattern in (("buttons", WINDOW_BUTTONS), ("tiles", OTHER_CONTROLS)):
-                    if (match := re.search(pattern, line)) and match.group(1) == window:
+                for kind, pattern in (("buttons", buttons), ("tiles", OTHER_CONTROLS)):
+                    if (match := re.search(pattern, line)) and match.group(1) == owner:
                         found[kind] = match.group(2)
             return found
 
@@ -1365,13 +1384,14 @@ class Walk:
         """The first line of a tap's that tells of something that it did, or None."""
         return next((line for line in lines if any(re.search(pattern, line) for pattern in DOINGS)), None)
 
-    def judge(self, before, lines, button, window=None):
+    def judge(self, before, lines, button, window=None, pop_up=None):
         """Whether a button that opened nothing led somewhere: by what the game logged of its doing (a request, a
-        toast, a tab, a switch, a count, a list filled anew, or, in `window`, its controls standing elsewhere at the
-        tap's rest than at the rest before); where the log tells of nothing, by the screen, which must have changed
-        since `before` (from `before_tap`) outside what moves by itself before and after the tap: a choice made on
-        the screen alone (a tile picked, a page turned)."""
-        if self.logged_doing(lines) or (window and self.controls_moved(window, lines)):
+        toast, a tab, a switch, a count, a list filled anew, or, in `window` or the pop-up of the content `pop_up`,
+        its controls standing elsewhere at the tap's rest than at the rest before); where the log tells of nothing, by
+        the screen, which must have changed since `before` (from `before_tap`) outside what moves by itself before and
+        after the tap: a choice made on the screen alone (a tile picked, a page turned)."""
+        if (self.logged_doing(lines) or (window and self.controls_moved(window, lines))
+                or (pop_up and self.controls_moved(pop_up, lines, POPUP_BUTTONS))):
             self.by_log += 1
             return
         from PIL import ImageChops
@@ -1449,6 +1469,8 @@ class Walk:
         self.tiles_tapped += [f"{name} {label}" for label, _ in tiles]
         way = opener if isinstance(opener, list) else [(opener, None)] if opener else None
         is_open, kinds, view, stack_under = True, set(), self.view, list(self.stack)
+        # The tab of the window under it that it was opened from, and where the log stood then.
+        under = [self.tab_shown.get(stack_under[-1]) if stack_under else None, len(self.game.lines())]
         labels = {label for label, _ in buttons}
         self.held.append(None)
         self.ways.append(way)
@@ -1459,12 +1481,20 @@ class Walk:
                 if kind in kinds:
                     continue
                 if not is_open:
-                    if not (buttons := self.reopen(content, name, way, labels, view, stack_under)):
+                    if not (buttons := self.reopen(content, name, way, labels, view, stack_under, under)):
                         self.unpressed.append(f"{name} {label}")
                         continue
                     point = dict(buttons).get(label, point)
                     is_open = True
                     self.hold(content)
+                elif label in labels and self.held[-1]:
+                    # Where the pop-up logged its buttons last, at the rest of the tap before.
+                    now = dict(self.held[-1][2])
+                    if label not in now:
+                        # Gone, or no longer to be pressed, with what an earlier button chose.
+                        self.gone.append(f"{name} {label}")
+                        continue
+                    point = now[label]
                 kinds.add(kind)
                 nowhere = len(self.led_nowhere)
                 self.press_in_pop_up(content, name, label, point, depth, stack_under)
@@ -1475,7 +1505,7 @@ class Walk:
                 is_open = self.holds_open()
             if not is_open and closing == "its buttons close it":
                 # The close itself, which a button that led on left untried.
-                if buttons := self.reopen(content, name, way, labels, view, stack_under):
+                if buttons := self.reopen(content, name, way, labels, view, stack_under, under):
                     closer, is_open = closing_tap(name, closing, buttons), True
                     self.hold(content)
         finally:
@@ -1525,7 +1555,7 @@ class Walk:
             else:
                 self.settle()
                 if (name, label) not in DO_NOTHING:
-                    self.judge(before, lines, f"{name} {label}")
+                    self.judge(before, lines, f"{name} {label}", pop_up=content)
                 self.picture(f"{name}-{label}")
             return not is_closed
         kind, match, at = opened
@@ -1550,12 +1580,13 @@ class Walk:
                 self.track()
         return not is_closed
 
-    def reopen(self, content, name, way, labels, view, stack_under):
+    def reopen(self, content, name, way, labels, view, stack_under, under=None):
         """Opens the pop-up again the way it came, from the last pop-up on that way that still shows, or else from the
         view and windows that stood under it, brought back when a button of the home page's pop-up led to another
-        view; gives its buttons when it shows again with the same buttons, else None, and what came instead is
-        closed. Pop-ups on the way that show again take the place of the old ones, for those pressing their
-        buttons."""
+        view, and the tab of the window under it that it came from (`under`, with where the log stood then), chosen
+        again when one of its buttons chose another (a card's chat turns to the private one); gives its buttons when
+        it shows again with the same buttons, else None, and what came instead is closed. Pop-ups on the way that show
+        again take the place of the old ones, for those pressing their buttons."""
         self.close_pop_ups()
         if not way:
             return None
@@ -1565,6 +1596,10 @@ class Walk:
             self.restore(view)
         if start == 0 and (self.view != view or self.stack != stack_under):
             return None
+        if start == 0 and stack_under and under:
+            if not self.choose_tab_again(stack_under[-1], *under):
+                return None
+            under[1] = len(self.game.lines())
         for index in range(start, len(way)):
             lines = self.tap(way[index][0], f"opening the pop-up {name} again")
             self.track()
@@ -1587,6 +1622,23 @@ class Walk:
                 print(f"  {name} came again with other buttons")
         self.close_pop_ups()
         return None
+
+    def choose_tab_again(self, window, tab, since):
+        """Chooses the window's tab `tab` (number, place) again when a tab was chosen since that line of the log, as
+        a player goes back to where a pop-up came from; gives whether the window shows it."""
+        if tab is None or not any(re.search(TAB_SELECTED, line) for line in self.game.lines()[since:]):
+            return True
+        number, place = tab
+        lines = self.tap(place, f"{window}'s tab {number} again")
+        self.track()
+        chosen = outcome_of(lines, {"tab": TAB_SELECTED, **self.OPENS})
+        # A tab already shown takes its tap and does nothing.
+        if chosen and (chosen[0] != "tab" or int(chosen[1].group(1)) != number):
+            print(f"  {window}'s tab {number} led elsewhere when chosen again")
+            self.close_pop_ups()
+            return False
+        self.tab_shown[window] = tab
+        return True
 
     def close_pop_up(self, content, name, closer):
         lines = self.tap(closer, f"closing the pop-up {name}")
@@ -1674,6 +1726,10 @@ class Walk:
         self.picture("home-world-map")
         cells = dict(places(*found[-1].groups())) if found else {}
         for kind in ("base", "city", "point", "empty"):
+            # Where the map last logged its cells: what a cell led to may have moved it.
+            cells = self.world_cells(cells)
+            if kind not in cells:
+                cells = self.drag_map_to(kind, cells)
             if kind not in cells:
                 self.unreached.append(f"world-{kind}")
                 continue
@@ -1692,6 +1748,32 @@ class Walk:
         else:
             self.unreached.append("world-top-bar")
         self.restore()
+
+    def world_cells(self, cells):
+        """The cells of the world map as it logged them last, or else `cells`."""
+        for line in reversed(self.game.lines()):
+            if found := re.search(WORLD_CELLS, line):
+                return dict(places(*found.groups()))
+        return cells
+
+    # How a player looks around the world map for a kind of cell not in reach: drags of about two cells each way,
+    # which end where they began.
+    MAP_DRAGS = ((260, 0), (-260, 0), (-260, 0), (260, 0), (0, 260), (0, -260), (0, -260), (0, 260))
+
+    def drag_map_to(self, kind, cells):
+        """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
+        cells as the map logged them then; where none comes, the map is back where it was."""
+        for shift in self.MAP_DRAGS:
+            start = (320 - shift[0] / 2, 500 - shift[1] / 2)
+            self.taps += 1
+            lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]),
+                                           f"the world map dragged towards a {kind}")
+            self.close_pop_ups()
+            cells = self.world_cells(cells)
+            if kind in cells:
+                step(f"the world map dragged by {shift[0]},{shift[1]} to a {kind}")
+                return cells
+        return cells
 
     def switch_account(self):
         """Settings, then its first entry: the title screen, and the same player again."""

@@ -50,8 +50,9 @@ void ControlsLog::everyFrame() {
     quietFrames_ = isBusy() ? 0 : quietFrames_ + 1;
     if (quietFrames_ < kQuietFrames || framesSinceRelease_ < kShortestRestFrames) return;
     rested_ = released;
-    // On the home page with nothing over it, where its bars' buttons now stand.
-    const Scene* scene = Director::get().getRunningScene();
+    // While a field holds the keyboard the controls stand as before it took it, under its mask: a player gives the
+    // keyboard back before tapping them, and the places logged last still hold.
+    const Scene* scene = Director::get().keyboard().focused() ? nullptr : Director::get().getRunningScene();
     const HomePageLink* home = HomePageLink::find();
     if (home && scene && WindowManager::getLength() == 0 && !AbstractAlter::isShownUnder(*scene)) {
         home->logControls();
@@ -61,6 +62,9 @@ void ControlsLog::everyFrame() {
     if (const auto top = WindowManager::getCurrentWindow(); top && scene && !AbstractAlter::isShownUnder(*scene)) {
         WindowManager::logControls(*top);
     }
+    // And with a pop-up over all, where the front one's controls now stand: a button that a choice made available,
+    // a row that a tap folded out.
+    if (const AbstractAlter* front = scene ? AbstractAlter::frontUnder(*scene) : nullptr) front->logControls();
     logInfo("<Touch>: tap {} comes to rest", released);
 }
 

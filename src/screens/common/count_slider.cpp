@@ -1,6 +1,5 @@
 #include "screens/common/count_slider.h"
 
-#include "base/log.h"
 #include "engine/scene/rel.h"
 #include "ui/buttons/button.h"
 #include "ui/input/slider.h"
@@ -79,7 +78,7 @@ void CountSlider::pick(int count) {
     if (count < 1 || count > most_ || count == count_) return;
     count_ = count;
     showCount();
-    if (logsControls()) logInfo("<CountSlider>: the count is {}", count_);
+    logCountPicked("CountSlider", count_);
     onChange_(count_);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "engine/scene/rel.h"
 #include "services/language.h"
 #include "ui/audio_manager.h"
@@ -33,7 +32,7 @@ void ToggleButton::touchEnded(const Touch& touch) {
 void ToggleButton::setIsSelected(bool selected) {
     if (std::exchange(isSelected_, selected) == selected) return;
     showState();
-    if (logsControls()) logInfo("<ToggleButton>: {} is {}", buttonName(*this), selected ? "on" : "off");
+    logChoice("ToggleButton", buttonName(*this), selected);
     dispatchEvent(CHANGE, *this);
 }
 

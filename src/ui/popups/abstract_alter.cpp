@@ -20,6 +20,8 @@ constexpr double kMaskFadeInSeconds = 0.2;
 constexpr double kMaskFadeOutSeconds = 0.15;
 constexpr CssStyle kTextStyle{.size = 26};
 
+std::uint64_t shownCount = 0;
+
 }  // namespace
 
 AbstractAlter::AbstractAlter(AlterOptions options, const Defaults& defaults)
@@ -53,6 +55,34 @@ void AbstractAlter::hideAround(Node& content, bool isNotCallback) {
     if (AbstractAlter* popUp = around(content)) {
         if (isNotCallback) popUp->data_.callback = {};
         popUp->hide();
+    }
+}
+
+const AbstractAlter* AbstractAlter::frontUnder(const Node& root) {
+    const AbstractAlter* front = nullptr;
+    const auto visit = [&front](const Node& node, const auto& self) -> void {
+        for (const NodePtr& child : node.getChildren()) {
+            if (!child->isRunning() || !child->isVisible()) continue;
+            if (const auto* popUp = dynamic_cast<const AbstractAlter*>(child.get());
+                popUp && popUp->uiMask_ && popUp->shownOrder_ > 0 && !popUp->isClosing_ &&
+                (!front || popUp->shownOrder_ > front->shownOrder_)) {
+                front = popUp;
+            }
+            self(*child, self);
+        }
+    };
+    visit(root, visit);
+    return front;
+}
+
+void AbstractAlter::logControls() const {
+    if (!logsControls()) return;
+    const Size screen = visibleSize();
+    logInfo("<PopUp>: {} has buttons at {} of {:.0f}x{:.0f}", shownName(), buttonsInSight(*this), screen.width,
+            screen.height);
+    if (const std::string others = otherControlsInSight(*this); !others.empty()) {
+        logInfo("<PopUp>: {} has other controls at {} of {:.0f}x{:.0f}{}", shownName(), others, screen.width,
+                screen.height, fieldsAmongThem(*this));
     }
 }
 
@@ -114,15 +144,9 @@ void AbstractAlter::onEnter() {
     isOpening_ = true;
     const auto shown = [this] {
         isOpening_ = false;
+        shownOrder_ = ++shownCount;
         logInfo("<PopUp>: {} is shown; {}", shownName(), closingWay());
-        if (!logsControls()) return;
-        const Size screen = visibleSize();
-        logInfo("<PopUp>: {} has buttons at {} of {:.0f}x{:.0f}", shownName(), buttonsInSight(*this), screen.width,
-                screen.height);
-        if (const std::string others = otherControlsInSight(*this); !others.empty()) {
-            logInfo("<PopUp>: {} has other controls at {} of {:.0f}x{:.0f}{}", shownName(), others, screen.width,
-                    screen.height, fieldsAmongThem(*this));
-        }
+        logControls();
     };
     uiEffContainer_->runAction(popOpen().then({this, shown}));
     if (uiMask_) {

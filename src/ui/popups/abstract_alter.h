@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/widgets/layout.h"
 #include "ui/popups/alter_options.h"
 
@@ -30,6 +32,11 @@ public:
     static bool isShownUnder(const Node& root);
     /// Whether a pop-up below the node is on its way in or out.
     static bool isInMotionUnder(const Node& root);
+    /// The pop-up that dims the screen under `root` and opened whole last, while it stays, if any.
+    static const AbstractAlter* frontUnder(const Node& root);
+
+    /// With the controls logged: where its buttons and its other controls stand now.
+    void logControls() const;
 
 protected:
     /// How a kind differs, unless the options say otherwise.
@@ -78,6 +85,8 @@ private:
     AlterFlag flag_ = FLAG_NO;
     bool isClosing_ = false;
     bool isOpening_ = false;
+    /// When it opened whole, counted over all pop-ups; 0 before.
+    std::uint64_t shownOrder_ = 0;
 
     Handle<Node> uiMask_;
     Handle<Node> uiEffContainer_;

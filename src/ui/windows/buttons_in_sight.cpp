@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/input/front_widget.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/edit_box.h"
@@ -139,6 +140,14 @@ bool logsControls() {
 
 void setLogsControls(bool logs) {
     controlsAreLogged() = logs;
+}
+
+void logCountPicked(std::string_view picker, int count) {
+    if (logsControls()) logInfo("<{}>: the count is {}", picker, count);
+}
+
+void logChoice(std::string_view kind, std::string_view name, bool isOn) {
+    if (logsControls()) logInfo("<{}>: {} is {}", kind, name, isOn ? "on" : "off");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -32,6 +33,12 @@ std::string buttonName(const Node& button);
 bool logsControls();
 /// For a test of what is logged then.
 void setLogsControls(bool logs);
+/// With the controls logged: the count that a player's tap or drag picked on `picker` (a count slider, a count's
+/// least and most), logged even where it stays as it was, so a tap at a limit still shows what it chose.
+void logCountPicked(std::string_view picker, int count);
+/// With the controls logged: a choice that `kind` shows as on or off (a switch, a tick, a portrait or a kind picked),
+/// as "<kind>: name is on" or "off", each time a tap or a refresh shows it.
+void logChoice(std::string_view kind, std::string_view name, bool isOn);
 
 /// With the controls logged: the node's actions lead on to what a tap set off (a pop-up that opens once they end), so
 /// a tap has not come to rest while the node has any.

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "accessory_fixture.h"
 #include "engine/widgets/list_view.h"
 #include "protocol/accessory/accessory_messages.h"
 #include "protocol/player/player_pushes.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask::test {
 namespace {
@@ -116,6 +119,47 @@ TEST_F(Warehouse, BlueprintsAreMadeDismantledAndListedAsTheyCome) {
     const auto list = find<ListView>("blueprintList");
     ASSERT_EQ(list->getItemCount(), 2);
     EXPECT_EQ(list->getItem(0)->getName(), "blueprint1023") << "in sid order, highest first";
+}
+
+TEST_F(Warehouse, TheBatchsTicksLogWhatEachTapChose) {
+    own({.level = 20, .accessories = {{1, 101, 1, 0}}});
+    openWarehouse();
+    choose("batchDecompose");
+    setLogsControls(true);
+    choose("quality0");
+    choose("quality0");
+    choose("selectAll");
+    setLogsControls(false);
+    std::vector<std::string> ticks;
+    std::ranges::copy_if(log.lines(), std::back_inserter(ticks),
+                         [](const std::string& line) { return line.find("<CheckBox>: ") != line.npos; });
+    EXPECT_THAT(ticks, testing::ElementsAre(testing::EndsWith("<CheckBox>: quality0 is on"),
+                                            testing::EndsWith("<CheckBox>: quality0 is off"),
+                                            testing::EndsWith("<CheckBox>: selectAll is on")));
+}
+
+TEST_F(Warehouse, TheDecomposeCountLogsWhatItsLeastAndMostChoseAtTheirLimitToo) {
+    own({.level = 20, .items = {{1012, 3}}});
+    openWarehouse(WarhouseView::kBlueprintsTab);
+    choose(find("blueprint1012")->child("decompose"));
+    setLogsControls(true);
+    const auto counts = [this](std::string_view count) {
+        const std::string picked = fmt::format("<DecomposePopWindow>: the count is {}", count);
+        return std::ranges::count_if(log.lines(),
+                                     [&picked](const std::string& line) { return line.ends_with(picked); });
+    };
+    choose("min");
+    EXPECT_EQ(textOf("amount"), "1/3");
+    EXPECT_EQ(counts("1"), 1) << "at its limit the least still tells what it chose";
+    choose("max");
+    choose("max");
+    EXPECT_EQ(textOf("amount"), "3/3");
+    EXPECT_EQ(counts("3"), 2);
+    choose("minus");
+    EXPECT_EQ(counts("2"), 1);
+    setLogsControls(false);
+    choose("min");
+    EXPECT_EQ(counts("1"), 1) << "only a walk from outside reads it";
 }
 
 TEST_F(Warehouse, ABlueprintArrivingTwoAtATimeGetsItsRow) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/event_types.h"
 #include "net/request_layer.h"
 #include "screens/arena/challenge/arena_challenge_view.h"
@@ -5,6 +7,7 @@
 #include "screens/arena/rank/arena_rank_view.h"
 #include "screens/arena/team_set/arena_team_set_view.h"
 #include "screens/common/squad/aircraft_select_item.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 #include "arena_screen_test.h"
@@ -74,6 +77,23 @@ TEST_F(ArenaWindowTest, OffTheLadderTheWindowKeepsToTheSquadUntilTheFirstSaveBri
     runFor(0.1);
     EXPECT_TRUE(showsChallenge());
     EXPECT_EQ(arena().getTeam(), PlayerInstance::get().getMaxFightTeam());
+}
+
+TEST_F(ArenaWindowTest, MaxPowerLogsTheSquadItChoseEvenWhereItStandsAlready) {
+    givenHangar();
+    openArena();
+    setLogsControls(true);
+    choose("maxPower");
+    choose("maxPower");
+    setLogsControls(false);
+    std::vector<std::string> squads;
+    std::ranges::copy_if(log.lines(), std::back_inserter(squads), [](const std::string& line) {
+        return line.find("<ArmyFormSet>: the squad is ") != line.npos;
+    });
+    ASSERT_EQ(squads.size(), 2U) << "the second tap rightly changes nothing, and still says what it chose";
+    EXPECT_EQ(squads[0], squads[1]);
+    const protocol::AircraftSlot first = board()[0];
+    EXPECT_THAT(squads[0], testing::HasSubstr(fmt::format("the squad is {}x{},", first.sid, first.count)));
 }
 
 TEST_F(ArenaWindowTest, ASaveWhoseOpponentsAreRefusedStaysOnTheSquad) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/director.h"
 #include "engine/widgets/list_view.h"
 #include "game/announce/announce_requests.h"
 #include "screens/common/popup_test.h"
 #include "ui/buttons/button.h"
+#include "ui/input_box.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/buttons_in_sight.h"
 
@@ -44,6 +46,29 @@ private:
     }
 
     Handle<ListView> list_;
+};
+
+/// A pop-up's content whose "More" makes its "Take" available, as a count that leaves its limit does.
+class Picker : public Layout {
+public:
+    Picker() : Layout{{400, 300}} {}
+
+private:
+    void init() override {
+        setName("picker");
+        const auto take = add<Button>("Take", ButtonType::Blue);
+        take->setName("take");
+        take->setPosition({100, 60});
+        take->setEnabled(false);
+        const auto more = add<Button>("More", ButtonType::Blue);
+        more->setName("more");
+        more->setPosition({300, 60});
+        more->onClick(this, [take] { take->setEnabled(true); });
+        const auto field = add<InputBox>();
+        field->setName("note");
+        field->setIsShowMask(true);
+        field->setPosition({200, 200});
+    }
 };
 
 class ControlsLogTest : public PopupTest {
@@ -129,6 +154,39 @@ TEST_F(ControlsLogTest, ATapComesToRestOnlyOnceTheReplyItAwaitsAndThePopUpItOpen
     ASSERT_GE(others, 0) << fmt::format("{}", fmt::join(moved, "\n"));
     EXPECT_THAT(moved[static_cast<std::size_t>(others)], testing::HasSubstr("80,740=tile1")) << "where the tile went";
     EXPECT_GT(indexOf(moved, "comes to rest"), others);
+}
+
+TEST_F(ControlsLogTest, AtATapsRestUnderAPopUpTheFrontPopUpsButtonsAreLoggedAsTheyNowStand) {
+    openWindow<Board>();
+    MUIAlter::show({.info = make<Picker>(), .flag = AlterButtons::None});
+    runFor(1);
+    const auto buttonsOf = [](const std::vector<std::string>& lines, std::string_view popUp) {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            if (line.find(fmt::format("<PopUp>: {} has buttons at ", popUp)) != line.npos) found.push_back(line);
+        }
+        return found;
+    };
+    ASSERT_THAT(buttonsOf(log.lines(), "picker"), testing::ElementsAre(testing::Not(testing::HasSubstr("=take"))));
+
+    const std::vector<std::string> more = tapToRest("more");
+    EXPECT_THAT(buttonsOf(more, "picker"), testing::ElementsAre(testing::HasSubstr("=take")))
+        << "what the tap made available";
+    EXPECT_EQ(indexOf(more, "<WindowManager>: Board has "), -1) << "the window under it is covered";
+
+    // A field's mask covers the buttons while it holds the keyboard: the places logged before still hold.
+    const std::vector<std::string> typing = tapToRest("note");
+    EXPECT_TRUE(buttonsOf(typing, "picker").empty()) << fmt::format("{}", fmt::join(typing, "\n"));
+    Director::get().keyboard().focus(nullptr);
+    runFor(0.1);  // the mask goes the frame after
+    EXPECT_THAT(buttonsOf(tapToRest("more"), "picker"), testing::ElementsAre(testing::HasSubstr("=take")));
+
+    MUIAlter::show({.info = "Sure?"});
+    runFor(1);
+    const std::vector<std::string> asked = tapToRest(Vec2{320, 480});
+    EXPECT_TRUE(buttonsOf(asked, "picker").empty())
+        << "only the front pop-up: " << fmt::format("{}", fmt::join(asked, "\n"));
+    EXPECT_EQ(buttonsOf(asked, "a pop-up").size(), 1U);
 }
 
 }  // namespace

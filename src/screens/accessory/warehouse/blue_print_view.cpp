@@ -18,6 +18,7 @@
 #include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/text/css_styles.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -161,12 +162,12 @@ void DecomposePopWindow::init() {
     const auto minus = add<Button>("", "buttonRed_normal.png");
     minus->setName("minus");
     minus->setPosition({100, kSelectorY});
-    minus->onClick(this, [this] { refreshMinAndMax(value_ - 1); });
+    minus->onClick(this, [this] { pick(value_ - 1); });
     minus_ = minus;
     const auto plus = add<Button>("", "buttonInc_normal.png");
     plus->setName("plus");
     plus->setPosition({400, kSelectorY});
-    plus->onClick(this, [this] { refreshMinAndMax(value_ + 1); });
+    plus->onClick(this, [this] { pick(value_ + 1); });
     plus_ = plus;
     amount_ = add<XMLLabel>("", CssStyles::default24, Size{220, 40}, H::Center, V::Middle);
     amount_->setName("amount");
@@ -174,11 +175,11 @@ void DecomposePopWindow::init() {
     const auto least = add<Button>(Language::get(texts::accessory::kMin), ButtonType::Gray);
     least->setName("min");
     least->setPosition({140, 140});
-    least->onClick(this, [this] { refreshMinAndMax(minValue_); });
+    least->onClick(this, [this] { pick(minValue_); });
     const auto most = add<Button>(Language::get(texts::accessory::kMax), ButtonType::Gray);
     most->setName("max");
     most->setPosition({360, 140});
-    most->onClick(this, [this] { refreshMinAndMax(maxValue_); });
+    most->onClick(this, [this] { pick(maxValue_); });
 
     const auto confirm = add<Button>(Language::get(texts::accessory::kDecomposeButton), ButtonType::LongRed);
     confirm->setName("confirm");
@@ -193,6 +194,12 @@ void DecomposePopWindow::init() {
                                    }));
                            }});
     refreshMinAndMax(1);
+}
+
+void DecomposePopWindow::pick(int value) {
+    refreshMinAndMax(value);
+    // The least and the most rightly change nothing at their limit; the log still tells what they chose.
+    logCountPicked("DecomposePopWindow", value_);
 }
 
 void DecomposePopWindow::refreshMinAndMax(int value) {

@@ -50,6 +50,8 @@ public:
 
 private:
     void init() override;
+    /// A count that the player chose, kept within the limits.
+    void pick(int value);
 
     int sid_;
     int minValue_ = 1;

@@ -14,6 +14,7 @@
 #include "ui/popups/popup_parts.h"
 #include "ui/res/icon_manager.h"
 #include "ui/text/css_styles.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -119,6 +120,7 @@ void BatchdecomposeAccessoryPopWindow::init() {
 void BatchdecomposeAccessoryPopWindow::toggle(int quality) {
     selection_.set(quality, !selection_.contains(quality));
     showMarks();
+    logChoice("CheckBox", fmt::format("quality{}", quality), selection_.contains(quality));
 }
 
 void BatchdecomposeAccessoryPopWindow::selectAll() {
@@ -126,6 +128,7 @@ void BatchdecomposeAccessoryPopWindow::selectAll() {
     for (int quality = 0; quality < kOfferedQualities; ++quality) isAll = isAll && selection_.contains(quality);
     for (int quality = 0; quality < kOfferedQualities; ++quality) selection_.set(quality, !isAll);
     showMarks();
+    logChoice("CheckBox", "selectAll", !isAll);
 }
 
 void BatchdecomposeAccessoryPopWindow::showMarks() {

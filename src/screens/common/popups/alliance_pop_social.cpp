@@ -5,6 +5,7 @@
 #include "screens/common/popups/alliance_pops.h"
 #include "services/language.h"
 #include "ui/popups/popup_parts.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 
@@ -66,7 +67,11 @@ void AlliancePopSocial::addOption(Relation relation, const std::string& badge, s
     popup::addIcon(*this, badge, {area.centre().x, kBadgeY}, kBadgeSide);
     popup::addText(*this, Language::get(textKey), {area.x, kCaptionBottom, area.width, kCaptionHeight}, H::Center);
     ticks_[relation] = popup::addCheckBox(*this, {area.centre().x, kBoxY});
-    popup::addTapArea(*this, "relationOption", area, {this, [this, relation] { select(relation); }});
+    popup::addTapArea(*this, "relationOption", area,
+                      {this, [this, relation] {
+                           select(relation);
+                           logChoice("CheckBox", fmt::format("relationOption{}", static_cast<int>(relation)), true);
+                       }});
 }
 
 void AlliancePopSocial::select(Relation relation) {

@@ -6,6 +6,7 @@
 #include "screens/common/texts/store_texts.h"
 #include "services/language.h"
 #include "ui/popups/popup_parts.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 
@@ -26,6 +27,7 @@ DiamondPopInfo::DiamondPopInfo(const std::string& info) : Layout{kDiamondSize} {
     const auto toggle = [this, tick] {
         judge_ = !judge_;
         tick->setVisible(judge_);
+        logChoice("CheckBox", "dontAskAgain", judge_);
     };
     popup::addTapArea(*this, "dontAskAgain", kTapArea, {this, toggle});
 }

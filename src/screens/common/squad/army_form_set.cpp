@@ -1,9 +1,16 @@
 #include "screens/common/squad/army_form_set.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "base/log.h"
 #include "screens/common/squad/aircraft_select_window.h"
 #include "screens/common/squad_board.h"
 #include "ui/audio_manager.h"
 #include "ui/res/sound_res.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
@@ -30,6 +37,12 @@ ArmyFormSet::ArmyFormSet(std::shared_ptr<AircraftPool> aircraftInfos, bool shows
 void ArmyFormSet::setTeam(const protocol::AircraftSlotList& team) {
     for (int index = 0; index < kSquadPositions; ++index) {
         place(index, team[index].count > 0 ? team[index] : AircraftSlot{});
+    }
+    // A squad chosen whole (the strongest) changes nothing when it stands already; the log still tells what it chose.
+    if (logsControls()) {
+        std::vector<std::string> slots;
+        for (const AircraftSlot& slot : getTeam()) slots.push_back(fmt::format("{}x{}", slot.sid, slot.count));
+        logInfo("<ArmyFormSet>: the squad is {}", fmt::join(slots, ","));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/popups/mui_pop.h"
 #include "ui/res/ui_json_mgr.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -77,6 +78,7 @@ void ChangeHeadWindow::onHeadClickEvent(int head) {
     if (!isOpen) return toast(Language::get(texts::profile::kHeadNeedsVip, needed));
     currentChoose_ = head;
     markChosen();
+    logChoice("ChangeHeadWindow", fmt::format("head{}", head), true);
 }
 
 void ChangeHeadWindow::onChangeHeadEvent() {

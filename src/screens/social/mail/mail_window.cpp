@@ -28,6 +28,7 @@
 #include "ui/text/xml_decoder.h"
 #include "ui/text/xml_label.h"
 #include "ui/text/xml_text_area.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -255,6 +256,7 @@ bool MailView::ReadMailLogic(std::int64_t id) {
 void MailView::tick(std::int64_t id) {
     if (!ticked_.erase(id)) ticked_.insert(id);
     refresh();
+    logChoice("CheckBox", "mailTick", ticked_.contains(id));
 }
 
 std::vector<std::int64_t> MailView::getChooseIds() const {

@@ -2,11 +2,13 @@
 
 #include "engine/widgets/image_view.h"
 #include "ui/buttons/base_button.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 
 void BookmarkKind::show(const Node& layout, bool isChosen) const {
     layout.child<ImageView>(widget)->loadTexture(isChosen ? chosenImage : normalImage);
+    logChoice("BookmarkKind", widget, isChosen);
 }
 
 void BookmarkKind::onTap(const Node& layout, Callback<int> listener) const {
