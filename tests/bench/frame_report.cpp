@@ -21,6 +21,7 @@
 
 #include "base/json.h"
 #include "base/scheduler.h"
+#include "bench/targets.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
@@ -664,44 +665,6 @@ Report measureTheGame(const Selection& only) {
     return report;
 }
 
-/// A figure of the run beside what it must reach.
-struct Target {
-    std::string figure;
-    double value = 0;
-    /// None where there is nothing to judge the figure by.
-    std::optional<double> limit;
-    /// Otherwise at least.
-    bool isUpperLimit = true;
-    std::string unit;
-    int decimals = 3;
-
-    bool isMet() const { return limit && (isUpperLimit ? value <= *limit : value >= *limit); }
-};
-
-/// Prints each figure, its target and whether it is met, and then all that are not; returns those.
-std::vector<std::string> judge(const std::vector<Target>& targets) {
-    std::cout << fmt::format("\n{:<34} {:>12} {:>16}\n", "figure", "value", "target");
-    std::vector<std::string> notMet;
-    for (const Target& target : targets) {
-        const std::string value = fmt::format("{:.{}f} {}", target.value, target.decimals, target.unit);
-        const std::string limit = target.limit
-                                      ? fmt::format("{} {:.{}f} {}", target.isUpperLimit ? "<=" : ">=", *target.limit,
-                                                    target.decimals, target.unit)
-                                      : std::string{"none given"};
-        std::cout << fmt::format("{:<34} {:>12} {:>16}  {}\n", target.figure, value, limit,
-                                 target.isMet() ? "met"
-                                 : target.limit ? "NOT MET"
-                                                : "not judged");
-        if (!target.isMet()) notMet.push_back(target.figure);
-    }
-    if (notMet.empty()) {
-        std::cout << "all targets met\n";
-    } else {
-        std::cout << fmt::format("targets not met: {}\n", fmt::join(notMet, "; "));
-    }
-    return notMet;
-}
-
 void write(const Report& report, const Selection& only) {
     const auto worst = [&](auto figure) {
         double value = 0;
@@ -730,10 +693,11 @@ void write(const Report& report, const Selection& only) {
     const double againstBareGl = worst([](const SceneFigures& scene) { return scene.againstBareGl(); });
     const double p99 = worst([](const SceneFigures& scene) { return scene.p99(); });
     const int drawCalls = static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; }));
-    std::vector<std::string> notMet;
+    using bench::Target;
+    bench::Verdict verdict;
     if (only.isWhole() || only.names == std::vector<std::string>{"start"}) {
-        std::vector<Target> targets{
-            {"start to the login view", report.startCpuMillis, only.startReference, true, "ms", 1}};
+        std::vector<Target> targets{{"start to the login view", report.startCpuMillis, only.startReference, true, "ms",
+                                     1, "it needs --start-reference=MS or the bench.json of the build before"}};
         if (only.isWhole()) {
             targets.insert(targets.begin(), {{"own work per frame", frameCpu, 0.25, true, "ms"},
                                              {"frame against a bare replay", againstBareGl, 1.05, true, "x"},
@@ -744,9 +708,10 @@ void write(const Report& report, const Selection& only) {
             targets.push_back({"memory after opening everything", report.memoryMegabytes, 160, true, "MB", 1});
             targets.push_back({"battles simulated per second", report.battlesPerSecond, 50'000, false, "/s", 0});
         }
-        notMet = judge(targets);
+        verdict = bench::judge(targets, std::cout);
     }
 
+    const auto quoted = [](const std::string& name) { return fmt::format("\"{}\"", name); };
     std::string windowList;
     std::string coldWindowList;
     for (const auto& [name, opening] : report.windows) {
@@ -770,15 +735,16 @@ void write(const Report& report, const Selection& only) {
         "  \"battles_per_s\": {:.0f},\n"
         "  \"windows\": {{\n{}\n  }},\n"
         "  \"windows_first_opening\": {{\n{}\n  }},\n"
-        "  \"targets_not_met\": [{}]\n"
+        "  \"targets_not_met\": [{}],\n"
+        "  \"targets_not_judged\": [{}]\n"
         "}}\n",
         frameCpu, againstBareGl, p99, drawCalls, report.windowOpenMillis, report.coldWindowOpenMillis,
         report.startCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::process), ", "),
         report.clientStartCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::client), ", "),
         only.startReference ? fmt::format("{:.1f}", *only.startReference) : "null", report.memoryMegabytes,
         report.battlesPerSecond, windowList, coldWindowList,
-        fmt::join(notMet | std::views::transform([](const std::string& name) { return fmt::format("\"{}\"", name); }),
-                  ", "));
+        fmt::join(verdict.notMet | std::views::transform(quoted), ", "),
+        fmt::join(verdict.notJudged | std::views::transform(quoted), ", "));
     if (!only.isWhole()) {
         std::cout << json;
         return;

@@ -44,5 +44,31 @@ TEST(ServerStore, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_EQ(store.get<LaterPurse>(1).gems, 7);
 }
 
+TEST(ServerStore, CountersGoOnFromWhatWasCommittedAndForgetWhatWasRolledBack) {
+    const test::TempFolder folder;
+    {
+        Store store{folder.path() / "db"};
+        store.begin();
+        EXPECT_EQ(store.nextId("player"), 1);
+        EXPECT_EQ(store.nextId("player"), 2);
+        EXPECT_EQ(store.nextId("mail"), 1);
+        store.commit();
+
+        store.begin();
+        EXPECT_EQ(store.nextId("player"), 3);
+        store.rollBack();
+
+        store.begin();
+        EXPECT_EQ(store.nextId("player"), 3);
+        EXPECT_EQ(store.nextId("player"), 4);
+        store.commit();
+    }
+    Store store{folder.path() / "db"};
+    store.begin();
+    EXPECT_EQ(store.nextId("player"), 5);
+    EXPECT_EQ(store.nextId("mail"), 2);
+    EXPECT_EQ(store.nextId("alliance"), 1);
+}
+
 }  // namespace
 }  // namespace morvask::devserver

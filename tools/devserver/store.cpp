@@ -88,23 +88,32 @@ void Store::commit() {
             database_->run("REPLACE INTO records VALUES (?, ?, ?)", kIgnoreRows, place.first, place.second, body);
         }
     }
+    for (const auto& [name, value] : counters_) {
+        database_->run("REPLACE INTO counters VALUES (?, ?)", kIgnoreRows, std::string_view{name}, value);
+    }
     database_->run("COMMIT", kIgnoreRows);
     open_.clear();
     erased_.clear();
+    counters_.clear();
 }
 
 void Store::rollBack() {
     open_.clear();
     erased_.clear();
+    counters_.clear();
     if (database_->isInTransaction()) database_->run("ROLLBACK", kIgnoreRows);
 }
 
 Id Store::nextId(std::string_view counter) {
-    Id id = 0;
-    database_->run(
-        "INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value",
-        [&](sqlite3_stmt* row) { id = sqlite3_column_int64(row, 0); }, counter);
-    return id;
+    auto found = counters_.find(counter);
+    if (found == counters_.end()) {
+        Id value = 0;
+        database_->run(
+            "SELECT value FROM counters WHERE name = ?",
+            [&](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); }, counter);
+        found = counters_.emplace(counter, value).first;
+    }
+    return ++found->second;
 }
 
 std::optional<Id> Store::findName(std::string_view index, std::string_view name) {

@@ -101,6 +101,9 @@ private:
     std::unique_ptr<Database> database_;
     std::map<std::pair<std::string_view, Id>, std::unique_ptr<Slot>> open_;
     std::vector<std::unique_ptr<Slot>> erased_;
+    /// The counters that the transaction has moved, each read once and written back at its commit: making a world
+    /// takes hundreds of ids, and a statement for each was a good part of its cost.
+    std::map<std::string, Id, std::less<>> counters_;
 };
 
 }  // namespace morvask::devserver
