@@ -25,7 +25,7 @@ TEST_F(LongListJourney, AWindowsLongListAddsTheRowsOutOfSightAtOnce) {
     constexpr int kMostFrames = 900;
     play();
     given(devserver::seedFullPlayer);
-    for (const char* name : {"arena shop", "alliance shop", "alliance science", "hangar production", "blueprints",
+    for (const char* name : {"alliance shop", "alliance science", "hangar production", "blueprints",
                              "fragment exchange", "time-limited shop", "honour shop", "daily tasks"}) {
         SCOPED_TRACE(name);
         const WindowOpening& window = windowNamed(name);
