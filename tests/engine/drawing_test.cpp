@@ -10,6 +10,7 @@
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "engine/text/typeface.h"
 #include "engine/widgets/layout.h"
 #include "platform/files.h"
 #include "support/pixels.h"
@@ -261,6 +262,33 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphPageFillingUp) {
     for (int size = 300; size < 330; ++size) {
         changing->setFontSize(size);
         expectPixels({{{100, 100}, kWhite}, {{400, 400}, kWhite}, {{400, 560}, kBlack}});
+    }
+}
+
+TEST_F(DrawingTest, ALatinLetterIsLoadedOnceForAllTheShiftsItIsDrawnAtAndLooksAsIfLoadedForEach) {
+    Typeface& typeface = Typeface::standard();
+    constexpr std::array kShifts{0, 16, 32, 48, 16, 0};
+    for (const int growth : {0, 3 * 64}) {
+        const auto shape = [growth](int shift) {
+            return GlyphShape{
+                .character = U'g', .emWidth = 23 * 64, .emHeight = 23 * 64, .shift = shift, .growth = growth};
+        };
+        std::vector<GlyphBitmap> alone;
+        for (const int shift : kShifts) {
+            typeface.forgetOutlines();
+            alone.push_back(typeface.rasterize(shape(shift)));
+        }
+        EXPECT_NE(alone[0].coverage, alone[2].coverage) << "a shift must show";
+
+        typeface.forgetOutlines();
+        const int loaded = typeface.loadedOutlines();
+        for (std::size_t i = 0; i < kShifts.size(); ++i) {
+            const GlyphBitmap bitmap = typeface.rasterize(shape(kShifts[i]));
+            EXPECT_EQ(std::tie(bitmap.size, bitmap.left, bitmap.top, bitmap.coverage),
+                      std::tie(alone[i].size, alone[i].left, alone[i].top, alone[i].coverage))
+                << "shift " << kShifts[i] << ", growth " << growth;
+        }
+        EXPECT_EQ(typeface.loadedOutlines() - loaded, 1) << growth;
     }
 }
 

@@ -142,21 +142,34 @@ void arenaSquadWithAnEmptyFirstPlace(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// The accessory window on a tab, and the warehouse on one of its own.
-void accessoriesOn(ClientRig& rig, int tab, int warehouseTab = WarhouseView::kAccessoriesTab) {
+// A tab's opening is the tap on it alone: its window, opened before, has come to rest in the `prepare` that opens it.
+
+/// The accessory window, at rest.
+void accessoriesOpen(ClientRig& rig) {
     open(routes::AccessorySystem{});
     rig.runFor(kSettleSeconds);
-    frontmost<AccessorySystemWindow>(rig)->selectTab(tab);
-    if (warehouseTab == WarhouseView::kAccessoriesTab) return;
-    rig.runFor(kSettleSeconds);
-    frontmost<WarhouseView>(rig)->twoMenuContainer()->switchButtonByIndex(warehouseTab);
 }
 
-/// The laboratory on its transport lines.
-void labOnItsLines(ClientRig& rig) {
+void accessoriesOn(ClientRig& rig, int tab) {
+    frontmost<AccessorySystemWindow>(rig)->selectTab(tab);
+}
+
+/// The accessory window on its warehouse, at rest.
+void warehouseOpen(ClientRig& rig) {
+    accessoriesOpen(rig);
+    accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab);
+    rig.runFor(kSettleSeconds);
+}
+
+/// The warehouse on a tab of its own.
+void warehouseOn(ClientRig& rig, int tab) {
+    frontmost<WarhouseView>(rig)->twoMenuContainer()->switchButtonByIndex(tab);
+}
+
+/// The laboratory, at rest.
+void labOpen(ClientRig& rig) {
     open(routes::Lab{});
     rig.runFor(kSettleSeconds);
-    frontmost<LabWindow>(rig)->selectTab(LabWindow::kTransportTab);
 }
 
 /// The hub on its events.
@@ -438,11 +451,7 @@ const std::vector<WindowOpening>& everyWindow() {
          }},
         {"activities", [](ClientRig&) { open(routes::Activities{}); }},
         {"notices",
-         [](ClientRig& rig) {
-             open(routes::Activities{});
-             rig.runFor(kSettleSeconds);
-             frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab);
-         }},
+         [](ClientRig& rig) { frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab); }, hub},
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},
         {"lucky lottery", [](ClientRig&) { open(routes::LuckyLottery{}); }},
@@ -546,14 +555,12 @@ const std::vector<WindowOpening>& everyWindow() {
         {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen},
         {"player card", [](ClientRig& rig) { open(cardOfTheFirstOnTheLadder(rig)); }},
         {"accessories", [](ClientRig&) { open(routes::AccessorySystem{}); }},
-        {"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); }},
-        {"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); }},
-        {"blueprints",
-         [](ClientRig& rig) {
-             accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab, WarhouseView::kBlueprintsTab);
-         }},
-        {"fragment exchange",
-         [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab, WarhouseView::kExchangeTab); }},
+        {"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); },
+         accessoriesOpen},
+        {"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); },
+         accessoriesOpen},
+        {"blueprints", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kBlueprintsTab); }, warehouseOpen},
+        {"fragment exchange", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kExchangeTab); }, warehouseOpen},
         {"accessory level-up",
          [](ClientRig&) {
              WindowManager::open<AccessoryRefromAndLevelUpWindow>(AccessoryRefromAndLevelUpWindow::kLevelUpTab, 1);
@@ -564,7 +571,8 @@ const std::vector<WindowOpening>& everyWindow() {
          }},
         {"blueprint draw", [](ClientRig&) { open(routes::AccessoryDraw{}); }},
         {"laboratory", [](ClientRig&) { open(routes::Lab{}); }},
-        {"transport lines", labOnItsLines},
+        {"transport lines", [](ClientRig& rig) { frontmost<LabWindow>(rig)->selectTab(LabWindow::kTransportTab); },
+         labOpen},
         {"bag", [](ClientRig&) { open(routes::Bag{}); }},
         {"item shop", [](ClientRig&) { open(routes::Bag{.tab = routes::Bag::kShopTab}); }},
         {"commander's name", [](ClientRig&) { WindowManager::open<CreatePlayerWindow>(); }},

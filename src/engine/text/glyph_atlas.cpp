@@ -18,6 +18,7 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(const GlyphShape& shape) {
 
 void GlyphAtlas::clear() {
     glyphs_.clear();
+    Typeface::standard().forgetOutlines();
     page_.reset();
     shelfTop_ = shelfWidth_ = shelfHeight_ = 0;
 }

@@ -6,7 +6,11 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <tuple>
+
+#include "engine/text/text_layout.h"
 
 namespace morvask {
 namespace {
@@ -53,13 +57,43 @@ GlyphBitmap copyBitmap(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 struct Typeface::FreeType {
+    /// A shape but for its shift.
+    using OutlineKey = std::tuple<char32_t, int, int, int>;
+
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
+    /// The size that the face was set to last, which a change of size costs to set again.
+    std::pair<int, int> emSize;
+    std::map<OutlineKey, FT_Glyph> outlines;
 
     ~FreeType() {
+        forget();
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(library);
+    }
+
+    void forget() {
+        for (const auto& [key, outline] : outlines) FT_Done_Glyph(outline);
+        outlines.clear();
+    }
+
+    /// The shape's outline, grown, at the pen's own origin; null when the font has none. Owned by the caller.
+    FT_Glyph load(const GlyphShape& shape) {
+        if (emSize != std::pair{shape.emWidth, shape.emHeight}) {
+            if (FT_Set_Char_Size(face, shape.emWidth, shape.emHeight, 0, 0)) return nullptr;
+            emSize = {shape.emWidth, shape.emHeight};
+        }
+        FT_Glyph glyph = nullptr;
+        if (FT_Load_Char(face, shape.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+            FT_Get_Glyph(face->glyph, &glyph)) {
+            return nullptr;
+        }
+        if (shape.growth > 0) {
+            FT_Stroker_Set(stroker, shape.growth, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+        }
+        return glyph;
     }
 };
 
@@ -69,7 +103,9 @@ Typeface& Typeface::standard() {
 }
 
 Typeface::Typeface() : freeType_{std::make_unique<FreeType>()} {
-    auto& [library, face, stroker] = *freeType_;
+    FT_Library& library = freeType_->library;
+    FT_Face& face = freeType_->face;
+    FT_Stroker& stroker = freeType_->stroker;
     const FontFile file = findFont();
     if (FT_Init_FreeType(&library) || FT_New_Face(library, file.path.c_str(), file.index, &face) ||
         FT_Stroker_New(library, &stroker)) {
@@ -95,22 +131,28 @@ double Typeface::descent(double fontSize) {
 }
 
 GlyphBitmap Typeface::rasterize(const GlyphShape& shape) {
-    const auto& [library, face, stroker] = *freeType_;
-    FT_Glyph glyph = nullptr;
-    if (FT_Set_Char_Size(face, shape.emWidth, shape.emHeight, 0, 0) ||
-        FT_Load_Char(face, shape.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(face->glyph, &glyph)) {
-        return {};
+    const bool isKept = !isIdeographic(shape.character);
+    const FreeType::OutlineKey key{shape.character, shape.emWidth, shape.emHeight, shape.growth};
+    const auto kept = isKept ? freeType_->outlines.find(key) : freeType_->outlines.end();
+    FT_Glyph outline = kept != freeType_->outlines.end() ? kept->second : nullptr;
+    if (!outline) {
+        outline = freeType_->load(shape);
+        if (!outline) return {};
+        ++loadedOutlines_;
+        if (isKept) freeType_->outlines.emplace(key, outline);
     }
-    if (shape.growth > 0) {
-        FT_Stroker_Set(stroker, shape.growth, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    }
+    // The bitmap is made from the outline moved by the shift, which stays as it is.
+    FT_Glyph glyph = outline;
     FT_Vector pen{shape.shift, 0};
-    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, true) == 0;
+    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, false) == 0;
     GlyphBitmap bitmap = drawn ? copyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
-    FT_Done_Glyph(glyph);
+    if (drawn && glyph != outline) FT_Done_Glyph(glyph);
+    if (!isKept) FT_Done_Glyph(outline);
     return bitmap;
+}
+
+void Typeface::forgetOutlines() {
+    freeType_->forget();
 }
 
 }  // namespace morvask

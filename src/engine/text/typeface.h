@@ -44,7 +44,13 @@ public:
     /// From the bottom of a line to its baseline.
     static double descent(double fontSize);
 
+    /// A Latin character's outline is loaded once for all the shifts it is drawn at; an ideograph's, which stands on
+    /// whole pixels, every time.
     GlyphBitmap rasterize(const GlyphShape& shape);
+    /// Lets go of the kept outlines, as the atlas does of its glyphs when its page is full.
+    void forgetOutlines();
+    /// How many outlines were loaded and grown from the font since the start.
+    int loadedOutlines() const { return loadedOutlines_; }
 
 private:
     struct FreeType;
@@ -52,6 +58,7 @@ private:
     Typeface();
 
     std::unique_ptr<FreeType> freeType_;
+    int loadedOutlines_ = 0;
 };
 
 }  // namespace morvask

@@ -46,7 +46,7 @@ void TimeLimitBuyView::init() {
     list_->setName("saleList");
     if (TimeLimitBuyInfo* record = saleRecordOf(activitySid_))
         listen(*record, AbstractActivityInfo::EVT_ACTIVTIY_OPENVALUE_REFRESH, &TimeLimitBuyView::openChanged);
-    fillStaggered(*list_, goods_, [this](const protocol::TimeLimitGoods& goods) -> Handle<Node> {
+    fillStaggeredInSight(*list_, goods_, [this](const protocol::TimeLimitGoods& goods) -> Handle<Node> {
         if (goods.propOrAircraftType == protocol::TimeLimitGoods::Type::Prop)
             return list_->add<TimeLimitBuyItem>(activitySid_, goods);
         return list_->add<TimeLimitBuyAircraftItem>(activitySid_, goods);

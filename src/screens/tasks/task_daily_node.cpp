@@ -115,7 +115,7 @@ void TaskDailyNode::updateListContent(DailyList list) {
             return Handle<Node>{row};
         });
     }
-    fillStaggered(view, std::move(rows));
+    fillStaggeredInSight(view, std::move(rows));
 }
 
 void TaskDailyNode::switchListViewTimeShow(DailyList list) {

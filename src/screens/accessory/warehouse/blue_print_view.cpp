@@ -109,7 +109,7 @@ void BluePrintView::fill() {
     std::vector<int> sids;
     for (const PropInfo& info : PropsInfoMgr::get().getAllBluePrint())
         if (info.num > 0) sids.push_back(info.sid);
-    fillStaggered(*list_, sids, [this](int sid) { return addRow(sid); });
+    fillStaggeredInSight(*list_, sids, [this](int sid) { return addRow(sid); });
 }
 
 Handle<Node> BluePrintView::addRow(int sid, std::optional<int> index) {

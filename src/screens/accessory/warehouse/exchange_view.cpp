@@ -91,7 +91,7 @@ void ExchangeListView::init() {
     const Handle<ListView> target = list;
     // The rows are made for the full width, and shown smaller beside the switches.
     const double scale = getWidth() / ExchangeItem::kWidth;
-    fillStaggered(*list, offers, [target, tag, scale](int sid) {
+    fillStaggeredInSight(*list, offers, [target, tag, scale](int sid) {
         const auto row = target->add<ExchangeItem>(sid, tag);
         row->setScale(scale);
         return row;

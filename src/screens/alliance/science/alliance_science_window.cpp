@@ -119,7 +119,7 @@ void AllianceScienceWindow::init() {
     drawToday();
     std::vector<const AllianceScienceRow*> rows;
     for (const AllianceScienceRow& row : AllianceScience_temp) rows.push_back(&row);
-    fillStaggered(*list_, rows, [list = list_](const AllianceScienceRow* row) {
+    fillStaggeredInSight(*list_, rows, [list = list_](const AllianceScienceRow* row) {
         const Handle<RootNode> node = list->getRootNode();
         node->add<AllianceScienceItem>(node, *row);
         return Handle<Node>{node};

@@ -53,7 +53,7 @@ void AllianceShopWindow::onEnter() {
     if (goods) {
         for (const AllianceShopGoodsInfo& offer : *goods) ids.push_back(offer.id);
     }
-    fillStaggered(*list_, ids, [list = list_](int id) -> Handle<Node> {
+    fillStaggeredInSight(*list_, ids, [list = list_](int id) -> Handle<Node> {
         const AllianceShopGoodsInfo* offer = manager().allianceBox.findGoods(id);
         return offer ? Handle<Node>{list->add<AllianceGoodsItem>(*offer)} : Handle<Node>{};
     });

@@ -83,7 +83,7 @@ private:
 AircraftFactoryProduce::AircraftFactoryProduce(Size size, BuildingSite site, const Callback<>& onOrdered)
     : Layout{size} {
     const auto list = addPageList<MUIListTree>(*this);
-    fillStaggered(*list, Production::at(site), [list, onOrdered](const Production& production) {
+    fillStaggeredInSight(*list, Production::at(site), [list, onOrdered](const Production& production) {
         const auto row = list->add<AircraftFactoryProduceList>(*list, production, onOrdered);
         if (production.sid == AircraftFactoryProduceOpen::kGuidedSid) {
             guide::offer(guide::TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON, row->getFoldButton());

@@ -195,8 +195,8 @@ void HonorShopWindow::selectTab(int tab) {
             page->setItemsMargin(kItemsMargin);
             page->setGravity(ListGravity::Center);
             const Handle<ListView> list = page;
-            fillStaggered(*page, lists_[kTabOrder[i - 1].list],
-                          [list](const protocol::HonorGoods& goods) { return list->add<HonorShopItem>(goods); });
+            fillStaggeredInSight(*page, lists_[kTabOrder[i - 1].list],
+                                 [list](const protocol::HonorGoods& goods) { return list->add<HonorShopItem>(goods); });
         }
         if (page) page->setVisible(isChosen);
     }
