@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "engine/actions/action.h"
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
@@ -29,6 +30,9 @@ constexpr double kCircleTurn = 10;
 constexpr double kCircleSeconds = 0.04;
 constexpr double kBob = 20;
 constexpr double kApproachSeconds = 0.4;
+/// The longest the arrow waits for its control to come to rest: far beyond a window's slide, a list's fill or a
+/// reply on a slow line.
+constexpr int kMostUnsettledFrames = 3 * kFramesPerSecond;
 constexpr double kBobSeconds = 0.2;
 constexpr double kTurnSeconds = 0.2;
 constexpr double kTipFadeSeconds = 0.1;
@@ -153,6 +157,7 @@ void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointe
     findAgain_ = std::move(findAgain);
     forgetDrawn();
     openedBox_.reset();
+    unsettledFrames_ = 0;
     if (hollowAct_) stopAction(*hollowAct_);
     hollowAct_ = interval({this, &GuideHollowMask::follow}, 0);
 }
@@ -190,6 +195,7 @@ void GuideHollowMask::follow() {
     if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
+        if (!isArriving()) unsettledFrames_ = 0;
         const Placing placing = placeArrow(*box, drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
@@ -206,7 +212,12 @@ void GuideHollowMask::follow() {
         setHollowAreas({std::move(opening)});
         openedBox_ = box;
     }
-    if (!still || isArriving()) {
+    // A control that never comes to rest, or whose neighbours never do, is pointed at all the same once the wait is
+    // over, where it stands then, and from then on wherever it goes, without the approach.
+    const bool settled = still && !isArriving();
+    const bool waitIsOver = !settled && unsettledFrames_ >= kMostUnsettledFrames;
+    if (!settled && !waitIsOver) {
+        ++unsettledFrames_;
         if (isPointing_) {
             hideFloatTipBox();
             hideGuideArrow();
@@ -215,6 +226,7 @@ void GuideHollowMask::follow() {
         forgetDrawn();
         return;
     }
+    if (settled) unsettledFrames_ = 0;
     stillFrames_ = 0;
     isPointing_ = true;
     if (pointer_.circleInfo) {
@@ -223,7 +235,8 @@ void GuideHollowMask::follow() {
         hideGuideCircle();
     }
     drawnPlacing_ = placeArrow(*box);
-    showGuideArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText);
+    pointArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText,
+               waitIsOver && arrowRest_ && uiGuideArrow_->isVisible() ? 0 : kApproachSeconds);
     drawnBox_ = box;
     drawnTip_ = pointer_.floatTipText;
 }
@@ -475,20 +488,26 @@ Sprite& GuideHollowMask::arrowSprite() {
 }
 
 void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::string& tipText) {
+    pointArrow(point, rotation, tipText, kApproachSeconds);
+}
+
+void GuideHollowMask::pointArrow(Vec2 point, double rotation, const std::string& tipText, double approachSeconds) {
     Sprite& arrow = arrowSprite();
     arrow.setVisible(true);
     arrow.stopActionsByTag(kArrowMotion);
     // As drawn, scale and all: the tip begins beyond the arrow's far end, so the arrow never covers it.
     const Vec2 bobPoint = point + awayFrom(rotation) * kBob;
     const TipSpot tip = tipSpot(point, rotation);
-    hideFloatTipBox();
+    if (approachSeconds > 0) hideFloatTipBox();
     arrowRest_ = point;
     arrowTurn_ = rotation;
+    // An arrow that keeps up with its control at once tells where a finger goes in only as it first comes.
+    const bool tells = approachSeconds > 0 || !arrived_;
     arrived_ = false;
-    const auto arrived = [this, point, bobPoint, tip, tipText] {
+    const auto arrived = [this, point, bobPoint, tip, tipText, tells] {
         arrived_ = true;
         // Once the control has held still for the whole approach: where a finger goes in.
-        if (hollowAct_ && control_) {
+        if (tells && hollowAct_ && control_) {
             const Size screen = visibleSize();
             guide::log(fmt::format("points at {:.0f},{:.0f} of {:.0f}x{:.0f} ({})", openingMiddle_.x, openingMiddle_.y,
                                    screen.width, screen.height, control_->getName()));
@@ -503,7 +522,12 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
             act::forever(act::sequence({act::moveTo(kBobSeconds, bobPoint), act::moveTo(kBobSeconds, point)})),
             kArrowMotion);
     };
-    arrow.runAction(act::moveTo(kApproachSeconds, point).then({this, arrived}), kArrowMotion);
+    if (approachSeconds <= 0) {
+        arrow.setPosition(point);
+        arrow.setRotation(rotation);
+        return arrived();
+    }
+    arrow.runAction(act::moveTo(approachSeconds, point).then({this, arrived}), kArrowMotion);
     if (arrow.getRotation() != rotation) {
         arrow.runAction(act::rotateBy(kTurnSeconds, rotation - arrow.getRotation()), kArrowMotion);
     }

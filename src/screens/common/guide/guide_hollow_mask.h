@@ -82,6 +82,8 @@ private:
     /// With the controls logged: the button nearest the opening that the veil keeps from a finger, another of the
     /// control's window or bar where there is one, for a tool that checks that a tap there does nothing.
     void logControlBeside() const;
+    /// As `showGuideArrow`, with an approach of that many seconds; with none, the arrow is there at once.
+    void pointArrow(Vec2 point, double rotation, const std::string& tipText, double approachSeconds);
     Vec2 arrowPoint(const Rect& box, double rotation) const;
     /// The arrow stands on the side with more room, but a tip must not lie on the pop-up that holds the control,
     /// over the question it asks: where the other side keeps it clear, it goes there; where neither does, the tip
@@ -155,6 +157,8 @@ private:
     std::optional<Vec2> arrowRest_;
     double arrowTurn_ = 0;
     int stillFrames_ = 0;
+    /// How long the arrow has waited for the control and what lies around it to come to rest.
+    int unsettledFrames_ = 0;
 };
 
 }  // namespace morvask
