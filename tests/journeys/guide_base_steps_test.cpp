@@ -127,7 +127,7 @@ protected:
         if (!isSkipOnText(picture)) expectSkipOffTexts(picture);
         if (std::ranges::find(kTipsOnTheirRow, picture) == kTipsOnTheirRow.end()) expectBubbleOffItsRow(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
-        if (std::ranges::find(kTipsOnButtons, picture) == kTipsOnButtons.end()) expectTipOffButtons(picture);
+        expectTipOffButtons(picture);
         if (std::ranges::find(kArrowsOnButtons, picture) == kArrowsOnButtons.end()) expectArrowOffOtherButtons(picture);
     }
 
@@ -139,10 +139,9 @@ protected:
     bool isSkipOnText(std::string_view picture) const { return picture == "centre" && album == "en_GB"; }
 
     /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
-    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards, and
-    /// the commander's tip on its honour shop. The building window's close keeps clear.
+    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards. The
+    /// building window's close keeps clear.
     static constexpr std::array<std::string_view, 2> kArrowsOnButtons{"hangar_close", "command_close"};
-    static constexpr std::array<std::string_view, 1> kTipsOnButtons{"command_close"};
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {
