@@ -3,6 +3,7 @@
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
@@ -123,24 +124,24 @@ protected:
     void keep(std::string_view picture) {
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
-        if (std::ranges::find(kSkipsClear, picture) != kSkipsClear.end()) expectSkipOffTexts(picture);
+        if (!isSkipOnText(picture)) expectSkipOffTexts(picture);
+        if (std::ranges::find(kTipsOnTheirRow, picture) == kTipsOnTheirRow.end()) expectBubbleOffItsRow(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
-        if (std::ranges::find(kTipsOnButtons, picture) == kTipsOnButtons.end()) expectTipOffButtons(picture);
+        expectTipOffButtons(picture);
         if (std::ranges::find(kArrowsOnButtons, picture) == kArrowsOnButtons.end()) expectArrowOffOtherButtons(picture);
     }
 
-    /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
-    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards, and
-    /// the commander's tip on its honour shop. The building window's close keeps clear.
-    static constexpr std::array<std::string_view, 2> kArrowsOnButtons{"hangar_close", "command_close"};
-    static constexpr std::array<std::string_view, 1> kTipsOnButtons{"command_close"};
+    /// The produce button's row, opened out, holds the cost table, the count and the time about it: the tip lies on the
+    /// last cost's name, the least of them.
+    static constexpr std::array<std::string_view, 1> kTipsOnTheirRow{"hangar_produce"};
+    /// The command centre on the short screen in English stands so high that its tip, on one line or two, beside the
+    /// arrow or beyond it, has its skip on the top bar's power.
+    bool isSkipOnText(std::string_view picture) const { return picture == "centre" && album == "en_GB"; }
 
-    /// The pointers whose tip has room to keep its skip button off every text, in every language and on both screens.
-    /// Not centre_close, where the close button's tip has the building's name or its description under either corner,
-    /// nor hangar_produce, where the cost table, the time and the count's keys leave no gap the skip fits in.
-    static constexpr std::array<std::string_view, 14> kSkipsClear{
-        "photo",      "outside",      "plot1",        "plot2",        "plot3", "plant_row1", "plant_row2",
-        "plant_row3", "plant_build1", "plant_build2", "plant_build3", "base",  "hangar",     "command_confirm"};
+    /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
+    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards. The
+    /// building window's close keeps clear.
+    static constexpr std::array<std::string_view, 2> kArrowsOnButtons{"hangar_close", "command_close"};
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {
@@ -152,6 +153,28 @@ protected:
             if (isWithin(line.get(), mask.get()) || line->getString().empty()) continue;
             EXPECT_FALSE(overlaps(skip, line->getWorldBox()))
                 << what << ": the tip's skip lies on " << line->getString();
+        }
+    }
+
+    /// The tip's bubble lies on no text of the list's row that holds the control it points at, with the name, the time
+    /// and the count beside its button: what the tip explains stays in sight.
+    void expectBubbleOffItsRow(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask ? mask->floatTip() : nullptr;
+        const auto control = followed();
+        if (!tip || !control) return;
+        const Rect bubble = tip->getWorldBox();
+        const Node* row = control.get();
+        for (; row && row->getParent(); row = row->getParent()) {
+            const auto* list = dynamic_cast<const ScrollView*>(row->getParent()->getParent());
+            if (list && list->getInnerContainer().get() == row->getParent()) break;
+        }
+        if (!row || !row->getParent()) return;
+        for (const auto& line : all<Label>()) {
+            if (!isWithin(line.get(), row) || isWithin(line.get(), control.get()) || line->getString().empty())
+                continue;
+            EXPECT_FALSE(overlaps(bubble, line->getWorldBox()))
+                << what << ": the tip lies on its control's " << line->getString();
         }
     }
 

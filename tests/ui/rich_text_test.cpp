@@ -43,6 +43,9 @@ TEST_F(RichTextTest, BreaksLines) {
         {"一二三四<a>alpha betamax</a>", 100, "一二三四|alpha |betamax"},
         {"一二<img src='diamond.png' width=32/>", 72, "一二@"},
         {"一二<img src='diamond.png' width=32/>", 71, "一二|@"},
+        // A picture that keeps its neighbours off takes the room on both sides.
+        {"一二<img src='diamond.png' width=32 hspace=4/>", 80, "一二@"},
+        {"一二<img src='diamond.png' width=32 hspace=4/>", 79, "一二|@"},
         {"一二", 15, "|一|二"},
         // Chinese marks that close or open stay with their neighbours.
         {"一二三，", 60, "一二|三，"},

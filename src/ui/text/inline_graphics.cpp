@@ -57,7 +57,16 @@ NodePtr createInlineImage(const MarkupElement& element) {
     }
     const auto image = createSprite(element, std::move(frame));
     if (const std::string* color = element.attribute("color")) image->setColor(str2c4b(*color));
-    return image;
+    // `hspace` keeps the text on either side that far off the picture.
+    const double space = numberOf(element, "hspace").value_or(0);
+    if (space <= 0) return image;
+    const Rect box = image->getBoundingBox();
+    auto spaced = make<Node>();
+    spaced->setContentSize({box.width + 2 * space, box.height});
+    image->setAnchorPoint(anchor::kBottomLeft);
+    image->setPosition({space, 0});
+    spaced->addChild(image);
+    return spaced;
 }
 
 NodePtr createInlineAnimation(const MarkupElement& element) {

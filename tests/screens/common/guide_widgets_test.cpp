@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/actions/action.h"
 #include "engine/scene/director.h"
 #include "screens/common/guide/battle_guide.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -208,6 +209,24 @@ TEST_F(GuideWidgetsTest, AnArrowThatWouldLieOnTheNextRowsButtonEitherWayComesFro
         runFor(1.0 / 60);
     }
     screenshot("guide/arrow_from_beside");
+}
+
+TEST_F(GuideWidgetsTest, AControlThatNeverComesToRestIsPointedAtWhereItIsOnceTheWaitIsOver) {
+    target->setPosition({320, 300});
+    // It sways for ever, never still for a frame.
+    target->runAction(act::forever(act::sequence({act::moveBy(0.5, {40, 0}), act::moveBy(0.5, {-40, 0})})));
+    guideMgr->hollowTriggerUI(target, {.floatTipText = "Tap here"});
+    runFor(2);
+    EXPECT_FALSE(mask()->arrow() && mask()->arrow()->isVisible()) << "the arrow waits a while for the control to rest";
+    runFor(1.5);
+    ASSERT_TRUE(mask()->arrow()->isVisible()) << "the wait is over";
+    EXPECT_TRUE(mask()->hasArrived());
+    EXPECT_TRUE(mask()->floatTip());
+    for (int frame = 0; frame < 30; ++frame) {
+        runFor(1.0 / 60);
+        const Vec2 arrow = mask()->convertToWorldSpace(mask()->arrow()->getPosition());
+        EXPECT_NEAR(arrow.x, target->getWorldBox().centre().x, 2) << "the arrow keeps up with the control";
+    }
 }
 
 TEST_F(GuideWidgetsTest, ABlankTipShowsTheArrowAlone) {

@@ -309,8 +309,8 @@ TEST_F(SharedPopupsTest, TheSeniorCommandLevelNamesTheFirstThingMissing) {
         choose("Increase");
         EXPECT_TRUE(shows(Language::get(test.toastKey)));
     }
-    EXPECT_TRUE(shows("Current Level: Lv.30"));
-    EXPECT_TRUE(shows(fmt::format("You have:  {} ", PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal))));
+    EXPECT_TRUE(shows("Current Level:LV.30"));
+    EXPECT_TRUE(shows(fmt::format("You have:{}   cost:", PropsInfoMgr::get().getPlayerPropByID(propSid::kMedal))));
     EXPECT_TRUE(find("Increase")->getParent()->getIsGray());
 }
 

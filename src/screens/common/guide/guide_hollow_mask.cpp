@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "engine/actions/action.h"
 #include "engine/nodes/label.h"
 #include "engine/scene/director.h"
@@ -29,6 +30,9 @@ constexpr double kCircleTurn = 10;
 constexpr double kCircleSeconds = 0.04;
 constexpr double kBob = 20;
 constexpr double kApproachSeconds = 0.4;
+/// The longest the arrow waits for its control to come to rest: far beyond a window's slide, a list's fill or a
+/// reply on a slow line.
+constexpr int kMostUnsettledFrames = 3 * kFramesPerSecond;
 constexpr double kBobSeconds = 0.2;
 constexpr double kTurnSeconds = 0.2;
 constexpr double kTipFadeSeconds = 0.1;
@@ -41,10 +45,11 @@ constexpr int kLookAgainFrames = 30;
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
 /// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button on a button, a badge
-/// or the control it points at hides what the player may tap; a skip button, red and round, on a text reads worse than
-/// the bubble's edge on it. Each weight outweighs whatever the lighter ones may add up to.
-constexpr double kOnButtonWeight = 10000;
-constexpr double kSkipOnTextWeight = 30;
+/// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it, and so
+/// does the bubble on a text of the control's own row, which says what the control does; the bubble's edge on another
+/// text reads least ill. Each weight outweighs whatever the lighter ones may add up to on a screen.
+constexpr double kOnButtonWeight = 1e12;
+constexpr double kHidesTextWeight = 1e6;
 /// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
 constexpr double kBesideGap = 6;
 constexpr double kBesideStep = 2;
@@ -83,6 +88,16 @@ void collectShown(const Node& node, const Node& control, std::vector<const Node*
     if (dynamic_cast<const Button*>(&node) || node.getName() == kBadgeName) buttons.push_back(&node);
     if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) texts.push_back(line);
     for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
+}
+
+/// The row of a list that holds the control, with the name, the time and the count beside its button; none outside a
+/// list.
+const Node* rowOf(const Node& control) {
+    for (const Node* row = &control; row->getParent(); row = row->getParent()) {
+        const auto* list = dynamic_cast<const ScrollView*>(row->getParent()->getParent());
+        if (list && list->getInnerContainer().get() == row->getParent()) return row;
+    }
+    return nullptr;
 }
 
 /// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on.
@@ -153,6 +168,7 @@ void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointe
     findAgain_ = std::move(findAgain);
     forgetDrawn();
     openedBox_.reset();
+    unsettledFrames_ = 0;
     if (hollowAct_) stopAction(*hollowAct_);
     hollowAct_ = interval({this, &GuideHollowMask::follow}, 0);
 }
@@ -190,6 +206,7 @@ void GuideHollowMask::follow() {
     if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
+        if (!isArriving()) unsettledFrames_ = 0;
         const Placing placing = placeArrow(*box, drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
@@ -206,7 +223,12 @@ void GuideHollowMask::follow() {
         setHollowAreas({std::move(opening)});
         openedBox_ = box;
     }
-    if (!still || isArriving()) {
+    // A control that never comes to rest, or whose neighbours never do, is pointed at all the same once the wait is
+    // over, where it stands then, and from then on wherever it goes, without the approach.
+    const bool settled = still && !isArriving();
+    const bool waitIsOver = !settled && unsettledFrames_ >= kMostUnsettledFrames;
+    if (!settled && !waitIsOver) {
+        ++unsettledFrames_;
         if (isPointing_) {
             hideFloatTipBox();
             hideGuideArrow();
@@ -215,6 +237,7 @@ void GuideHollowMask::follow() {
         forgetDrawn();
         return;
     }
+    if (settled) unsettledFrames_ = 0;
     stillFrames_ = 0;
     isPointing_ = true;
     if (pointer_.circleInfo) {
@@ -223,7 +246,8 @@ void GuideHollowMask::follow() {
         hideGuideCircle();
     }
     drawnPlacing_ = placeArrow(*box);
-    showGuideArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText);
+    pointArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText,
+               waitIsOver && arrowRest_ && uiGuideArrow_->isVisible() ? 0 : kApproachSeconds);
     drawnBox_ = box;
     drawnTip_ = pointer_.floatTipText;
 }
@@ -293,10 +317,16 @@ GuideHollowMask::TipSpot GuideHollowMask::tipSpot(Vec2 point, double rotation) {
         const double way = rotation == 0 ? 1 : -1;
         return {{point.x, tipStart_.value_or(point.y + way * (kBob + arrowHeight()))}, rotation};
     }
-    // Over the arrow where there is room for it, else under it.
+    // Over the arrow or under it, where there is room for it and it lies on less.
     const Rect arrow = arrowBox(point, rotation);
-    const bool above = arrow.top() + kTipDepth <= visibleSize().height;
-    return {{arrow.centre().x, above ? arrow.top() : arrow.y}, above ? 0.0 : 180.0};
+    const TipSpot over{{arrow.centre().x, arrow.top()}, 0};
+    const TipSpot under{{arrow.centre().x, arrow.y}, 180};
+    if (arrow.top() + kTipDepth > visibleSize().height) return under;
+    if (arrow.y - kTipDepth < 0 || isBlank(pointer_.floatTipText) || !control_ || !control_->getParent()) return over;
+    return tipPlace(pointer_.floatTipText, under.point, under.rotation, arrow).cover <
+                   tipPlace(pointer_.floatTipText, over.point, over.rotation, arrow).cover
+               ? under
+               : over;
 }
 
 GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box, double roomier,
@@ -380,6 +410,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         collectShown(layerOf(*control_), *control_, buttons, texts);
     }
     const std::optional<Rect> control = boxOf(control_);
+    const Node* row = rowOf(*control_);
     // Behind a pop-up its shade dims the window: a button there is passed over as a text is.
     const AbstractAlter* popUp = AbstractAlter::around(*control_);
     std::vector<Rect> faces;
@@ -406,7 +437,9 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         for (const Rect& face : faces) area += onButton(face);
         for (const Node* node : texts) {
             const Rect box = node->getWorldBox();
-            area += overlap(bubble, box) + kSkipOnTextWeight * overlap(skip, box);
+            const double onBubble = overlap(bubble, box);
+            area +=
+                (row && isWithin(node, row) ? kHidesTextWeight : 1) * onBubble + kHidesTextWeight * overlap(skip, box);
         }
         return area;
     };
@@ -429,17 +462,26 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
             }
         }
         // Where the arrow's end has nothing clear beyond it, as between the same buttons of the rows above and
-        // below, the tip may stand beside the arrow instead, level with it, on whichever side it lies on less.
+        // below, the tip may stand beside the arrow instead, level with it or with the control, on whichever side it
+        // lies on less.
         // Within a pop-up it keeps beyond the arrow, off the question.
         if (best.cover <= 0 || popUp) return best;
+        // Beside it, the bubble may also stand off the arrow, as far as the screen's edge, where the nearest place
+        // still lies on something.
         const double way = rotation == 0 ? 1 : -1;
-        for (double back = kBesideStep; back <= arrow.height; back += kBesideStep) {
-            for (const double x :
-                 {arrow.x - kBesideGap - bubble.width / 2, arrow.right() + kBesideGap + bubble.width / 2}) {
-                const Vec2 at{onScreen(x), point.y - way * back};
-                const auto [box, skip] = tipGauge_->boxesAt(at, rotation);
-                if (overlap(box, arrow) > 0 || overlap(skip, arrow) > 0) continue;
-                if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+        for (double back = kBesideStep; back <= arrow.height + kTipDepth; back += kBesideStep) {
+            for (const double side : {-1.0, 1.0}) {
+                const double nearest =
+                    side < 0 ? arrow.x - kBesideGap - bubble.width / 2 : arrow.right() + kBesideGap + bubble.width / 2;
+                for (double off = 0; off <= screenWidth; off += kTipStep) {
+                    const double x = nearest + side * off;
+                    if (x != onScreen(x) && off > 0) break;
+                    const Vec2 at{onScreen(x), point.y - way * back};
+                    const auto [box, skip] = tipGauge_->boxesAt(at, rotation);
+                    if (overlap(box, arrow) > 0 || overlap(skip, arrow) > 0) continue;
+                    if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+                    if (best.cover <= 0) return best;
+                }
             }
         }
         return best;
@@ -475,20 +517,26 @@ Sprite& GuideHollowMask::arrowSprite() {
 }
 
 void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::string& tipText) {
+    pointArrow(point, rotation, tipText, kApproachSeconds);
+}
+
+void GuideHollowMask::pointArrow(Vec2 point, double rotation, const std::string& tipText, double approachSeconds) {
     Sprite& arrow = arrowSprite();
     arrow.setVisible(true);
     arrow.stopActionsByTag(kArrowMotion);
     // As drawn, scale and all: the tip begins beyond the arrow's far end, so the arrow never covers it.
     const Vec2 bobPoint = point + awayFrom(rotation) * kBob;
     const TipSpot tip = tipSpot(point, rotation);
-    hideFloatTipBox();
+    if (approachSeconds > 0) hideFloatTipBox();
     arrowRest_ = point;
     arrowTurn_ = rotation;
+    // An arrow that keeps up with its control at once tells where a finger goes in only as it first comes.
+    const bool tells = approachSeconds > 0 || !arrived_;
     arrived_ = false;
-    const auto arrived = [this, point, bobPoint, tip, tipText] {
+    const auto arrived = [this, point, bobPoint, tip, tipText, tells] {
         arrived_ = true;
         // Once the control has held still for the whole approach: where a finger goes in.
-        if (hollowAct_ && control_) {
+        if (tells && hollowAct_ && control_) {
             const Size screen = visibleSize();
             guide::log(fmt::format("points at {:.0f},{:.0f} of {:.0f}x{:.0f} ({})", openingMiddle_.x, openingMiddle_.y,
                                    screen.width, screen.height, control_->getName()));
@@ -503,7 +551,12 @@ void GuideHollowMask::showGuideArrow(Vec2 point, double rotation, const std::str
             act::forever(act::sequence({act::moveTo(kBobSeconds, bobPoint), act::moveTo(kBobSeconds, point)})),
             kArrowMotion);
     };
-    arrow.runAction(act::moveTo(kApproachSeconds, point).then({this, arrived}), kArrowMotion);
+    if (approachSeconds <= 0) {
+        arrow.setPosition(point);
+        arrow.setRotation(rotation);
+        return arrived();
+    }
+    arrow.runAction(act::moveTo(approachSeconds, point).then({this, arrived}), kArrowMotion);
     if (arrow.getRotation() != rotation) {
         arrow.runAction(act::rotateBy(kTurnSeconds, rotation - arrow.getRotation()), kArrowMotion);
     }

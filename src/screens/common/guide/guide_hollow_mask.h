@@ -82,6 +82,8 @@ private:
     /// With the controls logged: the button nearest the opening that the veil keeps from a finger, another of the
     /// control's window or bar where there is one, for a tool that checks that a tap there does nothing.
     void logControlBeside() const;
+    /// As `showGuideArrow`, with an approach of that many seconds; with none, the arrow is there at once.
+    void pointArrow(Vec2 point, double rotation, const std::string& tipText, double approachSeconds);
     Vec2 arrowPoint(const Rect& box, double rotation) const;
     /// The arrow stands on the side with more room, but a tip must not lie on the pop-up that holds the control,
     /// over the question it asks: where the other side keeps it clear, it goes there; where neither does, the tip
@@ -109,9 +111,11 @@ private:
         double lineWidth = 0;
     };
     /// A tip that would lie on a text, a button, a badge named "levelBadge" or the control itself slides sideways, as
-    /// far as it still spans the arrow's line, to where it lies on least, buttons weighing more than texts. Outside a
-    /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with it. Where both
-    /// arrows lie clear, the tip's side is the one on which it lies on less.
+    /// far as it still spans the arrow's line, to where it lies on least: buttons weigh most, then its skip on a text
+    /// or the bubble on a text of the list's row that holds the control, then the bubble on another text. Outside a
+    /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with the arrow or the
+    /// control, near it or farther off. Where both arrows lie clear, the tip's side is the one on which it lies on
+    /// less.
     TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
     /// The side and the point of the arrow for the control's box, and where the tip begins.
     Placing placeArrow(const Rect& box, std::optional<double> drawnSide = std::nullopt);
@@ -123,7 +127,7 @@ private:
         double rotation = 0;
     };
     /// Where the tip begins for an arrow at that point: beyond an upright arrow's far end, over or under one that
-    /// stands beside its control.
+    /// stands beside its control, where it lies on less.
     TipSpot tipSpot(Vec2 point, double rotation);
     void forgetDrawn();
     Sprite& arrowSprite();
@@ -155,6 +159,8 @@ private:
     std::optional<Vec2> arrowRest_;
     double arrowTurn_ = 0;
     int stillFrames_ = 0;
+    /// How long the arrow has waited for the control and what lies around it to come to rest.
+    int unsettledFrames_ = 0;
 };
 
 }  // namespace morvask
