@@ -344,9 +344,13 @@ private:
         tap(middle);
     }
 
-    /// Whether the player is in a battle or naming the commander, which no button leaves before its end.
+    /// Whether the player is in a battle or naming the commander, which no button leaves before its end. Past the
+    /// guide the naming window is only one of the list that a jump opened, and the next jump or comparison closes it
+    /// as any other: held there, a game whose random names were refused jumped and compared no more to its end. The
+    /// kept games were held there.
     bool isHeldInPlace() const {
-        return !all<FightWindow>().empty() || !all<FightLoading>().empty() || !all<CreatePlayerWindow>().empty();
+        if (!all<FightWindow>().empty() || !all<FightLoading>().empty()) return true;
+        return (isKept_ || guide::isRunning()) && !all<CreatePlayerWindow>().empty();
     }
 
     /// Closes what is on show and opens the next window of the share's deck the way other screens open it. The first
