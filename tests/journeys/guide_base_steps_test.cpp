@@ -22,6 +22,7 @@
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/guide/profile_guide.h"
 #include "screens/common/home_page_link.h"
+#include "screens/guide/guide_texts.h"
 #include "screens/guide/steps/base_steps_texts.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
@@ -380,6 +381,30 @@ protected:
         return false;
     }
 
+    /// Asks to skip at the pointer's tip, and while the question closes, before it answers, taps the control
+    /// through the opening: the step goes on until the skip comes, and the skip leads to the tip that asks for the
+    /// commander's name.
+    void skipAndTapThrough(Trigger trigger) {
+        const Vec2 control = pointer(trigger)->getWorldBox().centre();
+        tap(BGMgr::get().getHollowMask()->floatTip()->skipButton()->getWorldBox().centre());
+        runFor(1);
+        tap("uiConfirmButton");
+        tap(control);
+        runUntil("the tip that asks for the name", [&] { return shows(Language::get(texts::guide::kAskTheName)); });
+        runFor(1);
+    }
+
+    /// Past that tip the commander's window stands open with nothing of the skipped step over it.
+    void expectPlainNaming() {
+        tap(middle());
+        runUntil("the commander's window", [&] { return isOpen("CreatePlayerWindow"); });
+        runFor(2);
+        EXPECT_FALSE(followed()) << "a pointer of the skipped step";
+        const auto mask = BGMgr::get().getHollowMask();
+        EXPECT_FALSE(mask && mask->getParent()) << "the veil over the commander's window";
+        EXPECT_TRUE(findAll("guideTipBox").empty());
+    }
+
     static int centreLevel() { return BuildingsInfoMgr::get().getBuilding(fixedBldLocation::center)->level; }
     static bool isOutsideShown() { return HomePageLink::get().getSwitchView() == HomeView::OutSide; }
 };
@@ -451,6 +476,17 @@ TEST_F(BaseStepsJourney, AnOrderThatEndsAfterASkipNeitherSavesNorPoints) {
     EXPECT_TRUE(AircraftProduceQueueMgr::get().getQueueItems().empty());
     EXPECT_EQ(server.count<protocol::SetGuideStepIndex>(), saves);
     EXPECT_FALSE(pointsAt(TGR_WINDOW_CLOSE_BUTTON));
+}
+
+TEST_F(BaseStepsJourney, ASkipAnsweredAfterTheOrderLeavesNoTipNorPointerOverTheName) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    skipAndTapThrough(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    EXPECT_FALSE(shows(Language::get(texts::guide::kTipSpeedUpIntro))) << "the skipped step's tip";
+    EXPECT_FALSE(isOpen("AircraftFactoryWindow"));
+    expectPlainNaming();
 }
 
 void BaseStepsJourney::raiseCommand(bool isRefused) {

@@ -344,9 +344,13 @@ private:
         tap(middle);
     }
 
-    /// Whether the player is in a battle or naming the commander, which no button leaves before its end.
+    /// Whether the player is in a battle or naming the commander, which no button leaves before its end. Past the
+    /// guide the naming window is only one of the list that a jump opened, and the next jump or comparison closes it
+    /// as any other: held there, a game whose random names were refused jumped and compared no more to its end. The
+    /// kept games were held there.
     bool isHeldInPlace() const {
-        return !all<FightWindow>().empty() || !all<FightLoading>().empty() || !all<CreatePlayerWindow>().empty();
+        if (!all<FightWindow>().empty() || !all<FightLoading>().empty()) return true;
+        return (isKept_ || guide::isRunning()) && !all<CreatePlayerWindow>().empty();
     }
 
     /// Closes what is on show and opens the next window of the share's deck the way other screens open it. The first
@@ -644,14 +648,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, MonkeyFocusedGames, testing::ValuesIn(kFocused
                              return "seed" + std::to_string(info.param.seed);
                          });
 
-/// Games that once failed, each as long as it took to fail then, with what it found. They play on the desktop's build
-/// by the rules of the monkey that found them: jumps over `everyWindow` alone, cuts in the stretches after the second,
-/// fourth and so on, no taps where the guide points, and no comparison counted that cuts left out. So each walks the
-/// path it failed on for as long as the product's timing lets it.
+/// Games that once failed, each as long as it took to fail then, with what it found. They play by the rules of the
+/// monkey that found them, so each walks the path it failed on for as long as the product's timing lets it. The first
+/// monkey's games play on the desktop's build: jumps over `everyWindow` alone, cuts in the stretches after the second,
+/// fourth and so on, no taps where the guide points, and no comparison counted that cuts left out. The later ones play
+/// as `RandomPlayOfTheChosenSeed` does, on the build they failed on.
 struct KeptGame {
     std::uint32_t seed;
     int steps;
     const char* found;
+    /// For a game that today's monkey found, the build it played.
+    std::optional<TargetPlatform> foundToday = {};
 };
 
 constexpr std::array kKeptGames{
@@ -678,6 +685,11 @@ constexpr std::array kKeptGames{
              "a password typed in a box that closed after the enter button's tap was stored, not the one used"},
     KeptGame{11364, 300, "a growth step between the client's clock and the server's was lost from the gold"},
     KeptGame{11438, 1000, "the arena's squad, opened while its tab had not come, was looked for before it was on show"},
+    KeptGame{
+        24138, 500,
+        "a tip that came while the question to skip the guide was closing led on to a pointer into the hangar that "
+        "the skip was closing",
+        TargetPlatform::Ios},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
@@ -688,8 +700,11 @@ class MonkeyKeptGames : public MonkeyJourney, public testing::WithParamInterface
 
 TEST_P(MonkeyKeptGames, PlaysAsBefore) {
     SCOPED_TRACE(GetParam().found);
-    playAtRandom(
-        {.seed = GetParam().seed, .steps = GetParam().steps, .platform = TargetPlatform::Desktop, .isKept = true});
+    const KeptGame& kept = GetParam();
+    playAtRandom({.seed = kept.seed,
+                  .steps = kept.steps,
+                  .platform = kept.foundToday.value_or(TargetPlatform::Desktop),
+                  .isKept = !kept.foundToday});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),

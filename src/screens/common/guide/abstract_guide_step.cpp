@@ -9,6 +9,7 @@
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/texts/guide_texts.h"
 #include "services/language.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
@@ -34,6 +35,8 @@ struct Scroll {
 
 void AbstractGuideStep::skip() {
     evtHandlers_.clear();
+    // A tip that came up while the question to skip was closing would lead on to the step's next pointer.
+    if (tip_) AbstractAlter::hideAround(*tip_, true);
     BGMgr::get().hideHollowMask();
 }
 
@@ -47,7 +50,8 @@ Handle<GuideTipBox> AbstractGuideStep::showTip(const char* textKey, Callback<> n
             if (BGMgr* manager = BGMgr::find(); manager && manager->isGuide()) manager->showHollowMask();
         });
     }
-    return GuideTipBox::show(Language::get(textKey), std::move(next), std::move(closing));
+    tip_ = GuideTipBox::show(Language::get(textKey), std::move(next), std::move(closing));
+    return tip_;
 }
 
 void AbstractGuideStep::closeAllWindows() {

@@ -21,7 +21,8 @@ public:
 
     /// The beginning of the script.
     virtual void start() = 0;
-    /// Stops waiting and hides the mask. A step that overrides it undoes its own changes, then calls this.
+    /// Stops waiting, closes its tip without the tip's answer and hides the mask. A step that overrides it undoes its
+    /// own changes, then calls this.
     virtual void skip();
 
     /// Whether it waits for the report.
@@ -58,8 +59,9 @@ protected:
 
     /// The tip stage of every step: hides the mask and shows the adviser's word. From the tip's closing on the whole
     /// screen is veiled, so no touch reaches the game before `next`, which runs a frame after the tip has gone; without
-    /// `veilsAsItCloses` the screen stays open. A skip from the tip never runs `next`.
-    static Handle<GuideTipBox> showTip(const char* textKey, Callback<> next, bool veilsAsItCloses = true);
+    /// `veilsAsItCloses` the screen stays open. A skip, from the tip or from anywhere else while it is on show or
+    /// closing, never runs `next`.
+    Handle<GuideTipBox> showTip(const char* textKey, Callback<> next, bool veilsAsItCloses = true);
     /// Closes every open window.
     static void closeAllWindows();
     /// Whether the player can scroll the home page's bottom bar, which holds the campaign button.
@@ -79,6 +81,8 @@ private:
     using Handler = std::function<guide::Answer(Args...)>;
 
     std::map<int, std::shared_ptr<void>> evtHandlers_;
+    /// The last tip it showed, while that is on show or closing.
+    Handle<GuideTipBox> tip_;
 };
 
 }  // namespace morvask

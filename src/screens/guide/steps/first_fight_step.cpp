@@ -8,7 +8,7 @@
 namespace morvask {
 
 void GuideStep_firstFight::guide() {
-    on(guide::EVT_FIRST_FIHGT_START_PREV, [](const Callback<>& startFight) {
+    on(guide::EVT_FIRST_FIHGT_START_PREV, [this](const Callback<>& startFight) {
         // Not veiled as it closes: the battle takes the screen.
         showTip(texts::guide::kBeforeTheFirstFight, startFight, false);
     });
