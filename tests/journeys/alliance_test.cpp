@@ -22,6 +22,8 @@ namespace keys = texts::alliance;
 
 /// Markup, quotes and Chinese in a name show as typed on both sides (twelve counted units at most).
 constexpr const char* kName = "\"鹰\"|5%<b>'";
+/// What the leader writes: the declaration, which those outside read before they apply, and the members' notice.
+constexpr const char* kDeclaration = "<b>\"Wings\"</b> & '翼' recruit | 100% <br/>";
 constexpr const char* kNotice = "<span class='red24'>50%</span> | all";
 /// What the two members say in their alliance's chat.
 constexpr const char* kAllianceLine = "rally at \"12:00\" <now> 北门";
@@ -59,6 +61,20 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     runUntil("the member window", [&] { return !all<AllianceWindow>().empty(); });
     waitForRest();
     EXPECT_EQ(manager().myAlliance().name, kName);
+
+    // The leader writes a declaration and a notice, markup, quotes and Chinese, by taps in the settings.
+    tap("allianceSettingsButton");
+    runUntil("the settings", [&] { return !findAll("setSave").empty(); });
+    waitForRest();
+    for (const auto& [box, words] : {std::pair{"setDeclaration", kDeclaration}, std::pair{"setNotice", kNotice}}) {
+        tap(Handle<Node>{find(box)->getParent()});
+        type(words);
+        pressKey(EditKey::Return);
+    }
+    tap("setSave");
+    runUntil("the saved words",
+             [] { return manager().myAlliance().notice == kNotice && manager().myAlliance().dec == kDeclaration; });
+    waitForRest();
     tap(text(keys::kMembersTab));
     runUntil("the members", [&] { return listsMember(playerId()); });
     tap(text(keys::kApplicationsTab));
@@ -70,6 +86,11 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     other.tap("allianceSearch");
     other.waitFor(kName);
     other.tap("allianceLook");
+    // The details read the declaration and the leader's name as they were typed.
+    other.waitFor(kDeclaration);
+    EXPECT_EQ(other.textOf("allianceDeclaration"), kDeclaration);
+    EXPECT_THAT(other.textOf("allianceLeader"), testing::HasSubstr(kTypedName));
+    other.screenshot("journeys/alliance/other_details");
     other.tap("allianceApply");
     const std::string applicant = "applicant" + std::to_string(other.playerId());
     runUntil("the application", [&] { return !findAll(applicant).empty(); });
@@ -126,17 +147,7 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     waitForRest();
     ASSERT_EQ(WindowManager::getCurrentWindow()->getClassName(), "AllianceWindow");
 
-    // A notice with markup, saved by the leader, reads as typed for the member.
-    tap(text(keys::kInformationTab));
-    waitForRest();
-    tap("allianceSettingsButton");
-    runUntil("the settings", [&] { return !findAll("setSave").empty(); });
-    waitForRest();
-    tap(Handle<Node>{find("setNotice")->getParent()});
-    type(kNotice);
-    pressKey(EditKey::Return);
-    tap("setSave");
-    runUntil("the saved notice", [] { return manager().myAlliance().notice == kNotice; });
+    // The notice reads as typed for the member.
     other.open("alliance");
     other.waitFor(kNotice);
     tap(text(keys::kMembersTab));

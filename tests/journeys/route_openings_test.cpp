@@ -5,9 +5,11 @@
 
 #include <fmt/ranges.h>
 
+#include "base/unit_conversion.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/seeds.h"
 #include "devserver/world/world_map.h"
+#include "game/accessory/accessory_system_manager.h"
 #include "game/activities/activity_manager.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
@@ -17,13 +19,18 @@
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
+#include "game/props/props_info_mgr.h"
 #include "game/rank/rank_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "game/tasks/task_manager.h"
 #include "game/world/scout_report.h"
 #include "game/world/world_requests.h"
+#include "rules/accessory/accessory_tables.h"
 #include "rules/buildings/locations.h"
+#include "rules/game_cfg.h"
 #include "screens/accessory/accessory_system_window.h"
+#include "screens/accessory/accessory_texts.h"
 #include "screens/accessory/draw/accessory_draw_card_window.h"
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/activities/lottery/lucky_lottery_window.h"
@@ -31,6 +38,7 @@
 #include "screens/alliance/home/home_page_alliance_pop_window.h"
 #include "screens/arena/arena_window.h"
 #include "screens/army/army_window.h"
+#include "screens/base/base_texts.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
@@ -66,6 +74,7 @@
 #include "screens/common/routes/warehouse_routes.h"
 #include "screens/common/routes/world_routes.h"
 #include "screens/common/squad/army_form_set.h"
+#include "screens/common/texts/world_texts.h"
 #include "screens/guide/create_player_window.h"
 #include "screens/home/home_page_scene.h"
 #include "screens/profile/help/help_window.h"
@@ -80,13 +89,16 @@
 #include "screens/social/social_texts.h"
 #include "screens/store/iap_window.h"
 #include "screens/store/prop_window.h"
+#include "screens/store/store_texts.h"
 #include "screens/store/vip_window.h"
 #include "screens/strengthening/lab_window.h"
+#include "screens/tasks/task_main_node.h"
 #include "screens/tasks/task_window.h"
 #include "screens/tasks/tasks_routes.h"
 #include "screens/world/home_page_world_cell_info.h"
 #include "screens/world/scout_main_window.h"
 #include "screens/world/warn_pop_window.h"
+#include "screens/world/world_texts.h"
 #include "support/battles.h"
 #include "support/declared_routes.h"
 #include "support/log_watch.h"
@@ -95,6 +107,8 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/tabs/switch_button_container.h"
+#include "ui/text/markup_words.h"
+#include "ui/text/xml_decoder.h"
 #include "ui/windows/window_manager.h"
 #include "whole_guide_journey.h"
 
@@ -104,6 +118,10 @@ namespace {
 namespace at = fixedBldLocation;
 
 class RouteOpenings;
+
+/// What a window shows of the player's own state, checked once it has opened: empty when it shows it, else what it
+/// does not show.
+using OwnState = std::function<std::string(RouteOpenings&)>;
 
 /// Every window and pop-up that is open, top last, with the running scene: what a route changes and its close
 /// must give back.
@@ -327,7 +345,7 @@ public:
     /// expects of it; it logs no error, and its close leaves the home page as it was. A window that fails does not stop
     /// the others: all that failed are listed at the end.
     void openEveryWindow(const std::set<std::string>& outOfReach = {},
-                         const std::map<std::string, std::function<std::string()>>& shown = {}) {
+                         const std::map<std::string, OwnState>& shown = {}) {
         std::vector<std::string> failed;
         for (const WindowOpening& window : everyWindow()) {
             if (outOfReach.contains(window.name)) continue;
@@ -342,9 +360,8 @@ public:
                 runFor(kSettleSeconds);
                 const Screen opened = now();
                 ASSERT_TRUE(opened != before || texts() != textsBefore) << "nothing opened";
-                if (const auto words = shown.find(window.name); words != shown.end()) {
-                    const std::string expected = words->second();
-                    EXPECT_TRUE(shows(expected)) << "what the player has";
+                if (const auto own = shown.find(window.name); own != shown.end()) {
+                    EXPECT_EQ(own->second(*this), "") << "what the player has";
                 }
                 closeAll(*this);
                 EXPECT_EQ(WindowManager::getLength(), 0) << "a window stays open";
@@ -373,6 +390,90 @@ public:
         runFor(kSettleSeconds);
         EXPECT_EQ(WindowManager::getLength(), 1) << "the campaign button opens nothing";
         closeAll(*this);
+    }
+
+    /// The words that a text of the game shows, or that a player's text shows as typed, are shown: in the node of that
+    /// name when there is one; empty when they are, else where they are missing.
+    std::string expectShown(const std::string& text, const std::string& where = {}) {
+        const std::string words = XMLDecoder::wordsOf(text);
+        if (where.empty()) return shows(words) ? "" : fmt::format("\"{}\" is not shown", words);
+        if (findAll(where).empty()) return where + " is not shown";
+        const std::string shown = textOf(where);
+        if (shown.find(words) != std::string::npos) return "";
+        return fmt::format("{} shows \"{}\", not \"{}\"", where, shown, words);
+    }
+
+    /// The refusal's words come, and the windows under it stay as they were.
+    void expectRefused(const std::string& text, const Screen& before) {
+        const std::string words = XMLDecoder::wordsOf(text);
+        runUntil(words, [&] { return static_cast<bool>(shows(words)); });
+        EXPECT_EQ(now().windows, before.windows) << "a window opened";
+    }
+
+    /// The rival's city on the map, its scout confirmed: the gold is short, and nothing is spent or sent.
+    void scoutARivalWithoutTheGold() {
+        const Rival target = rival();
+        const double gold = PlayerInstance::get().getGold();
+        const std::size_t reports = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos.size();
+        open(routes::WorldCellInfo{target.city});
+        runUntil("the city's cell", [&] { return !all<HomePageWorldCellInfo>().empty(); });
+        runFor(kSettleSeconds);
+        tap("btnInvest");
+        runUntil("the scout's price", [&] { return !findAll("uiConfirmButton").empty(); });
+        runFor(kSettleSeconds);
+        const Screen before = now();
+        tap("uiConfirmButton");
+        expectRefused(Language::get(texts::world::kGoldShortForScouting), before);
+        runFor(kSettleSeconds);
+        EXPECT_TRUE(all<ScoutMainWindow>().empty()) << "a scout report opened";
+        // The mint's yield may add to it meanwhile.
+        EXPECT_GE(PlayerInstance::get().getGold(), gold) << "gold was spent";
+        EXPECT_EQ(MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos.size(), reports) << "a report came";
+        EXPECT_GE(serverGold(), gold) << "the server spent gold";
+    }
+    /// The mailbox's reports, as its tab shows them: none is of a battle, so there is nothing to replay.
+    void expectNoReportToReplay() {
+        open(routes::Mail{});
+        runUntil("the mailbox", [&] { return !all<MailWindow>().empty(); });
+        runFor(kSettleSeconds);
+        tap(Language::get(texts::social::kReportsTab));
+        runFor(kSettleSeconds);
+        for (const auto& [id, info] : MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos)
+            EXPECT_FALSE(std::holds_alternative<protocol::FightMailInfo>(info)) << "report " << id << " is of a battle";
+    }
+    /// The alliance building on the base: locked below its command centre level, it says what opens it; open, it
+    /// leads a player in no alliance to the alliances window. No member window opens.
+    void tapTheAllianceBuilding() {
+        ASSERT_FALSE(AllianceManager::get().hasAlliance());
+        const Screen before = now();
+        tap("imgRegion");
+        if (PlayerInstance::get().getBuildingIsOpen(at::region)) {
+            runUntil("the alliances window", [&] { return !all<AllianceHasNotWindow>().empty(); });
+            runFor(kSettleSeconds);
+        } else {
+            expectRefused(Language::get(texts::base::kAllianceUnlocksCommandCenter), before);
+        }
+        EXPECT_TRUE(all<AllianceWindow>().empty()) << "a member window opened";
+    }
+    /// The accessories' first slot, locked below its level: it says when it opens, and nothing opens.
+    void tapALockedAccessorySlot() {
+        constexpr int kFirstSlot = 1;
+        ASSERT_TRUE(AccessorySystemManager::get().getAccessoryBox().getShowAccessoryInfos().empty())
+            << "the player holds an accessory";
+        ASSERT_LT(PlayerInstance::get().getPlayerLevel(), slotLevelLock(kFirstSlot));
+        open(routes::AccessorySystem{});
+        runUntil("the accessories", [&] { return !all<AccessorySystemWindow>().empty(); });
+        runFor(kSettleSeconds);
+        const Screen before = now();
+        tap(fmt::format("slot1_{}", kFirstSlot));
+        expectRefused(Language::get(texts::accessory::kSlotUnlocksAt, slotLevelLock(kFirstSlot)), before);
+        EXPECT_EQ(now().popUps, before.popUps + 1) << "the slot's tap opened more than its tip";
+    }
+    /// The gold that the server holds for the player.
+    double serverGold() {
+        double gold = 0;
+        change([&gold](devserver::Player& player) { gold = player.resources().money; });
+        return gold;
     }
     static constexpr double kSettleSeconds = 1;
 };
@@ -852,24 +953,68 @@ TEST_F(RouteOpenings, TheStoresRoutesOpenTheirWindowsOnABuildThatTakesPayments) 
     follow(storeRoutes());
 }
 
-/// What a new commander who has skipped the guide, or played it to its end, has no way into yet, and why.
-const std::set<std::string> kRoutesOutOfANewPlayersReach = {
-    // No battle of the campaign leaves a report in the mailbox.
-    "MailReplayFight",
-    // A scout costs more gold than the player holds.
-    "Scouted",
+/// What a new commander who has skipped the guide, or played it to its end, has no way into yet: why not, and what the
+/// player's taps meet where the way in would be.
+struct OutOfReach {
+    std::set<std::string> routes;
+    /// Of `everyWindow`.
+    std::set<std::string> windows;
+    /// Taps where the way in stands and checks what they meet: a refusal shown, with nothing changed; or, where no tap
+    /// reaches a refusal, that what keeps the way closed holds.
+    std::function<void(RouteOpenings&)> meet;
 };
-const std::set<std::string> kWindowsOutOfANewPlayersReach = {
-    // The player is in no alliance: the home page leads to "alliances", "alliance invitations" and "founding".
-    "alliance", "alliance members", "alliance other", "alliance science", "alliance shop", "alliance settings",
-    "member panel", "alliance details", "dismissal", "donation call editor", "donation",
-    // The player has sent no scout and holds no accessory.
-    "scout report", "accessory level-up", "accessory reform"};
+
+std::vector<OutOfReach> outOfANewPlayersReach() {
+    return {
+        // A scout costs more gold than the player holds: the cell's scout is refused before it is sent, and no report
+        // comes.
+        {{"Scouted"}, {"scout report"}, [](RouteOpenings& rig) { rig.scoutARivalWithoutTheGold(); }},
+        // No tap reaches a replay: until it sends a march, no battle the player has fought leaves a report in the
+        // mailbox (the campaign's, the arena's and the lines' do not), so the reports tab lists none.
+        {{"MailReplayFight"}, {}, [](RouteOpenings& rig) { rig.expectNoReportToReplay(); }},
+        // The member windows open only for a member: every way in leads a player in no alliance to the alliances
+        // window or to founding; the alliance building, below its command centre level, says what opens it.
+        {{},
+         {"alliance", "alliance members", "alliance other", "alliance science", "alliance shop", "alliance settings",
+          "member panel", "alliance details", "dismissal", "donation call editor", "donation"},
+         [](RouteOpenings& rig) { rig.tapTheAllianceBuilding(); }},
+        // Level-up and reform open from an accessory's details, and the player holds no accessory: a slot, locked
+        // below its level, says when it opens.
+        {{}, {"accessory level-up", "accessory reform"}, [](RouteOpenings& rig) { rig.tapALockedAccessorySlot(); }},
+    };
+}
+
+std::set<std::string> routesOutOfANewPlayersReach() {
+    std::set<std::string> routes;
+    for (const OutOfReach& out : outOfANewPlayersReach()) routes.insert(out.routes.begin(), out.routes.end());
+    return routes;
+}
+std::set<std::string> windowsOutOfANewPlayersReach() {
+    std::set<std::string> windows;
+    for (const OutOfReach& out : outOfANewPlayersReach()) windows.insert(out.windows.begin(), out.windows.end());
+    return windows;
+}
+
+/// Each of `outOfANewPlayersReach`: what the player's taps meet there. One that fails does not stop the others.
+void meetWhatIsOutOfReach(RouteOpenings& rig) {
+    std::vector<std::string> failed;
+    for (const OutOfReach& out : outOfANewPlayersReach()) {
+        const std::string why = RouteOpenings::failuresOf([&] {
+            closeAll(rig);
+            out.meet(rig);
+        });
+        if (!why.empty())
+            failed.push_back(fmt::format("{}:{}", fmt::join(out.routes.empty() ? out.windows : out.routes, ", "), why));
+    }
+    closeAll(rig);
+    if (!failed.empty()) ADD_FAILURE() << fmt::format("out of reach, met wrongly:\n  {}", fmt::join(failed, "\n  "));
+}
 
 /// The ways into each route that the player has, one of each.
 std::vector<RouteOpening> withinANewPlayersReach() {
     std::vector<RouteOpening> openings = oneOfEach(everyRoute());
-    std::erase_if(openings, [](const RouteOpening& way) { return kRoutesOutOfANewPlayersReach.contains(way.route); });
+    const std::set<std::string> outOfReach = routesOutOfANewPlayersReach();
+    std::erase_if(openings, [&outOfReach](const RouteOpening& way) { return outOfReach.contains(way.route); });
     // Below the lines' opening level the server refuses their fights: the player reads why and is back where the
     // fight was asked for.
     for (RouteOpening& way : openings) {
@@ -880,15 +1025,63 @@ std::vector<RouteOpening> withinANewPlayersReach() {
     return openings;
 }
 
-/// What some windows show of a new commander's own state.
-std::map<std::string, std::function<std::string()>> aNewPlayersOwn() {
-    const auto nameAt = [](int location) {
-        return [location] { return BuildingSite{location, BuildingsInfoMgr::get().getBuilding(location)->sid}.name(); };
+/// What windows show of a new commander's own state.
+std::map<std::string, OwnState> aNewPlayersOwn() {
+    const auto buildingAt = [](int location) -> OwnState {
+        return [location](RouteOpenings& rig) {
+            return rig.expectShown(BuildingSite{location, BuildingsInfoMgr::get().getBuilding(location)->sid}.name());
+        };
     };
     return {
-        {"commander", [] { return UserInfo::get().name; }},
-        {"command centre", nameAt(at::center)},
-        {"hangar", nameAt(at::planeOne)},
+        {"commander", [](RouteOpenings& rig) { return rig.expectShown(XMLDecoder::escape(UserInfo::get().name)); }},
+        {"command centre", buildingAt(at::center)},
+        {"hangar", buildingAt(at::planeOne)},
+        // The first item held, in its row with its count.
+        {"bag",
+         [](RouteOpenings& rig) -> std::string {
+             for (const auto& [sid, info] : PropsInfoMgr::get().getPropInfos()) {
+                 const int count = PropsInfoMgr::get().getPlayerPropByID(sid);
+                 if (count > 0)
+                     return rig.expectShown(Language::get(texts::store::kOwned, count), fmt::format("prop{}", sid));
+             }
+             return "the player holds no item";
+         }},
+        // Its first slot, locked at the player's level, with the level that opens it.
+        {"accessories",
+         [](RouteOpenings& rig) -> std::string {
+             constexpr int kFirstSlot = 1;
+             if (PlayerInstance::get().getPlayerLevel() >= slotLevelLock(kFirstSlot)) return "the first slot is open";
+             return rig.expectShown(Language::get(texts::accessory::kSlotUnlockLevel, slotLevelLock(kFirstSlot)),
+                                    fmt::format("slot1_{}", kFirstSlot));
+         }},
+        // What founding needs beside what the player holds.
+        {"founding",
+         [](RouteOpenings& rig) {
+             const auto resource = static_cast<ResourceId>(GameCfg::ALLIANCE_CREATE_NEED.resourceId);
+             return rig.expectShown(UnitConversion::unitTrans(PlayerInstance::get().getResource(resource)),
+                                    "allianceNeed");
+         }},
+        // The player's own row on the ladder, at its place.
+        {"arena challenges",
+         [](RouteOpenings& rig) {
+             return rig.expectShown(XMLDecoder::escape(UserInfo::get().name),
+                                    fmt::format("opponent{}", ArenaInfoMgr::get().getRank()));
+         }},
+        // The latest of the fights that the routes played, naming the other side.
+        {"arena records",
+         [](RouteOpenings& rig) -> std::string {
+             const auto& records = ArenaInfoMgr::get().getFightRecordList();
+             if (!records || records->empty()) return "the player has no arena record";
+             const auto& [id, record] = *records->rbegin();
+             return rig.expectShown(XMLDecoder::escape(record.title), fmt::format("record{}", id));
+         }},
+        // The task that the window recommends, by its name.
+        {"main tasks",
+         [](RouteOpenings& rig) -> std::string {
+             const auto task = TaskMainNode::chooseRecommended(TaskManager::get().getPlayerMainTask());
+             if (!task) return "the player holds no main task";
+             return rig.expectShown(TaskManager::getTaskNameBySid(*task));
+         }},
     };
 }
 
@@ -901,9 +1094,11 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsF
     EXPECT_EQ(savedStep(), devserver::kGuideOver);
     expectAPlainHomePage();
     follow(withinANewPlayersReach());
-    std::set<std::string> outOfReach = kWindowsOutOfANewPlayersReach;
+    std::set<std::string> outOfReach = windowsOutOfANewPlayersReach();
     // Skipped, the guide built no plant.
     outOfReach.insert("plant");
+    // Before the window list sends a march, whose battle leaves a report.
+    meetWhatIsOutOfReach(*this);
     openEveryWindow(outOfReach, aNewPlayersOwn());
 }
 
@@ -916,7 +1111,9 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) 
     EXPECT_EQ(savedStep(), devserver::kGuideOver);
     expectAPlainHomePage();
     follow(withinANewPlayersReach());
-    openEveryWindow(kWindowsOutOfANewPlayersReach, aNewPlayersOwn());
+    // Before the window list sends a march, whose battle leaves a report.
+    meetWhatIsOutOfReach(*this);
+    openEveryWindow(windowsOutOfANewPlayersReach(), aNewPlayersOwn());
 }
 
 }  // namespace

@@ -2,23 +2,9 @@
 
 #include "engine/scene/director.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/text/markup_words.h"
 
 namespace morvask {
-namespace {
-
-void appendWords(std::string& words, const MarkupElement& element) {
-    if (element.name == "br") words += '\n';
-    if (element.name == "br" || element.name == "img" || element.name == "mov") return;
-    for (const MarkupChild& child : element.children) {
-        if (const auto* text = std::get_if<std::string>(&child)) {
-            words += XMLDecoder::unescape(*text);
-        } else {
-            appendWords(words, std::get<MarkupElement>(child));
-        }
-    }
-}
-
-}  // namespace
 
 template <class Base>
 RichTextWidget<Base>::RichTextWidget(std::string text, const std::optional<CssStyle>& style, Size size, H hAlign,
@@ -34,9 +20,7 @@ void RichTextWidget<Base>::setString(std::string text) {
 
 template <class Base>
 std::string RichTextWidget<Base>::shownText() const {
-    std::string words;
-    if (widthLimit() > 0) appendWords(words, XMLDecoder::decode(text_));
-    return words;
+    return widthLimit() > 0 ? XMLDecoder::wordsOf(text_) : std::string{};
 }
 
 template <class Base>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/string_utils.h"
+#include "ui/text/markup_words.h"
 
 namespace morvask {
 namespace {
@@ -68,6 +69,18 @@ void addTag(OpenElements& open, std::string_view tag) {
     }
 }
 
+void appendWords(std::string& words, const MarkupElement& element) {
+    if (element.name == "br") words += '\n';
+    if (element.name == "br" || element.name == "img" || element.name == "mov") return;
+    for (const MarkupChild& child : element.children) {
+        if (const auto* text = std::get_if<std::string>(&child)) {
+            words += XMLDecoder::unescape(*text);
+        } else {
+            appendWords(words, std::get<MarkupElement>(child));
+        }
+    }
+}
+
 }  // namespace
 
 const std::string* MarkupElement::attribute(std::string_view key) const {
@@ -96,6 +109,12 @@ MarkupElement XMLDecoder::decode(std::string_view text) {
     }
     addText(open, text.substr(scanned));
     return root;
+}
+
+std::string XMLDecoder::wordsOf(std::string_view text) {
+    std::string words;
+    appendWords(words, decode(text));
+    return words;
 }
 
 }  // namespace morvask
