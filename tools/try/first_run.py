@@ -146,6 +146,9 @@ TAB_OTHERS = r"^<SwitchButtonContainer>: tab (\d+) shows other controls at (\S*)
 TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
+# The kinds of cell that the map logs, in the order the walk taps them, as its messages name one of them.
+WORLD_CELL_KINDS = {"base": "the player's own base", "city": "another player's city", "point": "a resource point",
+                    "empty": "an empty cell"}
 HOME_VIEW = r"^<HomePageManager>: the (.+) is in view$"
 LIST_FILLED = r"^<ListView>: a list of (.+) is filled; buttons at (\S*) of (\d+)x(\d+)$"
 NESTED_TABS = r"^<SwitchButtonContainer>: a strip inside a tab has tabs at ([-\d, ]+) of (\d+)x(\d+)$"
@@ -1725,7 +1728,7 @@ class Walk:
         self.settle()  # for the picture only: the cells fade in
         self.picture("home-world-map")
         cells = dict(places(*found[-1].groups())) if found else {}
-        for kind in ("base", "city", "point", "empty"):
+        for kind, named in WORLD_CELL_KINDS.items():
             # Where the map last logged its cells: what a cell led to may have moved it.
             cells = self.world_cells(cells)
             if kind not in cells:
@@ -1734,7 +1737,7 @@ class Walk:
                 self.unreached.append(f"world-{kind}")
                 continue
             self.close_pop_ups()
-            lines = self.tap(cells[kind], f"the world map's {kind}")
+            lines = self.tap(cells[kind], f"{named} on the world map")
             opened = outcome_of(lines, {"window": WINDOW_OPEN, "pop-up": POPUP_NOT_TOAST})
             if not opened:
                 self.led_nowhere.append(f"world-{kind}")
@@ -1767,11 +1770,11 @@ class Walk:
             start = (320 - shift[0] / 2, 500 - shift[1] / 2)
             self.taps += 1
             lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]),
-                                           f"the world map dragged towards a {kind}")
+                                           f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
             self.close_pop_ups()
             cells = self.world_cells(cells)
             if kind in cells:
-                step(f"the world map dragged by {shift[0]},{shift[1]} to a {kind}")
+                step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
                 return cells
         return cells
 

@@ -19,7 +19,9 @@
 #include "support/alliance_founding.h"
 #include "support/peer.h"
 #include "support/screen_test.h"
+#include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask::test {
 namespace {
@@ -385,6 +387,22 @@ TEST_F(MailWindowTest, AnAllianceMailHasNoRecipientToChoose) {
     tap("mailRecipient");
     runFor(0.3);
     EXPECT_TRUE(findAll("friendPicker").empty());
+}
+
+TEST_F(MailWindowTest, TheRecipientKeyLooksAndActsInertOnlyForAnAllianceMail) {
+    for (const auto& [mode, inert] : {std::pair{SendMailWindow::Mode::New, false},
+                                      {SendMailWindow::Mode::ToPlayer, false},
+                                      {SendMailWindow::Mode::Alliance, true}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const auto editor = openWindow<SendMailWindow>(mode);
+        const auto key = find<Button>("mailRecipient");
+        EXPECT_EQ(key->getIsGray(), inert);
+        EXPECT_EQ(key->isEnabled(), !inert);
+        // What a hand steered from outside is offered: a key that does nothing is not among them.
+        EXPECT_EQ(buttonsInSight(*editor).find("=mailRecipient") == std::string::npos, inert);
+        WindowManager::pop();
+        runFor(0.5);
+    }
 }
 
 TEST_F(MailWindowTest, APickedFriendBecomesTheRecipient) {

@@ -51,7 +51,13 @@ void SendMailWindow::_getWidget() {
     const auto recipient = add<Button>(Language::get(txt::kToLabel), "privateBottom.png");
     recipient->setName("mailRecipient");
     recipient->setPosition({kMargin + kLabelWidth / 2, top - kLineHeight / 2});
-    if (tag_ != Mode::Alliance) recipient->onClick(this, [] { FriendLsitView::open(); });
+    if (tag_ == Mode::Alliance) {
+        // An alliance mail has no recipient to pick: the key stays in its place but shows that it does nothing.
+        recipient->setIsGray(true);
+        recipient->setEnabled(false);
+    } else {
+        recipient->onClick(this, [] { FriendLsitView::open(); });
+    }
     nameField_ = add<InputBox>(Size{width - kLabelWidth - 10, 50});
     nameField_->setName("mailName");
     nameField_->setPosition({kMargin + kLabelWidth + 10 + nameField_->getWidth() / 2, top - kLineHeight / 2});
