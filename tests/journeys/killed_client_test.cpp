@@ -6,10 +6,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +76,7 @@
 #include "support/game_test.h"
 #include "support/mirror.h"
 #include "support/peer.h"
+#include "support/ports.h"
 #include "support/second_client.h"
 #include "support/stage.h"
 #include "ui/audio_manager.h"
@@ -1432,9 +1431,7 @@ TEST_F(KilledServer, InTheMiddleOfARequestTheClientReconnectsAndLosesNothing) {
 /// The development server as a program of its own, on ports that stay the same, so that it can be killed outright.
 class ServerProgram {
 public:
-    explicit ServerProgram(fs::path folder) : folder_{std::move(folder)}, gamePort_{freePort()}, httpPort_{freePort()} {
-        start();
-    }
+    explicit ServerProgram(fs::path folder) : folder_{std::move(folder)} { start(); }
     ServerProgram(const ServerProgram&) = delete;
     ServerProgram& operator=(const ServerProgram&) = delete;
     ~ServerProgram() { kill(); }
@@ -1446,9 +1443,9 @@ public:
                                        "--data",
                                        folder_.string(),
                                        "--port",
-                                       std::to_string(gamePort_),
+                                       std::to_string(ports_.first()),
                                        "--http-port",
-                                       std::to_string(httpPort_)};
+                                       std::to_string(ports_.second())};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -1480,23 +1477,13 @@ public:
         devserver::DevServer{{.dataFolder = folder_}, clock}.transact(playerId, work);
     }
 
-    int gamePort() const { return gamePort_; }
-    std::string httpAddress() const { return fmt::format("http://127.0.0.1:{}", httpPort_); }
+    int gamePort() const { return ports_.first(); }
+    std::string httpAddress() const { return fmt::format("http://127.0.0.1:{}", ports_.second()); }
 
 private:
-    static int freePort() {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t length = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        close(listener);
-        return ntohs(address.sin_port);
-    }
-
     fs::path folder_;
-    int gamePort_;
-    int httpPort_;
+    /// Below the ports that the system hands out for connections, which could take one of these while it is down.
+    PortLease ports_;
     int pid_ = -1;
 };
 

@@ -1,32 +1,26 @@
 #include "support/test_server.h"
 
-#include <random>
-
 #include "devserver/activities/schedule.h"
 
 namespace morvask::test {
 namespace {
 
-/// Ports below those that the system hands out for connections, so that nothing can take one of ours while a test has
-/// stopped the server to start it again.
-constexpr int kLowestPort = 20000;
-constexpr int kPortChoices = 12000;
 constexpr int kPortTries = 50;
 
 }  // namespace
 
 TestServer::TestServer(const Clock& clock) : clock_{clock} {
     useBuiltTables();
-    std::mt19937 pick{std::random_device{}()};
     for (int attempt = 1;; ++attempt) {
-        options_.gamePort = kLowestPort + static_cast<int>(pick() % kPortChoices);
-        options_.httpPort = options_.gamePort + 1;
+        options_.gamePort = ports_.first();
+        options_.httpPort = ports_.second();
         try {
             start();
             break;
         } catch (const std::exception&) {
-            // Another test on the machine has one of the two.
+            // Something on the machine other than a test has one of the two.
             if (attempt == kPortTries) throw;
+            ports_ = PortLease{};
         }
     }
     as(0, [](devserver::Context world) {

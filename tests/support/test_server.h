@@ -9,6 +9,7 @@
 #include "platform/deployment.h"
 #include "protocol/wire.h"
 #include "support/folders.h"
+#include "support/ports.h"
 
 namespace morvask::test {
 
@@ -82,6 +83,8 @@ private:
 
     const Clock& clock_;
     TempFolder folder_;
+    /// Held while the test lives, so that no other test starts its server on them while this one is stopped.
+    PortLease ports_;
     devserver::DevServer::Options options_{.dataFolder = folder_.path(),
                                            .newPlayers = {.guideIndex = devserver::kGuideOver}};
     std::optional<devserver::DevServer> server_;
