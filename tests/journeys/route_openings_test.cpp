@@ -233,10 +233,12 @@ public:
         }
         return ArenaInfoMgr::get().getFightRecordList().value().rbegin()->first;
     }
-    /// A battle report of the mailbox that can be replayed.
+    /// The newest battle report of the mailbox that can be replayed, which its reports tab shows near the top.
     std::int64_t replayableReport() {
         run(GetMailListCommand{});
-        for (const auto& [id, info] : MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos) {
+        const auto& reports = MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos;
+        for (auto held = reports.rbegin(); held != reports.rend(); ++held) {
+            const auto& [id, info] = *held;
             if (!std::holds_alternative<protocol::FightMailInfo>(info)) continue;
             run(ReadMailCommand{MailBoxIndex::Reports, id});
             if (MailManager::get().mailContentBox.mailFightReportContents.at(id).isplayBack) return id;
@@ -441,6 +443,34 @@ public:
         for (const auto& [id, info] : MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos)
             EXPECT_FALSE(std::holds_alternative<protocol::FightMailInfo>(info)) << "report " << id << " is of a battle";
     }
+    /// The report of the player's first march, opened by the taps that reach it: the march is sent unless one is out
+    /// already, its battle is fought when it arrives, and the mailbox's reports tab lists its report.
+    void openTheFirstMarchsReport() {
+        oneMarchUnderWay(*this);
+        const auto fought = [] {
+            for (const auto& [id, info] : MailManager::get().getMailBoxByIndex(MailBoxIndex::Reports).infos) {
+                if (std::holds_alternative<protocol::FightMailInfo>(info)) return id;
+            }
+            return std::int64_t{0};
+        };
+        // The march flies its way on the clock; the client asks on, once it is due, until the server has it fight.
+        constexpr double kLongestFlight = 600;
+        for (double flown = 0; fought() == 0 && flown < kLongestFlight; flown += kFlightStep) skip(kFlightStep);
+        const std::int64_t report = fought();
+        ASSERT_NE(report, 0) << "the march brought no report of a battle";
+        openReportInTheMailbox(report);
+    }
+    /// The mailbox, its reports tab, and the report tapped in its list.
+    void openReportInTheMailbox(std::int64_t report) {
+        open(routes::Mail{});
+        runUntil("the mailbox", [&] { return !all<MailWindow>().empty(); });
+        runFor(kSettleSeconds);
+        tap(Language::get(texts::social::kReportsTab));
+        runFor(kSettleSeconds);
+        tap(fmt::format("mail{}", report));
+        runUntil("the report", [&] { return !all<FightReportWindow>().empty(); });
+        runFor(kSettleSeconds);
+    }
     /// The alliance building on the base: locked below its command centre level, it says what opens it; open, it
     /// leads a player in no alliance to the alliances window. No member window opens.
     void tapTheAllianceBuilding() {
@@ -476,6 +506,7 @@ public:
         return gold;
     }
     static constexpr double kSettleSeconds = 1;
+    static constexpr double kFlightStep = 10;
 };
 
 void closeTop(RouteOpenings& rig) {
@@ -776,6 +807,8 @@ std::vector<RouteOpening> everyRoute() {
          endBattle},
         {"MailReplayFight", "", [](RouteOpenings& rig) { open(MailReplayFight{rig.replayableReport()}); }, battle(),
          endBattle},
+        {"MailReplayFight", "from its report", [](RouteOpenings& rig) { rig.tap("btnPlay"); }, battle(), endBattle,
+         [](RouteOpenings& rig) { rig.openReportInTheMailbox(rig.replayableReport()); }},
         {"SharedReplayFight", "", [](RouteOpenings&) { open(SharedReplayFight{.fightData = sixAgainstSixRecord(7)}); },
          battle(), endBattle},
         {"FirstFight", "", route(FirstFight{}), battle(), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
@@ -970,7 +1003,8 @@ std::vector<OutOfReach> outOfANewPlayersReach() {
         // comes.
         {{"Scouted"}, {"scout report"}, [](RouteOpenings& rig) { rig.scoutARivalWithoutTheGold(); }},
         // No tap reaches a replay: until it sends a march, no battle the player has fought leaves a report in the
-        // mailbox (the campaign's, the arena's and the lines' do not), so the reports tab lists none.
+        // mailbox (the campaign's, the arena's and the lines' do not), so the reports tab lists none. Once its first
+        // march has fought, the replay is followed from that report (`replayOfTheFirstMarch`).
         {{"MailReplayFight"}, {}, [](RouteOpenings& rig) { rig.expectNoReportToReplay(); }},
         // The member windows open only for a member: every way in leads a player in no alliance to the alliances
         // window or to founding; the alliance building, below its command centre level, says what opens it.
@@ -1023,6 +1057,17 @@ std::vector<RouteOpening> withinANewPlayersReach() {
         way.leave = [](RouteOpenings& rig) { rig.leaveTheRefusal(); };
     }
     return openings;
+}
+
+/// The replay of the player's first march, played from its report as the report's play button plays it; the report
+/// and the mailbox under it stand as they were once the battle is over.
+RouteOpening replayOfTheFirstMarch() {
+    return {"MailReplayFight",
+            "from the first march's report",
+            [](RouteOpenings& rig) { rig.tap("btnPlay"); },
+            battle(),
+            endBattle,
+            [](RouteOpenings& rig) { rig.openTheFirstMarchsReport(); }};
 }
 
 /// What windows show of a new commander's own state.
@@ -1100,6 +1145,8 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsF
     // Before the window list sends a march, whose battle leaves a report.
     meetWhatIsOutOfReach(*this);
     openEveryWindow(outOfReach, aNewPlayersOwn());
+    // The window list sent the first march: the replay of its battle is in reach now.
+    follow({replayOfTheFirstMarch()});
 }
 
 TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) {
@@ -1114,6 +1161,8 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) 
     // Before the window list sends a march, whose battle leaves a report.
     meetWhatIsOutOfReach(*this);
     openEveryWindow(windowsOutOfANewPlayersReach(), aNewPlayersOwn());
+    // The window list sent the first march: the replay of its battle is in reach now.
+    follow({replayOfTheFirstMarch()});
 }
 
 }  // namespace

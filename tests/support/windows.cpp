@@ -99,20 +99,6 @@ void squadWithAnEmptyFirstPlace(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// A squad on its way to the nearest point of level 1, unless one is under way already.
-void oneMarchUnderWay(ClientRig& rig) {
-    struct Finder : WorldFinder {
-        explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
-        using WorldFinder::pointOfLevel;
-    };
-    if (ArmyTaskQueueManager::get().judgeIsTask()) return;
-    open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
-    rig.runFor(kSettleSeconds);
-    rig.tap("uiFightButton");
-    rig.runFor(kSettleSeconds);
-    closeAll(rig);
-}
-
 /// The marches' page, with a squad on its way to gather at the nearest resource point, which keeps it out for longer
 /// than many rounds of opening take.
 void marchesWithOneUnderWay(ClientRig& rig) {
@@ -411,6 +397,19 @@ void privateChatWithLines(ClientRig& rig) {
 }
 
 }  // namespace
+
+void oneMarchUnderWay(ClientRig& rig) {
+    struct Finder : WorldFinder {
+        explicit Finder(ServerRig& rig) : WorldFinder{rig} {}
+        using WorldFinder::pointOfLevel;
+    };
+    if (ArmyTaskQueueManager::get().judgeIsTask()) return;
+    open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
+    rig.runFor(kSettleSeconds);
+    rig.tap("uiFightButton");
+    rig.runFor(kSettleSeconds);
+    closeAll(rig);
+}
 
 const std::vector<WindowOpening>& everyWindow() {
     using routes::Army;

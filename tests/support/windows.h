@@ -45,6 +45,10 @@ const std::vector<WindowOpening>& sellingWindows();
 /// Computer players enough for every leaderboard to hold more rows than a board shows (`kMostBoardRows`).
 void crowdTheBoards(ServerRig& rig);
 
+/// A squad on its way to gather at the nearest resource point of level 1, whose guard it fights on arrival, unless a
+/// march is under way already.
+void oneMarchUnderWay(ClientRig& rig);
+
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
 /// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
