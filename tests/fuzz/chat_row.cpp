@@ -159,11 +159,20 @@ void chatRow(Bytes input) {
     for (const Handle<ChatList>& list : client->lists) list->setVisible(false);
     const Handle<ChatList>& list = client->lists.at(static_cast<std::size_t>(tab) - 1);
     list->setVisible(true);
+    // The server numbers its lines: each input is a line the channel has not had, which must get a row.
+    static std::int64_t lastId = 0;
+    message.id = ++lastId;
     Client::push(tab, message);
     Client::frames(12);
     const ChatRows& rows = *list->list();
     const Handle<ChatInfoItem> shown = rows.rowAt(static_cast<int>(rows.getDataList().size()) - 1);
     breaks(!shown || shown->chatInfo()->id != message.id);
+    // The same line pushed again, as after a reconnection, leaves the list as it was.
+    const ChatInfoPtr last = rows.getDataList().back().message;
+    const std::size_t count = rows.getDataList().size();
+    Client::push(tab, message);
+    Client::frames(2);
+    breaks(rows.getDataList().size() != count || rows.getDataList().back().message != last);
     std::vector<Handle<Node>> targets{shown->child<Node>("chatHeader")};
     collectLinks(*shown->child<Node>("chatContent"), targets);
     const Scene& scene = *Director::get().getRunningScene();
