@@ -22,8 +22,8 @@ void ChatQueue::append(std::vector<ChatMessage> messages) {
     // A line that came before, in this push or an earlier one, is not shown twice.
     dropHeld(messages, infos);
     std::ranges::stable_sort(messages, {}, &ChatMessage::id);
-    const auto [first, last] = std::ranges::unique(messages, {}, &ChatMessage::id);
-    messages.erase(first, last);
+    const auto sameLine = [](const ChatMessage& a, const ChatMessage& b) { return a.id == b.id; };
+    messages.erase(std::unique(messages.begin(), messages.end(), sameLine), messages.end());
     added.clear();
     for (ChatMessage& message : messages) added.push_back(std::make_shared<ChatInfo>(ChatInfo{std::move(message)}));
     infos.insert(infos.end(), added.begin(), added.end());
