@@ -21,6 +21,7 @@ void SocketAdapter::check() {
 }
 
 void SocketAdapter::send(ByteArray body, int channel, Callback<ByteArray&> onReply) {
+    if (sending) sending(channel, body);
     if (!socket_) return;
     replyHandlers_[++lastRequestId_] = std::move(onReply);
     socket_->write(protocol::Frame{channel, lastRequestId_, std::move(body)}.encode().bytes());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
 
     /// Whether a reply or push of the server is being handled now, on any connection.
     static bool isDelivering() { return deliveries_ > 0; }
+
+    /// Told of every request's channel and body as it is handed to a connection, connected or not (the fuzzer reads
+    /// what a tap asked for).
+    static inline std::function<void(int channel, const ByteArray& body)> sending;
 
 private:
     enum class Phase { Connecting, Connected, Secure };

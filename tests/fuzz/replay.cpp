@@ -1,14 +1,38 @@
 // Feeds every kept input of tests/fuzz/corpus to its decoder, the folder naming the decoder. A fault aborts, and so
 // does a folder that names no decoder or a decoder without a folder.
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/decoders.h"
+
+namespace {
+
+/// The input being fed, which a fault names before the process ends.
+std::string feeding;
+
+/// Allocates nothing, as a signal's handler must not.
+void say(std::string_view text) {
+    (void)!write(STDERR_FILENO, text.data(), text.size());
+}
+
+void nameTheInput(int signal) {
+    say("fault while feeding ");
+    say(feeding);
+    say(" (after the inputs before it in the folder)\n");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -17,6 +41,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path corpus = argv[1];
+    // Each decoder's count is said as soon as it is done, and kept even when a later input aborts.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::signal(SIGABRT, nameTheInput);
     int failures = 0;
     for (const auto& folder : fs::directory_iterator{corpus}) {
         bool known = false;
@@ -38,6 +65,7 @@ int main(int argc, char** argv) {
         for (const auto& file : fs::directory_iterator{folder}) {
             std::ifstream in{file.path(), std::ios::binary};
             const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{in}, {}};
+            feeding = file.path().string();
             morvask::fuzz::feed(decoder, bytes);
             ++inputs;
         }

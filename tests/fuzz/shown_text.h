@@ -21,7 +21,8 @@ bool isWholeSize(Size size);
 void textLayout(Bytes input);
 
 /// A row of the chat lists: the first byte chooses the list and whether the line is the player's own, the rest is the
-/// line as the server sends it.
+/// line as the server sends it. The row is made alone, then the line is pushed into its list after the lines before it
+/// and tapped there, on the sender's name and on each link.
 void chatRow(Bytes input);
 
 }  // namespace morvask::fuzz

@@ -81,7 +81,7 @@ struct Census {
     friend bool operator==(const Census& a, const Census& b) {
         constexpr int kDriftNodes = 4;
         constexpr int kDriftOthers = 2;
-        // The most that a window's hundred rounds leave is about 100 KB (the alliance chat), a battle's 10 KB.
+        // A hundred rounds of the alliance chat, or of a battle, leave about 10 KB.
         constexpr std::int64_t kDriftBytes = std::int64_t{256} << 10;
         return std::abs(a.nodes - b.nodes) <= kDriftNodes && std::abs(a.listeners - b.listeners) <= kDriftOthers &&
                std::abs(a.timers - b.timers) <= kDriftOthers && std::abs(a.textures - b.textures) <= kDriftOthers &&

@@ -26,6 +26,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "base/stand_in_contract.h"
 #include "base/string_utils.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/dev_server.h"
@@ -54,6 +55,7 @@
 #include "game/store/iap_mgr.h"
 #include "game/store/store_requests.h"
 #include "platform/disk.h"
+#include "platform/http_client.h"
 #include "platform/phone/cashier.h"
 #include "rules/props/prop_table.h"
 #include "screens/battle/fight_window.h"
@@ -325,11 +327,13 @@ std::string openStore(SecondClientSide& side, const Words&) {
     return {};
 }
 
-/// A tap on the store's first pack: the store takes the payment as the finger lifts. "buy\tpause" stops right after
-/// that, before the frame in which the store reports the purchase, and waits to be killed there.
+/// A tap on the store's first pack. The App Store takes the payment as the finger lifts: "buy\tpause" stops right
+/// after that, before the frame in which the store reports the purchase, and waits to be killed there. Another build's
+/// store pays by sending its notice to the game server, which the harness hears.
 std::string buyDiamonds(SecondClientSide& side, const Words& words) {
     Stage& stage = side.stage();
     const auto before = PlayerInstance::get().getDiamond();
+    const bool isAppStore = curPlatform() == TargetPlatform::Ios;
     const std::size_t payments = Cashier::get().callsOf("paymentWithProduct").size();
     const bool pauses = words.size() > 1 && words[1] == "pause";
     if (pauses) {
@@ -339,10 +343,12 @@ std::string buyDiamonds(SecondClientSide& side, const Words& words) {
     } else {
         stage.tap(firstPackName());
     }
-    if (Cashier::get().callsOf("paymentWithProduct").size() != payments + 1)
-        throw std::runtime_error{"the tap on the pack paid nothing"};
-    const fs::path folder = side.rig().device.dataFolder;
-    writeFileAtomically(folder / kPaymentsFile, std::to_string(paymentsIn(folder) + 1));
+    if (isAppStore) {
+        if (Cashier::get().callsOf("paymentWithProduct").size() != payments + 1)
+            throw std::runtime_error{"the tap on the pack paid nothing"};
+        const fs::path folder = side.rig().device.dataFolder;
+        writeFileAtomically(folder / kPaymentsFile, std::to_string(paymentsIn(folder) + 1));
+    }
     if (pauses) std::this_thread::sleep_for(std::chrono::seconds{60});
     side.waitRealTime([before] {
         return PlayerInstance::get().getDiamond() > before && DataStorage::getIapReceipts(UserInfo::get().id).empty();
@@ -787,6 +793,8 @@ protected:
     Operation updateOperation(UpdateFault fault = UpdateFault::None);
     enum class PurchaseFault { None, CreditsTwice, LeftUnfinished, StoreForgets };
     Operation purchaseOperation(PurchaseFault fault = PurchaseFault::None);
+    /// A purchase in a build whose store tells the game server by a notice of its own; only `CreditsTwice` applies.
+    Operation noticedPurchaseOperation(PurchaseFault fault = PurchaseFault::None);
     Operation drawOperation();
     Operation guideOperation();
     Operation mailOperation();
@@ -961,7 +969,7 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
                     Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
                 });
                 // A server that credits a receipt again when the client, not having heard, sends it again.
-                server->faults.creditsReceiptsAgain = fault == PurchaseFault::CreditsTwice;
+                server->faults.creditsPaymentsAgain = fault == PurchaseFault::CreditsTwice;
             },
         .before =
             [this, state, folder](int) {
@@ -994,6 +1002,73 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
             if (gained == 0 && !state->hasPaid && !answered) return {};
             return fmt::format("{}the purchase credited {} diamonds, where a pack is {}",
                                state->hasPaid ? "the player paid, and " : "", gained, state->pack);
+        },
+    };
+}
+
+Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
+    struct State {
+        std::int64_t gems = 0;
+        std::int64_t pack = 0;
+        /// The notices that the server has accepted in this trial.
+        std::vector<std::string> notices;
+    };
+    auto state = std::make_shared<State>();
+    const bool isCreditedTwice = fault == PurchaseFault::CreditsTwice;
+    return {
+        .name = isCreditedTwice ? "purchase by a store's notice credited twice" : "purchase by a store's notice",
+        .options = {.platform = TargetPlatform::Android, .store = SDKType::PLATFORM_UC},
+        .prepare =
+            [this, state, isCreditedTwice] {
+                server.as(victimId, [](Context context) {
+                    Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
+                });
+                server->faults.creditsPaymentsAgain = isCreditedTwice;
+                server->heard = [state](const devserver::HttpListener::Request& request,
+                                        const devserver::HttpListener::Response& response) {
+                    if (request.path == stand_in::kPaymentPath && response.status == 200)
+                        state->notices.push_back(request.body);
+                };
+            },
+        .before =
+            [this, state](int) {
+                state->gems = onVictim([](Player& player) { return player.profile().gems; });
+                state->notices.clear();
+            },
+        .ready = "store",
+        .command = [](int) { return std::string{"buy"}; },
+        // The moment the server has credited the payment, before the client has heard.
+        .isWorstMoment = [state] { return !state->notices.empty(); },
+        // A store sends its notice again until it sees it accepted, and the kill may have taken the acceptance with
+        // it: each notice comes once more. The first trial, run whole, learns what a pack gives.
+        .afterKill =
+            [this, state](int trial) {
+                if (trial == 0) return;
+                const std::vector<std::string> notices = state->notices;
+                for (const std::string& notice : notices) {
+                    std::optional<bool> isAccepted;
+                    HttpClient::get().send({.url = server->httpAddress() + std::string{stand_in::kPaymentPath},
+                                            .onText = {this, [&isAccepted] { isAccepted = true; }},
+                                            .onFailure = {this, [&isAccepted] { isAccepted = false; }},
+                                            .jsonBody = notice});
+                    runUntil("the repeated notice's answer", [&isAccepted] { return isAccepted.has_value(); });
+                    if (!*isAccepted) ADD_FAILURE() << "the server refused a notice that it had accepted";
+                }
+                state->notices = notices;
+            },
+        .check = [this, state](int trial, bool, SecondClient& restarted) -> std::string {
+            const std::int64_t gems = onVictim([](Player& player) { return player.profile().gems; });
+            const std::int64_t gained = gems - state->gems;
+            if (trial == 0) state->pack = gained;
+            if (state->pack <= 0) return "the whole purchase credited nothing";
+            if (const std::string shown = restarted.ask("diamonds?"); shown != std::to_string(gems))
+                return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
+            // One notice a payment, each credited once however often it comes.
+            const auto paid = static_cast<std::int64_t>(std::min<std::size_t>(state->notices.size(), 1));
+            if (state->notices.size() > 1) return fmt::format("one tap sent {} notices", state->notices.size());
+            if (gained == paid * state->pack) return {};
+            return fmt::format("{}the purchase credited {} diamonds, where a pack is {}",
+                               paid ? "the store was paid, and " : "", gained, state->pack);
         },
     };
 }
@@ -1256,6 +1331,11 @@ TEST_F(KilledClient, APurchaseIsCreditedOnce) {
     EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
 }
 
+TEST_F(KilledClient, APurchaseByAStoresNoticeIsCreditedOnce) {
+    auto operation = noticedPurchaseOperation();
+    EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
+}
+
 TEST_F(KilledClient, ADrawIsChargedOnceAndItsPrizeIsInTheBag) {
     auto operation = drawOperation();
     EXPECT_THAT(tryKilling(operation, trialsOfEach()), testing::IsEmpty());
@@ -1312,6 +1392,11 @@ TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
     auto operation = purchaseOperation(PurchaseFault::CreditsTwice);
     // The sixth is killed the moment the server has credited it.
     EXPECT_THAT(tryKilling(operation, 6), testing::Contains(testing::HasSubstr("the purchase credited")));
+}
+
+TEST_F(KilledClient, CatchesAPurchaseByAStoresNoticeCreditedTwice) {
+    auto operation = noticedPurchaseOperation(PurchaseFault::CreditsTwice);
+    EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
 }
 
 TEST_F(KilledClient, CatchesAPurchaseThatIsNeverFinished) {

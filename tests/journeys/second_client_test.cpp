@@ -1,9 +1,12 @@
-// The second client keeps time as a device does, whatever the test's own process is doing meanwhile.
+// The second client keeps time as a device does, whatever the test's own process is doing meanwhile, and watches its
+// connection as the game does after a login.
 
 #include <chrono>
 #include <sstream>
 #include <thread>
 
+#include "game/connection/heart_beater.h"
+#include "protocol/login/login.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
 
@@ -26,6 +29,13 @@ TEST_F(SecondClientClock, RunsNoFasterThanTheWallWhileTheTestPollsNothing) {
     ASSERT_GE(wall, std::chrono::milliseconds{kBusy}.count());
     // One frame's step may be ahead.
     EXPECT_LE(game, wall + 1000 / kFramesPerSecond + 1) << "the game's clock ran ahead of the wall";
+}
+
+TEST_F(SecondClientClock, BeatsItsHeartOnceLoggedIn) {
+    SecondClient other{*this, server, "other"};
+    const int before = server.count<protocol::HeartBeat>();
+    other.runFor(HeartBeater::HEART_BEAT_CHECK_INTERVAL_SEC + 1);
+    EXPECT_GT(server.count<protocol::HeartBeat>(), before);
 }
 
 }  // namespace

@@ -21,10 +21,12 @@
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
 #include "game/connection/connection.h"
+#include "game/connection/net_detector.h"
 #include "game/connection/net_manager.h"
 #include "game/data_requires.h"
 #include "game/login/server_list_mgr.h"
 #include "game/player/user_info.h"
+#include "game/sdk/abstract_sdk_delegate.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/arena_routes.h"
@@ -389,6 +391,16 @@ protected:
     }
 
     void loginTo(int port, const std::string& device) {
+        // A build with a store logs in to its store first, as the login view has it do.
+        if (auto* sdk = SDK_Delegate(); sdk && sdk->getAccessToken().empty()) {
+            waitRealTime([sdk] { return sdk->getIsInited(); });
+            bool isSdkLoggedIn = false;
+            Owner waitingForTheStore;
+            sdk->addEventListener(sdk->EVT_TYPE_LOGIN_SUCCESS, &waitingForTheStore,
+                                  [&isSdkLoggedIn] { isSdkLoggedIn = true; });
+            sdk->doLogin();
+            waitRealTime([&isSdkLoggedIn] { return isSdkLoggedIn; });
+        }
         ServerListMgr::get().serverListHandler(
             {.serverList = {{.id = 1, .name = "Test", .ip = "127.0.0.1", .port = port}}});
         NetManager& net = NetManager::get();
@@ -403,6 +415,8 @@ protected:
         net.addEventListener(NET_LOGIN_SUCC, &waiting, [&loggedIn] { loggedIn = true; });
         net.loginServer();
         waitRealTime([&] { return loggedIn; });
+        // As after the login view's: the heartbeat runs, and a lost connection is repaired.
+        if (auto* detector = NetDetector::find()) detector->start();
         waitForRest();
     }
 
@@ -581,7 +595,12 @@ void SecondClientServes::TestBody() {
         std::ifstream in{std::filesystem::path{parts.at(2)}.replace_filename("update.pem")};
         return std::string{std::istreambuf_iterator<char>{in}, {}};
     }();
-    if (!parts.at(4).empty()) device.dataFolder = parts[4];
+    if (!parts.at(4).empty()) {
+        device.dataFolder = parts[4];
+        // The device's key ring outlives the process too: what is kept there goes into the files kept where no ring
+        // answers (the store's account among them).
+        keyRing->answers = false;
+    }
     settings.platform = static_cast<TargetPlatform>(std::stoi(parts.at(5)));
     if (const int store = std::stoi(parts.at(6))) settings.store = static_cast<SDKType>(store);
     if (parts.at(7) == "1") device.writeRecord = writeTorn;

@@ -32,8 +32,9 @@ T& require(T* found, ReturnCode otherwise) {
 
 /// Faults that the server makes only when a test turns them on, to show that the test catches them.
 struct DeliberateFaults {
-    /// A store's receipt is credited each time it comes, as by a server that keeps no note of what it has credited.
-    bool creditsReceiptsAgain = false;
+    /// A payment is credited each time it comes, an App Store receipt or a store's notice, as by a server that keeps
+    /// no note of what it has credited.
+    bool creditsPaymentsAgain = false;
 };
 
 /// One request or tick: all of it happens, or none.

@@ -57,7 +57,11 @@ void DevServer::poll(int waitMillis) {
             sessions_.erase(connection);
         }
     }
-    http_.poll([this](const HttpListener::Request& request) { return answer(request); });
+    http_.poll([this](const HttpListener::Request& request) {
+        HttpListener::Response response = answer(request);
+        if (heard) heard(request, response);
+        return response;
+    });
     flush();
 }
 

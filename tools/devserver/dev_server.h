@@ -54,6 +54,8 @@ public:
 
     /// Asked about every request with its channel and its body, when set.
     std::function<Fault(ChannelIds, const ByteArray&)> interfere;
+    /// Told of every web request and its answer, when set.
+    std::function<void(const HttpListener::Request&, const HttpListener::Response&)> heard;
     /// From the options; for the players made from now on.
     NewPlayers newPlayers;
     /// All off, unless a test turns one on.

@@ -6,8 +6,24 @@ namespace morvask {
 
 using protocol::ChatMessage;
 
+namespace {
+
+/// Takes out of `messages` those that `infos` holds already; whether there were any.
+bool dropHeld(std::vector<ChatMessage>& messages, const std::deque<ChatInfoPtr>& infos) {
+    const auto isHeld = [&](const ChatMessage& message) {
+        return std::ranges::any_of(infos, [&](const ChatInfoPtr& info) { return info->id == message.id; });
+    };
+    return std::erase_if(messages, isHeld) > 0;
+}
+
+}  // namespace
+
 void ChatQueue::append(std::vector<ChatMessage> messages) {
+    // A line that came before, in this push or an earlier one, is not shown twice.
+    dropHeld(messages, infos);
     std::ranges::stable_sort(messages, {}, &ChatMessage::id);
+    const auto sameLine = [](const ChatMessage& a, const ChatMessage& b) { return a.id == b.id; };
+    messages.erase(std::unique(messages.begin(), messages.end(), sameLine), messages.end());
     added.clear();
     for (ChatMessage& message : messages) added.push_back(std::make_shared<ChatInfo>(ChatInfo{std::move(message)}));
     infos.insert(infos.end(), added.begin(), added.end());
@@ -16,10 +32,7 @@ void ChatQueue::append(std::vector<ChatMessage> messages) {
 }
 
 void ChatQueue::merge(std::vector<ChatMessage> messages) {
-    const auto isHeld = [this](const ChatMessage& message) {
-        return std::ranges::any_of(infos, [&](const ChatInfoPtr& info) { return info->id == message.id; });
-    };
-    const bool overlaps = std::erase_if(messages, isHeld) > 0;
+    const bool overlaps = dropHeld(messages, infos);
     if (!overlaps && !infos.empty() && !messages.empty() &&
         std::ranges::min(messages, {}, &ChatMessage::id).id != infos.back()->id + 1) {
         infos.clear();

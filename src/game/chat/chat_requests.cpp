@@ -9,8 +9,10 @@ namespace {
 using namespace protocol;
 
 void receive(ChatQueue ChatManager::*channel, std::vector<ChatMessage> messages, const Event<>& event) {
-    (ChatManager::get().*channel).append(std::move(messages));
-    ChatManager::get().dispatchEvent(event);
+    ChatQueue& queue = ChatManager::get().*channel;
+    queue.append(std::move(messages));
+    // A push of lines already held changes nothing that shows them.
+    if (!queue.added.empty()) ChatManager::get().dispatchEvent(event);
 }
 
 }  // namespace

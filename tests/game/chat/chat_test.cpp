@@ -68,13 +68,33 @@ TEST(ChatQueue, FetchContinuesOrReplacesWhatIsHeld) {
 
 TEST(ChatQueue, PushSaysWhatItAddedAndDropped) {
     ChatQueue queue;
-    queue.append(messagesOf(Ids(49, 1)));
+    queue.append(messagesOf(idsFrom(1, 49)));
     EXPECT_EQ(queue.removedLength, 0);
     queue.append(messagesOf({52, 50, 51}));
     EXPECT_EQ(queue.infos.size(), 50U);
     EXPECT_EQ(queue.removedLength, 2);
     EXPECT_THAT(idsOf(queue.added), ElementsAre(50, 51, 52));
     EXPECT_EQ(queue.added.back(), queue.infos.back());
+}
+
+// As a push repeated after the connection came back would: each line is held and shown once.
+TEST(ChatQueue, PushLeavesOutTheLinesThatItRepeats) {
+    const struct {
+        Ids held, pushed, expected, added;
+    } cases[] = {
+        {{1, 2}, {1, 2}, {1, 2}, {}},
+        {{1, 2}, {2, 3, 3}, {1, 2, 3}, {3}},
+        {{}, {4, 4}, {4}, {4}},
+        {idsFrom(1, 50), {1, 51}, idsFrom(2, 51), {51}},
+    };
+    for (const auto& [held, pushed, expected, added] : cases) {
+        ChatQueue queue;
+        queue.append(messagesOf(held));
+        queue.append(messagesOf(pushed));
+        EXPECT_EQ(idsOf(queue.infos), expected);
+        EXPECT_EQ(idsOf(queue.added), added);
+        EXPECT_EQ(queue.removedLength, std::ssize(held) + std::ssize(added) - std::ssize(expected));
+    }
 }
 
 class ChatTest : public GameTest {

@@ -55,7 +55,8 @@ std::string takePayment(Context world, const HttpListener::Request& request) {
     const auto payment = Json::parse(request.body).as<stand_in::Payment>();
     const Context buyer = world.as(payment.playerId().value_or(0));
     require(isHuman(buyer) && !payment.orderId.empty(), ReturnCode::PLAYER_NOT_FOUND);
-    if (world.store().findName(kOrders, payment.orderId)) return "ok";
+    if (world.store().findName(kOrders, payment.orderId) && !world.transaction().faults.creditsPaymentsAgain)
+        return "ok";
     world.store().setName(kOrders, payment.orderId, buyer.playerId());
 
     buyer.advance();
@@ -91,7 +92,7 @@ PayGoods::Reply checkReceipt(Context context, const PayGoods& request) {
 
     if (const auto credited = context.store().findName(kTransactions, receipt->transactionId)) {
         require(*credited == context.playerId(), PayGoods::kRejected);
-        if (!context.transaction().faults.creditsReceiptsAgain) return {};
+        if (!context.transaction().faults.creditsPaymentsAgain) return {};
     }
     context.store().setName(kTransactions, receipt->transactionId, context.playerId());
     context.advance();
