@@ -183,7 +183,12 @@ protected:
                 act();
             }
             noteWhereItIs();
-            if (guideEnd_ < 0 && !guide::isRunning()) guideEnd_ = step;
+            // A lost connection stops the guide at the login view, and the next login leads it on.
+            if (guide::isRunning()) {
+                guideEnd_ = -1;
+            } else if (guideEnd_ < 0) {
+                guideEnd_ = step;
+            }
             checkWindowStack();
             if (HasFailure()) return;
         }
@@ -331,6 +336,7 @@ private:
     bool mayFollowTheGuide() const { return !isKept_ && guide::isRunning(); }
 
     void followTheGuide() {
+        if (!all<CreatePlayerWindow>().empty()) return nameTheCommander();
         const auto mask = BGMgr::get().getHollowMask();
         if (!mask || !mask->getParent() || !mask->followed() || mask->getHollowAreas().size() != 1) return act();
         const HollowMask::Polygon& points = mask->getHollowAreas().front();
@@ -342,6 +348,22 @@ private:
         logInfo("<Monkey>: taps where the guide points, {}", nameOf(*mask->followed()));
         ++guideFollows_;
         tap(middle);
+    }
+
+    /// The guide points at nothing while it asks for the commander's name, nor lets the player on without one: a
+    /// player who follows it types a name that the window takes and confirms it. Random typing seldom gets that far,
+    /// and a game held at the naming for good made no comparison to its end.
+    void nameTheCommander() {
+        const std::string name = fmt::format("pilot{}", below(10000));
+        logInfo("<Monkey>: names the commander {}", name);
+        ++guideFollows_;
+        try {
+            fillIn("roleNameInput", name);
+            tap("roleOk");
+        } catch (const RigError& error) {
+            // A pop-up in the way, or the window on its way out: the next follow tries again.
+            logInfo("<Monkey>: could not name the commander: {}", error.what());
+        }
     }
 
     /// Whether the player is in a battle or naming the commander, which no button leaves before its end. Past the
@@ -541,7 +563,7 @@ private:
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
     int comparisonsBarred_ = 0;
-    /// The first step after which no guide ran.
+    /// The step from which no guide ran, or -1 while it runs.
     int guideEnd_ = -1;
     bool mayCut_ = false;
     int cutsSinceLogin_ = 0;
@@ -690,6 +712,10 @@ constexpr std::array kKeptGames{
         "a tip that came while the question to skip the guide was closing led on to a pointer into the hangar that "
         "the skip was closing",
         TargetPlatform::Ios},
+    KeptGame{25347, 300,
+             "skipping the guide during its campaign battle closed the battle window, and the result that the server "
+             "had settled was lost",
+             TargetPlatform::Desktop},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

@@ -56,6 +56,7 @@ void FightWindow::onEnter() {
 void FightWindow::onExit() {
     player_.stopPlay();
     music_.restore();
+    dispatchEvent(EVENT_LEFT);
 }
 
 void FightWindow::initFightData(const BattleRecord& record) {

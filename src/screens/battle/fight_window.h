@@ -12,6 +12,8 @@ namespace morvask {
 class FightWindow : public AbstractFullScreenWindow, public FightScene {
 public:
     static constexpr const char* kClassName = "fightWindow";
+    /// Raised on the window as it leaves the scene, whether or not its battle has been played to the end.
+    static constexpr Event<> EVENT_LEFT{"event_fight_window_left"};
 
     FightWindow();
 

@@ -342,6 +342,28 @@ TEST_F(FightEntries, ABattleWhoseWindowWasClosedLeavesTheNextOneAlone) {
     expectNoTraceOfABattle();
 }
 
+TEST_F(FightEntries, ABattleClosedBeforeItsEndKeepsTheResultThatTheServerSettled) {
+    const auto squad = givenAVeteran();
+    // As skipping the guide pops every window, and as a scene's windows go without their effects.
+    const std::vector<std::pair<const char*, std::function<void()>>> closers{
+        {"popped", [] { WindowManager::popAll(); }},
+        {"removed", [] { WindowManager::clear(); }},
+    };
+    for (const auto& [how, close] : closers) {
+        SCOPED_TRACE(how);
+        completed.clear();
+        enter(routes::ChapterFight{1, squad});
+        ASSERT_EQ(topWindow(), "fightWindow");
+        close();
+        runFor(kPopUpSeconds);
+        EXPECT_TRUE(all<FightResultPanel>().empty());
+        expectNoTraceOfABattle();
+        EXPECT_EQ(BattlesInfoMgr::get().getStar(1), 3);
+        EXPECT_THAT(completed, ElementsAre(FIGHT_TYPE_CHAPTER));
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
 /// Keeps what the entries hand to the guide.
 class HoldingStep : public AbstractGuideStep {
 public:

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/director.h"
+#include "game/award/award_data_decoder.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/connection/net_manager.h"
 #include "game/error_code.h"
@@ -122,6 +123,23 @@ void AbstractEnterFightPlayCommand::onLoaded() {
         // When something else has closed the window, this is the end of a later battle.
         window_ ? quitFightHandler(endData) : removeFromParent();
     });
+    // Once the frame that closed it is over, so that the entry does not end in the middle of what closed the window.
+    listen(*window, FightWindow::EVENT_LEFT, [this] {
+        timeout({this, &AbstractEnterFightPlayCommand::settleUnseen}, 0);
+    });
+}
+
+void AbstractEnterFightPlayCommand::settleUnseen() {
+    // Something closed the window before the battle's end, as skipping the guide closes every window. The server has
+    // settled the battle with its reply, so the models take its result although the player has not seen it.
+    CommonBroadcast::get().removeEventListenersOf(this);
+    if (const std::optional<EndData>& endData = fightData_.endData) {
+        updateData(*endData);
+        if (!isAwardGranted_) AwardDataDecoder::addAWard(endData->awardData);
+    }
+    CommonBroadcast::get().dispatchEvent(EVENT_FIGHT_COMPLETE, fightType_);
+    ResLoader::get().unloadReses(loaded_);
+    openChoice(std::nullopt);
 }
 
 void AbstractEnterFightPlayCommand::switchFightWindow(const std::shared_ptr<FightWindow>& window) {
@@ -132,6 +150,7 @@ void AbstractEnterFightPlayCommand::switchFightWindow(const std::shared_ptr<Figh
 
 void AbstractEnterFightPlayCommand::quitFightHandler(const std::optional<EndData>& endData) {
     CommonBroadcast::get().removeEventListenersOf(this);
+    if (window_) window_->removeEventListenersOf(this);
     if (endData) updateData(*endData);
     showEndTip(endData);
 }

@@ -64,6 +64,8 @@ private:
     void fail(ReturnCode state);
     void stopWatchingSocket();
     void onLoaded();
+    /// The window has gone before the battle's end.
+    void settleUnseen();
     void quitFightWindow();
 
     FightType fightType_;
