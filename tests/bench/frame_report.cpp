@@ -14,8 +14,10 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <ranges>
 #include <sstream>
 
@@ -71,16 +73,39 @@ constexpr int kFramesPerScene = 600;
 constexpr double kBattleSeconds = 2;
 constexpr double kSettleSeconds = 1;
 
-/// A number of milliseconds, or the start figure of the bench.json at that path.
-double startReferenceFrom(const std::string& given) {
-    size_t used = 0;
-    try {
-        const double millis = std::stod(given, &used);
-        if (used == given.size()) return millis;
-    } catch (const std::invalid_argument&) {
+/// What the start is judged against: the client's own start of an earlier build on the same machine.
+///
+/// The start judged is the client's: from its first line to the login view, without the loading of this program and
+/// the development server's building of its world, which a phone's start does not do and which grows with the
+/// server's content (`client_start_cpu_ms`). The process's whole start is printed beside it (`start_cpu_ms`).
+struct StartReference {
+    /// Given as a number, or read from that build's bench.json.
+    std::optional<double> millis;
+    /// That build's morvask-bench, whose starts are measured side by side with this one's, one after the other, so that
+    /// what else the machine does weighs on both alike. It must answer `--start-once` as this program does.
+    std::string program;
+
+    /// A number of milliseconds, a bench.json, or a program.
+    static StartReference from(const std::string& given) {
+        size_t used = 0;
+        try {
+            const double millis = std::stod(given, &used);
+            if (used == given.size()) return {.millis = millis};
+        } catch (const std::invalid_argument&) {
+        }
+        if (!std::filesystem::is_regular_file(given)) {
+            throw std::runtime_error{fmt::format("the start's reference {} is no number and no file", given)};
+        }
+        if (access(given.c_str(), X_OK) == 0) return {.program = std::filesystem::absolute(given).string()};
+        const std::optional<double> millis = Json::parse(readWholeFile(given)).optional<double>("client_start_cpu_ms");
+        if (!millis) {
+            throw std::runtime_error{fmt::format(
+                "{} holds no client_start_cpu_ms: measure that build side by side, --start-reference=ITS_MORVASK_BENCH",
+                given)};
+        }
+        return {.millis = millis};
     }
-    return Json::parse(readWholeFile(given)).at("start_cpu_ms").as<double>();
-}
+};
 
 /// What one run measures: everything, or, to profile a part of it (under callgrind, say), only the scenes and windows
 /// named with `--only=base,chat,vip` ("start" for the start alone), each scene for `--frames=N` frames. Such a run
@@ -92,7 +117,7 @@ double startReferenceFrom(const std::string& given) {
 struct Selection {
     std::vector<std::string> names;
     int frames = kFramesPerScene;
-    std::optional<double> startReference;
+    std::optional<StartReference> startReference;
 
     bool isWhole() const { return names.empty(); }
     bool wants(std::string_view name) const { return isWhole() || std::ranges::find(names, name) != names.end(); }
@@ -108,7 +133,7 @@ struct Selection {
             } else if (argument.starts_with("--frames=")) {
                 selection.frames = std::max(2, std::stoi(std::string{argument.substr(9)}));
             } else if (argument.starts_with("--start-reference=")) {
-                selection.startReference = startReferenceFrom(std::string{argument.substr(18)});
+                selection.startReference = StartReference::from(std::string{argument.substr(18)});
             } else {
                 argv[kept++] = argv[i];
             }
@@ -322,15 +347,14 @@ int printEmptyWindowMegabytes() {
     return 0;
 }
 
-/// What a new process of this program prints when run with `flag` alone.
-std::string printedBySelf(std::string_view flag) {
+/// What a new process of `program` prints when run with `flag` alone.
+std::string printedBy(std::string program, std::string_view flag) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) throw std::runtime_error{"cannot make a pipe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string program = "/proc/self/exe";
     std::string argument{flag};
     std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t child = 0;
@@ -343,9 +367,13 @@ std::string printedBySelf(std::string_view flag) {
     close(pipe[0]);
     int status = 0;
     if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error{fmt::format("the process run with {} failed", flag)};
+        throw std::runtime_error{fmt::format("{} run with {} failed", program, flag)};
     }
     return printed;
+}
+
+std::string printedBySelf(std::string_view flag) {
+    return printedBy("/proc/self/exe", flag);
 }
 
 /// The same, measured in a new process of this program, so that nothing this one has loaded counts.
@@ -367,16 +395,25 @@ int printStartMillis() {
     return 0;
 }
 
-/// The starts, the first this process's own and the others each in a new process.
-std::vector<BenchRig::Start> startMillis(BenchRig::Start first) {
-    std::vector<BenchRig::Start> starts{first};
-    while (std::ssize(starts) < kStarts) {
-        std::istringstream printed{printedBySelf(kStartFlag)};
-        BenchRig::Start start;
-        printed >> start.process >> start.client;
-        starts.push_back(start);
+BenchRig::Start startPrintedBy(const std::string& program) {
+    std::istringstream printed{printedBy(program, kStartFlag)};
+    BenchRig::Start start;
+    if (!(printed >> start.process >> start.client)) {
+        throw std::runtime_error{fmt::format("{} printed no start with {}", program, kStartFlag)};
     }
-    return starts;
+    return start;
+}
+
+/// The starts, the first this process's own and the others each in a new process; with a reference program, as many
+/// of its starts, each after one of this program's.
+std::vector<BenchRig::Start> startMillis(BenchRig::Start first, const std::string& referenceProgram,
+                                         std::vector<BenchRig::Start>& referenceStarts) {
+    std::vector<BenchRig::Start> starts{first};
+    while (true) {
+        if (!referenceProgram.empty()) referenceStarts.push_back(startPrintedBy(referenceProgram));
+        if (std::ssize(starts) == kStarts) return starts;
+        starts.push_back(startPrintedBy("/proc/self/exe"));
+    }
 }
 
 /// The alliance that the built-up player leads, with this many members in all: computer players, taken from the
@@ -442,13 +479,17 @@ struct Report {
     double startCpuMillis = 0;
     double clientStartCpuMillis = 0;
     std::vector<BenchRig::Start> starts;
+    /// The reference program's, measured between this program's.
+    std::vector<BenchRig::Start> referenceStarts;
+    /// The client's start that this one's is judged against: given, or the median of `referenceStarts`.
+    std::optional<double> referenceClientStartCpuMillis;
     double memoryMegabytes = 0;
     double battlesPerSecond = 0;
 };
 
-std::vector<double> startsOf(const Report& report, double BenchRig::Start::*part) {
+std::vector<double> startsOf(const std::vector<BenchRig::Start>& starts, double BenchRig::Start::*part) {
     std::vector<double> millis;
-    for (const BenchRig::Start& start : report.starts) millis.push_back(start.*part);
+    for (const BenchRig::Start& start : starts) millis.push_back(start.*part);
     return millis;
 }
 
@@ -583,9 +624,15 @@ Report measureTheGame(const Selection& only) {
     Report report;
     BenchRig rig;
     rig.frames = only.frames;
-    report.starts = only.wants("start") ? startMillis(rig.startCpuMillis()) : std::vector{rig.startCpuMillis()};
-    report.startCpuMillis = percentile(startsOf(report, &BenchRig::Start::process), 0.5);
-    report.clientStartCpuMillis = percentile(startsOf(report, &BenchRig::Start::client), 0.5);
+    const StartReference reference = only.startReference.value_or(StartReference{});
+    report.starts = only.wants("start") ? startMillis(rig.startCpuMillis(), reference.program, report.referenceStarts)
+                                        : std::vector{rig.startCpuMillis()};
+    report.startCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::process), 0.5);
+    report.clientStartCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::client), 0.5);
+    report.referenceClientStartCpuMillis = reference.millis;
+    if (!report.referenceStarts.empty())
+        report.referenceClientStartCpuMillis =
+            percentile(startsOf(report.referenceStarts, &BenchRig::Start::client), 0.5);
     if (only.names == std::vector<std::string>{"start"}) return report;
     const double emptyWindow = only.isWhole() ? emptyWindowMegabytes() : 0;
     rig.waitForLoginView();
@@ -671,10 +718,17 @@ void write(const Report& report, const Selection& only) {
         for (const SceneFigures& scene : report.scenes) value = std::max(value, static_cast<double>(figure(scene)));
         return value;
     };
-    std::cout << fmt::format(
-        "start: {:.1f} ms, the median of {:.1f} ms; from the client's start {:.1f} ms, of {:.1f} ms\n",
-        report.startCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::process), ", "),
-        report.clientStartCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::client), ", "));
+    const auto printStarts = [](std::string_view whose, const std::vector<BenchRig::Start>& starts) {
+        std::cout << fmt::format(
+            "{}: the client's start {:.1f} ms, the median of {:.1f} ms; with the program's loading and the server's "
+            "world {:.1f} ms, of {:.1f} ms\n",
+            whose, percentile(startsOf(starts, &BenchRig::Start::client), 0.5),
+            fmt::join(startsOf(starts, &BenchRig::Start::client), ", "),
+            percentile(startsOf(starts, &BenchRig::Start::process), 0.5),
+            fmt::join(startsOf(starts, &BenchRig::Start::process), ", "));
+    };
+    printStarts("start", report.starts);
+    if (!report.referenceStarts.empty()) printStarts("the reference's start", report.referenceStarts);
     if (!report.scenes.empty()) {
         std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
                                  "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
@@ -696,8 +750,10 @@ void write(const Report& report, const Selection& only) {
     using bench::Target;
     bench::Verdict verdict;
     if (only.isWhole() || only.names == std::vector<std::string>{"start"}) {
-        std::vector<Target> targets{{"start to the login view", report.startCpuMillis, only.startReference, true, "ms",
-                                     1, "it needs --start-reference=MS or the bench.json of the build before"}};
+        std::vector<Target> targets{{"start to the login view", report.clientStartCpuMillis,
+                                     report.referenceClientStartCpuMillis, true, "ms", 1,
+                                     "it needs --start-reference= the build before's morvask-bench, its bench.json "
+                                     "or its client_start_cpu_ms"}};
         if (only.isWhole()) {
             targets.insert(targets.begin(), {{"own work per frame", frameCpu, 0.25, true, "ms"},
                                              {"frame against a bare replay", againstBareGl, 1.05, true, "x"},
@@ -730,7 +786,8 @@ void write(const Report& report, const Selection& only) {
         "  \"start_cpu_ms_each\": [{:.1f}],\n"
         "  \"client_start_cpu_ms\": {:.1f},\n"
         "  \"client_start_cpu_ms_each\": [{:.1f}],\n"
-        "  \"start_reference_ms\": {},\n"
+        "  \"client_start_reference_ms\": {},\n"
+        "  \"client_start_reference_ms_each\": [{:.1f}],\n"
         "  \"memory_mb\": {:.1f},\n"
         "  \"battles_per_s\": {:.0f},\n"
         "  \"windows\": {{\n{}\n  }},\n"
@@ -739,9 +796,10 @@ void write(const Report& report, const Selection& only) {
         "  \"targets_not_judged\": [{}]\n"
         "}}\n",
         frameCpu, againstBareGl, p99, drawCalls, report.windowOpenMillis, report.coldWindowOpenMillis,
-        report.startCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::process), ", "),
-        report.clientStartCpuMillis, fmt::join(startsOf(report, &BenchRig::Start::client), ", "),
-        only.startReference ? fmt::format("{:.1f}", *only.startReference) : "null", report.memoryMegabytes,
+        report.startCpuMillis, fmt::join(startsOf(report.starts, &BenchRig::Start::process), ", "),
+        report.clientStartCpuMillis, fmt::join(startsOf(report.starts, &BenchRig::Start::client), ", "),
+        report.referenceClientStartCpuMillis ? fmt::format("{:.1f}", *report.referenceClientStartCpuMillis) : "null",
+        fmt::join(startsOf(report.referenceStarts, &BenchRig::Start::client), ", "), report.memoryMegabytes,
         report.battlesPerSecond, windowList, coldWindowList,
         fmt::join(verdict.notMet | std::views::transform(quoted), ", "),
         fmt::join(verdict.notJudged | std::views::transform(quoted), ", "));
@@ -760,17 +818,23 @@ void write(const Report& report, const Selection& only) {
 int main(int argc, char** argv) {
     if (argc == 2 && argv[1] == morvask::test::kEmptyWindowFlag) return morvask::test::printEmptyWindowMegabytes();
     if (argc == 2 && argv[1] == morvask::test::kStartFlag) return morvask::test::printStartMillis();
-    const auto only = morvask::test::Selection::takenFrom(argc, argv);
+    std::optional<morvask::test::Selection> only;
+    try {
+        only = morvask::test::Selection::takenFrom(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << "\n";
+        return 2;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The game's figures first: the start counts from the start of the process.
     try {
-        morvask::test::write(morvask::test::measureTheGame(only), only);
+        morvask::test::write(morvask::test::measureTheGame(*only), *only);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";
         return 1;
     }
-    if (only.isWhole()) benchmark::RunSpecifiedBenchmarks();
+    if (only->isWhole()) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

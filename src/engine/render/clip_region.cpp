@@ -11,25 +11,31 @@ Corner between(const Corner& from, const Corner& to, double share) {
 
 }  // namespace
 
-ClipRegion::ClipRegion(PixelSize surface) : bounds_{Vec2{}} {
-    bounds_.include({surface.width, surface.height});
+void ClipStack::reset(PixelSize surface) {
+    levels_.resize(1);
+    levels_[0] = {};
+    levels_[0].bounds.include({surface.width, surface.height});
 }
 
-void ClipRegion::narrowTo(const Corners& rectangle) {
-    bounds_ = bounds_.intersection(boundsOf(rectangle));
+void ClipStack::push(const Corners& rectangle) {
+    Level level = levels_.back();
+    level.bounds = level.bounds.intersection(boundsOf(rectangle));
+    edges_.resize(level.edgeCount);
     const Vec2 centre = (rectangle[0].position + rectangle[2].position) / 2;
     Vec2 from = rectangle.back().position;
     for (const Corner& to : rectangle) {
         Edge edge{from, to.position - from};
         if (edge.depth(centre) < 0) edge.direction = -edge.direction;
-        isUpright_ = isUpright_ && (edge.direction.x == 0 || edge.direction.y == 0);
+        level.isUpright = level.isUpright && (edge.direction.x == 0 || edge.direction.y == 0);
         edges_.push_back(edge);
         from = to.position;
     }
+    level.edgeCount = edges_.size();
+    levels_.push_back(level);
 }
 
-std::span<const Corner> ClipRegion::cutByEdges(std::span<const Corner> polygon) {
-    for (const Edge& edge : edges_) {
+std::span<const Corner> ClipStack::cutByEdges(std::span<const Corner> polygon, std::span<const Edge> edges) {
+    for (const Edge& edge : edges) {
         if (std::ranges::all_of(polygon, [&](const Corner& corner) { return edge.depth(corner.position) >= 0; })) {
             continue;
         }

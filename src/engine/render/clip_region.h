@@ -46,22 +46,35 @@ inline Bounds boundsOf(std::span<const Corner> corners) {
     return bounds;
 }
 
-/// The convex part of the surface that nested rectangle clips leave open.
+/// The convex parts of the surface that nested rectangle clips leave open, the innermost in force.
 ///
-/// Shapes are cut to it before they are batched, so that a clip changes no state of the graphics device.
-class ClipRegion {
+/// Shapes are cut to it before they are batched, so that a clip changes no state of the graphics device. A clip adds
+/// its rectangle's edges to those of the clips around it and takes them away again when it ends, so nesting copies
+/// nothing and a frame's clips reuse the memory of the frames before.
+class ClipStack {
 public:
-    explicit ClipRegion(PixelSize surface);
+    /// The whole surface, with no clip.
+    void reset(PixelSize surface);
+    /// Narrows the region to a rectangle, until `pop`.
+    void push(const Corners& rectangle);
+    /// Keeps the region as it is until `pop`, for a clip that confines drawing by other means.
+    void pushUnchanged() { levels_.push_back(levels_.back()); }
+    /// Gives back the region in force before the last push; the whole surface stays.
+    void pop() {
+        if (levels_.size() > 1) levels_.pop_back();
+    }
+    /// The clips in force.
+    size_t depth() const { return levels_.size() - 1; }
 
-    void narrowTo(const Corners& rectangle);
     /// An upper estimate of the pixels of `bounds` that lie inside; 0 when certainly none do.
-    double visibleArea(const Bounds& bounds) const { return bounds_.intersection(bounds).area(); }
+    double visibleArea(const Bounds& bounds) const { return levels_.back().bounds.intersection(bounds).area(); }
     /// Cuts away what lies outside; `bounds` are the polygon's. The result is `polygon` itself or is valid until the
     /// next call.
     std::span<const Corner> cut(std::span<const Corner> polygon, const Bounds& bounds) {
+        const Level& level = levels_.back();
         // Inside every upright edge is inside the box that they close.
-        if (isUpright_ && bounds_.holds(bounds)) return polygon;
-        return cutByEdges(polygon);
+        if (level.isUpright && level.bounds.holds(bounds)) return polygon;
+        return cutByEdges(polygon, std::span{edges_}.first(level.edgeCount));
     }
 
 private:
@@ -72,12 +85,18 @@ private:
 
         double depth(Vec2 point) const { return direction.x * (point.y - from.y) - direction.y * (point.x - from.x); }
     };
+    struct Level {
+        Bounds bounds{Vec2{}};
+        /// Every rectangle narrowed to so far stood upright, so that the region is `bounds`.
+        bool isUpright = true;
+        /// The first of `edges_` that close the region, those of the clips around it first.
+        size_t edgeCount = 0;
+    };
 
-    std::span<const Corner> cutByEdges(std::span<const Corner> polygon);
+    std::span<const Corner> cutByEdges(std::span<const Corner> polygon, std::span<const Edge> edges);
 
-    Bounds bounds_;
-    /// Every rectangle narrowed to so far stood upright, so that the region is `bounds_`.
-    bool isUpright_ = true;
+    std::vector<Level> levels_{Level{}};
+    /// Those of the levels in force, outermost first; beyond them what ended levels left, to be overwritten.
     std::vector<Edge> edges_;
     std::vector<Corner> cutPolygon_;
     std::vector<Corner> scratch_;

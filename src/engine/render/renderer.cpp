@@ -16,13 +16,13 @@ Paint paintOf(const DrawState& state, Blend blend) {
     return {color, state.gray};
 }
 
-void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> polygon, const Bounds& bounds,
+void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon, const Bounds& bounds,
               const TexturePtr& texture, Paint paint) {
     const double area = region.visibleArea(bounds);
     if (area > 0) batcher.add(region.cut(polygon, bounds), texture, paint, area);
 }
 
-void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> polygon, const TexturePtr& texture,
+void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon, const TexturePtr& texture,
               Paint paint) {
     addShape(batcher, region, polygon, boundsOf(polygon), texture, paint);
 }
@@ -30,12 +30,11 @@ void addShape(Batcher& batcher, ClipRegion& region, std::span<const Corner> poly
 }  // namespace
 
 struct Renderer::Clip {
-    ClipRegion region;
     /// In force around this clip.
     StencilUse stencil;
 };
 
-Renderer::Renderer() : batcher_{std::make_unique<Batcher>()} {
+Renderer::Renderer() : region_{std::make_unique<ClipStack>()}, batcher_{std::make_unique<Batcher>()} {
     beginFrame({1, 1}, {});
 }
 
@@ -44,7 +43,7 @@ Renderer::~Renderer() = default;
 void Renderer::beginFrame(Size designSize, PixelSize surface) {
     pixelScale_ = {surface.width / designSize.width, surface.height / designSize.height};
     clips_.clear();
-    clips_.push_back({ClipRegion{surface}, {}});
+    region_->reset(surface);
     batcher_->begin(surface);
 }
 
@@ -69,7 +68,7 @@ FrameStats Renderer::stats() const {
 }
 
 bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
-    return clips_.back().region.visibleArea(boundsOf(cornersOf(toPixels(transform), rect))) > 0;
+    return region_->visibleArea(boundsOf(cornersOf(toPixels(transform), rect))) > 0;
 }
 
 void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const Quad> quads, Blend blend) {
@@ -95,14 +94,14 @@ void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std:
         } else {
             bounds = boundsOf(polygon);
         }
-        addShape(*batcher_, clips_.back().region, polygon, bounds, texture, paint);
+        addShape(*batcher_, *region_, polygon, bounds, texture, paint);
     }
 }
 
 void Renderer::fillRect(const DrawState& state, const Rect& rect, Color color) {
     const Paint paint = paintOf(state.tinted(color), Blend::Normal);
     if (isUnseen(paint.color.a)) return;
-    addShape(*batcher_, clips_.back().region, cornersOf(toPixels(state.transform), rect), nullptr, paint);
+    addShape(*batcher_, *region_, cornersOf(toPixels(state.transform), rect), nullptr, paint);
 }
 
 void Renderer::fillTriangles(const DrawState& state, std::span<const Vec2> corners, Color color) {
@@ -112,18 +111,19 @@ void Renderer::fillTriangles(const DrawState& state, std::span<const Vec2> corne
     for (; corners.size() >= 3; corners = corners.subspan(3)) {
         std::array<Corner, 3> triangle;
         for (size_t i = 0; i < triangle.size(); ++i) triangle[i].position = transform.apply(corners[i]);
-        addShape(*batcher_, clips_.back().region, triangle, nullptr, paint);
+        addShape(*batcher_, *region_, triangle, nullptr, paint);
     }
 }
 
 void Renderer::pushClipRect(const Transform& transform, const Rect& rect) {
-    clips_.push_back({clips_.back().region, batcher_->stencil()});
-    clips_.back().region.narrowTo(cornersOf(toPixels(transform), rect));
+    clips_.push_back({batcher_->stencil()});
+    region_->push(cornersOf(toPixels(transform), rect));
 }
 
 void Renderer::pushStencil(const std::function<void()>& drawStencil, bool inverted, double alphaThreshold) {
     const StencilUse outer = batcher_->stencil();
-    clips_.push_back({clips_.back().region, outer});
+    clips_.push_back({outer});
+    region_->pushUnchanged();
     // Beyond the buffer's eight bits, and inside a stencil's own shape, a stencil does not clip.
     const auto bit = static_cast<uint8_t>(1U << std::countr_one(outer.testMask));
     if (bit == 0 || outer.writeBit != 0) return;
@@ -137,6 +137,7 @@ void Renderer::pushStencil(const std::function<void()>& drawStencil, bool invert
 void Renderer::popClip() {
     const StencilUse outer = clips_.back().stencil;
     clips_.pop_back();
+    region_->pop();
     if (outer.testMask != batcher_->stencil().testMask) batcher_->setStencil(outer);
 }
 

@@ -11,6 +11,7 @@
 namespace morvask {
 
 class Batcher;
+class ClipStack;
 class GlDevice;
 class Texture;
 
@@ -92,6 +93,7 @@ private:
 
     Vec2 pixelScale_{1, 1};
     std::vector<Clip> clips_;
+    std::unique_ptr<ClipStack> region_;
     std::unique_ptr<Batcher> batcher_;
     std::unique_ptr<GlDevice> device_;
 };
