@@ -10,8 +10,8 @@ ByteRecords::ByteRecords(std::filesystem::path folder, Writer write)
     removeUnfinishedWrites(folder_);
 }
 
-void ByteRecords::storeageData(std::string_view key, const ByteArray& record) {
-    if (staysInside(key) && write_(folder_ / key, viewOf(record))) return;
+void ByteRecords::storeageData(std::string_view key, const ByteArray& record, Flush flush) {
+    if (staysInside(key) && write_(folder_ / key, viewOf(record), flush)) return;
     logError("StorageErr", "cannot store {}", key);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/disk.h"
 #include "platform/key_ring.h"
 
 namespace morvask {
@@ -25,7 +26,7 @@ struct Device {
     std::function<void(const std::string& link)> browser;
     /// How a stored record replaces the one before it; when left empty, in one step (`writeFileAtomically`). Only a
     /// test of what a crash leaves behind puts a faulty way here, to see that the harm is caught.
-    std::function<bool(const std::filesystem::path& file, std::string_view bytes)> writeRecord;
+    std::function<bool(const std::filesystem::path& file, std::string_view bytes, Flush flush)> writeRecord;
 
     /// The real one.
     static Device detect();

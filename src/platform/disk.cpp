@@ -50,7 +50,7 @@ std::string_view viewOf(const ByteArray& buffer) {
     return {reinterpret_cast<const char*>(buffer.bytes().data()), buffer.size()};
 }
 
-bool writeFileAtomically(const fs::path& file, std::string_view bytes) {
+bool writeFileAtomically(const fs::path& file, std::string_view bytes, Flush flush) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
@@ -58,7 +58,7 @@ bool writeFileAtomically(const fs::path& file, std::string_view bytes) {
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
 
-    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+    const bool written = writeAll(descriptor, bytes) && (flush == Flush::BySystem || ::fdatasync(descriptor) == 0);
     if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), file.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;

@@ -45,10 +45,10 @@ auto restore(const std::string& key, Decode decode) -> std::optional<std::invoke
     }
 }
 
-void storeInt(const std::string& key, std::int32_t value) {
+void storeInt(const std::string& key, std::int32_t value, Flush flush = Flush::ToDisk) {
     ByteArray record;
     record.writeInt(value);
-    ByteRecords::get().storeageData(key, record);
+    ByteRecords::get().storeageData(key, record, flush);
 }
 
 std::optional<std::int32_t> restoreInt(const std::string& key) {
@@ -161,7 +161,9 @@ std::optional<AudioStatus> getAudioStatus() {
 }
 
 void putAnnounceSrc(PlayerId userId, std::int32_t checksum) {
-    storeInt(keyOf(userId, kAnnounceSrc), checksum);
+    // Written as the notices open, where a wait for the disk would be felt; lost with a power cut, it only shows the
+    // notices' dot once more.
+    storeInt(keyOf(userId, kAnnounceSrc), checksum, Flush::BySystem);
 }
 
 std::int32_t getAnnounceSrc(PlayerId userId) {

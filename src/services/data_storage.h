@@ -69,7 +69,8 @@ TestSwitchData getTestSwitchData();
 void putAudioStatus(const AudioStatus& status);
 std::optional<AudioStatus> getAudioStatus();
 
-/// The checksum of the announcements that a player last received; 0 when there is none.
+/// The checksum of the announcements that a player last received; 0 when there is none. It outlives a killed process,
+/// not always a power cut.
 void putAnnounceSrc(PlayerId userId, std::int32_t checksum);
 std::int32_t getAnnounceSrc(PlayerId userId);
 

@@ -1,7 +1,10 @@
 #include "ui/layout_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 
 #include "base/json.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/page_view.h"
+#include "platform/files.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
 
@@ -231,6 +235,38 @@ NodePtr build(const Json& json, Node* parent) {
     }
 }
 
+/// A layout file as it was parsed, and what its file on disk was then.
+struct ParsedLayout {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    std::shared_ptr<const Json> description;
+
+    bool isOf(const struct stat& file) const {
+        return description && device == file.st_dev && inode == file.st_ino && size == file.st_size &&
+               modified.tv_sec == file.st_mtim.tv_sec && modified.tv_nsec == file.st_mtim.tv_nsec;
+    }
+};
+
+/// What a layout file describes. A window builds its rows from one file many times, so each file is parsed once for
+/// as long as it stays as it was: an update installed over it, or the file written anew, is read again.
+std::shared_ptr<const Json> describedIn(const std::string& path) {
+    static std::map<std::filesystem::path, ParsedLayout> parsed;
+    const auto file = Files::get().locate(path);
+    struct stat status {};
+    if (!file || ::stat(file->c_str(), &status) != 0) return std::make_shared<const Json>(readJsonResource(path));
+    ParsedLayout& kept = parsed[*file];
+    if (!kept.isOf(status)) {
+        kept = {.device = status.st_dev,
+                .inode = status.st_ino,
+                .size = status.st_size,
+                .modified = status.st_mtim,
+                .description = std::make_shared<const Json>(readJsonResource(path))};
+    }
+    return kept.description;
+}
+
 }  // namespace
 
 std::shared_ptr<Layout> buildLayout(const Json& description) {
@@ -241,7 +277,7 @@ std::shared_ptr<Layout> buildLayout(const Json& description) {
 
 std::shared_ptr<Layout> loadLayout(const std::string& path) {
     try {
-        return buildLayout(readJsonResource(path));
+        return buildLayout(*describedIn(path));
     } catch (const JsonError& error) {
         throw JsonError{fmt::format("{}: {}", path, error.what())};
     }

@@ -26,7 +26,7 @@ TEST_F(LongListJourney, AWindowsLongListAddsTheRowsOutOfSightAtOnce) {
     play();
     given(devserver::seedFullPlayer);
     for (const char* name : {"alliance shop", "alliance science", "hangar production", "blueprints",
-                             "fragment exchange", "time-limited shop", "honour shop", "daily tasks"}) {
+                             "fragment exchange", "time-limited shop", "honour shop", "daily tasks", "arena shop"}) {
         SCOPED_TRACE(name);
         const WindowOpening& window = windowNamed(name);
         closeAll(*this);

@@ -349,7 +349,7 @@ std::map<std::string, SecondClientVerb>& taughtVerbs() {
 /// Writes in place, a byte at a time with a pause between, so that a kill may fall in the middle. The pause is long
 /// enough that a kill sent on seeing the first bytes still lands before the last, however busy the machine: a record
 /// of ten bytes stays torn for a tenth of a second.
-bool writeTorn(const std::filesystem::path& file, std::string_view bytes) {
+bool writeTorn(const std::filesystem::path& file, std::string_view bytes, Flush /*flush*/) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

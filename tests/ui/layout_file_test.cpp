@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/json.h"
 #include "engine/widgets/list_view.h"
+#include "platform/disk.h"
+#include "platform/files.h"
+#include "support/folders.h"
 #include "support/stage.h"
 #include "ui/buttons/button.h"
 
@@ -46,6 +51,31 @@ TEST_F(LayoutFileTest, EveryLayoutOfTheGameLoads) {
         EXPECT_FALSE(shows("??")) << file.path();
         root->removeFromParent();
     }
+}
+
+TEST_F(LayoutFileTest, AFileIsReadOnceForAsLongAsItStaysAsItWas) {
+    const TempFolder update;
+    Files::get().addSearchPath(update.path());
+    const std::string path = "res/uiJson640X960/test/row.json";
+    const auto file = update.path() / path;
+    const auto layout = [](std::string_view part) {
+        return fmt::format(R"({{"size": [100, 50], "children": [{{"name": "{}", "size": [10, 10]}}]}})", part);
+    };
+    ASSERT_TRUE(writeFileAtomically(file, layout("first")));
+    EXPECT_TRUE(loadLayout(path)->findChild("first"));
+
+    // Other bytes in the same file, its time put back: a row built now is built from what was read before.
+    const auto modified = std::filesystem::last_write_time(file);
+    std::ofstream{file, std::ios::binary | std::ios::in} << layout("other");
+    std::filesystem::last_write_time(file, modified);
+    EXPECT_TRUE(loadLayout(path)->findChild("first"));
+
+    // A file installed over it is read again, as is one written in place at another time.
+    ASSERT_TRUE(writeFileAtomically(file, layout("third")));
+    EXPECT_TRUE(loadLayout(path)->findChild("third"));
+    std::ofstream{file, std::ios::binary | std::ios::in} << layout("forth");
+    std::filesystem::last_write_time(file, modified - std::chrono::seconds{5});
+    EXPECT_TRUE(loadLayout(path)->findChild("forth"));
 }
 
 }  // namespace

@@ -164,6 +164,13 @@ void TaskMainNode::revealNext() {
         if (!row || row->isLoaded()) continue;
         row->delayShow();
         row->fadeIn();
+        // Once a row reaches below the foot of the scroll at its top, those still to come are out of sight: they come
+        // at once, rather than a tenth of a second apart for nobody to see.
+        if (row->getPosition().y < scroll_->getInnerContainerSize().height - scroll_->getHeight()) {
+            for (const Handle<TaskItem>& rest : pending_)
+                if (rest) rest->delayShow();
+            pending_.clear();
+        }
         break;
     }
     if (pending_.empty() && revealId_) clearScheduler(*std::exchange(revealId_, std::nullopt));

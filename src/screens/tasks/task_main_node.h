@@ -35,6 +35,7 @@ private:
     Handle<TaskItem> rowFor(int sid, bool finish);
     void placeHeader(Handle<Node>& header, bool wanted, const char* key);
     void addItemToScroll(const std::vector<std::vector<int>>& groups);
+    /// At the page's first showing, the rows in sight come one after another and fade in, and the rest at once.
     void reveal(std::vector<Handle<TaskItem>> rows);
     void revealNext();
 

@@ -2,6 +2,8 @@
 
 #include "devserver/announce/notices.h"
 #include "game/announce/announce_requests.h"
+#include "platform/disk.h"
+#include "services/data_storage.h"
 #include "support/mirror.h"
 
 namespace morvask::test {
@@ -48,6 +50,32 @@ TEST_F(Announcements, ABodyIsKeptUntilTheServerIsAnother) {
     EXPECT_EQ(manager.announceContentBox.getAnnounceContentById(id)->content, "Body");
     manager.init(2);
     EXPECT_FALSE(manager.announceContentBox.getAnnounceContentById(id));
+}
+
+// The notices' window stores what it was sent as it opens: without waiting for the disk, which a killed process does
+// not need, while the settings still wait for it.
+TEST_F(Announcements, WhatWasSeenIsStoredWithoutWaitingForTheDiskAndOutlivesARestart) {
+    std::vector<std::pair<std::string, Flush>> writes;
+    device.writeRecord = [&writes](const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+        writes.emplace_back(file.filename().string(), flush);
+        return writeFileAtomically(file, bytes, flush);
+    };
+    restart();
+    login();
+    run(GetAnnounceInfoCommand{});
+    publish();
+    login();
+    ASSERT_TRUE(manager.judgeIsAnnounceInfo());
+    writes.clear();
+    run(GetAnnounceInfoCommand{});
+    EXPECT_THAT(writes, testing::ElementsAre(testing::Pair(testing::HasSubstr("announce"), Flush::BySystem)));
+
+    DataStorage::putAudioStatus({});
+    EXPECT_EQ(writes.back().second, Flush::ToDisk) << writes.back().first;
+
+    restart();
+    login();
+    EXPECT_FALSE(manager.judgeIsAnnounceInfo()) << "the notices were seen before the restart";
 }
 
 }  // namespace

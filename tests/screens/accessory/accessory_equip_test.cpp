@@ -43,17 +43,54 @@ TEST_F(AccessoryEquip, TheCarouselHasNoEndAndOpensOnTheFirstClass) {
     EXPECT_EQ(view->shownClass(), 1) << "a short drag springs back";
 }
 
+// Only the class on show is built as the window opens; the others as a turn or a drag first brings them in sight.
+TEST_F(AccessoryEquip, AClassIsBuiltWhenItFirstComesInSight) {
+    openAccessories();
+    const auto built = [this] {
+        std::vector<int> classes;
+        for (const Handle<PageItem>& page : all<PageItem>())
+            if (page->isBuilt()) classes.push_back(page->airType());
+        std::ranges::sort(classes);
+        return classes;
+    };
+    EXPECT_EQ(built(), std::vector{1});
+    EXPECT_TRUE(findAll("slot2_1").empty());
+
+    tap("arrowRight");
+    runFor(0.1);
+    EXPECT_EQ(built(), (std::vector{1, 2}));
+
+    // The next class shows beside this one while the finger drags, before it lets go.
+    const Vec2 middle = find("accessoryPages")->getWorldBox().centre();
+    press(middle);
+    for (int x = 10; x <= 100; x += 10) {
+        moveTo(middle - Vec2{x, 0});
+        step();
+    }
+    EXPECT_EQ(built(), (std::vector{1, 2, 3}));
+    EXPECT_TRUE(find("slot3_1")->isVisible());
+    release();
+    runFor(1);
+    EXPECT_EQ(all<AccessoryInfoView>().at(0)->shownClass(), 3);
+}
+
 TEST_F(AccessoryEquip, EachSlotShowsWhatCanBeDoneWithItOnEveryPage) {
     // Level 20: slot types 1 to 3 open. A free gun, a Basic and a Legendary jammer blueprint.
     own({.level = 20, .accessories = {{2, 101, 4, 1}}, .items = {{1003, 1}, {1033, 1}}});
     openAccessories();
     screenshot("accessory/equip_slots");
     for (int airType = 1; airType <= 4; ++airType) {
+        if (airType > 1) {
+            tap("arrowRight");
+            runFor(0.1);
+        }
         EXPECT_EQ(stateOf(airType, 1), State::Empty) << airType;
         EXPECT_EQ(stateOf(airType, 2), State::FreeFits) << airType;
         EXPECT_EQ(stateOf(airType, 3), State::BlueprintFits) << airType;
         for (const int locked : {4, 5, 6}) EXPECT_EQ(stateOf(airType, locked), State::Locked) << airType;
     }
+    tap("arrowRight");
+    runFor(0.1);
     EXPECT_TRUE(find("slot1_2")->child("redTip")->isVisible());
     EXPECT_FALSE(find("slot1_1")->child("redTip")->isVisible());
 
@@ -92,7 +129,11 @@ TEST_F(AccessoryEquip, TheTotalsAreCutNotRounded) {
     EXPECT_EQ(total(AccessoryStat::antiRestraint), "+0.137%") << "0.1375 is cut";
     EXPECT_EQ(total(AccessoryStat::life), "+3.975%") << "2 x 1 x 1.3 + 5 x 0.25 x 1.1";
     EXPECT_EQ(total(AccessoryStat::attack), "+0%");
+    tap("arrowRight");
+    runFor(0.1);
     EXPECT_EQ(textOf(find("class2")->child(fmt::format("total{}", static_cast<int>(AccessoryStat::life)))), "+0%");
+    tap("arrowLeft");
+    runFor(0.1);
 
     // Removing the plating takes its share away.
     choose(find("slot1_1"));
@@ -133,6 +174,7 @@ TEST_F(AccessoryEquip, AnEmptySlotTellsTheWaysToGetOne) {
 TEST_F(AccessoryEquip, ABlueprintMakesTheAccessoryStraightIntoTheSlot) {
     own({.level = 20, .items = {{1003, 1}, {1033, 2}}});
     openAccessories();
+    for (int turn = 0; turn < 2; ++turn) choose("arrowRight");
     choose(find("slot3_3"));
     screenshot("accessory/make_and_install");
     EXPECT_EQ(textOf("bonus1"), "HP +0.625%") << "the best blueprint, at its table value";

@@ -34,8 +34,10 @@ TEST_F(AccessoryGallery, EveryWindowTabAndPopUpFits) {
         const auto window = openAccessories();
         picture(where, "equip");
         popUp(find("slot1_1"), where, "installed");
-        popUp(find("slot4_2"), where, "free_fits");
         popUp(find("slot1_6"), where, "locked");
+        tap("arrowLeft");
+        runFor(0.1);
+        popUp(find("slot4_2"), where, "free_fits");
         window->selectTab(AccessorySystemWindow::kSupplyLineTab);
         picture(where, "supply_line");
         popUp("rules", where, "supply_rules");

@@ -16,6 +16,10 @@ protected:
     void visitEverything(const std::string& name) {
         const auto window = openAccessories();
         for (const char* slot : {"slot1_1", "slot2_3"}) {
+            if (std::string_view{slot} == "slot2_3") {
+                tap("arrowRight");
+                rest();
+            }
             tap(slot);
             rest();
             closePopups();

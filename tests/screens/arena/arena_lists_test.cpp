@@ -179,10 +179,13 @@ TEST_F(ArenaListsTest, ARecordsReplayEndsAsTheFightFirstShowed) {
 TEST_F(ArenaListsTest, TheShopLocksWhatTheRankDoesNotReachAndExchangesWhatThePointsPay) {
     givenOnLadder([](devserver::Player& player) { player.city().arenaIntegral = 250; });
     openArena();
-    choose("exchange");
+    tap("exchange");
+    runFor(0.25);
     ASSERT_EQ(topWindow(), "IntegralShopWindow");
-    EXPECT_LT(findAll("exchange").size(), 11U) << "the rows come one by one";
+    EXPECT_THAT(all<IntegralShopItem>().size(), testing::AllOf(testing::Ge(1U), testing::Le(3U)))
+        << "the rows in sight come one by one";
     runFor(kAllRowsIn);
+    EXPECT_EQ(all<IntegralShopItem>().size(), 11U);
     screenshot("arena/shop");
     EXPECT_EQ(textOf("points"), "Arena Points: 250");
     // Ranked 121st: every limited offer is locked, and says how far up it opens.

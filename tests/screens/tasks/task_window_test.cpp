@@ -1,4 +1,7 @@
 #include "screens/tasks/task_window.h"
+
+#include <set>
+
 #include "base/time_utils.h"
 #include "game/player/player_instance.h"
 #include "game/states/set_states.h"
@@ -184,6 +187,36 @@ TEST_F(TaskWindowTest, TheScrollTakesWhatTheRecommendedRowLeaves) {
         window->close();
         runFor(1);
     }
+}
+
+// The rows in sight come a tenth of a second apart; once one reaches below the foot of the scroll, every other row
+// is in with it, rather than each a tenth of a second later for nobody to see.
+TEST_F(TaskWindowTest, TheMainRowsInSightComeOneByOneAndTheRestAtOnce) {
+    const std::vector<int> held{1, 101, 150, 250, 251, 350, 600, 650, 653, 654, 700, 713, 750, 800, 809};
+    holding(held);
+    WindowManager::open<TaskWindow>(routes::Tasks::kMainTab);
+    const auto scroll = find<ScrollView>("taskScroll");
+    const auto loadedRows = [&] {
+        std::vector<Handle<TaskItem>> rows;
+        for (const Handle<TaskItem>& row : all<TaskItem>())
+            if (row->getParent() == scroll->getInnerContainer().get() && row->isLoaded()) rows.push_back(row);
+        return rows;
+    };
+    std::set<std::size_t> counts;
+    std::optional<std::size_t> whenPastTheFoot;
+    for (int frame = 0; frame < 120 && !whenPastTheFoot; ++frame) {
+        step();
+        const auto rows = loadedRows();
+        counts.insert(rows.size());
+        const double foot = scroll->getInnerContainerSize().height - scroll->getHeight();
+        if (std::ranges::any_of(rows, [foot](const auto& row) { return row->getPosition().y < foot; }))
+            whenPastTheFoot = rows.size();
+    }
+    ASSERT_TRUE(whenPastTheFoot) << "the rows never reach below the scroll";
+    EXPECT_EQ(*whenPastTheFoot, held.size());
+    EXPECT_TRUE(counts.contains(1) && counts.contains(2) && counts.contains(3)) << "the rows in sight one by one";
+    runFor(kRowsIn);
+    EXPECT_EQ(loadedRows().size(), held.size());
 }
 
 TEST_F(TaskWindowTest, AMetTaskIsClaimedAndTheNextOneTakesTheRecommendedRow) {

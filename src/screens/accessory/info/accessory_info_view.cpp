@@ -1,6 +1,7 @@
 #include "screens/accessory/info/accessory_info_view.h"
 
 #include <algorithm>
+#include <utility>
 #include "engine/nodes/sprite.h"
 
 #include "base/unit_conversion.h"
@@ -189,6 +190,10 @@ void AccessoryItem::tapped() {
 
 void PageItem::init() {
     setName(fmt::format("class{}", airType_));
+}
+
+void PageItem::build() {
+    if (std::exchange(isBuilt_, true)) return;
     initWidget();
     addSlotItem();
     initBottom();
@@ -310,10 +315,21 @@ void AccessoryInfoView::addPageView() {
     for (int airType = 1; airType <= kPages; ++airType)
         pageItem_[airType - 1] = make<PageItem>(getContentSize(), airType, window_);
     placePages();
+    pageView_->jumpToPage(1);
+    buildPagesInSight();
+    pageView_->addScrollListener({this, &AccessoryInfoView::buildPagesInSight});
     pageView_->addPageListener({this, [this](int page) {
                                     sroll(page);
                                     refreshSwitch();
                                 }});
+}
+
+void AccessoryInfoView::buildPagesInSight() {
+    const double shift = pageView_->getInnerContainerPosition().x;
+    for (const auto& page : pageItem_) {
+        const double left = shift + page->getPosition().x;
+        if (page->getParent() && left < pageView_->getWidth() && left + page->getWidth() > 0) page->build();
+    }
 }
 
 void AccessoryInfoView::placePages() {
@@ -350,6 +366,8 @@ void AccessoryInfoView::sroll(int index) {
     if (index == 0 || index == 2) placePages();
     pageView_->jumpToPage(1);
     index_ = 1;
+    // The pages moved under a view that may have stood still.
+    buildPagesInSight();
 }
 
 void AccessoryInfoView::refreshSwitch() {
@@ -357,7 +375,7 @@ void AccessoryInfoView::refreshSwitch() {
         swithItems_[dot]->setSpriteFrame(dot + 1 == order_[1] ? "switchLight.png" : "switchNotHight.png");
     // Android keeps the models drawn at the start.
     if (curPlatform() == TargetPlatform::Android) return;
-    if (pageTag_ > 2) pageItem_[order_[1] - 1]->updateAircraft();
+    if (const auto& shown = pageItem_[order_[1] - 1]; pageTag_ > 2 && shown->isBuilt()) shown->updateAircraft();
     ++pageTag_;
 }
 

@@ -51,13 +51,16 @@ private:
 
 }  // namespace slot
 
-/// One aircraft class: its name, its tier-4 aircraft, its six slots in a ring and what they add up to.
+/// One aircraft class: its name, its tier-4 aircraft, its six slots in a ring and what they add up to. The page is
+/// empty until it is built, when it first comes in sight.
 class PageItem : public Layout {
 public:
     PageItem(Size size, int airType, Handle<AccessorySystemWindow> window)
         : Layout{size}, airType_{airType}, window_{std::move(window)} {}
 
     int airType() const { return airType_; }
+    void build();
+    bool isBuilt() const { return isBuilt_; }
     void refreshBottomData();
     void updateAircraft();
 
@@ -71,10 +74,11 @@ private:
     Handle<AccessorySystemWindow> window_;
     Handle<Node> airIcon_;
     std::array<Handle<XMLLabel>, 6> values_;
+    bool isBuilt_ = false;
 };
 
 /// The four classes on a carousel without end: class 4 comes before class 1. At rest the shown class stands on page
-/// 1, between its neighbours.
+/// 1, between its neighbours. A class's page is built when a turn or a drag first brings it in sight.
 class AccessoryInfoView : public Layout {
 public:
     AccessoryInfoView(Size size, Handle<AccessorySystemWindow> window) : Layout{size}, window_{std::move(window)} {}
@@ -91,6 +95,7 @@ private:
     void addPageBtn();
     /// Puts the pages back around the one that the carousel came to rest on.
     void sroll(int index);
+    void buildPagesInSight();
     void refreshSwitch();
     void placePages();
 

@@ -166,7 +166,7 @@ void IntegralShopWindow::updateBaseInfo() {
 void IntegralShopWindow::updateGoodsList() {
     const auto& goods = ArenaInfoMgr::get().getIntegralExchangeList();
     if (!goods) return clearList(*uiList_);
-    fillStaggered(*uiList_, *goods, [this](const protocol::IntegralExchangeInfo& offer) {
+    fillStaggeredInSight(*uiList_, *goods, [this](const protocol::IntegralExchangeInfo& offer) {
         return uiList_->add<IntegralShopItem>(offer);
     });
 }
