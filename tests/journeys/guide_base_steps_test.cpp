@@ -125,7 +125,7 @@ protected:
     void keep(std::string_view picture) {
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
-        if (!isSkipOnText(picture)) expectSkipOffTexts(picture);
+        expectSkipOffTexts(picture);
         if (std::ranges::find(kTipsOnTheirRow, picture) == kTipsOnTheirRow.end()) expectBubbleOffItsRow(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
@@ -135,9 +135,6 @@ protected:
     /// The produce button's row, opened out, holds the cost table, the count and the time about it: the tip lies on the
     /// last cost's name, the least of them.
     static constexpr std::array<std::string_view, 1> kTipsOnTheirRow{"hangar_produce"};
-    /// The command centre on the short screen in English stands so high that its tip, on one line or two, beside the
-    /// arrow or beyond it, has its skip on the top bar's power.
-    bool isSkipOnText(std::string_view picture) const { return picture == "centre" && album == "en_GB"; }
 
     /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
     /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards. The

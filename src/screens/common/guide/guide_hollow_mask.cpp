@@ -428,8 +428,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
-    const auto coverAt = [&](Vec2 at) {
-        const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation);
+    const double screenWidth = visibleSize().width;
+    using SkipSide = GuideFloatTipBox::SkipSide;
+    const auto coverAt = [&](Vec2 at, SkipSide side) {
+        const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
         const auto onButton = [&, bubble = bubble, skip = skip](const Rect& box) {
             return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
         };
@@ -443,22 +445,33 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         }
         return area;
     };
-    const double screenWidth = visibleSize().width;
+    // The place at that point, with the skip button away from the nearer edge; where it lies on something there and
+    // less on the other side, still on the screen, it goes to the other side.
+    const auto placeAt = [&](Vec2 at, double lineWidth) {
+        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge), lineWidth, SkipSide::AwayFromEdge};
+        if (place.cover <= 0) return place;
+        const Rect skip = tipGauge_->boxesAt(at, rotation, SkipSide::TowardsEdge).second;
+        if (skip.x < 0 || skip.right() > screenWidth) return place;
+        if (const double cover = coverAt(at, SkipSide::TowardsEdge); cover < place.cover) {
+            place.cover = cover;
+            place.skipSide = SkipSide::TowardsEdge;
+        }
+        return place;
+    };
     // The best place for the bubble as the gauge now lays out the text.
     const auto search = [&](double lineWidth) {
         const Size bubble = tipGauge_->getContentSize();
         const auto onScreen = [&](double x) {
             return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
         };
-        const Vec2 first{onScreen(point.x), point.y};
-        TipPlace best{first, coverAt(first), lineWidth};
+        TipPlace best = placeAt({onScreen(point.x), point.y}, lineWidth);
         // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
         const double most = bubble.width / 2 - kTipHold;
         for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
             for (const double step : {-shift, shift}) {
                 const Vec2 at{onScreen(point.x + step), point.y};
                 if (std::abs(at.x - point.x) > most) continue;
-                if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+                if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
             }
         }
         // Where the arrow's end has nothing clear beyond it, as between the same buttons of the rows above and
@@ -477,9 +490,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                     const double x = nearest + side * off;
                     if (x != onScreen(x) && off > 0) break;
                     const Vec2 at{onScreen(x), point.y - way * back};
-                    const auto [box, skip] = tipGauge_->boxesAt(at, rotation);
-                    if (overlap(box, arrow) > 0 || overlap(skip, arrow) > 0) continue;
-                    if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+                    if (overlap(tipGauge_->boxesAt(at, rotation).first, arrow) > 0) continue;
+                    const TipPlace place = placeAt(at, lineWidth);
+                    if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
+                    if (place.cover < best.cover) best = place;
                     if (best.cover <= 0) return best;
                 }
             }
@@ -618,13 +632,10 @@ void GuideHollowMask::showFloatTipBox(const std::string& text, Vec2 point, doubl
         uiFloatTipBox_->setOpacity(0);
         uiFloatTipBox_->runAction(act::fadeIn(kTipFadeSeconds));
     }
-    double lineWidth = 0;
-    if (control_ && control_->getParent() && arrowRest_) {
-        const TipPlace place = tipPlace(text, point, rotation, arrowBox(*arrowRest_, arrowTurn_));
-        point = place.point;
-        lineWidth = place.lineWidth;
-    }
-    uiFloatTipBox_->setCoordinate(text, point, rotation, lineWidth);
+    TipPlace place{point};
+    if (control_ && control_->getParent() && arrowRest_)
+        place = tipPlace(text, point, rotation, arrowBox(*arrowRest_, arrowTurn_));
+    uiFloatTipBox_->setCoordinate(text, place.point, rotation, place.lineWidth, place.skipSide);
 }
 
 void GuideHollowMask::hideFloatTipBox() {
