@@ -5,6 +5,7 @@
 
 #include "engine/widgets/image_view.h"
 #include "ui/buttons/button.h"
+#include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
 
 namespace morvask {
@@ -13,6 +14,9 @@ namespace morvask {
 class GuideFloatTipBox : public Layout {
 public:
     GuideFloatTipBox();
+
+    /// The size of the bubble's type: a text in a larger one is a title or a name.
+    static constexpr double kTypeSize = *CssStyles::default24.size;
 
     /// Which side of the bubble its skip button takes: the one away from the nearer edge of the screen, or the other.
     enum class SkipSide { AwayFromEdge, TowardsEdge };

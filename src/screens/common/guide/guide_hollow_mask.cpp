@@ -45,11 +45,15 @@ constexpr int kLookAgainFrames = 30;
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
 /// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button on a button, a badge
-/// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it, and so
-/// does the bubble on a text of the control's own row, which says what the control does; the bubble's edge on another
-/// text reads least ill. Each weight outweighs whatever the lighter ones may add up to on a screen.
-constexpr double kOnButtonWeight = 1e12;
+/// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it; the
+/// bubble on a text of the control's own row, which says what the control does, or on a title or a name, hides what
+/// the player reads first; the bubble's edge on another text reads least ill. Each weight outweighs whatever the
+/// lighter ones may add up to on a screen.
+constexpr double kOnButtonWeight = 1e15;
+constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
+/// How much farther than the arrow's end a tip may stand beyond it.
+constexpr double kFarthest = 40;
 /// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
 constexpr double kBesideGap = 6;
 constexpr double kBesideStep = 2;
@@ -98,6 +102,12 @@ const Node* rowOf(const Node& control) {
         if (list && list->getInnerContainer().get() == row->getParent()) return row;
     }
     return nullptr;
+}
+
+/// A text in a larger type than the tip's: a window's title, the name of what it shows, a player's name.
+bool isTitle(const Node& node) {
+    const auto* line = dynamic_cast<const Label*>(&node);
+    return line && line->getFontSize() > GuideFloatTipBox::kTypeSize;
 }
 
 /// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on.
@@ -440,8 +450,9 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         for (const Node* node : texts) {
             const Rect box = node->getWorldBox();
             const double onBubble = overlap(bubble, box);
-            area +=
-                (row && isWithin(node, row) ? kHidesTextWeight : 1) * onBubble + kHidesTextWeight * overlap(skip, box);
+            const bool tellsWhat =
+                (row && isWithin(node, row)) || (isTitle(*node) && (!popUp || isWithin(node, popUp)));
+            area += (tellsWhat ? kHidesTextWeight : 1) * onBubble + kSkipOnTextWeight * overlap(skip, box);
         }
         return area;
     };
@@ -465,13 +476,22 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
             return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
         };
         TipPlace best = placeAt({onScreen(point.x), point.y}, lineWidth);
-        // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
+        // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button; where
+        // it lies on something wherever it slides, it may stand a little farther beyond the arrow's end.
         const double most = bubble.width / 2 - kTipHold;
-        for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
-            for (const double step : {-shift, shift}) {
-                const Vec2 at{onScreen(point.x + step), point.y};
-                if (std::abs(at.x - point.x) > most) continue;
-                if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
+        const double beyond = rotation == 0 ? 1 : -1;
+        for (double farther = 0; best.cover > 0 && farther <= (popUp ? 0 : kFarthest); farther += kBesideStep) {
+            const double y = point.y + beyond * farther;
+            if (farther > 0) {
+                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth); place.cover < best.cover)
+                    best = place;
+            }
+            for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
+                for (const double step : {-shift, shift}) {
+                    const Vec2 at{onScreen(point.x + step), y};
+                    if (std::abs(at.x - point.x) > most) continue;
+                    if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
+                }
             }
         }
         // Where the arrow's end has nothing clear beyond it, as between the same buttons of the rows above and
@@ -480,10 +500,11 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         // Within a pop-up it keeps beyond the arrow, off the question.
         if (best.cover <= 0 || popUp) return best;
         // Beside it, the bubble may also stand off the arrow, as far as the screen's edge, where the nearest place
-        // still lies on something.
+        // still lies on something, and a little beyond the arrow's end.
         const double way = rotation == 0 ? 1 : -1;
-        for (double back = kBesideStep; back <= arrow.height + kTipDepth; back += kBesideStep) {
-            for (const double side : {-1.0, 1.0}) {
+        for (double step = kBesideStep; step <= arrow.height + kTipDepth; step += kBesideStep) {
+            for (const auto& [back, side] : {std::pair{step, -1.0}, {step, 1.0}, {-step, -1.0}, {-step, 1.0}}) {
+                if (back < -kFarthest) continue;
                 const double nearest =
                     side < 0 ? arrow.x - kBesideGap - bubble.width / 2 : arrow.right() + kBesideGap + bubble.width / 2;
                 for (double off = 0; off <= screenWidth; off += kTipStep) {
