@@ -19,6 +19,7 @@
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/buildings_guide.h"
+#include "screens/common/guide/guide_float_tip_box.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/guide/profile_guide.h"
 #include "screens/common/home_page_link.h"
@@ -125,8 +126,9 @@ protected:
     void keep(std::string_view picture) {
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
-        if (!isSkipOnText(picture)) expectSkipOffTexts(picture);
+        expectSkipOffTexts(picture);
         if (std::ranges::find(kTipsOnTheirRow, picture) == kTipsOnTheirRow.end()) expectBubbleOffItsRow(picture);
+        expectBubbleOffTitles(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
         if (std::ranges::find(kArrowsOnButtons, picture) == kArrowsOnButtons.end()) expectArrowOffOtherButtons(picture);
@@ -135,9 +137,6 @@ protected:
     /// The produce button's row, opened out, holds the cost table, the count and the time about it: the tip lies on the
     /// last cost's name, the least of them.
     static constexpr std::array<std::string_view, 1> kTipsOnTheirRow{"hangar_produce"};
-    /// The command centre on the short screen in English stands so high that its tip, on one line or two, beside the
-    /// arrow or beyond it, has its skip on the top bar's power.
-    bool isSkipOnText(std::string_view picture) const { return picture == "centre" && album == "en_GB"; }
 
     /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
     /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards. The
@@ -154,6 +153,26 @@ protected:
             if (isWithin(line.get(), mask.get()) || line->getString().empty()) continue;
             EXPECT_FALSE(overlaps(skip, line->getWorldBox()))
                 << what << ": the tip's skip lies on " << line->getString();
+        }
+    }
+
+    /// The tip's bubble lies on no text in a larger type than its own, a window's title or the name of what it shows,
+    /// veiled or not: such a name stays whole in sight. Pointing into a pop-up, it may lie on the window that the
+    /// pop-up dims; a passing message fades before the tip is read.
+    void expectBubbleOffTitles(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask ? mask->floatTip() : nullptr;
+        const auto control = followed();
+        if (!tip || !control) return;
+        const AbstractAlter* popUp = AbstractAlter::around(*control);
+        const auto messages = all<MUIAlter_singleLine>();
+        const Rect bubble = tip->getWorldBox();
+        for (const auto& line : all<Label>()) {
+            if (isWithin(line.get(), mask.get()) || line->getString().empty() ||
+                line->getFontSize() <= GuideFloatTipBox::kTypeSize || (popUp && !isWithin(line.get(), popUp)) ||
+                std::ranges::any_of(messages, [&](const auto& message) { return isWithin(line.get(), message.get()); }))
+                continue;
+            EXPECT_FALSE(overlaps(bubble, line->getWorldBox())) << what << ": the tip lies on " << line->getString();
         }
     }
 

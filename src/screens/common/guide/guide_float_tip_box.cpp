@@ -18,6 +18,12 @@ constexpr double kFloatSideMargin = 60;
 constexpr double kFloatTopMargin = 20;
 constexpr double kFloatSkipOut = 8;
 
+/// Whether the skip button stands at the right of a bubble centred at `x`.
+bool isSkipOnRight(double x, GuideFloatTipBox::SkipSide side) {
+    const bool awayFromLeftEdge = x <= visibleSize().width / 2;
+    return side == GuideFloatTipBox::SkipSide::AwayFromEdge ? awayFromLeftEdge : !awayFromLeftEdge;
+}
+
 }  // namespace
 
 void askToSkipGuide(Callback<> confirmed) {
@@ -46,7 +52,8 @@ void GuideFloatTipBox::skipButtonHandler() {
     }));
 }
 
-void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double rotation, double lineWidth) {
+void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double rotation, double lineWidth,
+                                     SkipSide side) {
     uiText_->setAutoSizeLabel(lineWidth > 0 ? AutoSize::Height : AutoSize::Both);
     if (lineWidth > 0) uiText_->setContentSize({lineWidth, 0});
     uiText_->setString(text);
@@ -61,7 +68,7 @@ void GuideFloatTipBox::setCoordinate(const std::string& text, Vec2 point, double
 
     const double screenWidth = visibleSize().width;
     point.x = std::clamp(point.x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
-    const bool skipOnRight = point.x <= screenWidth / 2;
+    const bool skipOnRight = isSkipOnRight(point.x, side);
     setPosition(point);
     uiText_->setPosition({(bubble.width - textSize.width) / 2, (bubble.height - textSize.height) / 2});
 
@@ -77,7 +84,7 @@ double GuideFloatTipBox::textWidth() const {
     return uiText_->getTextWidth();
 }
 
-std::pair<Rect, Rect> GuideFloatTipBox::boxesAt(Vec2 point, double rotation) const {
+std::pair<Rect, Rect> GuideFloatTipBox::boxesAt(Vec2 point, double rotation, SkipSide side) const {
     // As `setCoordinate` places them.
     const Size bubble = getContentSize();
     const double screenWidth = visibleSize().width;
@@ -85,7 +92,7 @@ std::pair<Rect, Rect> GuideFloatTipBox::boxesAt(Vec2 point, double rotation) con
     const bool above = rotation == 0;
     const Rect back{point.x - bubble.width / 2, above ? point.y : point.y - bubble.height, bubble.width, bubble.height};
     const Size skip = uiSkipButton_->getContentSize();
-    const double x = point.x <= screenWidth / 2 ? back.right() + kFloatSkipOut - skip.width : back.x - kFloatSkipOut;
+    const double x = isSkipOnRight(point.x, side) ? back.right() + kFloatSkipOut - skip.width : back.x - kFloatSkipOut;
     const double y = above ? back.top() - kFloatSkipOut : back.y + kFloatSkipOut - skip.height;
     return {back, Rect{x, y, skip.width, skip.height}};
 }

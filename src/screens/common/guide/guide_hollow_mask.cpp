@@ -45,11 +45,15 @@ constexpr int kLookAgainFrames = 30;
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
 /// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button on a button, a badge
-/// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it, and so
-/// does the bubble on a text of the control's own row, which says what the control does; the bubble's edge on another
-/// text reads least ill. Each weight outweighs whatever the lighter ones may add up to on a screen.
-constexpr double kOnButtonWeight = 1e12;
+/// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it; the
+/// bubble on a text of the control's own row, which says what the control does, or on a title or a name, hides what
+/// the player reads first; the bubble's edge on another text reads least ill. Each weight outweighs whatever the
+/// lighter ones may add up to on a screen.
+constexpr double kOnButtonWeight = 1e15;
+constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
+/// How much farther than the arrow's end a tip may stand beyond it.
+constexpr double kFarthest = 40;
 /// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
 constexpr double kBesideGap = 6;
 constexpr double kBesideStep = 2;
@@ -98,6 +102,12 @@ const Node* rowOf(const Node& control) {
         if (list && list->getInnerContainer().get() == row->getParent()) return row;
     }
     return nullptr;
+}
+
+/// A text in a larger type than the tip's: a window's title, the name of what it shows, a player's name.
+bool isTitle(const Node& node) {
+    const auto* line = dynamic_cast<const Label*>(&node);
+    return line && line->getFontSize() > GuideFloatTipBox::kTypeSize;
 }
 
 /// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on.
@@ -428,8 +438,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
-    const auto coverAt = [&](Vec2 at) {
-        const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation);
+    const double screenWidth = visibleSize().width;
+    using SkipSide = GuideFloatTipBox::SkipSide;
+    const auto coverAt = [&](Vec2 at, SkipSide side) {
+        const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
         const auto onButton = [&, bubble = bubble, skip = skip](const Rect& box) {
             return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
         };
@@ -438,27 +450,48 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         for (const Node* node : texts) {
             const Rect box = node->getWorldBox();
             const double onBubble = overlap(bubble, box);
-            area +=
-                (row && isWithin(node, row) ? kHidesTextWeight : 1) * onBubble + kHidesTextWeight * overlap(skip, box);
+            const bool tellsWhat =
+                (row && isWithin(node, row)) || (isTitle(*node) && (!popUp || isWithin(node, popUp)));
+            area += (tellsWhat ? kHidesTextWeight : 1) * onBubble + kSkipOnTextWeight * overlap(skip, box);
         }
         return area;
     };
-    const double screenWidth = visibleSize().width;
+    // The place at that point, with the skip button away from the nearer edge; where it lies on something there and
+    // less on the other side, still on the screen, it goes to the other side.
+    const auto placeAt = [&](Vec2 at, double lineWidth) {
+        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge), lineWidth, SkipSide::AwayFromEdge};
+        if (place.cover <= 0) return place;
+        const Rect skip = tipGauge_->boxesAt(at, rotation, SkipSide::TowardsEdge).second;
+        if (skip.x < 0 || skip.right() > screenWidth) return place;
+        if (const double cover = coverAt(at, SkipSide::TowardsEdge); cover < place.cover) {
+            place.cover = cover;
+            place.skipSide = SkipSide::TowardsEdge;
+        }
+        return place;
+    };
     // The best place for the bubble as the gauge now lays out the text.
     const auto search = [&](double lineWidth) {
         const Size bubble = tipGauge_->getContentSize();
         const auto onScreen = [&](double x) {
             return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
         };
-        const Vec2 first{onScreen(point.x), point.y};
-        TipPlace best{first, coverAt(first), lineWidth};
-        // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button.
+        TipPlace best = placeAt({onScreen(point.x), point.y}, lineWidth);
+        // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button; where
+        // it lies on something wherever it slides, it may stand a little farther beyond the arrow's end.
         const double most = bubble.width / 2 - kTipHold;
-        for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
-            for (const double step : {-shift, shift}) {
-                const Vec2 at{onScreen(point.x + step), point.y};
-                if (std::abs(at.x - point.x) > most) continue;
-                if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+        const double beyond = rotation == 0 ? 1 : -1;
+        for (double farther = 0; best.cover > 0 && farther <= (popUp ? 0 : kFarthest); farther += kBesideStep) {
+            const double y = point.y + beyond * farther;
+            if (farther > 0) {
+                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth); place.cover < best.cover)
+                    best = place;
+            }
+            for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
+                for (const double step : {-shift, shift}) {
+                    const Vec2 at{onScreen(point.x + step), y};
+                    if (std::abs(at.x - point.x) > most) continue;
+                    if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
+                }
             }
         }
         // Where the arrow's end has nothing clear beyond it, as between the same buttons of the rows above and
@@ -467,19 +500,21 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         // Within a pop-up it keeps beyond the arrow, off the question.
         if (best.cover <= 0 || popUp) return best;
         // Beside it, the bubble may also stand off the arrow, as far as the screen's edge, where the nearest place
-        // still lies on something.
+        // still lies on something, and a little beyond the arrow's end.
         const double way = rotation == 0 ? 1 : -1;
-        for (double back = kBesideStep; back <= arrow.height + kTipDepth; back += kBesideStep) {
-            for (const double side : {-1.0, 1.0}) {
+        for (double step = kBesideStep; step <= arrow.height + kTipDepth; step += kBesideStep) {
+            for (const auto& [back, side] : {std::pair{step, -1.0}, {step, 1.0}, {-step, -1.0}, {-step, 1.0}}) {
+                if (back < -kFarthest) continue;
                 const double nearest =
                     side < 0 ? arrow.x - kBesideGap - bubble.width / 2 : arrow.right() + kBesideGap + bubble.width / 2;
                 for (double off = 0; off <= screenWidth; off += kTipStep) {
                     const double x = nearest + side * off;
                     if (x != onScreen(x) && off > 0) break;
                     const Vec2 at{onScreen(x), point.y - way * back};
-                    const auto [box, skip] = tipGauge_->boxesAt(at, rotation);
-                    if (overlap(box, arrow) > 0 || overlap(skip, arrow) > 0) continue;
-                    if (const double cover = coverAt(at); cover < best.cover) best = {at, cover, lineWidth};
+                    if (overlap(tipGauge_->boxesAt(at, rotation).first, arrow) > 0) continue;
+                    const TipPlace place = placeAt(at, lineWidth);
+                    if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
+                    if (place.cover < best.cover) best = place;
                     if (best.cover <= 0) return best;
                 }
             }
@@ -618,13 +653,10 @@ void GuideHollowMask::showFloatTipBox(const std::string& text, Vec2 point, doubl
         uiFloatTipBox_->setOpacity(0);
         uiFloatTipBox_->runAction(act::fadeIn(kTipFadeSeconds));
     }
-    double lineWidth = 0;
-    if (control_ && control_->getParent() && arrowRest_) {
-        const TipPlace place = tipPlace(text, point, rotation, arrowBox(*arrowRest_, arrowTurn_));
-        point = place.point;
-        lineWidth = place.lineWidth;
-    }
-    uiFloatTipBox_->setCoordinate(text, point, rotation, lineWidth);
+    TipPlace place{point};
+    if (control_ && control_->getParent() && arrowRest_)
+        place = tipPlace(text, point, rotation, arrowBox(*arrowRest_, arrowTurn_));
+    uiFloatTipBox_->setCoordinate(text, place.point, rotation, place.lineWidth, place.skipSide);
 }
 
 void GuideHollowMask::hideFloatTipBox() {

@@ -109,13 +109,14 @@ private:
         double cover = 0;
         /// The width of its lines where it breaks the text, else 0.
         double lineWidth = 0;
+        GuideFloatTipBox::SkipSide skipSide = GuideFloatTipBox::SkipSide::AwayFromEdge;
     };
     /// A tip that would lie on a text, a button, a badge named "levelBadge" or the control itself slides sideways, as
     /// far as it still spans the arrow's line, to where it lies on least: buttons weigh most, then its skip on a text
     /// or the bubble on a text of the list's row that holds the control, then the bubble on another text. Outside a
     /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with the arrow or the
-    /// control, near it or farther off. Where both arrows lie clear, the tip's side is the one on which it lies on
-    /// less.
+    /// control, near it or farther off. Its skip button may take the bubble's other side where it lies on less there.
+    /// Where both arrows lie clear, the tip's side is the one on which it lies on less.
     TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
     /// The side and the point of the arrow for the control's box, and where the tip begins.
     Placing placeArrow(const Rect& box, std::optional<double> drawnSide = std::nullopt);
