@@ -17,6 +17,7 @@
 #include "support/type_name.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/text/xml_label.h"
 #include "ui/text/xml_text_area.h"
 
@@ -613,6 +614,19 @@ void Stage::expectNoOverlaps(std::string_view where) const {
             if (!sharedBox(*shared, middleOf(a), 0) && !sharedBox(*shared, middleOf(b), 0)) continue;
             ADD_FAILURE() << fmt::format("{}: {} and {} lie on each other", where, describeWithPlace(*buttons[i]),
                                          describeWithPlace(*buttons[j]));
+        }
+    }
+    // A page's key keeps below the row of its strip's tabs: one that rises across the row's line lies on the tabs'
+    // edge, as if it were one of them.
+    for (const auto& strip : all<SwitchButtonContainer>()) {
+        const Node* pages = strip->viewLayer().get();
+        const double rowLine = pages->getWorldBox().top() - SwitchButtonContainer::kPageTop;
+        for (const auto& button : buttons) {
+            const Rect key = keyOf(*button);
+            if (!isWithin(button.get(), pages) || key.top() <= rowLine || key.y >= rowLine) continue;
+            if (!isShownAt(button, {key.centre().x, (rowLine + key.top()) / 2})) continue;
+            ADD_FAILURE() << fmt::format("{}: {} rises {:.0f} over the line under the tabs", where,
+                                         describeWithPlace(*button), key.top() - rowLine);
         }
     }
     // Two names on plates, as neighbouring cities' on a map: one plate hides the other's end.

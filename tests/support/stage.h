@@ -85,7 +85,8 @@ public:
     /// Fails the test for two texts drawn on each other, for a text across a named picture, for the plates of two texts
     /// on each other, and for two buttons that a finger reaches and that reach into each other's middle, in one window
     /// or pop-up; but where the layout means a node to overlap (`overlaps`). Fails too for a button or a picture that
-    /// runs past the screen's edge, but for what spans the screen and what the player drags.
+    /// runs past the screen's edge, but for what spans the screen and what the player drags, and for a page's button
+    /// that rises over the line under its tabs.
     void expectNoOverlaps(std::string_view where) const;
     /// Fails the test for each button that a finger reaches and that lies on a line of text of its own window or
     /// pop-up which is not its caption: an arrow over a paragraph, a button against a sentence.

@@ -4,6 +4,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "engine/scene/rel.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -11,6 +12,7 @@
 #include "support/stage.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/tabs/switch_button_container.h"
 
 namespace morvask::test {
 namespace {
@@ -137,6 +139,14 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
         const auto label = parent.add<Label>(text, 24);
         label->setPosition(at);
         return label;
+    };
+    // Two tabs over the screen, and a key on their page that far under the strip's top.
+    const auto pageKeyAt = [](Node& scene, double belowTop) {
+        const auto strip = scene.add<SwitchButtonContainer>(0);
+        strip->setContentSize(visibleSize());
+        strip->initButtons({{"Alliances", {}}, {"Dismiss", {}}});
+        const auto key = strip->viewLayer()->add<Button>("Search", ButtonType::Blue);
+        REL::toParent(H::Right, V::Top, key, 12, belowTop);
     };
     const struct {
         const char* situation;
@@ -302,6 +312,12 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              back->setContentSize({700, 100});
              back->setPosition({320, 480});
          },
+         {}},
+        {"a page's key across the line under the tabs",
+         [&](Node& scene) { pageKeyAt(scene, 40); },
+         {"Button", "over the line under the tabs"}},
+        {"a page's key under the tabs",
+         [&](Node& scene) { pageKeyAt(scene, SwitchButtonContainer::kPageTop + 6); },
          {}},
         {"a count on its picture",
          [&](Node& scene) {

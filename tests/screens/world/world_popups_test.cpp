@@ -1,3 +1,4 @@
+#include "base/calendar.h"
 #include "devserver/alliance/alliance.h"
 #include "engine/widgets/image_view.h"
 #include "game/honour/honor_manager.h"
@@ -109,6 +110,8 @@ TEST_F(WorldPopupsTest, ACitysReportListsPlunderAndDefendersAndCanBeDeleted) {
     enterWorld();
     protocol::ScoutInfo seen;
     seen.id = 5;
+    // The 20th of June: a day that cannot pass for a month, whatever the zone.
+    seen.time = 1'750'420'800;
     seen.scoutType = ScoutType::City;
     seen.targetName2 = "<b>Baron";
     seen.robResources = {{-1500, 20, 30, 40, 50}};
@@ -120,6 +123,10 @@ TEST_F(WorldPopupsTest, ACitysReportListsPlunderAndDefendersAndCanBeDeleted) {
     rest();
     screenshot("world/report_city");
     for (const char* words : {"<b>Baron", "Gold to plunder: 1.50K", "? x1"}) EXPECT_TRUE(shows(words));
+    // The day before the month, as the mails and the arena's records give their dates.
+    const CalendarTime when = toCalendar(report.time);
+    EXPECT_TRUE(
+        shows(fmt::format("Scouted on {:02}/{:02} at {:02}:{:02}", when.day, when.month, when.hour, when.minute)));
     drag({320, 200}, {0, 600});
     rest();
     screenshot("world/report_defenders");

@@ -1,5 +1,7 @@
 #include "screens/accessory/warehouse/exchange_view.h"
 
+#include <algorithm>
+
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "game/player/player_instance.h"
@@ -104,8 +106,11 @@ void ExchangeView::init() {
     setName("exchange");
     const auto bar = add<ImageView>("exchangeBottom.png");
     bar->setContentSize({getWidth() - 24, kCounterBarHeight});
-    bar->setPosition({getWidth() / 2, getHeight() - kCounterBarHeight / 2 - 4});
-    const double barY = getHeight() - kCounterBarHeight / 2 - 4;
+    const auto info = add<Button>("", "infoButton_normal.png", "iconButton_general_down.png");
+    info->setName("exchangeRules");
+    // The rules' key stands taller than the bar it ends: the bar keeps low enough for the key to clear the tabs.
+    const double barY = getHeight() - std::max(kCounterBarHeight, info->getHeight()) / 2 - 4;
+    bar->setPosition({getWidth() / 2, barY});
     const auto addCounter = [&](PropSid sid, double x) {
         const auto icon = add<Sprite>(fragmentIcon(sid));
         icon->setScale(IconManager::resScale);
@@ -118,8 +123,6 @@ void ExchangeView::init() {
     normalCount_->setName("normalFragments");
     highCount_ = addCounter(kHighFragment, getWidth() / 2 - 20);
     highCount_->setName("highFragments");
-    const auto info = add<Button>("", "infoButton_normal.png", "iconButton_general_down.png");
-    info->setName("exchangeRules");
     info->setPosition({getWidth() - 56, barY});
     info->onClick(this, [] {
         const auto layout = make<Layout>(Size{544, 226});
@@ -127,7 +130,7 @@ void ExchangeView::init() {
         MUIPop::sheet(layout);
     });
 
-    const double listTop = getHeight() - kCounterBarHeight - 12;
+    const double listTop = barY - kCounterBarHeight / 2 - 8;
     for (int index = 0; index < 2; ++index) {
         const auto button = add<Button>("", "notActived.png");
         button->setName(index == 0 ? "normalSwitch" : "highSwitch");

@@ -1,5 +1,7 @@
 #include "screens/alliance/list/alliance_list_view.h"
 
+#include <algorithm>
+
 #include "base/string_utils.h"
 #include "base/unit_conversion.h"
 #include "engine/actions/action.h"
@@ -22,6 +24,7 @@ using namespace alliance::layout;
 
 using alliance::Column;
 
+/// At least; the row grows to hold its key, which stands taller for its shadow.
 constexpr double kSearchRowHeight = 64;
 constexpr Size kSearchCaption{150, 50};
 constexpr Size kSearchBox{260, 50};
@@ -59,7 +62,13 @@ Handle<Scale9Sprite> addBack(Node& parent, const std::string& frame) {
 
 void AllianceListView::init() {
     const Size size = getContentSize();
-    const double searchY = size.height - kSearchRowHeight + (kSearchRowHeight - kSearchBox.height) / 2;
+    // The key keeps within the row: under a strip of tabs the page begins right at the tabs' line.
+    const auto search = add<Button>(Language::get(texts::alliance::kSearch), ButtonType::Blue);
+    search->setName("allianceSearch");
+    const double rowHeight = std::max(kSearchRowHeight, search->getHeight());
+    REL::toParent(H::Right, V::Top, search, kMargin, (rowHeight - search->getHeight()) / 2);
+    search->onClick(this, [this] { searchAlliance(uiNameInput_->getText()); });
+    const double searchY = size.height - rowHeight + (rowHeight - kSearchBox.height) / 2;
     alliance::addText(*this, Language::get(texts::alliance::kSearchCaption), kSearchCaption, {kMargin, searchY},
                       H::Right);
     uiNameInput_ = add<InputBox>(kSearchBox);
@@ -67,12 +76,8 @@ void AllianceListView::init() {
     uiNameInput_->setMaxLength(kSearchLength);
     uiNameInput_->setAnchorPoint({0, 0});
     uiNameInput_->setPosition({kMargin + kSearchCaption.width + kMargin, searchY});
-    const auto search = add<Button>(Language::get(texts::alliance::kSearch), ButtonType::Blue);
-    search->setName("allianceSearch");
-    REL::toParent(H::Right, V::Top, search, kMargin, (kSearchRowHeight - search->getHeight()) / 2);
-    search->onClick(this, [this] { searchAlliance(uiNameInput_->getText()); });
 
-    const double captionY = size.height - kSearchRowHeight - kCaptionHeight;
+    const double captionY = size.height - rowHeight - kCaptionHeight;
     const double left = (size.width - AllianceListItem::kSize.width) / 2;
     std::vector<Column> columns{kListRankColumn, kListNameColumn, kListMembersColumn, kListPowerColumn,
                                 kListLookColumn};
