@@ -652,13 +652,15 @@ class Guide:
         self.run = run
         self.step = None
         self.pointers = 0
+        # The control that the finger pointed at last, which names a pop-up that the game logs without a name.
+        self.pointed = "here"
         self.saves = []
         self.steps = []
         # What each tap beside an opening pressed.
         self.beside = []
 
     def picture(self, what):
-        self.game.screenshot(f"{self.run}-guide-{self.step or 0:02}-{self.pointers}-{what}")
+        self.game.screenshot(f"{self.run}-guide-{self.step or 0:02}-{self.pointers:02}-{what}")
 
     def play(self, stop_at=None):
         """Plays until the guide ends, or, with `stop_at`, until the finger points for the second time in that step:
@@ -681,12 +683,13 @@ class Guide:
                 self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
             elif kind == "points":
                 self.pointers += 1
+                self.pointed = match.group(5) or "here"
                 x, y, width, height = (int(match.group(number)) for number in range(1, 5))
                 point = (x * DESIGN_WIDTH / width, (height - y) * DESIGN_HEIGHT / height)
                 beside = self.game.wait_for(GUIDE_BESIDE, f"the control beside the opening in step {self.step}",
                                             unless=LOGGED_ERROR)
                 if stop_at == self.step and self.pointers == 2:
-                    self.picture(f"points-{match.group(5) or 'here'}")
+                    self.picture(f"points-{self.pointed}")
                     return
                 if self.pointers == 1:
                     control = beside.group(1) and (beside.group(1), (int(beside.group(2)) * DESIGN_WIDTH / width,
@@ -694,7 +697,7 @@ class Guide:
                                                                      / height))
                     self.tap_beside(point, control)
                 time.sleep(0.2)  # the floating tip fades in, for the picture; nothing waits on it
-                self.picture(f"points-{match.group(5) or 'here'}")
+                self.picture(f"points-{self.pointed}")
                 if self.pointed_again():
                     # The finger moved meanwhile (it points anew when a toast over its control goes): the tap goes
                     # where it points now, once.
@@ -712,7 +715,9 @@ class Guide:
                 self.game.tap(close)
             elif kind == "pop-up" and match.group(2) == CLOSES_ON_ANY_TAP:
                 # Where the guide leaves the player to read something, the rewards of a task most often.
-                self.picture(f"pop-up-{match.group(1).replace(' ', '-')}")
+                content = match.group(1)
+                self.picture(f"pop-up-from-{self.pointed}" if content == "a pop-up" else
+                             f"pop-up-{content.replace(' ', '-')}")
                 self.game.tap((DESIGN_WIDTH // 2, DESIGN_HEIGHT // 2))
             elif kind == "lost":
                 raise TryFailed(f"step {self.step} of the guide lost its battle")
@@ -778,6 +783,10 @@ def play_the_guide_from_the_restart(game):
         raise TryFailed(f"after the restart the guide ran the steps {guide.steps}")
     # The last step points at the campaign, whose chapters open as the guide ends.
     game.wait_for(window_open("AllCampaignWindow"), "the chapters after the guide", unless=LOGGED_ERROR)
+    # The chapters come into the list one by one after the window has opened, and fade in: the picture shows them.
+    game.wait_for_places(OTHER_CONTROLS, "the first chapter after the guide", "AllCampaignWindow",
+                         needs=[FIRST_CHAPTER])
+    Walk.settle()
     game.screenshot("2-guide-over")
     back_to_base(game, "AllCampaignWindow")
 
