@@ -1,5 +1,6 @@
 #include "screens/store/time_limit_buy_view.h"
 
+#include "base/scheduler.h"
 #include "engine/scene/rel.h"
 #include "game/activities/activity_manager.h"
 #include "game/player/player_instance.h"
@@ -55,7 +56,13 @@ void TimeLimitBuyView::init() {
 
 void TimeLimitBuyView::openChanged() {
     const TimeLimitBuyInfo* record = saleRecordOf(activitySid_);
-    if (record && !record->getOpenValue()) clearList(*list_);
+    if (!record || record->getOpenValue()) return;
+    // A new list of open activities closes every record before it opens those it holds: the goods go only when the
+    // shop is still closed once the list has been taken in.
+    nextFrame({this, [this] {
+                   const TimeLimitBuyInfo* now = saleRecordOf(activitySid_);
+                   if (now && !now->getOpenValue()) clearList(*list_);
+               }});
 }
 
 TimeLimitBuyItem::Look TimeLimitBuyItem::look() const {

@@ -392,7 +392,7 @@ TEST_F(SaleTest, GoodsSoldByTenSaySoAndOnePurchaseBringsTen) {
     EXPECT_EQ(boughtOf(5), 1);
 }
 
-TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
+TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItClosesNotWhenTheListComesAgain) {
     onlySecondShop();
     openWindow<PropWindow>(PropWindow::kBagTab, true);
     tap("tab3");
@@ -404,6 +404,13 @@ TEST_F(SaleTest, TheBagsSaleTabFetchesTheOpenShopOnceAndEmptiesWhenItCloses) {
     EXPECT_EQ(server.count<protocol::GetDynamicData<protocol::TimeLimitBuyDetail>>(), 1);
     ASSERT_FALSE(all<TimeLimitBuyItem>().empty());
     EXPECT_EQ(all<TimeLimitBuyView>().front()->activitySid(), 202);
+
+    // Another activity's start sends the list anew, which closes the shop and opens it again at once: its goods stay.
+    const std::size_t rows = all<TimeLimitBuyItem>().size();
+    onServer([](devserver::Context world) { devserver::openActivity(world, 200); });
+    sync();
+    runFor(0.2);
+    EXPECT_EQ(all<TimeLimitBuyItem>().size(), rows);
 
     onServer([](devserver::Context world) { devserver::closeActivity(world, 202); });
     sync();
