@@ -52,14 +52,17 @@
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/battle_routes.h"
+#include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/common/routes/strengthening_routes.h"
+#include "screens/common/routes/tasks_routes.h"
 #include "screens/social/chat/chat_window.h"
 #include "screens/social/mail/mail_window.h"
 #include "screens/social/rank/rank_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "support/client_test.h"
 #include "support/folders.h"
+#include "support/own_clock.h"
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
@@ -152,6 +155,10 @@ double millisSince(Steady::time_point start) {
     return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
 }
 
+double ownMillisSince(std::chrono::nanoseconds start) {
+    return std::chrono::duration<double, std::milli>(ownTime() - start).count();
+}
+
 /// The processor time that the process has used, in milliseconds: what waiting does not cost.
 double cpuMillis() {
     rusage usage{};
@@ -234,6 +241,15 @@ public:
         runFor(kSettleSeconds);
     }
 
+    /// The home page drawn for a while, as a player sees it before a first tap: what it loads to show itself is not
+    /// the first window's.
+    void lookAtTheHomePage() {
+        isComposing = true;
+        runFor(kSettleSeconds);
+        isComposing = false;
+        Engine::get().capture();
+    }
+
     /// Draws frames as the game's loop does, and times their parts. `beforeFrame` moves fingers.
     /// Not inlined, so that a profile can be taken of it alone (callgrind's `--toggle-collect`).
     [[gnu::noinline]] SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
@@ -265,8 +281,8 @@ public:
         double warm = 0;
     };
 
-    /// The first opening, then the time to build it again, the median of a few, as other work on the machine may
-    /// stretch any one of them.
+    /// The first opening, then the time to build it again, the median of a few, as what else the machine does (its
+    /// caches, its disk) may still stretch any one of them.
     Opening openingMillis(const WindowOpening& window) {
         constexpr int kOpenings = 5;
         Opening opening;
@@ -286,23 +302,24 @@ public:
 
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
     /// ended, no request of its holds the mask and its nodes have stayed as they are for a while. The server's work on
-    /// the replies is left out, as is the time they spend on their way.
+    /// the replies is left out, as is the time they spend on their way. It is the thread's own time (`ownTime`), so
+    /// that the other programs of a busy machine do not count, while a wait for the disk does.
     [[gnu::noinline]] double buildingMillis(const WindowOpening& window) {
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
-        const auto start = Steady::now();
+        const auto start = ownTime();
         const double serving = server.pollMillis();
         // An opening that asks for something first has the server answer it in the middle.
         window.open(*this);
-        double building = millisSince(start) - (server.pollMillis() - serving);
+        double building = ownMillisSince(start) - (server.pollMillis() - serving);
         double built = building;
         int nodes = Node::liveCount();
         for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
             server.poll();
-            const auto frameStart = Steady::now();
+            const auto frameStart = ownTime();
             stepClientFrame();
             Engine::get().composeFrame();
-            building += millisSince(frameStart);
+            building += ownMillisSince(frameStart);
             const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();
             const bool isOpening = (window && !window->getIsOpenComplete()) || RequestLayer::get().isMasked();
             if (isOpening || Node::liveCount() != nodes) {
@@ -527,6 +544,24 @@ void fillTheLists(BenchRig& rig) {
     });
 }
 
+/// The pop-ups that a tap in a window or on the home page's bars opens, beside the windows and tabs of
+/// `everyWindowAndTab`.
+const std::vector<WindowOpening>& popUpsOfTaps() {
+    const auto after = [](auto route) {
+        return [route](ClientRig& rig) {
+            open(route);
+            rig.runFor(kSettleSeconds);
+        };
+    };
+    static const std::vector<WindowOpening> popUps{
+        {"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})},
+        {"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})},
+        {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
+        {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
+    };
+    return popUps;
+}
+
 /// The frames of the windows that hold the most, each full (`fillTheLists`), while a finger scrolls them. Each scene
 /// first makes sure that its data has come.
 void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
@@ -641,6 +676,7 @@ Report measureTheGame(const Selection& only) {
         devserver::seedFullPlayer(player);
         devserver::seedRunningOrders(player);
     });
+    rig.lookAtTheHomePage();
 
     const Vec2 middle = visibleSize().centre();
     if (only.wants("base"))
@@ -688,6 +724,7 @@ Report measureTheGame(const Selection& only) {
     // Each window is opened first here, on full data, before any scene shows it.
     fillTheLists(rig);
     timeOpenings(everyWindowAndTab());
+    timeOpenings(popUpsOfTaps());
 
     if (only.wants("battle")) {
         open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
@@ -699,16 +736,19 @@ Report measureTheGame(const Selection& only) {
     // Read while each client still runs, after it has opened everything; the higher counts.
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();
-    if (!only.isWhole()) return report;
+    const bool wantsTheStore =
+        std::ranges::any_of(sellingWindows(), [&](const WindowOpening& window) { return only.wants(window.name); });
+    if (!wantsTheStore) return report;
 
     // The store's windows open only in a build that takes payments.
     rig.settings.platform = TargetPlatform::Ios;
     rig.play();
     rig.given(devserver::seedFullPlayer);
+    rig.lookAtTheHomePage();
     timeOpenings(sellingWindows());
     report.memoryMegabytes = std::max(report.memoryMegabytes, residentMegabytes() - emptyWindow);
     rig.stop();
-    report.battlesPerSecond = battlesPerSecond();
+    if (only.isWhole()) report.battlesPerSecond = battlesPerSecond();
     return report;
 }
 

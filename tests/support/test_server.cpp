@@ -1,6 +1,7 @@
 #include "support/test_server.h"
 
 #include "devserver/activities/schedule.h"
+#include "support/own_clock.h"
 
 namespace morvask::test {
 namespace {
@@ -37,9 +38,9 @@ void TestServer::describeIn(DeploymentSettings& settings) {
 
 void TestServer::poll() {
     if (!server_) return;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ownTime();
     server_->poll();
-    polling_ += std::chrono::steady_clock::now() - start;
+    polling_ += ownTime() - start;
 }
 
 void TestServer::start() {

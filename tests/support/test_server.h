@@ -23,7 +23,7 @@ public:
     void describeIn(DeploymentSettings& settings);
 
     void poll();
-    /// The real time that its polls have taken, which a timing of the client's own work leaves out.
+    /// The time of its own that its polls have taken (`ownTime`), which a timing of the client's own work leaves out.
     double pollMillis() const { return std::chrono::duration<double, std::milli>(polling_).count(); }
     /// As if it were killed: connections end, and nothing listens.
     void stop() { server_.reset(); }
@@ -90,7 +90,7 @@ private:
     std::optional<devserver::DevServer> server_;
     std::multimap<Kind, devserver::Fault> faults_;
     std::map<Kind, int> counts_;
-    std::chrono::steady_clock::duration polling_{};
+    std::chrono::nanoseconds polling_{};
     std::map<Kind, std::vector<ByteArray>> bodies_;
 };
 
