@@ -49,6 +49,27 @@ TEST_F(ServerNewPlayers, ABuiltUpServerMakesEachNewHumanTheFullPlayerAndLeavesOl
     EXPECT_EQ(protocol::decode<protocol::PlayerRecord>(record).profile.level, 38);
 }
 
+TEST_F(ServerNewPlayers, TheFullPlayersBuildingsStandWhereTheServerWouldLetThemBeBuilt) {
+    server->newPlayers.areBuiltUp = true;
+    const protocol::PlayerRecord full = guestOf("full");
+    const BuildingInfos& buildings = full.city.buildingsInfo.infos;
+    const int centre = levelAt(buildings, fixedBldLocation::center);
+    for (const auto& [location, building] : buildings) {
+        EXPECT_TRUE(mayBuildAt(location, building.sid, centre, full.profile.level))
+            << "kind " << static_cast<int>(building.sid) << " at " << location;
+        if (building.sid != BuildingKind::CommandCentre) {
+            EXPECT_LE(building.level, centre) << "at " << location;
+        }
+    }
+    // And the outside area is as full as the rules allow.
+    for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
+        if (slot != kUnbuiltPlot && isLocationOpen(slot, centre, full.profile.level)) {
+            EXPECT_TRUE(buildings.contains(slot)) << "the open slot " << slot << " is empty";
+        }
+    }
+    EXPECT_GT(highestLevelOf(buildings, BuildingKind::TitaniumPlant), 0);
+}
+
 TEST_F(ServerNewPlayers, RunningOrdersFillTheBestHangarAndTheModifyFactoryForLongAndLeaveTheOtherHangarFree) {
     server->newPlayers.areBuiltUp = true;
     const protocol::PlayerRecord before = guestOf("full");

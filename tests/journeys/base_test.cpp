@@ -3,8 +3,11 @@
 #include "journeys/home_journey.h"
 #include "protocol/arena/arena_messages.h"
 #include "protocol/buildings/building_messages.h"
+#include "screens/base/building/building_name_box.h"
 #include "screens/common/home_page_link.h"
 #include "support/city_test.h"
+#include "ui/buttons/button.h"
+#include "ui/text/xml_label.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -67,6 +70,47 @@ TEST_F(BaseJourney, ThePlayerLooksAroundTapsEveryBuildingAndVisitsTheOutskirts) 
     walkTo("toBase");
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
 }
+
+/// Whether the node lies within a node of that name.
+bool liesIn(const Node& node, std::string_view name) {
+    for (const Node* up = &node; up; up = up->getParent())
+        if (up->getName() == name) return true;
+    return false;
+}
+
+class BaseAtRest : public BaseJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(BaseAtRest, NoBuildingsNameLiesUnderTheSideBars) {
+    play(GetParam() ? kTallScreen : kShortScreen);
+    given([](devserver::Player& player) {
+        for (const BasePlace& place : basePlaces()) {
+            if (place.sid != BuildingKind::None) CityTest::build(player, place.location, place.sid, 15);
+        }
+    });
+    runFor(2);
+    std::vector<Handle<Button>> icons;
+    for (const auto& button : all<Button>())
+        if (isReachable(button) && (liesIn(*button, "leftBar") || liesIn(*button, "rightBar"))) icons.push_back(button);
+    ASSERT_FALSE(icons.empty());
+    int names = 0;
+    for (const auto& label : all<XMLLabel>()) {
+        if (!liesIn(*label, "paneMiddleContainer") || !label->getParent() ||
+            !dynamic_cast<const BuildingNameBox*>(label->getParent()->getParent()))
+            continue;
+        ++names;
+        const Rect text = label->getWorldBox();
+        for (const auto& icon : icons) {
+            const Rect box = icon->getWorldBox();
+            const bool apart =
+                text.right() <= box.x || box.right() <= text.x || text.top() <= box.y || box.top() <= text.y;
+            EXPECT_TRUE(apart) << "\"" << label->shownText() << "\" lies under " << icon->getName();
+        }
+    }
+    EXPECT_GT(names, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BaseAtRest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "tall" : "short"; });
 
 TEST_F(BaseJourney, BarsBadgesAndTheArenaBoardFollowPushesAndASilentRelogin) {
     play(kShortScreen);

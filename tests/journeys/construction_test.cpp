@@ -227,8 +227,10 @@ TEST_F(ConstructionJourney, IdleDurationsShowTheirUsualTimeStruckThroughWhileRap
     EXPECT_TRUE(find(fmt::format("building{}", storeOne))->findChild("usualDuration"));
     leave();
 
+    // A plant is built in two seconds, which the reduction leaves at two: nothing to strike through.
     visit(routes::ResourceChooser{kPlot});
-    EXPECT_EQ(findAll("usualDuration").size(), findAll("fold").size());
+    EXPECT_FALSE(findAll("fold").empty());
+    EXPECT_TRUE(findAll("usualDuration").empty());
 }
 
 TEST_F(ConstructionJourney, AResearchThatEndsWhileItsRowIsShownReturnsItToIdleWithTheEffect) {

@@ -860,7 +860,12 @@ std::vector<RouteOpening> everyRoute() {
          popUp<HomePageWorldCellInfo>(), hidePopUp},
         {"Scouted", "a rival's city", [](RouteOpenings& rig) { open(Scouted{scoutedRival(rig)}); },
          showingTheRival(window<ScoutMainWindow>()), closeTop},
-        {"Warnings", "", route(Warnings{}), popUp<WarnPopWindow>(), hidePopUp},
+        {"Warnings", "an attack on its way",
+         [](RouteOpenings& rig) {
+             anAttackOnItsWay(rig);
+             open(Warnings{});
+         },
+         popUp<WarnPopWindow>(), hidePopUp},
     };
     // The tabs each route opens on.
     const auto tabbed = [&](std::string name, std::vector<int> tabs, auto open, auto opens) {

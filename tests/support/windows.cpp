@@ -9,8 +9,10 @@
 #include "devserver/activities/schedule.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/player/player.h"
+#include "devserver/world/expedition.h"
 #include "devserver/world/world_map.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
 #include "game/buildings/buildings_info_mgr.h"
@@ -60,6 +62,7 @@
 #include "support/client_test.h"
 #include "support/world_test.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -97,6 +100,31 @@ void squadWithAnEmptyFirstPlace(ClientRig& rig) {
     if (frontmost<ArmyFormSet>(rig)->getTeam()[0].empty()) return;
     rig.tap("formLoc1");
     rig.runFor(kSettleSeconds);
+}
+
+/// What a player sends to gather at a point of level 1: up to two of the places the window fills, each with no more
+/// than it holds there and at most 20, of the lightest kind the player has enough of. They beat the point's guard and
+/// carry what the point yields in a few hours; the strongest squad, which the window offers, carries more than it
+/// yields in years. The offered squad stays for a player without such a kind.
+void chooseGatherers(ArmyFormSet& squad) {
+    constexpr int kMostEach = 20;
+    constexpr int kPlaces = 2;
+    const protocol::AircraftSlotList offered = squad.getTeam();
+    std::vector<std::size_t> places;
+    int each = kMostEach;
+    for (std::size_t place = 0; place < offered.size() && places.size() < kPlaces; ++place) {
+        if (offered[place].empty()) continue;
+        places.push_back(place);
+        each = std::min(each, offered[place].count);
+    }
+    const protocol::IdleAircrafts idle = AircraftManager::get().aircraftBox.getIdleAircrafts();
+    for (int sid = 1; sid <= protocol::kAircraftKinds && !places.empty(); ++sid) {
+        if (idle.of(sid) < std::ssize(places) * each) continue;
+        protocol::AircraftSlotList gatherers;
+        for (const std::size_t place : places) gatherers[place] = {sid, each};
+        squad.setTeam(gatherers);
+        return;
+    }
 }
 
 /// The marches' page, with a squad on its way to gather at the nearest resource point, which keeps it out for longer
@@ -406,6 +434,7 @@ void oneMarchUnderWay(ClientRig& rig) {
     if (ArmyTaskQueueManager::get().judgeIsTask()) return;
     open(routes::ArmyForMarch{Finder{rig}.pointOfLevel(1)});
     rig.runFor(kSettleSeconds);
+    chooseGatherers(*frontmost<ArmyFormSet>(rig));
     rig.tap("uiFightButton");
     rig.runFor(kSettleSeconds);
     closeAll(rig);
@@ -437,7 +466,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"squad for a battle", [](ClientRig&) { open(routes::ArmyForBattle{.battleSid = 1}); }},
         {"campaign", [](ClientRig&) { open(routes::Campaign{}); }},
         {"chapter", [](ClientRig&) { open(routes::CampaignInfo{.chapter = 1}); }},
-        {"warnings", [](ClientRig&) { open(routes::Warnings{}); }},
+        {"warnings", [](ClientRig&) { open(routes::Warnings{}); }, anAttackOnItsWay},
         {"bookmarks", [](ClientRig&) { WindowManager::open<HomePageWorldCollectionView>(); }},
         {"scout report", newestScoutOfACity, [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"squad for a march",
@@ -637,6 +666,26 @@ const WindowOpening& windowNamed(std::string_view name) {
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};
+}
+
+void anAttackOnItsWay(ClientRig& rig) {
+    rig.onServer([](devserver::Context context) {
+        const devserver::Player player{context};
+        if (!player.record().warnings.warnings.empty()) return;
+        const auto& ladder = devserver::ArenaLadder::of(context).order;
+        const auto rivalId = std::ranges::find_if(ladder, [&](devserver::Id id) { return id != context.playerId(); });
+        if (rivalId == ladder.end()) throw RigError{"no other player to attack the player"};
+        const MapCell home = devserver::homeOf(player);
+        protocol::March march{.targetId = player.profile().id,
+                              .targetName = player.profile().name,
+                              .posX = home.x,
+                              .posY = home.y,
+                              .movingCost = 3600};
+        march.armyExpeditionAircrafts[0] = protocol::AircraftSlot{1, 20};
+        devserver::Expedition::launch(context.as(*rivalId), march, true, context.playerId());
+    });
+    rig.sync();
+    rig.runUntil("the warning's toast to pass", [&] { return rig.all<MUIAlter_singleLine>().empty(); });
 }
 
 void crowdTheBoards(ServerRig& rig) {

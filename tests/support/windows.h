@@ -42,6 +42,10 @@ const WindowOpening& windowNamed(std::string_view name);
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.
 const std::vector<WindowOpening>& sellingWindows();
 
+/// Another player's squad on its way to the player's city, an hour off, unless one is already, and its toast gone: the
+/// warnings' pop-up opens only while an attack is on its way.
+void anAttackOnItsWay(ClientRig& rig);
+
 /// Computer players enough for every leaderboard to hold more rows than a board shows (`kMostBoardRows`).
 void crowdTheBoards(ServerRig& rig);
 

@@ -12,7 +12,7 @@ namespace {
 ArmyTaskQueueItem received(const protocol::March& march) {
     ArmyTaskQueueItem item{march};
     item.endTimeSec = GameUtils::modifyTimeZone(march.endTimeSec);
-    if (march.targetId.number() <= 0) item.targetName = ResourcePointName{march.targetName}.withLevel(" Lv.");
+    if (march.targetId.number() <= 0) item.targetName = ResourcePointName{march.targetName}.withLevel();
     return item;
 }
 

@@ -10,8 +10,8 @@ struct ResourcePointName {
     /// An unknown kind stays as it is written.
     explicit ResourcePointName(std::string_view serverName);
 
-    /// "Oil FieldLv.17". A name without a level is its kind alone.
-    std::string withLevel(std::string_view separator = "Lv.") const;
+    /// "Oil Field Lv.17", as every other name with a level reads. A name without a level is its kind alone.
+    std::string withLevel(std::string_view separator = " Lv.") const;
 
     std::string kind;
     std::string level;

@@ -50,6 +50,15 @@ std::vector<BuildingKind> buildableKinds(int location) {
     return {SteelPlant, OilPlant, AluminiumPlant};
 }
 
+bool isLocationOpen(int location, int centreLevel, int playerLevel) {
+    return findBasePlace(location) ? isBasePlaceOpen(location, centreLevel, playerLevel)
+                                   : centreLevel >= plantSlotLevel(location);
+}
+
+bool mayBuildAt(int location, BuildingKind sid, int centreLevel, int playerLevel) {
+    return std::ranges::count(buildableKinds(location), sid) > 0 && isLocationOpen(location, centreLevel, playerLevel);
+}
+
 int levelAt(const BuildingInfos& buildings, int location) {
     const auto found = buildings.find(location);
     return found == buildings.end() ? 0 : found->second.level;

@@ -55,6 +55,12 @@ int plantSlotLevel(int location);
 /// The kinds that may be built at a location of the base or the outside area.
 std::vector<BuildingKind> buildableKinds(int location);
 
+/// Whether a place of the base or a plant slot is open at these levels.
+bool isLocationOpen(int location, int centreLevel, int playerLevel);
+
+/// Whether a building of that kind may be put up there now: a kind the location takes, where it is open.
+bool mayBuildAt(int location, BuildingKind sid, int centreLevel, int playerLevel);
+
 /// A city's buildings by location.
 using BuildingInfos = std::map<int, protocol::BuildingInfo>;
 

@@ -22,8 +22,7 @@ constexpr double kOpeningScale = 2.381;
 /// A computer opponent's name is a key, not a text.
 std::string defenderName(const protocol::BattleCamp& camp) {
     if (camp.id.number() > 0) return camp.name;
-    return camp.name == "enemy" ? Language::get(texts::battle::kEnemyForces)
-                                : ResourcePointName{camp.name}.withLevel(" Lv.");
+    return camp.name == "enemy" ? Language::get(texts::battle::kEnemyForces) : ResourcePointName{camp.name}.withLevel();
 }
 
 }  // namespace

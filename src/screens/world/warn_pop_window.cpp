@@ -67,6 +67,7 @@ private:
 };
 
 void WarnPopWindow::show() {
+    if (warnBox().warnings().empty()) return;
     MUIAlter_custom::show({.info = make<WarnPopWindow>()});
 }
 

@@ -10,6 +10,8 @@ namespace morvask {
 /// The attacks on their way to the player, each counting down. The pop-up closes itself after the last.
 class WarnPopWindow : public Layout {
 public:
+    /// Opens nothing while no attack is on its way: the warning button is gone by then, and a late tap on it or a
+    /// route followed after the last warning would show an empty frame.
     static void show();
 
     WarnPopWindow();

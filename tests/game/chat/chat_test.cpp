@@ -173,7 +173,7 @@ TEST_F(ChatTest, SharedReportComesBackAsALineThatOthersCanOpen) {
 
     const ChatInfo& line = *chat().chatWorldInfosQueue.infos.back();
     EXPECT_EQ(line.reportHeader().resultType(), protocol::FightResultType::AttackWon);
-    EXPECT_EQ(realTitle2(line.reportHeader()), Language::get("uc237") + "Lv.17");
+    EXPECT_EQ(realTitle2(line.reportHeader()), Language::get("uc237") + " Lv.17");
     EXPECT_EQ(other.call(protocol::ReadOtherReport{{line.sourceId, line.battleReportId, line.fightReportType}}).state,
               SUCCESS);
 }

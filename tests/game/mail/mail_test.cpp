@@ -220,7 +220,7 @@ TEST_F(MailTest, OthersSeeAReportOnlyWhileItIsSharedAndKept) {
 TEST_F(MailTest, OnlyTheNamesOfResourcePointsAreTranslated) {
     const std::string oil = Language::get("uc237");
     EXPECT_EQ(realTitle1({{}, 17, "oil_mine.17"}), oil);
-    EXPECT_EQ(realTitle2({{}, 17, "oil_mineLv.17"}), oil + "Lv.17");
+    EXPECT_EQ(realTitle2({{}, 17, "oil_mineLv.17"}), oil + " Lv.17");
     EXPECT_EQ(realTitle2({{}, 17, "quarry"}), "quarry");
     EXPECT_EQ(realTitle1({{}, 17, ""}), std::nullopt);
     EXPECT_EQ(realTitle1({{}, 1, "oil_mine.17"}), std::nullopt);

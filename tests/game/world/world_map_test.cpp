@@ -192,7 +192,7 @@ TEST_F(WorldMapTest, AScoutCostsGoldAndIsFiledAsAReadReport) {
     EXPECT_EQ(PlayerInstance::get().getGold(), gold - scoutPrice(2));
     const std::string kind = Language::get(fmt::format("uc{}", 234 + static_cast<int>(point.resourceType)));
     EXPECT_EQ(point.targetName, kind + "Lv2");
-    EXPECT_EQ(point.targetName2, kind + "Lv.2");
+    EXPECT_EQ(point.targetName2, kind + " Lv.2");
     EXPECT_GT(point.resourceEfficiency, 0);
     EXPECT_GT(point.fightValue, 0);
 

@@ -61,6 +61,7 @@ TEST_F(SkillsAndHonour, ChipsRaiseASkillAndDiamondsPayForTheMissingOnes) {
     EXPECT_TRUE(shows("Skill Chips: 1"));
     choose(add(kHit));
     EXPECT_EQ(skill(kHit), 1);
+    EXPECT_TRUE(shows(PlayerInstance::getPlayerSkillNameByID(kHit) + " Lv.1 reached!"));
     EXPECT_EQ(chips(), 0);
     EXPECT_TRUE(shows("Skill Chips: 0"));
 

@@ -114,7 +114,7 @@ TEST_F(ReportSections, TheSpoilsTakeThreeCellsARow) {
 }
 
 TEST_F(ReportSections, TheInfoTellsHonourRevengeAndTheArenaApart) {
-    const std::string oilField = Language::get(std::string{kResourcePointKinds[2].name}) + "Lv.17";
+    const std::string oilField = Language::get(std::string{kResourcePointKinds[2].name}) + " Lv.17";
     const struct {
         int result;
         int honour;

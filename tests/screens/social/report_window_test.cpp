@@ -257,8 +257,8 @@ TEST_F(ReportWindowTest, EachReportRowIsTitledByItsResult) {
     } cases[] = {
         {FightMailInfo::kAttackWon, "Keeper", "Attack on Keeper"},
         {FightMailInfo::kDefenceLost, "Raider", "Attacked by Raider"},
-        {FightMailInfo::kAttackLost | FightMailInfo::kResourcePoint, "oil_mine.17", "Attack on " + oil + "Lv.17"},
-        {FightMailInfo::kDefenceWon | FightMailInfo::kResourcePoint, "oil_mine.17", "Defence of " + oil + "Lv.17"},
+        {FightMailInfo::kAttackLost | FightMailInfo::kResourcePoint, "oil_mine.17", "Attack on " + oil + " Lv.17"},
+        {FightMailInfo::kDefenceWon | FightMailInfo::kResourcePoint, "oil_mine.17", "Defence of " + oil + " Lv.17"},
         {FightMailInfo::kAttackInvalid, "Keeper", "Attack failed to land"},
         // A result this client does not know.
         {64, "Keeper", "Attack failed to land"},

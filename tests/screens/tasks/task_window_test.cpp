@@ -174,6 +174,33 @@ TEST_F(TaskWindowTest, TheMainPageGroupsTheHeldTasksUnderTheRecommendedOne) {
     EXPECT_EQ(textOf(page->recommendedRow()->child<Node>("finishInfo")), "Claim") << "the met hangar task";
     EXPECT_TRUE(findAll("dailyTask1").empty()) << "the daily page is made on its first visit";
     EXPECT_TRUE(all<TaskDailyNode>().empty());
+
+    // The recommended row's keys are those of the rows below it, side by side and clear of its name and of its edge.
+    const Handle<TaskItem> recommended = page->recommendedRow();
+    Handle<TaskItem> listed;
+    for (const Handle<TaskItem>& row : all<TaskItem>()) {
+        if (row != recommended) listed = row;
+    }
+    ASSERT_TRUE(listed);
+    const auto boxOf = [](const Handle<TaskItem>& row, const char* part) {
+        return row->child<Node>(part)->getWorldBox();
+    };
+    for (const char* key : {"info", "finish"})
+        EXPECT_EQ(boxOf(recommended, key).size(), boxOf(listed, key).size()) << key;
+    EXPECT_LE(boxOf(recommended, "taskName").right(), boxOf(recommended, "info").x);
+    EXPECT_LE(boxOf(recommended, "info").right(), boxOf(recommended, "finish").x);
+    EXPECT_LE(boxOf(recommended, "finish").right(), recommended->getWorldBox().right());
+}
+
+TEST_F(TaskWindowTest, EveryMainTasksNameFitsTheRecommendedRow) {
+    holding({150});
+    openTasks();
+    const auto name = all<TaskMainNode>().at(0)->recommendedRow()->child<XMLLabel>("taskName");
+    for (const TaskRow& row : TaskData) {
+        name->setString(TaskManager::getTaskNameBySid(row.sid));
+        EXPECT_LE(name->getTextWidth(), name->getWidth() + 1) << name->shownText();
+        EXPECT_LE(name->getTextHeight(), name->getHeight() + 14) << "on three lines: " << name->shownText();
+    }
 }
 
 TEST_F(TaskWindowTest, TheScrollTakesWhatTheRecommendedRowLeaves) {

@@ -159,6 +159,11 @@ TEST_F(WorldPopupsTest, EachWarningHasOneRowAndTheLastTakesThePopupAlong) {
     WarnQueueManager::get().warnBox.removeMarch({PlayerId{9001}, 2});
     rest();
     EXPECT_TRUE(all<WarnPopWindow>().empty());
+
+    // Once the last warning has gone, a late tap on its button opens no empty frame.
+    WarnPopWindow::show();
+    rest();
+    EXPECT_TRUE(all<WarnPopWindow>().empty());
 }
 
 TEST_F(WorldPopupsTest, BookmarkEditsSurviveTabsAndDeletionsAndGoInOneRequest) {

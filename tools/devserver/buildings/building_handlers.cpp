@@ -42,9 +42,7 @@ OrderStarted startStep(const Player& player, const BuildingInfo& building, bool 
 Construct::Reply construct(Context context, const Construct& request) {
     const Player player{context};
     require(std::ranges::count(buildableKinds(request.location), request.sid) > 0, ReturnCode::NOT_FOUND);
-    require(findBasePlace(request.location) ? isBasePlaceOpen(request.location, player.centreLevel(), player.level())
-                                            : player.centreLevel() >= plantSlotLevel(request.location),
-            ReturnCode::BUILDING_LEVEL_TOO_LOW);
+    require(isLocationOpen(request.location, player.centreLevel(), player.level()), ReturnCode::BUILDING_LEVEL_TOO_LOW);
 
     // Buildings are never removed, so counting them gives ids that fit the production queue's byte. A cancelled
     // construction leaves its building at level 0, to be taken up again.

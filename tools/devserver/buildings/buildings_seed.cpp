@@ -1,5 +1,3 @@
-#include <array>
-
 #include "devserver/seeds.h"
 
 namespace morvask::devserver {
@@ -12,8 +10,9 @@ void placeBuilding(const Player& player, int location, BuildingKind sid, int lev
 
 namespace seed {
 
-/// Every kind of building, below its top level so that each can still be upgraded, and a plant of each kind the
-/// player can build, on every slot but `kUnbuiltPlot`.
+/// Every kind of building, below its top level so that each can still be upgraded, and a plant on every slot that the
+/// command centre has opened but `kUnbuiltPlot`: iron, oil and silicon plants in turn, and titanium plants on the
+/// titanium slots.
 void buildings(const Player& player) {
     namespace at = fixedBldLocation;
     placeBuilding(player, at::center, BuildingKind::CommandCentre, 20);
@@ -23,11 +22,13 @@ void buildings(const Player& player) {
     placeBuilding(player, at::storeOne, BuildingKind::Warehouse, 15);
     placeBuilding(player, at::storeTwo, BuildingKind::Warehouse, 15);
     placeBuilding(player, at::gold, BuildingKind::Mint, 15);
-    // Iron, oil and silicon plants in turn, iron on the first slot.
-    constexpr std::array kPlants{BuildingKind::SteelPlant, BuildingKind::OilPlant, BuildingKind::AluminiumPlant};
+    std::size_t placed = 0;
     for (int slot = kFirstPlantSlot; slot <= kLastPlantSlot; ++slot) {
-        const auto kind = kPlants[static_cast<std::size_t>(slot - kFirstPlantSlot) % kPlants.size()];
-        if (slot != kUnbuiltPlot) placeBuilding(player, slot, kind, 10);
+        const std::vector<BuildingKind> kinds = buildableKinds(slot);
+        const BuildingKind kind = kinds[placed % kinds.size()];
+        if (slot == kUnbuiltPlot || !mayBuildAt(slot, kind, player.centreLevel(), player.level())) continue;
+        placeBuilding(player, slot, kind, 10);
+        ++placed;
     }
 }
 

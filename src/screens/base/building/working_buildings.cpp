@@ -32,7 +32,7 @@ constexpr Vec2 kMakeLightOffset{-3, 33};
 
 constexpr Vec2 kStudyOutline[] = {{73, 106}, {92, -51}, {-65, -64}, {-54, 124}};
 constexpr BuildingLook kStudyLook{.nameKey = "uy117",
-                                  .namePlace{144, 206},
+                                  .namePlace{298, 246},
                                   .stateIconPosition{144, 150},
                                   .barPlace = Vec2{144, 40},
                                   .touchHitArea = kStudyOutline};

@@ -38,11 +38,14 @@ void DurationLabel::showText(const std::string& text) {
 }
 
 void DurationLabel::showDuration(std::string_view key, double actual, double usual) {
-    showText(Language::get(key, UnitConversion::handleTime4(actual)));
-    if (!activity().getOpenValue()) return;
+    const std::string shown = UnitConversion::handleTime4(actual);
+    showText(Language::get(key, shown));
+    // A time too short for the reduction to change what it reads (1s of 1s) is no saving to show.
+    const std::string usualShown = UnitConversion::handleTime4(usual);
+    if (!activity().getOpenValue() || usualShown == shown) return;
 
     label_->updateView();
-    struck_ = addChild(XMLLabel::fitted(UnitConversion::handleTime4(usual), CssStyles::gray20));
+    struck_ = addChild(XMLLabel::fitted(usualShown, CssStyles::gray20));
     struck_->setName("usualDuration");
     REL::toParent(H::Left, V::Middle, struck_, label_->getTextWidth() + kStruckGap);
     REL::toParent(H::Center, V::Middle,

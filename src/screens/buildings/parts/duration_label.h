@@ -16,7 +16,7 @@ public:
     }
 
     /// `key` is the text around the time. While the rapid-development activity is open, the `usual` time stands struck
-    /// through beside the `actual` one.
+    /// through beside the `actual` one, unless the two read the same.
     void showDuration(std::string_view key, double actual, double usual);
     void showText(const std::string& text);
 

@@ -149,7 +149,7 @@ void PlayerInfoSkillItem::levelUp(bool useDiamonds) {
          {this,
           [this](ReturnCode state) {
               if (state != ReturnCode::SUCCESS) return;
-              MUIPop::toast(PlayerInstance::getPlayerSkillNameByID(skillId_) + "Lv." +
+              MUIPop::toast(PlayerInstance::getPlayerSkillNameByID(skillId_) + " Lv." +
                             std::to_string(PlayerInstance::get().getPlayerSkillLevelByID(skillId_)) +
                             Language::get(texts::profile::kSkillRaised));
           }},
