@@ -6,6 +6,7 @@
 #include "game/arena/arena_requests.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
+#include "protocol/world/march_messages.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
@@ -92,6 +93,25 @@ protected:
     }
 };
 
+/// Two attacks on their way to the built-up player, whose warnings the pop-up lists: with none it would not open.
+void warnOfTwoAttacks(ClientRig& rig) {
+    rig.onServer([](devserver::Context player) {
+        player.push(protocol::AddWarningPush{{.sourceId = PlayerId{5},
+                                              .qid = 1,
+                                              .x = 283,
+                                              .y = 306,
+                                              .attackerName = "NightComet",
+                                              .endTimeSec = player.now() + 725}});
+        player.push(protocol::AddWarningPush{{.sourceId = PlayerId{6},
+                                              .qid = 4,
+                                              .x = 292,
+                                              .y = 322,
+                                              .attackerName = "FrostWing",
+                                              .endTimeSec = player.now() + 3725}});
+    });
+    rig.sync();
+}
+
 /// The report of the built-up player's latest arena fight, as its records list it. Not a window of the monkey's or the
 /// churn's list, whose other players hold no records.
 void arenaReport(ClientRig& rig) {
@@ -104,6 +124,7 @@ void arenaReport(ClientRig& rig) {
 TEST_P(Gallery, EveryWindowReadsWell) {
     using namespace fixedBldLocation;
     std::vector<WindowOpening> windows = everyWindowAndTab();
+    std::ranges::find(windows, "warnings", &WindowOpening::name)->prepare = warnOfTwoAttacks;
     windows.push_back({"arena report", arenaReport});
     windows.push_back({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); },
                        [](ClientRig& rig) {
