@@ -6,6 +6,7 @@
 #include "game/arena/arena_requests.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
+#include "protocol/world/march_messages.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
@@ -34,8 +35,9 @@ std::string PrintToString(const Look& look) {
 }
 
 /// Saves every window of the game, filled by the built-up player, in one language and height, and fails on what a
-/// player would take for a fault: a text past its box or cut off, a text key shown as it stands, two texts or two
-/// buttons on top of each other, a button on a line of text. A missing picture and "??" fail every test by themselves.
+/// player would take for a fault: a text past its box or cut off, a character drawn as an empty box or left out, a text
+/// key shown as it stands, two texts or two buttons on top of each other, a button on a line of text. A missing picture
+/// and "??" fail every test by themselves.
 class Gallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override { device.locale = GetParam().locale; }
@@ -61,6 +63,7 @@ protected:
     void inspect(std::string_view name) {
         screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
         expectTextsFit(name);
+        expectEveryLetterDrawn(name);
         expectNoTextKeys();
         expectNoOverlaps(name);
         expectNoButtonOnText(name);
@@ -90,6 +93,25 @@ protected:
     }
 };
 
+/// Two attacks on their way to the built-up player, whose warnings the pop-up lists: with none it would not open.
+void warnOfTwoAttacks(ClientRig& rig) {
+    rig.onServer([](devserver::Context player) {
+        player.push(protocol::AddWarningPush{{.sourceId = PlayerId{5},
+                                              .qid = 1,
+                                              .x = 283,
+                                              .y = 306,
+                                              .attackerName = "NightComet",
+                                              .endTimeSec = player.now() + 725}});
+        player.push(protocol::AddWarningPush{{.sourceId = PlayerId{6},
+                                              .qid = 4,
+                                              .x = 292,
+                                              .y = 322,
+                                              .attackerName = "FrostWing",
+                                              .endTimeSec = player.now() + 3725}});
+    });
+    rig.sync();
+}
+
 /// The report of the built-up player's latest arena fight, as its records list it. Not a window of the monkey's or the
 /// churn's list, whose other players hold no records.
 void arenaReport(ClientRig& rig) {
@@ -102,6 +124,7 @@ void arenaReport(ClientRig& rig) {
 TEST_P(Gallery, EveryWindowReadsWell) {
     using namespace fixedBldLocation;
     std::vector<WindowOpening> windows = everyWindowAndTab();
+    std::ranges::find(windows, "warnings", &WindowOpening::name)->prepare = warnOfTwoAttacks;
     windows.push_back({"arena report", arenaReport});
     windows.push_back({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); },
                        [](ClientRig& rig) {

@@ -9,6 +9,8 @@
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
@@ -542,6 +544,22 @@ void Stage::expectTextsFit(std::string_view where) const {
             ADD_FAILURE() << fmt::format("{}: the text \"{}\" ({:.0f} to {:.0f} by {:.0f} to {:.0f}) {}", where,
                                          node->shownText(), drawn->x, drawn->right(), drawn->y, drawn->top(), *why);
         }
+    }
+}
+
+void Stage::expectEveryLetterDrawn(std::string_view where) const {
+    for (const Node* node : shownTextsBelow(Director::get().getRunningScene())) {
+        const auto* bitmap = dynamic_cast<const BitmapLabel*>(node);
+        std::vector<std::string> lacking;
+        for (const char32_t character : decodeUtf8(node->shownText())) {
+            // Line breaks and tabs take room but are not drawn.
+            if (character < U' ') continue;
+            if (bitmap ? bitmap->draws(character) : Typeface::standard().has(character)) continue;
+            lacking.push_back(fmt::format("U+{:04X}", static_cast<std::uint32_t>(character)));
+        }
+        if (lacking.empty()) continue;
+        ADD_FAILURE() << fmt::format("{}: the text \"{}\" holds characters that its font cannot draw: {}", where,
+                                     node->shownText(), fmt::join(lacking, ", "));
     }
 }
 

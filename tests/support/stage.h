@@ -82,6 +82,9 @@ public:
     /// and below its lines; and for each that a clipping parent or the screen's edge cuts, but where the player has
     /// scrolled a list across it and can scroll on to see it whole. `where` names the view in the message.
     void expectTextsFit(std::string_view where) const;
+    /// Fails the test for each text on show that holds a character its font cannot draw: the typeface shows it as an
+    /// empty box, as it does Chinese when the system has no font with ideographs, and a bitmap font leaves it out.
+    void expectEveryLetterDrawn(std::string_view where) const;
     /// Fails the test for two texts drawn on each other, for a text across a named picture, for the plates of two texts
     /// on each other, and for two buttons that a finger reaches and that reach into each other's middle, in one window
     /// or pop-up; but where the layout means a node to overlap (`overlaps`). Fails too for a button or a picture that

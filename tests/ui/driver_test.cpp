@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "engine/nodes/bitmap_label.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
@@ -319,6 +320,21 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
         {"a page's key under the tabs",
          [&](Node& scene) { pageKeyAt(scene, SwitchButtonContainer::kPageTop + 6); },
          {}},
+        {"an aircraft in a chat line",
+         [&](Node& scene) {
+             plain(scene, "Go \U0001F6E9", {320, 480});
+         },
+         {"cannot draw: U+1F6E9"}},
+        {"Chinese in a font of digits",
+         [&](Node& scene) {
+             scene.add<BitmapLabel>("res/images/fight/fightAdd.fnt", "+5级")->setPosition({320, 480});
+         },
+         {"\"+5级\"", "cannot draw: U+7EA7"}},
+        {"Chinese in the typeface",
+         [&](Node& scene) {
+             plain(scene, "机库 Lv.5", {320, 480});
+         },
+         {}},
         {"a count on its picture",
          [&](Node& scene) {
              const auto window = scene.add<Layout>(visibleSize());
@@ -340,6 +356,7 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
             expectTextsFit(situation);
             expectNoOverlaps(situation);
+            expectEveryLetterDrawn(situation);
         }
         std::string failure;
         for (int index = 0; index < failures.size(); ++index) failure += failures.GetTestPartResult(index).message();

@@ -17,6 +17,8 @@ public:
     void setString(std::string text);
     const std::string& getString() const { return text_; }
     std::string shownText() const override { return text_; }
+    /// Whether the font draws the character; the others are left out.
+    bool draws(char32_t character) const { return font_->glyphs.contains(character); }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -122,6 +122,10 @@ double Typeface::advance(char32_t character, double fontSize) const {
     return static_cast<double>(units) * fontSize / face->units_per_EM;
 }
 
+bool Typeface::has(char32_t character) const {
+    return FT_Get_Char_Index(freeType_->face, character) != 0;
+}
+
 double Typeface::lineHeight(double fontSize) {
     return std::round(fontSize * kLineHeight);
 }

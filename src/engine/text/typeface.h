@@ -40,6 +40,8 @@ public:
 
     /// How far the pen moves. It does not depend on the window's scale, so neither does any layout.
     double advance(char32_t character, double fontSize) const;
+    /// Whether the font has the character; one that it lacks is drawn as its empty box.
+    bool has(char32_t character) const;
     static double lineHeight(double fontSize);
     /// From the bottom of a line to its baseline.
     static double descent(double fontSize);

@@ -18,14 +18,15 @@ using namespace alliance::layout;
 
 using alliance::Column;
 
-// The action column keeps its key clear of the row frame's bevelled right end.
+// The action column keeps its key clear of the row frame's bevelled right end; the inviter, the time and the key keep
+// blanks between them where the time fills its column, as in Chinese ("16小时前").
 constexpr Column kInviteLevelColumn{texts::alliance::kLevelColumn, 45, 80};
 constexpr Column kInviteNameColumn{texts::alliance::kInvitingColumn, 165, 160};
-constexpr Column kInviteInviterColumn{texts::alliance::kInviterColumn, 320, 150};
-constexpr Column kInviteTimeColumn{texts::alliance::kTimeColumn, 435, 90};
-constexpr Column kInviteActionColumn{texts::alliance::kActionColumn, 528, 100};
+constexpr Column kInviteInviterColumn{texts::alliance::kInviterColumn, 312, 150};
+constexpr Column kInviteTimeColumn{texts::alliance::kTimeColumn, 430, 90};
+constexpr Column kInviteActionColumn{texts::alliance::kActionColumn, 532, 100};
 /// A full-size key in the row, its caption as large as the columns' texts.
-constexpr Size kInviteLookButton{96, 52};
+constexpr Size kInviteLookButton{84, 52};
 
 constexpr double kInviteButtonsApart = 120;
 
