@@ -29,6 +29,7 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
 
@@ -131,17 +132,12 @@ protected:
         expectBubbleOffTitles(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
-        if (std::ranges::find(kArrowsOnButtons, picture) == kArrowsOnButtons.end()) expectArrowOffOtherButtons(picture);
+        expectArrowOffOtherButtons(picture);
     }
 
     /// The produce button's row, opened out, holds the cost table, the count and the time about it: the tip lies on the
     /// last cost's name, the least of them.
     static constexpr std::array<std::string_view, 1> kTipsOnTheirRow{"hangar_produce"};
-
-    /// A close button in a window's top right corner has the window's tabs and first controls below it, the only side
-    /// with room: the hangar's arrow lies on its third tab, the commander's on its third tab and its honour boards. The
-    /// building window's close keeps clear.
-    static constexpr std::array<std::string_view, 2> kArrowsOnButtons{"hangar_close", "command_close"};
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {
@@ -230,10 +226,14 @@ protected:
         }
     }
 
-    /// A button's box, but for the reflection that the stock keys stand on.
+    /// A button's box, but for the reflection that the stock keys stand on and the blank above a tab's shape.
     static Rect faceOf(const Button& button) {
         constexpr double kReflection = 28;
         Rect box = button.getWorldBox();
+        if (dynamic_cast<const AbstractSwitchButton*>(&button)) {
+            box.height *= 1 - AbstractSwitchButton::kBlankAbove;
+            return box;
+        }
         const std::string& image = button.getSource();
         if (!image.starts_with("button_") && !image.starts_with("longButton_")) return box;
         const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
@@ -257,8 +257,8 @@ protected:
         return swing;
     }
 
-    /// Where the arrow is drawn now.
-    static Rect arrowReach() { return BGMgr::get().getHollowMask()->arrow()->getWorldBox(); }
+    /// Where the arrow is drawn now, its outline without the blank beside it.
+    static Rect arrowReach() { return BGMgr::get().getHollowMask()->arrowOutline().value_or(Rect{}); }
 
     static bool overlaps(const Rect& a, const Rect& b) {
         return std::min(a.right(), b.right()) - std::max(a.x, b.x) > 2 &&

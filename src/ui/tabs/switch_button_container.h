@@ -15,6 +15,9 @@ class AbstractSwitchButton : public Button {
 public:
     AbstractSwitchButton(int location, const std::string& text, const ButtonImages& images);
 
+    /// The tabs' pictures are blank above their shape for this share of their height, the selected one's least.
+    static constexpr double kBlankAbove = 8.0 / 73;
+
     /// Its index in the strip, from 1.
     int getLocation() const { return location_; }
 

@@ -194,7 +194,8 @@ TEST_F(GuideWidgetsTest, AnArrowThatWouldLieOnTheNextRowsButtonEitherWayComesFro
     ASSERT_TRUE(tip);
     // Through a whole bob of the arrow, there and back.
     for (int frame = 0; frame < 30; ++frame) {
-        const Rect drawn = arrow->getWorldBox();
+        // The arrow's outline, without the blank beside it in its picture.
+        const Rect drawn = mask()->arrowOutline().value();
         EXPECT_NEAR(drawn.right(), box.x, 20 + 0.5) << "the arrow's point touches the button's left edge";
         for (const auto& row : rows) {
             const Rect other = row->getWorldBox();

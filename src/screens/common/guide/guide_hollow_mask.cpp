@@ -16,6 +16,7 @@
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
@@ -24,6 +25,9 @@ namespace morvask {
 namespace {
 
 constexpr double kArrowScale = 1.5;
+/// The arrow's picture is blank for this share of its width on either side of its outline: what lies there is not
+/// covered.
+constexpr double kArrowSideBlank = 8.0 / 64;
 constexpr int kArrowOrder = TOP_ORDER + 200;
 constexpr int kTipOrder = 1;
 constexpr double kCircleTurn = 10;
@@ -44,11 +48,13 @@ constexpr int kLookAgainFrames = 30;
 /// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow this far in.
 constexpr double kTipStep = 10;
 constexpr double kTipHold = 50;
-/// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button on a button, a badge
+/// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button past the screen's
+/// edge is not seen at all; on a button, a badge
 /// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it; the
 /// bubble on a text of the control's own row, which says what the control does, or on a title or a name, hides what
 /// the player reads first; the bubble's edge on another text reads least ill. Each weight outweighs whatever the
 /// lighter ones may add up to on a screen.
+constexpr double kOffScreenWeight = 1e16;
 constexpr double kOnButtonWeight = 1e15;
 constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
@@ -110,9 +116,14 @@ bool isTitle(const Node& node) {
     return line && line->getFontSize() > GuideFloatTipBox::kTypeSize;
 }
 
-/// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on.
+/// Where a button or badge shows what the player taps or reads: a stock key without the reflection it stands on, a
+/// tab without the blank above its shape.
 Rect faceOf(const Node& node) {
     Rect box = node.getWorldBox();
+    if (dynamic_cast<const AbstractSwitchButton*>(&node)) {
+        box.height *= 1 - AbstractSwitchButton::kBlankAbove;
+        return box;
+    }
     const auto* button = dynamic_cast<const Button*>(&node);
     if (!button) return box;
     const std::string& image = button->getSource();
@@ -316,7 +327,8 @@ double GuideHollowMask::sideClearOfPopUp(const Rect& box, double rotation) {
 }
 
 Rect GuideHollowMask::arrowBox(Vec2 point, double rotation) {
-    const double width = arrowSprite().getContentSize().width * std::abs(arrowSprite().getScaleX());
+    const double width =
+        arrowSprite().getContentSize().width * std::abs(arrowSprite().getScaleX()) * (1 - 2 * kArrowSideBlank);
     const double length = kBob + arrowHeight();
     if (isAcross(rotation)) return {rotation == 90 ? point.x : point.x - length, point.y - width / 2, length, width};
     return {point.x - width / 2, rotation == 0 ? point.y : point.y - length, width, length};
@@ -379,7 +391,7 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         for (const Node* caption : captions)
             if (overlaps(arrow, caption->getWorldBox())) ++placing.cover;
         for (const Node* button : buttons)
-            if (!isWithin(control_.get(), button) && overlaps(arrow, button->getWorldBox())) ++placing.cover;
+            if (!isWithin(control_.get(), button) && overlaps(arrow, faceOf(*button))) ++placing.cover;
         return placing;
     };
     const Placing first = place(roomier);
@@ -439,6 +451,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
     const double screenWidth = visibleSize().width;
+    const Rect screenBox{0, 0, screenWidth, visibleSize().height};
     using SkipSide = GuideFloatTipBox::SkipSide;
     const auto coverAt = [&](Vec2 at, SkipSide side) {
         const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
@@ -446,6 +459,8 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
             return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
         };
         double area = control ? onButton(*control) : 0;
+        for (const Rect& part : {bubble, skip})
+            area += kOffScreenWeight * (part.width * part.height - overlap(part, screenBox));
         for (const Rect& face : faces) area += onButton(face);
         for (const Node* node : texts) {
             const Rect box = node->getWorldBox();
@@ -478,9 +493,15 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         TipPlace best = placeAt({onScreen(point.x), point.y}, lineWidth);
         // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button; where
         // it lies on something wherever it slides, it may stand a little farther beyond the arrow's end.
-        const double most = bubble.width / 2 - kTipHold;
+        // Under or over an arrow that stands beside the control, which points along the row, it may slide along the
+        // row as far as the screen lets it.
+        const bool acrossArrow = arrow.width > arrow.height;
+        const double most = acrossArrow ? screenWidth : bubble.width / 2 - kTipHold;
         const double beyond = rotation == 0 ? 1 : -1;
-        for (double farther = 0; best.cover > 0 && farther <= (popUp ? 0 : kFarthest); farther += kBesideStep) {
+        // Under or over an arrow that stands beside the control, it may stand off by as much as the arrow is wide, as
+        // past the tabs below a window's close.
+        const double farthest = popUp ? 0 : kFarthest + (acrossArrow ? arrow.height : 0);
+        for (double farther = 0; best.cover > 0 && farther <= farthest; farther += kBesideStep) {
             const double y = point.y + beyond * farther;
             if (farther > 0) {
                 if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth); place.cover < best.cover)
@@ -535,6 +556,19 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
 double GuideHollowMask::arrowHeight() {
     const Sprite& arrow = arrowSprite();
     return arrow.getContentSize().height * std::abs(arrow.getScaleY());
+}
+
+std::optional<Rect> GuideHollowMask::arrowOutline() const {
+    if (!uiGuideArrow_ || !uiGuideArrow_->isVisible() || !uiGuideArrow_->getParent()) return std::nullopt;
+    Rect box = uiGuideArrow_->getWorldBox();
+    if (isAcross(uiGuideArrow_->getRotation())) {
+        box.y += box.height * kArrowSideBlank;
+        box.height *= 1 - 2 * kArrowSideBlank;
+    } else {
+        box.x += box.width * kArrowSideBlank;
+        box.width *= 1 - 2 * kArrowSideBlank;
+    }
+    return box;
 }
 
 Sprite& GuideHollowMask::arrowSprite() {

@@ -61,6 +61,8 @@ public:
     /// The control whose opening it keeps, while it keeps one.
     Handle<Node> followed() const { return hollowAct_ ? control_ : nullptr; }
     Handle<Sprite> arrow() const { return uiGuideArrow_; }
+    /// Where the arrow is drawn now, without the blank beside its outline; none while it is not shown.
+    std::optional<Rect> arrowOutline() const;
     Handle<Sprite> circle() const { return uiGuideCircle_; }
     /// Empty while it is not shown.
     Handle<GuideFloatTipBox> floatTip() const;
