@@ -1772,20 +1772,53 @@ class Walk:
     # which end where they began.
     MAP_DRAGS = ((260, 0), (-260, 0), (-260, 0), (260, 0), (0, 260), (0, -260), (0, -260), (0, 260))
 
+    # Where the map brings a cell that it has glimpsed, in the design screen's pixels: the middle of the map's view.
+    MAP_MIDDLE = (320, 480)
+    # The longest drag that keeps clear of the bars above and below the map.
+    LONGEST_MAP_DRAG = 400
+
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
-        cells as the map logged them then; where none comes, the map is back where it was."""
+        cells as the map logged them then; where none comes, the map is back where it was. A cell of the kind that
+        the map showed only while it glided, beside the player's own base, is then brought to the middle, as a player
+        drags towards what was glimpsed."""
+        glimpsed = None
         for shift in self.MAP_DRAGS:
-            start = (320 - shift[0] / 2, 500 - shift[1] / 2)
-            self.taps += 1
-            lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]),
-                                           f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
-            self.close_pop_ups()
+            lines = self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
             cells = self.world_cells(cells)
             if kind in cells:
                 step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
                 return cells
+            glimpsed = glimpsed or self.glimpse(kind, lines)
+        if glimpsed and "base" in cells:
+            # The drags ended where they began: the glimpsed cell lies where it did beside the base.
+            target = (cells["base"][0] + glimpsed[0], cells["base"][1] + glimpsed[1])
+            shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
+                          for middle, at in zip(self.MAP_MIDDLE, target))
+            self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
+            cells = self.world_cells(cells)
+            if kind in cells:
+                step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
+                     f"{WORLD_CELL_KINDS[kind]}")
         return cells
+
+    def drag_map(self, shift, step):
+        """Drags the world map by `shift` through the middle of its view and gives the drag's lines."""
+        start = (320 - shift[0] / 2, 500 - shift[1] / 2)
+        self.taps += 1
+        lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]), step)
+        self.close_pop_ups()
+        return lines
+
+    @staticmethod
+    def glimpse(kind, lines):
+        """Where a cell of that kind stood from the player's own base in a line of cells among `lines`, or None."""
+        for line in lines:
+            if found := re.search(WORLD_CELLS, line):
+                seen = dict(places(*found.groups()))
+                if kind in seen and "base" in seen:
+                    return seen[kind][0] - seen["base"][0], seen[kind][1] - seen["base"][1]
+        return None
 
     def switch_account(self):
         """Settings, then its first entry: the title screen, and the same player again."""
