@@ -898,7 +898,8 @@ class Walk:
         self.view = "base"
 
     def picture(self, name):
-        name = re.sub(r"[/\\\s]", "_", name)
+        # A tile named for its picture names the picture's file without its ending, which would stand doubled.
+        name = re.sub(r"[/\\\s]", "_", re.sub(r"\.(png|jpg)\b", "", name))
         taken, number = name, 1
         while name in self.seen:
             number += 1
