@@ -20,6 +20,7 @@
 #include <optional>
 #include <ranges>
 #include <sstream>
+#include <thread>
 
 #include "base/json.h"
 #include "base/scheduler.h"
@@ -165,6 +166,14 @@ double cpuMillis() {
     getrusage(RUSAGE_SELF, &usage);
     const auto millis = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
     return millis(usage.ru_utime) + millis(usage.ru_stime);
+}
+
+/// The machine's load over the last minute: what the other processes weigh on every figure measured in seconds.
+double loadAverage() {
+    std::ifstream loadavg{"/proc/loadavg"};
+    double load = 0;
+    loadavg >> load;
+    return load;
 }
 
 double residentMegabytes() {
@@ -502,6 +511,8 @@ struct Report {
     std::optional<double> referenceClientStartCpuMillis;
     double memoryMegabytes = 0;
     double battlesPerSecond = 0;
+    /// When the measuring began.
+    double startingLoad = 0;
 };
 
 std::vector<double> startsOf(const std::vector<BenchRig::Start>& starts, double BenchRig::Start::*part) {
@@ -657,6 +668,7 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
 
 Report measureTheGame(const Selection& only) {
     Report report;
+    report.startingLoad = loadAverage();
     BenchRig rig;
     rig.frames = only.frames;
     const StartReference reference = only.startReference.value_or(StartReference{});
@@ -767,6 +779,9 @@ void write(const Report& report, const Selection& only) {
             percentile(startsOf(starts, &BenchRig::Start::process), 0.5),
             fmt::join(startsOf(starts, &BenchRig::Start::process), ", "));
     };
+    const std::array<double, 2> load{report.startingLoad, loadAverage()};
+    std::cout << fmt::format("the machine's load: {:.1f} when the run began, {:.1f} at its end, on {} processors\n",
+                             load[0], load[1], std::thread::hardware_concurrency());
     printStarts("start", report.starts);
     if (!report.referenceStarts.empty()) printStarts("the reference's start", report.referenceStarts);
     if (!report.scenes.empty()) {
@@ -832,6 +847,8 @@ void write(const Report& report, const Selection& only) {
         "  \"battles_per_s\": {:.0f},\n"
         "  \"windows\": {{\n{}\n  }},\n"
         "  \"windows_first_opening\": {{\n{}\n  }},\n"
+        "  \"load_average\": [{:.1f}],\n"
+        "  \"processors\": {},\n"
         "  \"targets_not_met\": [{}],\n"
         "  \"targets_not_judged\": [{}]\n"
         "}}\n",
@@ -840,7 +857,7 @@ void write(const Report& report, const Selection& only) {
         report.clientStartCpuMillis, fmt::join(startsOf(report.starts, &BenchRig::Start::client), ", "),
         report.referenceClientStartCpuMillis ? fmt::format("{:.1f}", *report.referenceClientStartCpuMillis) : "null",
         fmt::join(startsOf(report.referenceStarts, &BenchRig::Start::client), ", "), report.memoryMegabytes,
-        report.battlesPerSecond, windowList, coldWindowList,
+        report.battlesPerSecond, windowList, coldWindowList, fmt::join(load, ", "), std::thread::hardware_concurrency(),
         fmt::join(verdict.notMet | std::views::transform(quoted), ", "),
         fmt::join(verdict.notJudged | std::views::transform(quoted), ", "));
     if (!only.isWhole()) {
