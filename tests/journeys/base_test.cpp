@@ -1,3 +1,5 @@
+#include "devserver/seeds.h"
+#include "engine/nodes/label.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/buildings/building_requests.h"
 #include "journeys/home_journey.h"
@@ -5,6 +7,7 @@
 #include "protocol/buildings/building_messages.h"
 #include "screens/base/building/building_name_box.h"
 #include "screens/common/home_page_link.h"
+#include "services/language.h"
 #include "support/city_test.h"
 #include "ui/buttons/button.h"
 #include "ui/text/xml_label.h"
@@ -23,6 +26,33 @@ protected:
     void picture(const std::string& name) {
         screenshot("journeys/base/" + name);
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
+    }
+
+    /// As the base comes to rest, each warehouse's name that the screen shows stands whole on it, on either screen.
+    void expectWarehouseNamesWhole(PixelSize screen) {
+        play(screen);
+        given(devserver::seedFullPlayer);
+        runFor(2);
+        const auto isWithin = [](const Node* node, const Node* ancestor) {
+            for (; node; node = node->getParent())
+                if (node == ancestor) return true;
+            return false;
+        };
+        const std::string warehouse = Language::get("uy143");
+        const Size shown = visibleSize();
+        int names = 0;
+        for (const auto& box : all<BuildingNameBox>()) {
+            for (const auto& line : all<Label>()) {
+                if (line->getString() != warehouse || !isWithin(line.get(), box.get())) continue;
+                const Rect at = line->getWorldBox();
+                if (at.y >= shown.height || at.top() <= 0) continue;
+                ++names;
+                EXPECT_TRUE(at.x >= 0 && at.right() <= shown.width)
+                    << "a warehouse's name from " << at.x << " to " << at.right() << " on a screen " << shown.width
+                    << " wide";
+            }
+        }
+        EXPECT_EQ(names, 2) << "both warehouses' names";
     }
 };
 
@@ -164,6 +194,14 @@ TEST_F(BaseJourney, TheOutskirtsPortalTakesATapWhileAPlantsEndIsReported) {
     tap("toBase");
     runFor(1);
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+}
+
+TEST_F(BaseJourney, TheWarehousesNamesStandWholeOnTheShortScreen) {
+    expectWarehouseNamesWhole(kShortScreen);
+}
+
+TEST_F(BaseJourney, TheWarehousesNamesStandWholeOnTheTallScreen) {
+    expectWarehouseNamesWhole(kTallScreen);
 }
 
 }  // namespace

@@ -57,12 +57,15 @@ struct EntryFlight {
 
 EntryFlight entryFlight() {
     constexpr double kShortHeight = 960;
-    if (visibleSize().height == kShortHeight) return {{-714.5, -1847.8}, {1, 8}, {320, 0}};
+    // The flight ends 1.01 / 1.65 of how far its start is moved away. The short screen's starts this far to the
+    // right, so that the base comes to rest 18 to the right: the west warehouse's name stands whole at the left edge,
+    // and the wishing well's still at the right one.
+    constexpr double kShortMovedRight = 30;
+    if (visibleSize().height == kShortHeight) return {{-714.5 + kShortMovedRight, -1847.8}, {1, 8}, {320, 0}};
     // The tall screen shows more of the base below the command centre, where the lowest row of buildings would come
     // to rest under the secretary's bubble, and the west warehouse's name at the left edge. The flight starts this
-    // far up and to the right, so that it ends 1.01 / 1.65 of it away, (16, 79): the row's names stand whole just
-    // above her, and the alliance's still below the top icons. (The short screen's row lies below her, behind the
-    // bar.)
+    // far up and to the right, so that it ends (16, 79) away: the row's names stand whole just above her, and the
+    // alliance's still below the top icons. (The short screen's row lies below her, behind the bar.)
     constexpr Vec2 kMoved{26, 129};
     return {Vec2{-714, -1866} + kMoved, {1, 7}, {320, 400}};
 }
