@@ -30,6 +30,7 @@
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/popups/waiting_message_text.h"
 #include "ui/windows/abstract_full_screen_window.h"
 #include "ui/windows/window_manager.h"
@@ -198,6 +199,10 @@ protected:
         runFor(kCalmSeconds);
         EXPECT_TRUE(all<CommunicationWaitingMask>().empty());
         EXPECT_TRUE(all<WaitingMessageText>().empty());
+        // Nor the clouds of a battle whose record never came, unless they stand under its failure, still to be closed.
+        if (all<MUIAlter>().empty()) {
+            EXPECT_TRUE(all<FightLoading>().empty()) << "a battle's cover stays up with nothing to close";
+        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
@@ -715,6 +720,10 @@ constexpr std::array kKeptGames{
     KeptGame{25347, 300,
              "skipping the guide during its campaign battle closed the battle window, and the result that the server "
              "had settled was lost",
+             TargetPlatform::Desktop},
+    KeptGame{25277, 300,
+             "the record of the guide's campaign battle never came on a connection that stayed up, and the battle's "
+             "cover swallowed every touch for good",
              TargetPlatform::Desktop},
 };
 

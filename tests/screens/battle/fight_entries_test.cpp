@@ -7,6 +7,7 @@
 #include "game/states/daily_states.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
+#include "net/request_layer.h"
 #include "protocol/strengthening/strengthening_messages.h"
 #include "protocol/supply/supply_messages.h"
 #include "rules/battle/battle_tables.h"
@@ -303,6 +304,37 @@ TEST_F(FightEntries, AClosedConnectionEndsTheEntryUnlessTheRecordHasArrived) {
     expectNoTraceOfABattle();
 
     closeAfter(0.5);
+    waitForResult();
+    EXPECT_TRUE(shows("Attacker: 1"));
+}
+
+TEST_F(FightEntries, ARecordThatNeverComesOnALiveConnectionEndsTheEntryWhenTheRequestIsGivenUp) {
+    // The connection stays up, so no close ends the entry; a reply after the give-up would no longer reach it.
+    const std::vector<std::pair<std::function<void()>, std::string>> entries{
+        {[this] {
+             server.next<protocol::GetChapterFightData>({.drop = true});
+             open(routes::ChapterFight{1, kLoneAircraft});
+         },
+         ErrorCode::getErrInfo(ReturnCode::UNKNOW_ERROR)},
+        {[this] {
+             server.next<protocol::ChallengeTrans>({.drop = true});
+             open(routes::TransportLineFight{1, kLoneAircraft});
+         },
+         Language::get("ug419")},
+    };
+    for (const auto& [start, failure] : entries) {
+        SCOPED_TRACE(failure);
+        start();
+        runFor(RequestLane::kGiveUpSeconds - 1);
+        EXPECT_FALSE(all<FightLoading>().empty()) << "the cover stays while the request still stands";
+        runUntil("the failure", [&] { return shows(failure); });
+        if (findAll("uiConfirmButton").size() == 1) tap("uiConfirmButton");
+        waitForCoverToLift();
+        expectNoTraceOfABattle();
+    }
+    EXPECT_TRUE(completed.empty());
+    // The next battle is not disturbed by the one given up.
+    enter(routes::ChapterFight{1, kLoneAircraft});
     waitForResult();
     EXPECT_TRUE(shows("Attacker: 1"));
 }

@@ -25,15 +25,20 @@ protected:
     virtual void getFightData() = 0;
     void play(FightData fightData);
 
-    /// Hands the reply to `onSuccess`. A refusal, a request that cannot be sent and a reply that cannot be read are
-    /// all shown to the player, and end the entry.
+    /// Hands the reply to `onSuccess`. A refusal, a request that cannot be sent, a reply that cannot be read and one
+    /// that has not come when the request is given up are all shown to the player, and end the entry.
     template <class Command>
     void request(Command command, Callback<const typename Command::Reply&> onSuccess) {
         const Callback<> onLost{this, [this] { fail(ReturnCode::UNKNOW_ERROR); }};
         const auto onReply = [this, onSuccess](ReturnCode state, const typename Command::Reply& reply) {
             state == ReturnCode::SUCCESS ? onSuccess(reply) : fail(state);
         };
-        if (!exec(Watched<Command>{std::move(command), onLost}, {this, onReply})) onLost();
+        // A reply that comes after the request was given up no longer reaches the entry, and a connection that stays
+        // up never closes it: without this the cover would swallow every touch for good.
+        const Callback<Ending> onEnded{this, [onLost](Ending ending) {
+                                           if (ending == Ending::NoReply) onLost();
+                                       }};
+        if (!exec(Watched<Command>{std::move(command), onLost}, {this, onReply}, onEnded)) onLost();
     }
     /// The text of the alert for a failure. Without one, the return code's own text is shown as a toast.
     virtual const char* failureTextKey() const { return nullptr; }
