@@ -15,41 +15,42 @@ protected:
         onServer([](devserver::Context context) { publishNotice(context, {.en = "Title"}, {.en = "Body"}); });
     }
 
-    AnnounceManager& manager = AnnounceManager::get();
+    /// Asked anew each time: a restart makes the game's managers again.
+    static AnnounceManager& manager() { return AnnounceManager::get(); }
 };
 
 TEST_F(Announcements, TheDotShowsFromALoginWithNewsUntilThatPlayerHasLooked) {
-    EXPECT_FALSE(manager.judgeIsAnnounceInfo()) << "before the first look";
+    EXPECT_FALSE(manager().judgeIsAnnounceInfo()) << "before the first look";
     run(GetAnnounceInfoCommand{});
     publish();
     login("another device");
-    EXPECT_FALSE(manager.judgeIsAnnounceInfo());
+    EXPECT_FALSE(manager().judgeIsAnnounceInfo());
     login();
-    EXPECT_TRUE(manager.judgeIsAnnounceInfo());
+    EXPECT_TRUE(manager().judgeIsAnnounceInfo());
 
     std::vector<bool> dots;
-    manager.addEventListener(manager.EVT_ANNOUNCECRC_REFRESH, this,
-                             [&] { dots.push_back(manager.judgeIsAnnounceInfo()); });
+    manager().addEventListener(manager().EVT_ANNOUNCECRC_REFRESH, this,
+                               [&] { dots.push_back(manager().judgeIsAnnounceInfo()); });
     run(GetAnnounceInfoCommand{});
     EXPECT_FALSE(run(GetAnnounceInfoCommand{}).reply.changed);
     EXPECT_THAT(dots, testing::ElementsAre(false));
-    EXPECT_EQ(manager.announceBox.getShowAnnounceInfo().at(0).title, "Title");
+    EXPECT_EQ(manager().announceBox.getShowAnnounceInfo().at(0).title, "Title");
     expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(Announcements, ABodyIsKeptUntilTheServerIsAnother) {
     publish();
     run(GetAnnounceInfoCommand{});
-    const int id = manager.announceBox.getShowAnnounceInfo().at(0).id;
+    const int id = manager().announceBox.getShowAnnounceInfo().at(0).id;
     EXPECT_EQ(run(ReadAnnounceInfoCommand{id + 1}).state, ReturnCode::NOT_FOUND);
-    EXPECT_FALSE(manager.announceContentBox.getAnnounceContentById(id + 1));
+    EXPECT_FALSE(manager().announceContentBox.getAnnounceContentById(id + 1));
     run(ReadAnnounceInfoCommand{id});
 
     login();
-    ASSERT_TRUE(manager.announceContentBox.getAnnounceContentById(id));
-    EXPECT_EQ(manager.announceContentBox.getAnnounceContentById(id)->content, "Body");
-    manager.init(2);
-    EXPECT_FALSE(manager.announceContentBox.getAnnounceContentById(id));
+    ASSERT_TRUE(manager().announceContentBox.getAnnounceContentById(id));
+    EXPECT_EQ(manager().announceContentBox.getAnnounceContentById(id)->content, "Body");
+    manager().init(2);
+    EXPECT_FALSE(manager().announceContentBox.getAnnounceContentById(id));
 }
 
 // The notices' window stores what it was sent as it opens: without waiting for the disk, which a killed process does
@@ -65,7 +66,7 @@ TEST_F(Announcements, WhatWasSeenIsStoredWithoutWaitingForTheDiskAndOutlivesARes
     run(GetAnnounceInfoCommand{});
     publish();
     login();
-    ASSERT_TRUE(manager.judgeIsAnnounceInfo());
+    ASSERT_TRUE(manager().judgeIsAnnounceInfo());
     writes.clear();
     run(GetAnnounceInfoCommand{});
     EXPECT_THAT(writes, testing::ElementsAre(testing::Pair(testing::HasSubstr("announce"), Flush::BySystem)));
@@ -75,7 +76,7 @@ TEST_F(Announcements, WhatWasSeenIsStoredWithoutWaitingForTheDiskAndOutlivesARes
 
     restart();
     login();
-    EXPECT_FALSE(manager.judgeIsAnnounceInfo()) << "the notices were seen before the restart";
+    EXPECT_FALSE(manager().judgeIsAnnounceInfo()) << "the notices were seen before the restart";
 }
 
 }  // namespace
