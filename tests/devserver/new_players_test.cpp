@@ -4,10 +4,12 @@
 
 #include "devserver/login/account.h"
 #include "devserver/tasks/stored_achievements.h"
+#include "devserver/world/world_map.h"
 #include "protocol/alliance/alliance_messages.h"
 #include "protocol/login/login.h"
 #include "protocol/mail/mail_messages.h"
 #include "protocol/production/production_messages.h"
+#include "protocol/world/bookmark_messages.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/player/vip_table.h"
 #include "rules/research/research_table.h"
@@ -157,6 +159,43 @@ TEST_F(ServerNewPlayers, TheFullPlayerReadsItsWorldInItsLanguageAndHasPlayedItsE
     EXPECT_TRUE(std::ranges::any_of(sciences, [](const auto& science) {
         return science.first != allianceScience::kLevel && science.second > 0;
     })) << "members have donated";
+}
+
+TEST_F(ServerNewPlayers, AServerToldToKeepNewHomesApartFoundsEachHumansCityThatFarFromEveryOtherAndTheFullPlayerThere) {
+    constexpr int kApart = 6;
+    const auto distanceToNearest = [&](const protocol::PlayerRecord& guest) {
+        const MapCell home{guest.city.worldPositionX, guest.city.worldPositionY};
+        int nearest = kWorldSize;
+        server.as(0, [&](Context world) {
+            EXPECT_EQ(WorldMap::of(world).ownerAt(home), guest.profile.id.number()) << "the map holds the city there";
+            for (const auto& [cell, owner] : WorldMap::of(world).cities) {
+                if (owner != guest.profile.id.number())
+                    nearest = std::min(nearest, std::max(std::abs(cell.x - home.x), std::abs(cell.y - home.y)));
+            }
+        });
+        return nearest;
+    };
+    // Computer cities stand close together near the middle, where the server founds a new player too.
+    std::vector<int> nearestBefore;
+    for (const std::string device : {"near1", "near2", "near3"})
+        nearestBefore.push_back(distanceToNearest(guestOf(device)));
+    EXPECT_LT(std::ranges::min(nearestBefore), kApart) << "without the setting a home lies closer to another";
+
+    server->newPlayers.homeApart = kApart;
+    server->newPlayers.areBuiltUp = true;
+    for (const std::string device : {"apart1", "apart2", "apart3"}) {
+        const protocol::PlayerRecord guest = guestOf(device);
+        EXPECT_GE(distanceToNearest(guest), kApart) << device;
+        // The full player's bookmarks were looked up around the home that it keeps.
+        const auto marks = test::Peer{*this, server, device}.call(protocol::WorldMapGetCollection{}).reply.bookmarks;
+        EXPECT_FALSE(marks.empty()) << device;
+        for (const auto& [cell, mark] : marks) {
+            EXPECT_LE(
+                std::max(std::abs(cell.x - guest.city.worldPositionX), std::abs(cell.y - guest.city.worldPositionY)),
+                10)
+                << device;
+        }
+    }
 }
 
 }  // namespace

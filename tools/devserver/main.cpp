@@ -17,12 +17,17 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
     R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER] [--new-players full]
+                        [--home-apart CELLS]
 
 A stand-in for the game's server, on loopback. Once it listens, FOLDER/address holds its HTTP address.
   --publish      signs the files below FOLDER (res/...) as an update package and offers it from now on
   --new-players  full: the players that log in for the first time begin built up, with every building and aircraft
+  --home-apart   the players that log in for the first time found their city at least CELLS across or down from
+                 any other (1 to 50)
 )";
 constexpr int kPollMillis = 10;
+/// Far enough for any look around the map; near enough that the world's middle still holds such a cell.
+constexpr int kMostCellsApart = 50;
 
 volatile std::sig_atomic_t isStopping = 0;
 
@@ -44,6 +49,10 @@ std::optional<Arguments> parse(std::span<char*> words) {
             arguments.options.httpPort = std::stoi(words[1]);
         } else if (option == "--new-players" && std::string_view{words[1]} == "full") {
             arguments.options.newPlayers.areBuiltUp = true;
+        } else if (option == "--home-apart") {
+            const int cells = std::stoi(words[1]);
+            if (cells < 1 || cells > kMostCellsApart) return std::nullopt;
+            arguments.options.newPlayers.homeApart = cells;
         } else if (option == "--publish" && words.size() >= 3) {
             arguments.packageVersion = words[1];
             arguments.packageFolder = words[2];

@@ -10,6 +10,8 @@ struct NewPlayers {
     bool areBuiltUp = false;
     /// The guide's position they start at.
     int guideIndex = kNewPlayerGuideIndex;
+    /// The fewest cells, across or down, between the city of each and any other city; 0 founds it where it falls.
+    int homeApart = 0;
 };
 
 }  // namespace morvask::devserver

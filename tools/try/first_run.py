@@ -1777,12 +1777,17 @@ class Walk:
     MAP_MIDDLE = (320, 480)
     # The longest drag that keeps clear of the bars above and below the map.
     LONGEST_MAP_DRAG = 400
+    # How a player looks farther: drags of three cells each, in a square that widens around where the map stood, to
+    # about nine cells each way.
+    LOOK_STEP = 390
+    LOOK_TURNS = ((1, 0), (0, 1), (-1, 0), (0, -1))
+    LOOK_RINGS = 3
 
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
-        cells as the map logged them then; where none comes, the map is back where it was. A cell of the kind that
-        the map showed only while it glided, beside the player's own base, is then brought to the middle, as a player
-        drags towards what was glimpsed."""
+        cells as the map logged them then. A cell of the kind that the map showed only while it glided, beside the
+        player's own base, is then brought to the middle, as a player drags towards what was glimpsed; where none was
+        glimpsed, the player looks farther around."""
         glimpsed = None
         for shift in self.MAP_DRAGS:
             lines = self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
@@ -1801,6 +1806,23 @@ class Walk:
             if kind in cells:
                 step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
                      f"{WORLD_CELL_KINDS[kind]}")
+                return cells
+        return self.look_around(kind, cells)
+
+    def look_around(self, kind, cells):
+        """Drags the world map farther, in a widening square, until a cell of that kind is in reach, and gives the
+        cells as the map logged them then."""
+        moved = [0, 0]
+        for turn in range(4 * self.LOOK_RINGS):
+            across, down = self.LOOK_TURNS[turn % 4]
+            for _ in range(turn // 2 + 1):
+                shift = (across * self.LOOK_STEP, down * self.LOOK_STEP)
+                self.drag_map(shift, f"the world map dragged farther towards {WORLD_CELL_KINDS[kind]}")
+                moved = [moved[0] + shift[0], moved[1] + shift[1]]
+                cells = self.world_cells(cells)
+                if kind in cells:
+                    step(f"the world map dragged by {moved[0]},{moved[1]} in all to {WORLD_CELL_KINDS[kind]}")
+                    return cells
         return cells
 
     def drag_map(self, shift, step):
@@ -1927,7 +1949,12 @@ def main():
                              "that they lead to: on a built-up player, or after the guide with --guide; PARTS, "
                              f"a comma-separated choice of {', '.join(WALK_PARTS)}, walks only those")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
+    parser.add_argument("--home-apart", type=int, choices=range(1, 51), metavar="CELLS",
+                        help="have the server found each new player's city at least CELLS cells from any other, so "
+                             "that the walk looks farther for another player's city")
     arguments = parser.parse_args()
+    if arguments.home_apart:
+        os.environ["MORVASK_HOME_APART"] = str(arguments.home_apart)
     walk_parts = arguments.walk.split(",") if arguments.walk else []
     if any(part not in WALK_PARTS for part in walk_parts):
         parser.error(f"--walk takes a choice of {', '.join(WALK_PARTS)}")

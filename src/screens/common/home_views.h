@@ -33,6 +33,8 @@ public:
     virtual Handle<Node> getMapNode(int x, int y) const = 0;
     /// Taps on cells work either way.
     virtual void setIsScrollable(bool isScrollable) = 0;
+    /// With the controls logged: where a tap reaches each kind of cell now.
+    virtual void logPlaces() const {}
 };
 
 /// The top bar over the world view. It has its size; the home page places it.

@@ -17,6 +17,7 @@ public:
     /// Only a node that lies whole on the map between the bars.
     Handle<Node> getMapNode(int x, int y) const override;
     void setIsScrollable(bool isScrollable) override { uiMap_->setIsScrollEnabled(isScrollable); }
+    void logPlaces() const override { uiMap_->logCells(); }
 
 private:
     void init() override;

@@ -1,9 +1,11 @@
 #include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_requests.h"
+#include "screens/common/controls_log.h"
 #include "screens/world/map/small_map.h"
 #include "support/world_screen_test.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -245,6 +247,39 @@ TEST_F(WorldMapScreenTest, AnEmptyCellOffersTheCheapestWayToMove) {
     visit(freeCell());
     EXPECT_TRUE(shows("while a squad is out"));
     EXPECT_EQ(server.count<protocol::WorldMapFly>(), 0);
+}
+
+class LoggedWorldMapTest : public WorldMapScreenTest {
+protected:
+    LoggedWorldMapTest() { setLogsControls(true); }
+    ~LoggedWorldMapTest() override { setLogsControls(false); }
+
+    ControlsLog controls;
+};
+
+TEST_F(LoggedWorldMapTest, ADragsRestTellsWhereTheCellsNowStandThoughNoneCameIntoViewAtItsEnd) {
+    enterWorld();
+    // Short drags, which show a new row or column of cells near their start or not at all.
+    for (const Vec2 shift : {Vec2{-100, 0}, Vec2{0, 120}, Vec2{150, -150}}) {
+        const std::size_t before = log.lines().size();
+        drag({320, 500}, shift);
+        std::string cells;
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::vector<std::string>& lines = log.lines();
+            const auto rest =
+                std::find_if(lines.begin() + static_cast<long>(before), lines.end(),
+                             [](const auto& line) { return line.find("comes to rest") != std::string::npos; });
+            if (rest != lines.end()) {
+                for (auto line = lines.begin(); line != rest; ++line) {
+                    if (line->find("<WorldMap>: cells at ") != std::string::npos) cells = *line;
+                }
+                break;
+            }
+            step();
+        }
+        const Vec2 base = onScreen(home());
+        EXPECT_THAT(cells, testing::HasSubstr(fmt::format("{:.0f},{:.0f}=base", base.x, base.y))) << shift.x;
+    }
 }
 
 }  // namespace

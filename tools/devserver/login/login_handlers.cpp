@@ -6,6 +6,7 @@
 #include "devserver/router.h"
 #include "devserver/seeds.h"
 #include "devserver/update/release.h"
+#include "devserver/world/world_map.h"
 #include "protocol/login/login.h"
 #include "protocol/player/player_record.h"
 
@@ -42,7 +43,9 @@ LoginReply admit(Context player, int languageId) {
 /// A player for a human, who begins as the server's new players do.
 Context createHuman(Context context) {
     const Context player = context.createPlayer();
-    if (context.transaction().newPlayers.areBuiltUp) seedFullPlayer(Player{player});
+    const NewPlayers& newPlayers = context.transaction().newPlayers;
+    if (newPlayers.homeApart > 0) foundCityApart(player, newPlayers.homeApart);
+    if (newPlayers.areBuiltUp) seedFullPlayer(Player{player});
     return player;
 }
 

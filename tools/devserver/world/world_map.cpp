@@ -1,5 +1,8 @@
 #include "devserver/world/world_map.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/calendar.h"
 #include "protocol/world/world_messages.h"
 
@@ -90,12 +93,22 @@ MapCell homeOf(const Player& player) {
 }
 
 void foundCity(Context context) {
+    foundCityApart(context, 0);
+}
+
+void foundCityApart(Context context, int cells) {
     const WorldMap& map = WorldMap::of(context);
+    const auto isApart = [&](MapCell cell) {
+        return std::ranges::none_of(map.cities, [&](const auto& city) {
+            const auto& [at, owner] = city;
+            return owner != context.playerId() && std::max(std::abs(at.x - cell.x), std::abs(at.y - cell.y)) < cells;
+        });
+    };
     for (int misses = 0;; ++misses) {
         const int radius = std::min(kHomelandRadius + misses / kMissesPerCell, kWorldSize / 2);
         const auto offset = [&] { return context.random().randomBetweenInt(-radius, radius + 1); };
         const MapCell cell{kWorldCentre.x + offset(), kWorldCentre.y + offset()};
-        if (map.isFree(cell) && hasEasyPointNearby(map, cell)) return moveCity(context, cell);
+        if (map.isFree(cell) && hasEasyPointNearby(map, cell) && isApart(cell)) return moveCity(context, cell);
     }
 }
 

@@ -28,6 +28,8 @@ MapCell homeOf(const Player& player);
 
 /// Gives a new player a cell near the centre, within sight of a point of level 1.
 void foundCity(Context context);
+/// The same, on a cell that lies at least `cells` across or down from every other city.
+void foundCityApart(Context context, int cells);
 /// To a cell that is free.
 void moveCity(Context context, MapCell cell);
 

@@ -63,7 +63,7 @@ void MapGrid::hideCell(GridPoint point) {
 void MapGrid::handleNodeUpdate(MapCell cell, const protocol::NodeInfo* node) {
     if (!isShowing(cell)) return;
     // Once for all the cells of one reply.
-    if (logsControls() && !std::exchange(isLogDue_, true)) timeout({this, &MapGrid::logCellsInView}, 0);
+    if (logsControls() && !std::exchange(isLogDue_, true)) timeout({this, &MapGrid::logCellsOfReply}, 0);
     if (node) {
         getShowNode(cell, kindOf(*node)).setData(*node);
     } else {
@@ -97,8 +97,12 @@ void MapGrid::putShowNode(ShownCell& shown) {
     nodePool_[shown.kind].push_back(std::static_pointer_cast<MapNode>(view->detach()));
 }
 
-void MapGrid::logCellsInView() {
+void MapGrid::logCellsOfReply() {
     isLogDue_ = false;
+    logCellsInView();
+}
+
+void MapGrid::logCellsInView() const {
     const ScrollView* map = nullptr;
     for (const Node* link = getParent(); link && !map; link = link->getParent()) {
         map = dynamic_cast<const ScrollView*>(link);

@@ -23,6 +23,9 @@ public:
     Handle<MapNode> getMapNode(MapCell cell) const;
     /// Has the stale ones among the cells in view fetched again.
     void updateShowingCelles();
+    /// For the log, by which a hand can be steered from outside: for each kind of cell, the one nearest the middle of
+    /// the view that a tap reaches.
+    void logCellsInView() const;
 
 private:
     /// Also the views' z order: a city's name plate lies over its neighbours' fields.
@@ -42,9 +45,8 @@ private:
     MapNode& getShowNode(MapCell cell, ViewKind kind);
     void putShowNode(ShownCell& shown);
 
-    /// For the log, by which a hand can be steered from outside: for each kind of cell, the one nearest the middle of
-    /// the view that a tap reaches.
-    void logCellsInView();
+    /// The log of the cells in view, once for all the cells of one reply.
+    void logCellsOfReply();
 
     static ViewKind kindOf(const protocol::NodeInfo& node);
     static std::shared_ptr<MapNode> makeView(ViewKind kind);

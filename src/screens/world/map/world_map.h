@@ -19,6 +19,8 @@ public:
     Handle<MapNode> getMapNode(MapCell cell) const { return uiGrid_->getMapNode(cell); }
     /// Has the stale ones among the cells in view fetched again.
     void updateShowingRect() { uiGrid_->updateShowingCelles(); }
+    /// With the controls logged: where a tap reaches each kind of cell now.
+    void logCells() const { uiGrid_->logCellsInView(); }
 
 private:
     void init() override;
