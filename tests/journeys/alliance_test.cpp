@@ -1,6 +1,8 @@
 #include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
 #include "game/chat/chat_manager.h"
 #include "game/player/user_info.h"
+#include "protocol/alliance/alliance_messages.h"
 #include "screens/alliance/alliance_routes.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
@@ -10,9 +12,13 @@
 #include "screens/social/social_routes.h"
 #include "screens/social/social_texts.h"
 #include "services/language.h"
+#include "support/alliance_founding.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
+#include "support/stage.h"
 #include "support/typed_names.h"
+#include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/text/xml_decoder.h"
 
 namespace morvask::test {
@@ -28,6 +34,33 @@ constexpr const char* kNotice = "<span class='red24'>50%</span> | all";
 /// What the two members say in their alliance's chat.
 constexpr const char* kAllianceLine = "rally at \"12:00\" <now> 北门";
 constexpr const char* kAllianceAnswer = "<b>on my way</b> '马上' & 100%";
+
+using Words = std::vector<std::string>;
+
+/// On the other side: taps a part of a row that the first node of its name is ("tapin ROW PART").
+std::string tapIn(SecondClientSide& side, const Words& words) {
+    Stage& stage = side.stage();
+    stage.tap(stage.find(words.at(1))->child(words.at(2)));
+    return {};
+}
+
+/// Whether a key takes taps: "yes" or "no".
+std::string isEnabled(SecondClientSide& side, const Words& words) {
+    return side.stage().find<Button>(words.at(1))->isEnabled() ? "yes" : "no";
+}
+
+/// Closes its pop-ups, as a tap outside each would.
+std::string unpop(SecondClientSide& side, const Words&) {
+    for (const auto& popup : side.stage().all<AbstractAlter>()) popup->hide();
+    return {};
+}
+
+[[maybe_unused]] const bool kTaught = [] {
+    teachSecondClients("tapin", tapIn);
+    teachSecondClients("enabled", isEnabled);
+    teachSecondClients("unpop", unpop);
+    return true;
+}();
 
 /// Two players, each with a whole client of their own: one founds an alliance, the other finds it and applies.
 class AllianceTwoClients : public ScreenTest {
@@ -162,6 +195,100 @@ TEST_F(AllianceTwoClients, FoundApplyAcceptSeeEachOtherAndLeave) {
     runUntil("the member to go", [&] { return !listsMember(other.playerId()); });
     EXPECT_EQ(textOf("memberCount"), Language::get(keys::kMembersOfLimit, 1, manager().myAlliance().memberLimit));
     EXPECT_FALSE(other.shows(text(keys::kMembersTab))) << "the leaver's alliance window closed";
+}
+
+TEST_F(AllianceTwoClients, ALeaderAndAMemberMeetWhatTheirPostsAllowHandOverAndDismiss) {
+    SecondClient other{*this, server, "other"};
+    other.renameTo(kOtherTypedName);
+    given([](devserver::Player& player) { renameCommander(player, kTypedName); });
+    foundTogether(server, playerId(), other.playerId(), AlliancePost::LEADER, AlliancePost::MEMBER, "Wings");
+    login();
+    other.login();
+    const std::string leaderRow = "member" + std::to_string(playerId());
+    const std::string memberRow = "member" + std::to_string(other.playerId());
+    const auto offers = [&other](std::initializer_list<const char*> keys, const char* answer) {
+        for (const char* key : keys) EXPECT_EQ(other.ask(std::string{"enabled\t"} + key), answer) << key;
+    };
+
+    // The member's own row offers leaving alone; the leader's offers mail and chat.
+    other.open("alliance");
+    other.tap(text(keys::kMembersTab));
+    other.waitForNode(memberRow);
+    EXPECT_FALSE(other.shows(text(keys::kApplicationsTab))) << "a plain member handles no applications";
+    other.ask("tapin\t" + memberRow + "\tmemberInfo");
+    other.waitForNode("memberOptCvs");
+    EXPECT_EQ(other.textOf("optQuit"), text(keys::kLeave));
+    offers({"optLeader", "optViceLeader", "optMember", "optMail", "optChat"}, "no");
+    offers({"optQuit"}, "yes");
+    other.ask("unpop");
+    other.ask("tapin\t" + leaderRow + "\tmemberInfo");
+    other.waitForNode("memberOptCvs");
+    other.screenshot("journeys/alliance/member_on_leader");
+    offers({"optLeader", "optViceLeader", "optMember", "optQuit"}, "no");
+    offers({"optMail", "optChat"}, "yes");
+    other.tap("optChat");
+    other.waitForNode("chatTarget");
+    EXPECT_EQ(other.textOf("chatTarget"), kTypedName) << "a private line to the leader";
+    other.closeWindows();
+
+    // Below commander level 12 the member's donation is refused before anything is sent, and with no contribution
+    // the shop's goods are too.
+    other.open("alliance");
+    other.tap("allianceScienceButton");
+    other.waitForNode("science2");
+    other.runFor(1.5);
+    other.ask("tapin\tscience2\tscienceToggle");
+    other.runFor(0.8);
+    other.ask("tapin\tneed1\tneedDonate");
+    other.waitFor(text(keys::kDonationLevel));
+    other.closeWindows();
+    other.open("alliance");
+    other.tap("allianceShopButton");
+    other.waitForNode("goodsExchange");
+    other.runFor(1.5);
+    other.tap("goodsExchange");
+    other.waitFor(text(keys::kPointsShort));
+    EXPECT_EQ(server.count<protocol::ScienceDonate>() + server.count<protocol::ExchangeAllianceGoods>(), 0);
+    other.closeWindows();
+
+    // The leader makes the member a deputy: the member's open members tab offers the applications at once.
+    other.open("alliance");
+    other.tap(text(keys::kMembersTab));
+    other.waitForNode(memberRow);
+    run(GetMyAllianceInfoCommand{});
+    open(routes::Alliance{});
+    waitForRest();
+    tap(text(keys::kMembersTab));
+    runUntil("the member's row", [&] { return !findAll(memberRow).empty(); });
+    waitForRest();
+    tap(find(memberRow)->child("memberInfo"));
+    waitForRest();
+    tap("optViceLeader");
+    waitForRest();
+    other.waitFor(text(keys::kApplicationsTab));
+
+    // Then hands the alliance over: each side's other tab changes its word as the post's notice comes.
+    tap(find(memberRow)->child("memberInfo"));
+    waitForRest();
+    tap("optLeader");
+    runUntil("the handover's notice", [] { return !manager().myAlliance().hasPost(AlliancePost::LEADER); });
+    waitForRest();
+    tap(text(keys::kOtherTab));
+    waitForRest();
+    EXPECT_TRUE(shows(text(keys::kLeaveTab)));
+    EXPECT_FALSE(shows(text(keys::kDismissTab)));
+    other.tap(text(keys::kOtherTab));
+    other.waitFor(text(keys::kDismissTab));
+
+    // The new leader dismisses it by the typed word: both windows close and neither player has an alliance.
+    other.tap(text(keys::kDismissTab));
+    other.waitForNode("confirmWord");
+    other.fillIn("confirmWord", "dismiss");
+    other.tap("confirmTyped");
+    runUntil("the end of the alliance", [] { return !manager().hasAlliance(); });
+    runUntil("the window to close", [&] { return all<AllianceWindow>().empty(); });
+    other.runFor(1);
+    EXPECT_FALSE(other.shows(text(keys::kOtherTab))) << "the dismisser's alliance window closed";
 }
 
 }  // namespace

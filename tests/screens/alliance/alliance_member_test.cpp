@@ -253,7 +253,21 @@ TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnc
     rest();
     ASSERT_EQ(all<MemberOptCvs>().size(), 1u);
     EXPECT_EQ(textOf("optQuit"), text(keys::kDismiss)) << "the leader's own row";
-    EXPECT_FALSE(find<Button>("optMail")->isEnabled());
+    // Nobody appoints, mails or chats with themselves: the keys are grey and a tap on them opens nothing.
+    std::string mailedTo;
+    std::string chattedTo;
+    routeTable.bind<routes::MailTo>([&](const routes::MailTo& route) { mailedTo = route.playerName; });
+    routeTable.bind<routes::Chat>([&](const routes::Chat& route) { chattedTo = route.privateTarget; });
+    for (const char* name : {"optLeader", "optViceLeader", "optMember", "optMail", "optChat"}) {
+        EXPECT_FALSE(find<Button>(name)->isEnabled()) << name;
+        EXPECT_TRUE(find<Button>(name)->getIsGray()) << name;
+        tap(name);
+    }
+    rest();
+    EXPECT_EQ(mailedTo, "");
+    EXPECT_EQ(chattedTo, "");
+    EXPECT_EQ(server.count<protocol::SetChairman>() + server.count<protocol::SetViceChairman>(), 0);
+    EXPECT_EQ(all<MemberOptCvs>().size(), 1u);
     closePopups();
 
     tap(rows[1]->child("memberInfo"));
@@ -262,8 +276,6 @@ TEST_F(AllianceMemberTest, ThePanelFollowsThePostsAndAnExpulsionTakesTheRowAtOnc
     EXPECT_TRUE(find<Button>("optLeader")->isEnabled());
     EXPECT_TRUE(find<Button>("optViceLeader")->isEnabled());
     EXPECT_FALSE(find<Button>("optMember")->isEnabled());
-    std::string mailedTo;
-    routeTable.bind<routes::MailTo>([&](const routes::MailTo& route) { mailedTo = route.playerName; });
     tap("optMail");
     EXPECT_EQ(mailedTo, other.record.profile.name);
     tap("optQuit");

@@ -1,6 +1,9 @@
 #include "alliance_screen_test.h"
+#include "game/error_code.h"
 #include "game/player/player_instance.h"
+#include "game/props/props_info_mgr.h"
 #include "protocol/alliance/alliance_messages.h"
+#include "rules/props/prop_table.h"
 #include "screens/alliance/science/alliance_science_window.h"
 #include "screens/alliance/shop/alliance_shop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
@@ -111,9 +114,63 @@ TEST_F(AllianceScienceShopTest, AFailedDonationChangesNothing) {
     server.next<protocol::ScienceDonate>({.refusal = OTHER});
     tap("donateResource");
     rest();
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(OTHER)));
     EXPECT_EQ(all<DonateCvs>().size(), 1u);
     EXPECT_NEAR(PlayerInstance::get().getGold(), gold, 1);
     EXPECT_EQ(mine().donateCountOf(ResourceId::Money), 0);
+
+    // The gold went elsewhere behind the client's back: the server's own refusal, which counts nothing either.
+    change([](devserver::Player& player) { player.resources().money = 10'000; });
+    runFor(1.5);
+    tap("donateResource");
+    rest();
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(LACK_OF_RESOURCES)));
+    EXPECT_EQ(all<DonateCvs>().size(), 1u);
+    EXPECT_EQ(mine().donateCountOf(ResourceId::Money), 0);
+    onServer([](devserver::Context player) {
+        EXPECT_EQ(devserver::AllianceCareer::of(player).today.donations.donateCounts.at(0), 0);
+    });
+}
+
+TEST_F(AllianceScienceShopTest, ADiamondDonationAsTheThirdOilOfTheDayCostsThirtyDiamondsAndNoOil) {
+    change([](devserver::Player& player) {
+        player.profile().level = 12;
+        player.profile().vipLevel = 7;
+        player.profile().gems = 100;
+        player.resources().oil = 10'000'000;
+    });
+    ally(LEADER, MEMBER);
+    // Two oil donations made earlier today.
+    onServer([](devserver::Context player) {
+        devserver::AllianceCareer::of(player).today.donations.donateCounts.at(2) = 2;
+    });
+    openScience();
+    expand(2);
+    tap(find("need3")->child("needDonate"));
+    rest();
+    ASSERT_EQ(all<DonateCvs>().size(), 1u);
+    for (const std::string& line : {Language::get(keys::kDiamondCost, "30"), Language::get(keys::kSciencePoints, 9),
+                                    Language::get(keys::kContribution, 9), Language::get(keys::kPrestige, 15),
+                                    Language::get(keys::kSkillChips, 2)})
+        EXPECT_TRUE(shows(line)) << line;
+    const double oil = PlayerInstance::get().getOil();
+    const int chips = PropsInfoMgr::get().getPlayerPropByID(propSid::kSkillChip);
+    const int today = mine().todayContributionPoint;
+
+    tap("donateDiamonds");
+    sync();
+    runFor(0.5);
+    EXPECT_EQ(PlayerInstance::get().getDiamond(), 70);
+    EXPECT_NEAR(PlayerInstance::get().getOil(), oil, 1) << "a diamond donation takes no oil";
+    EXPECT_EQ(mine().donateCountOf(ResourceId::Oil), 3);
+    EXPECT_EQ(mine().todayContributionPoint, today + 9);
+    EXPECT_EQ(mine().scienceList.at(2).sciencePoint.value_or(-1), 9);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(propSid::kSkillChip), chips + 2);
+    EXPECT_TRUE(shows(Language::get(keys::kDiamondCost, "40"))) << "the next step";
+    change([](devserver::Player& player) {
+        EXPECT_EQ(player.profile().gems, 70);
+        EXPECT_EQ(player.resources().oil, 10'000'000);
+    });
 }
 
 TEST_F(AllianceScienceShopTest, TheLeaderEditsTheDonationCallAndAMemberSeesItAsTyped) {
