@@ -286,6 +286,36 @@ TEST_F(Store, AReceiptThatNeverReachedTheServerIsCreditedAtTheNextLogin) {
     EXPECT_EQ(server.count<protocol::PayGoods>(), 2);
 }
 
+/// A receipt that the login after a restart hands in again is credited before the store's goods have come, and with
+/// them the bit of the pack's triple bonus.
+TEST_F(Store, APurchaseCreditedBeforeTheGoodsHaveComeIsMarkedOnceTheyCome) {
+    startAs(Ios);
+    enter();
+    const GoodsInfo bought = pack();
+    server.next<protocol::PayGoods>({.drop = true});
+    IAPMgr::get().pay(bought);
+    sync();
+    restart();
+    login();
+    sync();
+    ASSERT_EQ(gained(), 3 * 60);
+    ASSERT_THAT(GoodsManager::get().getGoodsList(), IsEmpty());
+    enter();
+    EXPECT_TRUE(isBonusUsed(pack()));
+    expectMirrorMatchesLogin(*this);
+
+    // Another player's list takes no mark of the purchase before it.
+    server.next<protocol::PayGoods>({.drop = true});
+    IAPMgr::get().pay(pack(1));
+    sync();
+    restart();
+    login();
+    sync();
+    login("another device");
+    enter();
+    EXPECT_FALSE(isBonusUsed(pack(1)));
+}
+
 TEST_F(Store, APaymentThatTheClientDiedBeforeKeepingIsDeliveredAgainAndCreditedOnce) {
     startAs(Ios);
     enter();
