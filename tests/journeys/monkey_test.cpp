@@ -15,6 +15,7 @@
 #include "game/alliance/alliance_manager.h"
 #include "game/connection/net_manager.h"
 #include "game/player/user_info.h"
+#include "game/store/goods_manager.h"
 #include "home_journey.h"
 #include "platform/deployment.h"
 #include "rules/city/city_rules.h"
@@ -521,6 +522,13 @@ private:
             relogin();
             waitForQuiet(*this);
         }
+        // A purchase credited before the store's goods had come marks its pack once they come, or else with the next
+        // login.
+        if (GoodsManager::get().hasMarksAwaitingTheList()) {
+            logInfo("<Monkey>: logs in for the marks of purchases credited before the goods came");
+            relogin();
+            waitForQuiet(*this);
+        }
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
@@ -725,6 +733,10 @@ constexpr std::array kKeptGames{
              "the record of the guide's campaign battle never came on a connection that stayed up, and the battle's "
              "cover swallowed every touch for good",
              TargetPlatform::Desktop},
+    KeptGame{31168, 300,
+             "a purchase whose receipt was handed in again at a login before the store's goods had come kept the "
+             "triple bonus of its pack on offer",
+             TargetPlatform::Ios},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

@@ -1,5 +1,6 @@
 #include "game/player/vip_manager.h"
 
+#include "game/city/resource_manager.h"
 #include "game/player/player_instance.h"
 #include "game/store/store_entry.h"
 #include "rules/player/progression.h"
@@ -33,6 +34,8 @@ std::int64_t pointsStillNeeded() {
 }
 
 void setPlayerVipPoint(std::int64_t points) {
+    // A level reached raises the outputs from now on: the growth that was due before it counts at the old level.
+    ResourceManager::beforeServerChange();
     UserInfo& user = UserInfo::get();
     const LevelProgress reached = stepVipLevel({user.vipLevel, points});
     user.vipLevel = reached.level;

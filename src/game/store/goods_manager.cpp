@@ -1,6 +1,7 @@
 #include "game/store/goods_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/states/set_states.h"
 
@@ -12,6 +13,7 @@ void GoodsManager::decodeServer(const std::vector<protocol::DiamondPack>& packs,
         goodsList_.push_back(
             {Product::from(pack, hasPrices), static_cast<int>(goodsList_.size()) + 1, pack.threeMarkValue});
     }
+    for (const std::string& productId : std::exchange(boughtBeforeListed_, {})) setThreeMarkValue(productId);
 }
 
 std::vector<GoodsInfo> GoodsManager::getSortGoodsList() const {
@@ -30,7 +32,8 @@ void GoodsManager::setIapData(const std::string& productId, const IapData& data)
     }
 }
 
-void GoodsManager::setThreeMarkValue(const std::string& productId) const {
+void GoodsManager::setThreeMarkValue(const std::string& productId) {
+    if (goodsList_.empty()) return boughtBeforeListed_.push_back(productId);
     const auto found = std::ranges::find(goodsList_, productId, &GoodsInfo::productId);
     if (found != goodsList_.end()) SetStates::get().threePurchaseState.setTypeValue(found->threeMarkValue);
 }

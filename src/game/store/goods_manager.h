@@ -23,6 +23,7 @@ public:
     /// For another player or server: the list is asked for again.
     void clear() {
         goodsList_.clear();
+        boughtBeforeListed_.clear();
         dispatchEvent(EVT_TYPE_RESET);
     }
 
@@ -32,11 +33,15 @@ public:
 
     bool judgeIsSelf(const std::string& productId) const;
     void setIapData(const std::string& productId, const IapData& data);
-    /// Marks the pack's triple bonus as used.
-    void setThreeMarkValue(const std::string& productId) const;
+    /// Marks the pack's triple bonus as used. Before the list has come, the pack's bit is not known yet: a purchase
+    /// credited then (a receipt handed in again at a login) is marked when the list comes.
+    void setThreeMarkValue(const std::string& productId);
+    /// Whether purchases credited before the list came still wait for it to be marked.
+    bool hasMarksAwaitingTheList() const { return !boughtBeforeListed_.empty(); }
 
 private:
     std::vector<GoodsInfo> goodsList_;
+    std::vector<std::string> boughtBeforeListed_;
 };
 
 }  // namespace morvask

@@ -6,6 +6,7 @@
 #include "game/activities/dynamic_requests.h"
 #include "game/error_code.h"
 #include "game/player/player_instance.h"
+#include "game/player/user_info_mgr.h"
 #include "game/player/vip_manager.h"
 #include "game/states/set_states.h"
 #include "game/store/iap_mgr_tavrix.h"
@@ -17,6 +18,7 @@
 #include "platform/phone/cashier.h"
 #include "platform/phone/stand_in_store.h"
 #include "protocol/player/player_pushes.h"
+#include "rules/city/city_rules.h"
 #include "services/language.h"
 #include "support/mirror.h"
 
@@ -286,6 +288,36 @@ TEST_F(Store, AReceiptThatNeverReachedTheServerIsCreditedAtTheNextLogin) {
     EXPECT_EQ(server.count<protocol::PayGoods>(), 2);
 }
 
+/// A receipt that the login after a restart hands in again is credited before the store's goods have come, and with
+/// them the bit of the pack's triple bonus.
+TEST_F(Store, APurchaseCreditedBeforeTheGoodsHaveComeIsMarkedOnceTheyCome) {
+    startAs(Ios);
+    enter();
+    const GoodsInfo bought = pack();
+    server.next<protocol::PayGoods>({.drop = true});
+    IAPMgr::get().pay(bought);
+    sync();
+    restart();
+    login();
+    sync();
+    ASSERT_EQ(gained(), 3 * 60);
+    ASSERT_THAT(GoodsManager::get().getGoodsList(), IsEmpty());
+    enter();
+    EXPECT_TRUE(isBonusUsed(pack()));
+    expectMirrorMatchesLogin(*this);
+
+    // Another player's list takes no mark of the purchase before it.
+    server.next<protocol::PayGoods>({.drop = true});
+    IAPMgr::get().pay(pack(1));
+    sync();
+    restart();
+    login();
+    sync();
+    login("another device");
+    enter();
+    EXPECT_FALSE(isBonusUsed(pack(1)));
+}
+
 TEST_F(Store, APaymentThatTheClientDiedBeforeKeepingIsDeliveredAgainAndCreditedOnce) {
     startAs(Ios);
     enter();
@@ -374,6 +406,33 @@ TEST_F(Store, ARepeatedOrUnfitPaymentNoticeCreditsNothing) {
     EXPECT_TRUE(post({"a", starter, buyer}));
     EXPECT_FALSE(post({"b", starter, buyer}));
     EXPECT_EQ(gained(), 60);
+}
+
+/// The server counts the growth that is due before it credits a purchase, while the client's timer may not have come
+/// to it yet when the award arrives; the VIP level that the award reaches raises the oil's output from then on only.
+TEST_F(Store, APurchaseThatRaisesTheVipLevelComesAfterTheGrowthThatWasDue) {
+    startAs(Android, PLATFORM_UC);
+    const Seconds now = clock.now() / 1000;
+    change([&](devserver::Player& player) {
+        player.profile().vipLevel = 2;
+        player.profile().vipPoint = 490;
+        player.resources().oil = 1000;
+        player.city().resources.resourceTime = now + 5 - kGrowthStep;
+    });
+    login();
+    enter();
+    const double output = PlayerInstance::get().getAllTrueOutput(ResourceId::Oil);
+    const double oil = PlayerInstance::get().getOil();
+    // Without its timer the client leaves the step that comes due uncredited.
+    UserInfoMgr::get().stopUpdateCheck();
+    runFor(6);
+    buy(pack());
+    ASSERT_EQ(PlayerInstance::get().getVipLevel(), 3);
+    ASSERT_GT(PlayerInstance::get().getAllTrueOutput(ResourceId::Oil), output);
+    UserInfoMgr::get().startUpdateCheck();
+    runFor(2);
+    EXPECT_DOUBLE_EQ(PlayerInstance::get().getOil(), oil + output);
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(Store, ACardGivesTheBonusBackAndALaterPushDoesNotTakeItAgain) {
