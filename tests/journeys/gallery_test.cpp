@@ -36,8 +36,8 @@ std::string PrintToString(const Look& look) {
 
 /// Saves every window of the game, filled by the built-up player, in one language and height, and fails on what a
 /// player would take for a fault: a text past its box or cut off, a character drawn as an empty box or left out, a text
-/// key shown as it stands, two texts or two buttons on top of each other, a button on a line of text. A missing picture
-/// and "??" fail every test by themselves.
+/// key shown as it stands, two texts or two buttons on top of each other, a button on a line of text or a text that
+/// runs up against a button from the side. A missing picture and "??" fail every test by themselves.
 class Gallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override { device.locale = GetParam().locale; }

@@ -718,6 +718,45 @@ void Stage::expectNoOverlaps(std::string_view where) const {
     }
 }
 
+namespace {
+
+/// Fails the test for a text that runs up against one of the buttons from the side, in its row.
+void expectNoTextAgainstAKey(std::string_view where, const std::vector<Handle<Button>>& buttons) {
+    // Nearer than this from the side, a text in a key's row reads as if it ran into the key.
+    constexpr double kNearest = 6;
+    for (Node* node : shownTextsBelow(Director::get().getRunningScene())) {
+        if (isMeantToOverlap(*node) || isInButton(*node)) continue;
+        const std::optional<Rect> letters = drawnTextOf(*node);
+        if (!letters) continue;
+        for (const auto& button : buttons) {
+            if (layerOf(*node) != layerOf(*button) || AbstractAlter::around(*node) != AbstractAlter::around(*button))
+                continue;
+            if (slidesUnder(*node, *button)) continue;
+            const Rect key = keyOf(*button);
+            // In the key's row: most of the letters' height lies within the key's. A price set above its key, or a
+            // line under it, shares little or none of it.
+            const double bottom = std::max(letters->y, key.y);
+            const double top = std::min(letters->top(), key.top());
+            if (top - bottom < letters->height / 2) continue;
+            // Beside the key, not across it: where the two share a box, the text lies on the key, a fault of its own.
+            const bool onTheLeft = letters->centre().x < key.centre().x;
+            const double gap = onTheLeft ? key.x - letters->right() : letters->x - key.right();
+            if (gap <= -kTouchingEdge || gap >= kNearest) continue;
+            const double y = (bottom + top) / 2;
+            const double textEnd = onTheLeft ? letters->right() - 1 : letters->x + 1;
+            const double keyEdge = onTheLeft ? key.x + 1 : key.right() - 1;
+            if (!Stage::isShownAt(node, {textEnd, y}) || !Stage::isShownAt(button, {keyEdge, y})) continue;
+            ADD_FAILURE() << fmt::format(
+                "{}: the text \"{}\" ({:.0f} to {:.0f} by {:.0f} to {:.0f}) runs up against {} ({:.0f} to {:.0f} by "
+                "{:.0f} to {:.0f}), {:.0f} px from it",
+                where, node->shownText(), letters->x, letters->right(), letters->y, letters->top(),
+                describeWithPlace(*button), key.x, key.right(), key.y, key.top(), gap);
+        }
+    }
+}
+
+}  // namespace
+
 void Stage::expectNoButtonOnText(std::string_view where) const {
     // Less than this is the blank at a line's ends, or a shadow along a button's edge.
     constexpr double kTouching = 2;
@@ -748,6 +787,7 @@ void Stage::expectNoButtonOnText(std::string_view where) const {
                 text.right(), text.y, text.top());
         }
     }
+    expectNoTextAgainstAKey(where, buttons);
 }
 
 Handle<Node> Stage::nodeOf(const Target& target) const {

@@ -93,6 +93,8 @@ public:
     void expectNoOverlaps(std::string_view where) const;
     /// Fails the test for each button that a finger reaches and that lies on a line of text of its own window or
     /// pop-up which is not its caption: an arrow over a paragraph, a button against a sentence.
+    /// Fails too for a text that runs up against such a button from the side, in its row: a time in a list's row a
+    /// few pixels short of the row's key. Not for a price set above its key, nor a line under it.
     void expectNoButtonOnText(std::string_view where) const;
 
     /// Each of these first scrolls a node into view, and ends with a frame. Aimed at a node, they throw, saying why,

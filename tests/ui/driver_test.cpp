@@ -14,6 +14,8 @@
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
+#include "ui/text/css_styles.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask::test {
 namespace {
@@ -148,6 +150,20 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
         strip->initButtons({{"Alliances", {}}, {"Dismiss", {}}});
         const auto key = strip->viewLayer()->add<Button>("Search", ButtonType::Blue);
         REL::toParent(H::Right, V::Top, key, 12, belowTop);
+    };
+    // A list's row: a time centred in its column of that width, and a key of that width centred at keyX.
+    const auto rowWithKey = [](Node& scene, double timeX, double columnWidth, double keyX, double keyWidth) {
+        const auto row = scene.add<Layout>(Size{600, 72});
+        row->setPosition({20, 400});
+        const auto time =
+            row->add<XMLLabel>("11小时前", CssStyles::default22, Size{columnWidth, 72}, H::Center, V::Middle);
+        time->setIsSingleLine(true);
+        time->setPosition({timeX - columnWidth / 2, 0});
+        const auto key = row->add<Button>("View", "bigButton_blue_normal.png", "bigButton_general_down.png");
+        key->setName("view");
+        key->setCapInsets(Stretch::Nine);
+        key->setContentSize({keyWidth, 52});
+        key->setPosition({keyX, 36});
     };
     const struct {
         const char* situation;
@@ -335,6 +351,18 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              plain(scene, "机库 Lv.5", {320, 480});
          },
          {}},
+        {"a time that runs up against its row's key",
+         [&](Node& scene) { rowWithKey(scene, 435, 90, 528, 96); },
+         {"the text \"11小时前\"", "runs up against \"view\" (Button)", "2 px from it"}},
+        {"a time with a blank before its row's key", [&](Node& scene) { rowWithKey(scene, 430, 90, 532, 84); }, {}},
+        {"a price set just above its key",
+         [&](Node& scene) {
+             const auto key = scene.add<Button>("Buy", ButtonType::Blue);
+             key->setPosition({320, 480});
+             const Rect box = key->getWorldBox();
+             plain(scene, "1200", {box.centre().x, box.top() + 12});
+         },
+         {}},
         {"a count on its picture",
          [&](Node& scene) {
              const auto window = scene.add<Layout>(visibleSize());
@@ -357,6 +385,7 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
             expectTextsFit(situation);
             expectNoOverlaps(situation);
             expectEveryLetterDrawn(situation);
+            expectNoButtonOnText(situation);
         }
         std::string failure;
         for (int index = 0; index < failures.size(); ++index) failure += failures.GetTestPartResult(index).message();

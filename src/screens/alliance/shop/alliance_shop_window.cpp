@@ -20,6 +20,7 @@ using namespace alliance::layout;
 
 constexpr double kShopHeadHeight = 60;
 constexpr double kGoodsIcon = 90;
+constexpr double kTextGap = 12;
 constexpr double kToastSeconds = 0.8;
 
 AllianceManager& manager() {
@@ -81,16 +82,17 @@ void AllianceGoodsItem::init() {
     icon_ = add<ImageView>();
     icon_->setContentSize({kGoodsIcon, kGoodsIcon});
     icon_->setPosition({kMargin + kGoodsIcon / 2, getHeight() / 2});
-    const double textLeft = 2 * kMargin + kGoodsIcon;
-    // A description of two lines stays inside the row.
-    title_ = alliance::addText(*this, "", {340, 52}, {textLeft, 72}, H::Left, CssStyles::itemTitle24);
-    title_->setName("goodsTitle");
-    description_ = alliance::addText(*this, "", {340, 66}, {textLeft, 6}, H::Left, CssStyles::default20);
-    description_->setName("goodsDescription");
     exchange_ = add<Button>(Language::get(texts::alliance::kExchange), ButtonType::Blue);
     exchange_->setName("goodsExchange");
     exchange_->setPosition({getWidth() - kMargin - exchange_->getWidth() / 2, 10 + exchange_->getHeight() / 2});
     onClickHeld(*exchange_, {this, &AllianceGoodsItem::exchangeGoods});
+    // The name and a description of two lines stay inside the row and keep a blank before the key.
+    const double textLeft = 2 * kMargin + kGoodsIcon;
+    const double textWidth = getWidth() - 2 * kMargin - exchange_->getWidth() - kTextGap - textLeft;
+    title_ = alliance::addText(*this, "", {textWidth, 52}, {textLeft, 72}, H::Left, CssStyles::itemTitle24);
+    title_->setName("goodsTitle");
+    description_ = alliance::addText(*this, "", {textWidth, 66}, {textLeft, 6}, H::Left, CssStyles::default20);
+    description_->setName("goodsDescription");
     // Above the button's key, which reaches 96 above the row's bottom.
     price_ = alliance::addText(*this, "", {160, 30}, {getWidth() - kMargin - 160, getHeight() - 32}, H::Center,
                                CssStyles::yellow20);
