@@ -94,6 +94,21 @@ TEST_F(DrawsTest, TheFreeSpinRunsToTheServersPrizeWithTheControlsHeldThenShowsTh
         << "the next spin is paid";
 }
 
+TEST_F(DrawsTest, TheWheelStandsInTheMiddleOfTheWindowOnEitherScreen) {
+    givenLevel(15);
+    for (const PixelSize screen : {kShortScreen, kTallScreen}) {
+        startStage(screen);
+        const auto window = openFromHub<BigWheelWindow>(100);
+        ASSERT_TRUE(window);
+        const Room room = roomAround(*window);
+        EXPECT_NEAR(room.above, room.below, 1) << screen.height;
+        EXPECT_GT(room.below, 0) << screen.height;
+        EXPECT_LT(find("wheelSpeech")->getWorldBox().top(), window->uiContainer()->getWorldBox().top());
+        EXPECT_LT(find("wheelCounter")->getWorldBox().top(), find("wheelRing")->getWorldBox().y);
+    }
+    screenshot("activities/big_wheel_tall");
+}
+
 TEST_F(DrawsTest, PrizesThatTheDetailLacksLeaveEmptyCellsAndAPrizeWithoutACellShowsWithoutASpin) {
     givenLevel(15, 0);
     BigWheelInfo& wheel = ActivityManager::get().bigWheelInfo;

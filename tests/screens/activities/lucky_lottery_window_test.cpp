@@ -84,6 +84,22 @@ TEST_F(LuckyLotteryTest, TheFreeDrawComesFirstTakesNoCapAndShowsTheServersPrize)
     EXPECT_EQ(textOf(window->capCount()), "2");
 }
 
+TEST_F(LuckyLotteryTest, TheBoardAndTheAdviserStandInTheMiddleOfATallWindow) {
+    startStage(kTallScreen);
+    const auto window = openLottery();
+    ASSERT_TRUE(window);
+    const Room room = roomAround(*window);
+    EXPECT_NEAR(room.above, room.below, 5);
+    EXPECT_GT(room.below, 50) << "the tall screen's room is shared out below too";
+    screenshot("activities/lucky_lottery_tall");
+
+    startStage(kShortScreen);
+    const auto shortWindow = openLottery();
+    ASSERT_TRUE(shortWindow);
+    EXPECT_LT(find("lotterySpeech")->getWorldBox().top(), shortWindow->uiContainer()->getWorldBox().top());
+    EXPECT_LT(roomAround(*shortWindow).below, 5) << "with no room to share, the board stays down";
+}
+
 TEST_F(LuckyLotteryTest, TheFillersAreEightOtherPrizesInSlotOrder) {
     const auto window = openLottery();
     const auto board = window->board();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "devserver/player/player.h"
+#include "screens/common/abstract_window.h"
 #include "screens/common/routes/store_routes.h"
 #include "services/language.h"
 #include "support/screen_test.h"
@@ -29,6 +32,24 @@ protected:
         rest();
     }
     bool hasPopup() const { return !all<AbstractAlter>().empty(); }
+
+    struct Room {
+        double above = 0;
+        double below = 0;
+    };
+    /// The empty height above and below what a window holds, its back frame (which fills it) aside.
+    static Room roomAround(const AbstractWindow& window) {
+        const Rect area = window.uiContainer()->getWorldBox();
+        double bottom = area.top();
+        double top = area.y;
+        for (const auto& child : window.uiContainer()->getChildren()) {
+            const Rect box = child->getWorldBox();
+            if (!child->isVisible() || box.width <= 0 || box.height >= area.height) continue;
+            bottom = std::min(bottom, box.y);
+            top = std::max(top, box.top());
+        }
+        return {area.top() - top, bottom - area.y};
+    }
 
     /// Counts its calls in `finished`.
     Callback<> finish() {

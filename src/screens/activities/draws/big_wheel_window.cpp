@@ -1,5 +1,7 @@
 #include "screens/activities/draws/big_wheel_window.h"
 
+#include <algorithm>
+
 #include "engine/actions/action.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
@@ -33,8 +35,11 @@ constexpr double kButtonBottom = 20;
 constexpr double kCounterBottom = 96;
 constexpr Size kCounterSize{400, 36};
 constexpr double kAdviserScale = 0.42;
+/// How far her feet stand behind the ring's top row.
+constexpr double kAdviserBehindRing = 120;
 constexpr Size kSpeechSize{360, 150};
 constexpr double kSpeechRight = 10;
+constexpr double kSpeechGap = 6;
 constexpr double kLightScale = 1.3;
 
 enum Layer { kCellLayer, kCentreLayer, kHighlightLayer, kLightLayer, kShownLayer, kStarLayer };
@@ -63,17 +68,25 @@ void BigWheelWindow::init() {
     REL::relParent(frame);
     const Size area = uiContainer()->getContentSize();
 
-    const double ringTop = kRingBottom + kRingSide;
-    if (const auto adviser = SecretaryGenerator::getFelt("susy_clothing_1")) {
+    // The adviser, her speech, the ring, the counter and the button stand together in the middle of the window's
+    // height, so that a tall screen leaves its room above and below them alike.
+    const double speechHeight = std::min(kSpeechSize.height, area.height - kRingBottom - kRingSide - 12);
+    const auto adviser = SecretaryGenerator::getFelt("susy_clothing_1");
+    const double adviserTop = adviser ? kRingSide - kAdviserBehindRing + adviser->getHeight() * kAdviserScale : 0;
+    const double composed = kRingBottom + std::max(kRingSide + kSpeechGap + speechHeight, adviserTop);
+    const double lift = std::max(0.0, (area.height - composed - kButtonBottom) / 2);
+    const double ringBottom = kRingBottom + lift;
+    const double ringTop = ringBottom + kRingSide;
+    if (adviser) {
         adviser->setScale(kAdviserScale);
         adviser->setAnchorPoint({0, 0});
-        adviser->setPosition({0, ringTop - 120});
+        adviser->setPosition({0, ringTop - kAdviserBehindRing});
         addChild(adviser);
     }
     const auto bubble = add<ImageView>("chatBack2.png", Stretch::Nine);
-    const double room = area.height - ringTop - 12;
-    bubble->setContentSize({kSpeechSize.width + 20, std::min(kSpeechSize.height, room)});
-    bubble->setPosition({area.width - kSpeechRight - bubble->getWidth() / 2, ringTop + 6 + bubble->getHeight() / 2});
+    bubble->setContentSize({kSpeechSize.width + 20, speechHeight});
+    bubble->setPosition(
+        {area.width - kSpeechRight - bubble->getWidth() / 2, ringTop + kSpeechGap + bubble->getHeight() / 2});
     const auto speech = bubble->add<XMLLabel>(
         Language::get(texts::activities::kBigWheelSpeech) + "<br/>" + Language::get(texts::activities::kBigWheelRule),
         CssStyles::default20, Size{kSpeechSize.width - 20, bubble->getHeight() - 16}, H::Left, V::Middle);
@@ -81,7 +94,8 @@ void BigWheelWindow::init() {
     speech->setPosition({26, 8});
 
     ring_ = add<Layout>(Size{kRingSide, kRingSide});
-    ring_->setPosition({(area.width - kRingSide) / 2, kRingBottom});
+    ring_->setName("wheelRing");
+    ring_->setPosition({(area.width - kRingSide) / 2, ringBottom});
     for (int number = 1; number <= kCells; ++number) {
         const auto found = lotteryData_.find(number);
         const auto item = ring_->addChild(
@@ -95,10 +109,10 @@ void BigWheelWindow::init() {
 
     counter_ = add<XMLLabel>("", CssStyles::default22, kCounterSize, H::Center, V::Middle);
     counter_->setName("wheelCounter");
-    counter_->setPosition({(area.width - kCounterSize.width) / 2, kCounterBottom});
+    counter_->setPosition({(area.width - kCounterSize.width) / 2, kCounterBottom + lift});
     draw_ = add<Button>(Language::get(texts::activities::kBigWheelFree), ButtonType::BigYellow, "diamond.png");
     draw_->setName("wheelDraw");
-    REL::toParent(H::Center, V::Bottom, draw_, 0, kButtonBottom);
+    REL::toParent(H::Center, V::Bottom, draw_, 0, kButtonBottom + lift);
     onClickHeld(*draw_, {this, &BigWheelWindow::drawPressed});
 
     listen(info_, AbstractActivityInfo::EVT_ACTIVTIY_OPENVALUE_REFRESH, &BigWheelWindow::activityChanged);

@@ -52,6 +52,8 @@ enum Layer { kSlotLayer, kIconLayer, kMaskLayer, kLightLayer, kShownLayer, kStar
 constexpr double kBoardBottom = 4;
 constexpr double kAdviserScale = 0.52;
 constexpr double kAdviserLeft = 0;
+/// Her feet stand behind the board, this far above its bottom.
+constexpr double kAdviserRise = NineGoodsView::kSize.height - 40;
 constexpr Size kSpeechSize{330, 120};
 constexpr double kSpeechRight = 8;
 constexpr double kSpeechAboveBoard = 6;
@@ -248,20 +250,28 @@ void LuckyLotteryWindow::init() {
     const auto frame = add<ImageView>("viewBack.png", Stretch::Nine);
     REL::relParent(frame);
 
-    if (const auto adviser = SecretaryGenerator::getFelt("susy_clothing_1")) {
+    // The adviser, her speech and the board stand together in the middle of the window's height, so that a tall
+    // screen leaves its room above and below them alike.
+    const double height = uiContainer()->getHeight();
+    const double boardTop = kBoardBottom + NineGoodsView::kSize.height;
+    const double speechHeight = std::min(height - boardTop - 2 * kSpeechAboveBoard, kSpeechSize.height + 20);
+    const auto adviser = SecretaryGenerator::getFelt("susy_clothing_1");
+    const double adviserTop = adviser ? kAdviserRise + adviser->getHeight() * kAdviserScale : 0;
+    const double composed = std::max(boardTop + kSpeechAboveBoard + speechHeight, kBoardBottom + adviserTop);
+    const double lift = std::max(0.0, (height - composed - kBoardBottom) / 2);
+    if (adviser) {
         adviser->setScale(kAdviserScale);
         adviser->setAnchorPoint({0, 0});
-        adviser->setPosition({kAdviserLeft, NineGoodsView::kSize.height - 40});
+        adviser->setPosition({kAdviserLeft, lift + kAdviserRise});
         addChild(adviser);
     }
     board_ = add<NineGoodsView>(Callback<>{this, &LuckyLotteryWindow::lotteryEnd},
                                 Callback<>{this, &LuckyLotteryWindow::refresh});
-    REL::toParent(H::Center, V::Bottom, board_, 0, kBoardBottom);
+    REL::toParent(H::Center, V::Bottom, board_, 0, kBoardBottom + lift);
 
     const auto bubble = add<ImageView>("chatBack2.png", Stretch::Nine);
     const double above = board_->getBoundingBox().top() + kSpeechAboveBoard;
-    const double room = uiContainer()->getHeight() - above - kSpeechAboveBoard;
-    bubble->setContentSize({kSpeechSize.width + 40, std::min(room, kSpeechSize.height + 20)});
+    bubble->setContentSize({kSpeechSize.width + 40, speechHeight});
     bubble->setPosition({getWidth() - kSpeechRight - bubble->getWidth() / 2, above + bubble->getHeight() / 2});
     speech_ = bubble->add<XMLLabel>("", CssStyles::default22, Size{kSpeechSize.width, bubble->getHeight() - 20},
                                     H::Left, V::Middle);
