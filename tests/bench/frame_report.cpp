@@ -199,7 +199,7 @@ struct SceneFigures {
     int drawCalls = 0;
 
     double frameCpu() const { return percentile(cpu, 0.5); }
-    double againstBareGl() const { return percentile(whole, 0.5) / percentile(bare, 0.5); }
+    double againstBareGl() const { return bench::againstReplays(whole, bare); }
     double p99() const { return percentile(whole, 0.99); }
     double median() const { return percentile(whole, 0.5); }
 };

@@ -3,7 +3,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace morvask::bench {
+
+double againstReplays(const std::vector<double>& frames, const std::vector<double>& replays) {
+    if (frames.empty() || frames.size() != replays.size()) {
+        throw std::invalid_argument{fmt::format("{} frames against {} replays", frames.size(), replays.size())};
+    }
+    std::vector<double> ratios;
+    ratios.reserve(frames.size());
+    for (size_t frame = 0; frame < frames.size(); ++frame) ratios.push_back(frames[frame] / replays[frame]);
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>((ratios.size() - 1) / 2);
+    std::ranges::nth_element(ratios, middle);
+    return *middle;
+}
 
 Verdict judge(const std::vector<Target>& targets, std::ostream& out) {
     out << fmt::format("\n{:<34} {:>12} {:>16}\n", "figure", "value", "target");

@@ -28,6 +28,12 @@ struct Verdict {
     std::vector<std::string> notJudged;
 };
 
+/// How much longer the frames took than the bare replays of their OpenGL calls: each frame against the replay of its
+/// own calls, the median of these ratios. A frame with heavy work of its own (a push of chat lines, say) counts once,
+/// with its own ratio, and the renderer's time, which varies from frame to frame, is the same on both sides of each
+/// ratio. `frames[i]` and `replays[i]` are the same frame's; throws when the lists differ in length or are empty.
+double againstReplays(const std::vector<double>& frames, const std::vector<double>& replays);
+
 /// Prints each figure, its target and whether it is met, then all that are not and all that could not be judged. "all
 /// targets met" is printed only when every figure was judged and met.
 Verdict judge(const std::vector<Target>& targets, std::ostream& out);
