@@ -661,8 +661,24 @@ const std::vector<WindowOpening>& sellingWindows() {
     return windows;
 }
 
+const std::vector<WindowOpening>& popUpsOfTaps() {
+    const auto after = [](auto route) {
+        return [route](ClientRig& rig) {
+            open(route);
+            rig.runFor(kSettleSeconds);
+        };
+    };
+    static const std::vector<WindowOpening> popUps{
+        {"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})},
+        {"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})},
+        {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
+        {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
+    };
+    return popUps;
+}
+
 const WindowOpening& windowNamed(std::string_view name) {
-    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows()})
+    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows(), &popUpsOfTaps()})
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};
