@@ -555,24 +555,6 @@ void fillTheLists(BenchRig& rig) {
     });
 }
 
-/// The pop-ups that a tap in a window or on the home page's bars opens, beside the windows and tabs of
-/// `everyWindowAndTab`.
-const std::vector<WindowOpening>& popUpsOfTaps() {
-    const auto after = [](auto route) {
-        return [route](ClientRig& rig) {
-            open(route);
-            rig.runFor(kSettleSeconds);
-        };
-    };
-    static const std::vector<WindowOpening> popUps{
-        {"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})},
-        {"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})},
-        {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
-        {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
-    };
-    return popUps;
-}
-
 /// The frames of the windows that hold the most, each full (`fillTheLists`), while a finger scrolls them. Each scene
 /// first makes sure that its data has come.
 void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {

@@ -14,9 +14,7 @@
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/buildings_routes.h"
-#include "screens/common/routes/profile_routes.h"
 #include "screens/common/routes/social_routes.h"
-#include "screens/common/routes/tasks_routes.h"
 #include "services/language.h"
 #include "support/battles.h"
 #include "support/windows.h"
@@ -126,16 +124,8 @@ TEST_P(Gallery, EveryWindowReadsWell) {
     std::vector<WindowOpening> windows = everyWindowAndTab();
     std::ranges::find(windows, "warnings", &WindowOpening::name)->prepare = warnOfTwoAttacks;
     windows.push_back({"arena report", arenaReport});
-    windows.push_back({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); },
-                       [](ClientRig& rig) {
-                           open(routes::PlayerInfo{});
-                           rig.runFor(1);
-                       }});
-    windows.push_back({"task reward", [](ClientRig& rig) { rig.tap("info"); },
-                       [](ClientRig& rig) {
-                           open(routes::Tasks{});
-                           rig.runFor(1);
-                       }});
+    windows.push_back(windowNamed("senior command"));
+    windows.push_back(windowNamed("task reward"));
     // Last, as they take two buildings away: the pages of buildings still to be built.
     windows.push_back({"mint to build",
                        [](ClientRig&) {

@@ -57,6 +57,7 @@
 #include "screens/social/social_texts.h"
 #include "screens/store/iap_window.h"
 #include "screens/strengthening/lab_window.h"
+#include "screens/tasks/tasks_texts.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
 #include "services/language.h"
 #include "support/client_test.h"
@@ -631,6 +632,11 @@ const std::vector<WindowOpening>& otherTabs() {
         {"modify factory orders",
          [](ClientRig&) { open(AircraftFactory{.location = at::make, .tab = AircraftFactory::kOrdersTab}); }},
         {"buffs", [](ClientRig&) { open(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab}); }},
+        {"alliance daily tasks", [](ClientRig& rig) { rig.tap(Language::get(texts::tasks::kAllianceList)); },
+         [](ClientRig& rig) {
+             open(routes::Tasks{.tab = routes::Tasks::kDailyTab});
+             rig.runFor(kSettleSeconds);
+         }},
         {"sign-in streak", [](ClientRig& rig) { frontmost<SignWindow>(rig)->selectTab(SignWindow::kContinueTab); },
          [](ClientRig& rig) {
              hub(rig);
@@ -661,8 +667,24 @@ const std::vector<WindowOpening>& sellingWindows() {
     return windows;
 }
 
+const std::vector<WindowOpening>& popUpsOfTaps() {
+    const auto after = [](auto route) {
+        return [route](ClientRig& rig) {
+            open(route);
+            rig.runFor(kSettleSeconds);
+        };
+    };
+    static const std::vector<WindowOpening> popUps{
+        {"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})},
+        {"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})},
+        {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
+        {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
+    };
+    return popUps;
+}
+
 const WindowOpening& windowNamed(std::string_view name) {
-    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows()})
+    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows(), &popUpsOfTaps()})
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};

@@ -36,11 +36,17 @@ const std::vector<WindowOpening>& otherTabs();
 /// `everyWindow` and then `otherTabs`.
 std::vector<WindowOpening> everyWindowAndTab();
 
-/// The window of `everyWindow`, `otherTabs` or `sellingWindows` of that name; throws when there is none.
+/// The window of `everyWindow`, `otherTabs`, `sellingWindows` or `popUpsOfTaps` of that name; throws when there is
+/// none.
 const WindowOpening& windowNamed(std::string_view name);
 
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.
 const std::vector<WindowOpening>& sellingWindows();
+
+/// The pop-ups that a tap in a window or on the home page's bars opens, beside the windows and tabs of
+/// `everyWindowAndTab`: the churn and the benchmark open these too; the monkey's games jump to none of them, as their
+/// kept games must play as they did.
+const std::vector<WindowOpening>& popUpsOfTaps();
 
 /// Another player's squad on its way to the player's city, an hour off, unless one is already, and its toast gone: the
 /// warnings' pop-up opens only while an attack is on its way.
