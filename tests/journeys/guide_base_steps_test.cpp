@@ -15,6 +15,7 @@
 #include "protocol/production/production_messages.h"
 #include "rules/buildings/locations.h"
 #include "screens/base/building/building_name_box.h"
+#include "screens/base/home_page_base.h"
 #include "screens/base/secretary_bubble.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -25,6 +26,8 @@
 #include "screens/common/home_page_link.h"
 #include "screens/guide/guide_texts.h"
 #include "screens/guide/steps/base_steps_texts.h"
+#include "screens/home/bar/home_page_bottom_bar.h"
+#include "screens/home/bar/home_page_top_bar.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
@@ -128,16 +131,34 @@ protected:
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
         expectTextsFit(picture);
         expectSkipOffTexts(picture);
-        if (std::ranges::find(kTipsOnTheirRow, picture) == kTipsOnTheirRow.end()) expectBubbleOffItsRow(picture);
+        expectBubbleOffItsRow(picture);
         expectBubbleOffTitles(picture);
+        if (std::ranges::find(kClearTips, picture) != kClearTips.end()) expectBubbleOffTexts(picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
         expectArrowOffOtherButtons(picture);
     }
 
-    /// The produce button's row, opened out, holds the cost table, the count and the time about it: the tip lies on the
-    /// last cost's name, the least of them.
-    static constexpr std::array<std::string_view, 1> kTipsOnTheirRow{"hangar_produce"};
+    /// The windows of these steps leave room for a tip that lies on no text at all: the order's costs, count and time
+    /// beside the produce button, the building's name, time and description beside the close.
+    static constexpr std::array<std::string_view, 2> kClearTips{"hangar_produce", "centre_close"};
+
+    /// The tip's bubble lies on no text of the window or pop-up that holds the control it points at: whatever the
+    /// window says stays in sight.
+    void expectBubbleOffTexts(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask ? mask->floatTip() : nullptr;
+        const auto control = followed();
+        if (!tip || !control) return;
+        const Node* layer = control.get();
+        while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
+        const Rect bubble = tip->getWorldBox();
+        for (const auto& line : all<Label>()) {
+            if (!isWithin(line.get(), layer) || isWithin(line.get(), control.get()) || line->getString().empty())
+                continue;
+            EXPECT_FALSE(overlaps(bubble, line->getWorldBox())) << what << ": the tip lies on " << line->getString();
+        }
+    }
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {
@@ -194,17 +215,18 @@ protected:
         }
     }
 
-    /// The tip, bubble and skip button, lies on no button, not even the one it points at, and on no building's
-    /// level badge. Pointing into a pop-up, it may lie on the window that the pop-up dims.
+    /// The tip, bubble and skip button, lies on no button nor key of a bar, not even the one it points at where the
+    /// veil opens on it, and on no building's level badge. Pointing into a pop-up, it may lie on the window that the
+    /// pop-up dims.
     void expectTipOffButtons(std::string_view what) const {
         const auto mask = BGMgr::get().getHollowMask();
         const auto tip = mask ? mask->floatTip() : nullptr;
         const auto control = followed();
         if (!tip || !control) return;
-        std::vector<std::pair<std::string, Rect>> marks{{"the control it points at", control->getWorldBox()}};
+        std::vector<std::pair<std::string, Rect>> marks{{"the control it points at", openingOf(*mask)}};
         // Behind a pop-up, its shade dims the window's buttons.
         const AbstractAlter* popUp = AbstractAlter::around(*control);
-        for (const auto& button : all<Button>()) {
+        for (const auto& button : keys()) {
             if (isWithin(button.get(), mask.get()) || isWithin(control.get(), button.get()) ||
                 isWithin(button.get(), control.get()) || (popUp && !isWithin(button.get(), popUp)))
                 continue;
@@ -226,17 +248,43 @@ protected:
         }
     }
 
+    /// Where the veil opens: on a building, the ring about its middle rather than the blank about its picture.
+    static Rect openingOf(const GuideHollowMask& mask) {
+        const auto& areas = mask.getHollowAreas();
+        if (areas.empty() || areas.front().empty()) return {};
+        Vec2 low = areas.front().front();
+        Vec2 high = low;
+        for (const Vec2 point : areas.front()) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+
+    /// The buttons on show, and the widgets that take a tap as one does: the keys of the home page's bars, the
+    /// player's panel and the resources on the top bar.
+    std::vector<Handle<Widget>> keys() const {
+        std::vector<Handle<Widget>> found;
+        for (const auto& widget : all<Widget>()) {
+            if (dynamic_cast<const Button*>(widget.get()) || (widget->getPressBehaviour() && widget->isTouchEnabled()))
+                found.push_back(widget);
+        }
+        return found;
+    }
+
     /// A button's box, but for the reflection that the stock keys stand on and the blank above a tab's shape.
-    static Rect faceOf(const Button& button) {
+    static Rect faceOf(const Widget& key) {
         constexpr double kReflection = 28;
-        Rect box = button.getWorldBox();
-        if (dynamic_cast<const AbstractSwitchButton*>(&button)) {
+        Rect box = key.getWorldBox();
+        if (dynamic_cast<const AbstractSwitchButton*>(&key)) {
             box.height *= 1 - AbstractSwitchButton::kBlankAbove;
             return box;
         }
-        const std::string& image = button.getSource();
+        const auto* button = dynamic_cast<const Button*>(&key);
+        if (!button) return box;
+        const std::string& image = button->getSource();
         if (!image.starts_with("button_") && !image.starts_with("longButton_")) return box;
-        const double cut = kReflection * box.height / std::max(button.getContentSize().height, 1.0);
+        const double cut = kReflection * box.height / std::max(button->getContentSize().height, 1.0);
         return {box.x, box.y + cut, box.width, box.height - cut};
     }
 
@@ -277,7 +325,7 @@ protected:
         const auto control = followed();
         ASSERT_TRUE(control) << what;
         const Rect arrow = arrowSwing();
-        for (const auto& button : all<Button>()) {
+        for (const auto& button : keys()) {
             if (isWithin(button.get(), BGMgr::get().getHollowMask().get()) || isWithin(control.get(), button.get()) ||
                 isWithin(button.get(), control.get()))
                 continue;
@@ -684,6 +732,74 @@ TEST_P(BaseStepsGallery, TheStartingStockCarriesAStrangerThroughAndEveryTipFits)
 INSTANTIATE_TEST_SUITE_P(Languages, BaseStepsGallery,
                          testing::Values(Showing{"en_GB", false}, Showing{"en_GB", true}, Showing{"zh_CN", false},
                                          Showing{"zh_CN", true}, Showing{"zh_TW", false}, Showing{"zh_TW", true}));
+
+/// The Command Center's pointer on each screen that the game runs at, the real window's among them, with the base
+/// come to rest a little off where the step brings it, as earlier steps may leave it.
+class CentreTipOnEachScreen : public BaseStepsJourney, public testing::WithParamInterface<PixelSize> {
+protected:
+    /// The tip, bubble and skip button, stands at least this far off every key and every label of the home page's bars.
+    static constexpr double kMargin = 5;
+
+    void expectClearOfTheBars(std::string_view what) const {
+        const auto mask = BGMgr::get().getHollowMask();
+        const auto tip = mask->floatTip();
+        const auto control = followed();
+        ASSERT_TRUE(tip && control) << what;
+        std::vector<std::pair<std::string, Rect>> marks;
+        for (const auto& key : keys()) {
+            if (isWithin(key.get(), mask.get()) || isWithin(key.get(), control.get()) ||
+                isWithin(control.get(), key.get()))
+                continue;
+            marks.emplace_back(fmt::format("the key {}", key->getName()), faceOf(*key));
+        }
+        const auto bars = all<HomePageTopBar>();
+        const auto bottom = all<HomePageBottomBar>();
+        for (const auto& line : all<Label>()) {
+            const auto isOn = [&](const auto& bar) { return isWithin(line.get(), bar.get()); };
+            if (!line->getString().empty() && (std::ranges::any_of(bars, isOn) || std::ranges::any_of(bottom, isOn)))
+                marks.emplace_back(line->getString(), line->getWorldBox());
+        }
+        const std::pair<const char*, Rect> parts[]{{"the tip", tip->getWorldBox()},
+                                                   {"its skip", tip->child("guideSkip")->getWorldBox()}};
+        for (const auto& [part, box] : parts) {
+            for (const auto& [mark, at] : marks) {
+                const double across = std::max({0.0, at.x - box.right(), box.x - at.right()});
+                const double along = std::max({0.0, at.y - box.top(), box.y - at.top()});
+                EXPECT_GE(std::max(across, along), kMargin)
+                    << what << ": " << part << " (" << box.x << " to " << box.right() << " by " << box.y << " to "
+                    << box.top() << ") stands " << std::max(across, along) << " off " << mark << " (" << at.x << " to "
+                    << at.right() << " by " << at.y << " to " << at.top() << ")";
+            }
+        }
+    }
+};
+
+TEST_P(CentreTipOnEachScreen, TheTipKeepsClearOfTheBarsKeysAndLabelsWhereverTheBaseRests) {
+    startAt(7, GetParam());
+    pointer(TGR_HOMEPAGE_COMMAND_CENTER);
+    const auto base = all<HomePageBase>();
+    ASSERT_EQ(base.size(), 1U);
+    const std::string screen = fmt::format("{}x{}", GetParam().width, GetParam().height);
+    for (const Vec2 shift :
+         {Vec2{0, 0}, Vec2{0, 10}, Vec2{0, -10}, Vec2{0, 25}, Vec2{0, -25}, Vec2{25, 0}, Vec2{-25, 0}}) {
+        const std::string what = fmt::format("{} moved {:.0f},{:.0f}", screen, shift.x, shift.y);
+        base.front()->excutMove(shift);
+        runFor(1);
+        pointer(TGR_HOMEPAGE_COMMAND_CENTER);
+        screenshot(fmt::format("guide/steps/centre_moved/{}_{:.0f}_{:.0f}", screen, shift.x, shift.y));
+        expectClearOfTheBars(what);
+        expectTipOffButtons(what);
+        expectSkipOffTexts(what);
+        expectPointerOffNames(what);
+        base.front()->excutMove(-shift);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CentreTipOnEachScreen,
+                         testing::Values(kShortScreen, kTallScreen, PixelSize{448, 672}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace morvask::test

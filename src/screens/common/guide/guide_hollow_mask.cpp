@@ -1,8 +1,10 @@
 #include "screens/common/guide/guide_hollow_mask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -58,6 +60,8 @@ constexpr double kOffScreenWeight = 1e16;
 constexpr double kOnButtonWeight = 1e15;
 constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
+/// The control's box beyond the opening, mostly the blank about its picture, weighs least.
+constexpr double kBlankWeight = 0.1;
 /// How much farther than the arrow's end a tip may stand beyond it.
 constexpr double kFarthest = 40;
 /// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
@@ -72,6 +76,16 @@ constexpr std::string_view kBadgeName = "levelBadge";
 constexpr double kKeyReflection = 28;
 /// Less overlap than this is a shadow or the blank around a line.
 constexpr double kTouching = 2;
+/// A tip keeps this far off what it must not lie on: flush against a key or a line it reads as lying on it, and the
+/// least shift of what lies around, a view scrolled a little, would put it there.
+constexpr double kClearance = 8;
+/// What standing off the arrow weighs for each pixel between them, against the area of texts that a tip nearer to it
+/// lies on: a tip moves far from its arrow only to uncover a good part of a line.
+constexpr double kFarWeight = 4;
+
+Rect grown(const Rect& box, double by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
 
 bool overlaps(const Rect& a, const Rect& b) {
     return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kTouching &&
@@ -91,11 +105,20 @@ const Node& layerOf(const Node& node) {
     return *layer;
 }
 
-/// The shown buttons and lines of text below `node`, leaving out `control` and what it holds.
+/// Whether a node takes a tap as a button does: a button, or a widget made one, as a key of the home page's bars or
+/// the player's panel on the top bar.
+bool isKey(const Node& node) {
+    if (dynamic_cast<const Button*>(&node)) return true;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget && widget->getPressBehaviour() && widget->isTouchEnabled();
+}
+
+/// The shown buttons and lines of text below `node`, leaving out `control` and what it holds, and a key that holds
+/// the control.
 void collectShown(const Node& node, const Node& control, std::vector<const Node*>& buttons,
                   std::vector<const Node*>& texts) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &control) return;
-    if (dynamic_cast<const Button*>(&node) || node.getName() == kBadgeName) buttons.push_back(&node);
+    if ((isKey(node) && !isWithin(&control, &node)) || node.getName() == kBadgeName) buttons.push_back(&node);
     if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) texts.push_back(line);
     for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
 }
@@ -158,6 +181,17 @@ HollowMask::Polygon openingAround(const Rect& box, HollowMask::Polygon offsets) 
     if (offsets.empty()) return {box.origin(), {box.x, box.top()}, {box.right(), box.top()}, {box.right(), box.y}};
     for (Vec2& point : offsets) point += box.centre();
     return offsets;
+}
+
+Rect boundsOf(const HollowMask::Polygon& points) {
+    if (points.empty()) return {};
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 /// The control's own box on the screen, without its scale.
@@ -345,8 +379,8 @@ GuideHollowMask::TipSpot GuideHollowMask::tipSpot(Vec2 point, double rotation) {
     const TipSpot under{{arrow.centre().x, arrow.y}, 180};
     if (arrow.top() + kTipDepth > visibleSize().height) return under;
     if (arrow.y - kTipDepth < 0 || isBlank(pointer_.floatTipText) || !control_ || !control_->getParent()) return over;
-    return tipPlace(pointer_.floatTipText, under.point, under.rotation, arrow).cover <
-                   tipPlace(pointer_.floatTipText, over.point, over.rotation, arrow).cover
+    return costOf(tipPlace(pointer_.floatTipText, under.point, under.rotation, arrow)) <
+                   costOf(tipPlace(pointer_.floatTipText, over.point, over.rotation, arrow))
                ? under
                : over;
 }
@@ -370,8 +404,8 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
     const auto tipCover = [&](const Placing& placing) {
         if (isBlank(pointer_.floatTipText)) return 0.0;
         const TipSpot spot = tipSpot(placing.point, placing.rotation);
-        return tipPlace(pointer_.floatTipText, spot.point, spot.rotation, arrowBox(placing.point, placing.rotation))
-            .cover;
+        return costOf(
+            tipPlace(pointer_.floatTipText, spot.point, spot.rotation, arrowBox(placing.point, placing.rotation)));
     };
     const auto place = [&](double side) {
         Placing placing{side, arrowPoint(box, side)};
@@ -435,13 +469,33 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     const Node* row = rowOf(*control_);
     // Behind a pop-up its shade dims the window: a button there is passed over as a text is.
     const AbstractAlter* popUp = AbstractAlter::around(*control_);
-    std::vector<Rect> faces;
+    // What the tip keeps off, with what each weighs under the bubble and under its skip button; measured once, as
+    // every place is weighed against them all.
+    struct Mark {
+        Rect box;
+        double underBubble = 0;
+        double underSkip = 0;
+        /// Whether the tip keeps its clearance off it, as off all that is drawn to be read or tapped.
+        bool isDrawn = true;
+    };
+    std::vector<Mark> marks;
+    // Where the veil opens on the control, the finger goes: the tip keeps off it as off a key. The rest of the
+    // control's box is mostly the blank about a building's picture.
+    if (control) {
+        const Rect opening = boundsOf(openingAround(*control, pointer_.offsetPts));
+        marks.push_back({opening, kOnButtonWeight, kOnButtonWeight});
+        if (opening != *control) marks.push_back({*control, kBlankWeight, kBlankWeight, false});
+    }
     for (const Node* node : buttons) {
         if (popUp && !isWithin(node, popUp)) {
             texts.push_back(node);
         } else {
-            faces.push_back(faceOf(*node));
+            marks.push_back({faceOf(*node), kOnButtonWeight, kOnButtonWeight});
         }
+    }
+    for (const Node* node : texts) {
+        const bool tellsWhat = (row && isWithin(node, row)) || (isTitle(*node) && (!popUp || isWithin(node, popUp)));
+        marks.push_back({node->getWorldBox(), tellsWhat ? kHidesTextWeight : 1, kSkipOnTextWeight});
     }
     // Measured on a bubble of its own, which is never shown, so that the tip on show stays where it is.
     if (!tipGauge_) tipGauge_ = make<GuideFloatTipBox>();
@@ -451,23 +505,20 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         return width > kTouching && high > kTouching ? width * high : 0.0;
     };
     const double screenWidth = visibleSize().width;
-    const Rect screenBox{0, 0, screenWidth, visibleSize().height};
+    const double screenHeight = visibleSize().height;
+    const Rect screenBox{0, 0, screenWidth, screenHeight};
     using SkipSide = GuideFloatTipBox::SkipSide;
     const auto coverAt = [&](Vec2 at, SkipSide side) {
         const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
-        const auto onButton = [&, bubble = bubble, skip = skip](const Rect& box) {
-            return kOnButtonWeight * (overlap(bubble, box) + overlap(skip, box));
-        };
-        double area = control ? onButton(*control) : 0;
+        double area = 0;
         for (const Rect& part : {bubble, skip})
             area += kOffScreenWeight * (part.width * part.height - overlap(part, screenBox));
-        for (const Rect& face : faces) area += onButton(face);
-        for (const Node* node : texts) {
-            const Rect box = node->getWorldBox();
-            const double onBubble = overlap(bubble, box);
-            const bool tellsWhat =
-                (row && isWithin(node, row)) || (isTitle(*node) && (!popUp || isWithin(node, popUp)));
-            area += (tellsWhat ? kHidesTextWeight : 1) * onBubble + kSkipOnTextWeight * overlap(skip, box);
+        // What lies nearer than the clearance counts as lain on.
+        const Rect bubbleReach = grown(bubble, kClearance);
+        const Rect skipReach = grown(skip, kClearance);
+        for (const Mark& mark : marks) {
+            area += mark.underBubble * overlap(mark.isDrawn ? bubbleReach : bubble, mark.box) +
+                    mark.underSkip * overlap(mark.isDrawn ? skipReach : skip, mark.box);
         }
         return area;
     };
@@ -540,17 +591,56 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                 }
             }
         }
+        // Where all within reach of the arrow still lies on something, the tip may stand anywhere on the screen off
+        // the arrow where it lies on less, the nearer the better: far from its arrow it reads less well, but better
+        // than over what the step asks the player to read, or over a key.
+        const auto gapTo = [&](const Rect& box) {
+            const double across = std::max({0.0, arrow.x - box.right(), box.x - arrow.right()});
+            const double along = std::max({0.0, arrow.y - box.top(), box.y - arrow.top()});
+            return std::hypot(across, along);
+        };
+        const auto steps = [](double from, double to) {
+            std::vector<double> at;
+            for (double value = from; value < to; value += kTipStep) at.push_back(value);
+            at.push_back(std::max(from, to));
+            return at;
+        };
+        std::vector<std::pair<double, Vec2>> spots;
+        const double lowest = rotation == 0 ? 0 : bubble.height;
+        for (const double y : steps(lowest, lowest + screenHeight - bubble.height)) {
+            for (const double x : steps(bubble.width / 2, screenWidth - bubble.width / 2)) {
+                const Vec2 at{onScreen(x), y};
+                const Rect box = tipGauge_->boxesAt(at, rotation).first;
+                if (overlap(box, arrow) <= 0) spots.emplace_back(gapTo(box), at);
+            }
+        }
+        std::ranges::sort(spots, {}, &std::pair<double, Vec2>::first);
+        double bestCost = best.cover;
+        for (const auto& [gap, at] : spots) {
+            if (kFarWeight * gap >= bestCost) break;
+            TipPlace place = placeAt(at, lineWidth);
+            if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
+            place.gap = gap;
+            if (const double cost = place.cover + kFarWeight * gap; cost < bestCost) {
+                best = place;
+                bestCost = cost;
+            }
+        }
         return best;
     };
     tipGauge_->setCoordinate(text, point, rotation);
     const TipPlace oneLine = search(0);
     const double textWidth = tipGauge_->textWidth();
-    if (oneLine.cover <= 0 || textWidth < kLeastWrapped) return oneLine;
-    // A long tip that lies on something wherever it stands on one line may find room on two lines.
+    if (costOf(oneLine) <= 0 || textWidth < kLeastWrapped) return oneLine;
+    // A long tip that lies on something, or stands off its arrow, wherever it stands on one line may find room on two.
     const double lineWidth = std::ceil(textWidth * kWrappedShare);
     tipGauge_->setCoordinate(text, point, rotation, lineWidth);
     const TipPlace twoLines = search(lineWidth);
-    return twoLines.cover < oneLine.cover ? twoLines : oneLine;
+    return costOf(twoLines) < costOf(oneLine) ? twoLines : oneLine;
+}
+
+double GuideHollowMask::costOf(const TipPlace& place) {
+    return place.cover + kFarWeight * place.gap;
 }
 
 double GuideHollowMask::arrowHeight() {

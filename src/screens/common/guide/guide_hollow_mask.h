@@ -112,14 +112,20 @@ private:
         /// The width of its lines where it breaks the text, else 0.
         double lineWidth = 0;
         GuideFloatTipBox::SkipSide skipSide = GuideFloatTipBox::SkipSide::AwayFromEdge;
+        /// How far it stands off the arrow, where nothing within the arrow's reach was clear.
+        double gap = 0;
     };
     /// A tip that would lie on a text, a button, a badge named "levelBadge" or the control itself slides sideways, as
     /// far as it still spans the arrow's line, to where it lies on least: buttons weigh most, then its skip on a text
     /// or the bubble on a text of the list's row that holds the control, then the bubble on another text. Outside a
     /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with the arrow or the
-    /// control, near it or farther off. Its skip button may take the bubble's other side where it lies on less there.
-    /// Where both arrows lie clear, the tip's side is the one on which it lies on less.
+    /// control, near it or farther off; where all of that does, anywhere on the screen off the arrow where it lies on
+    /// less, the nearer the better. What stands within a few pixels of the tip counts as lain on. Its skip button may
+    /// take the bubble's other side where it lies on less there. Where both arrows lie clear, the tip's side is the one
+    /// on which it lies on less.
     TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
+    /// What a place weighs: what the tip lies on there, and how far it stands off the arrow.
+    static double costOf(const TipPlace& place);
     /// The side and the point of the arrow for the control's box, and where the tip begins.
     Placing placeArrow(const Rect& box, std::optional<double> drawnSide = std::nullopt);
     /// The arrow's box at rest and at the far end of its bob.
