@@ -11,6 +11,7 @@
 #include "support/city_test.h"
 #include "ui/buttons/button.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -194,6 +195,32 @@ TEST_F(BaseJourney, TheOutskirtsPortalTakesATapWhileAPlantsEndIsReported) {
     tap("toBase");
     runFor(1);
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+}
+
+TEST_F(BaseJourney, WithItsControlsLoggedTheOutskirtsTellAtADragsRestWhereTheDragLeftTheirPlots) {
+    const struct Logged {
+        Logged() { setLogsControls(true); }
+        ~Logged() { setLogsControls(false); }
+    } logged;
+    play(kShortScreen);
+    given(devserver::seedFullPlayer);
+    walkTo("toOutSide");
+    ASSERT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
+    // A plot of the bottom row, which lies under the bottom bar where the outskirts first come to rest.
+    const auto slot = find("slot130");
+    for (const Vec2 shift : {Vec2{0, 250}, Vec2{-120, 150}}) {
+        const std::size_t before = log.lines().size();
+        drag(middle(), shift);
+        runFor(1);
+        std::string plots;
+        for (auto line = log.lines().begin() + static_cast<long>(before); line != log.lines().end(); ++line) {
+            if (line->find("<HomePageOutSide>: plots at ") != std::string::npos) plots = *line;
+        }
+        const Vec2 at = slot->getWorldBox().centre();
+        const std::string place = fmt::format("{:.0f},{:.0f}=", at.x, at.y);
+        EXPECT_THAT(plots, testing::HasSubstr(place)) << shift.x;
+        EXPECT_LT(plots.find(place), plots.find("; beyond reach at ")) << "in reach after the drag " << shift.x;
+    }
 }
 
 TEST_F(BaseJourney, TheWarehousesNamesStandWholeOnTheShortScreen) {

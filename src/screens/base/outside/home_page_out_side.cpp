@@ -96,6 +96,10 @@ void HomePageOutSide::logPlots() {
         timeout({this, &HomePageOutSide::logPlots}, 0);
         return;
     }
+    logPlotsNow();
+}
+
+void HomePageOutSide::logPlotsNow() const {
     const Rect frame = scroll_->getContainer().getParent()->getWorldBox();
     // As a tap finds them: the portal first, then the earlier plot where two overlap; a bar in front takes it.
     const auto reaches = [this, &frame](const Node& target, Vec2 point) {
