@@ -1807,10 +1807,10 @@ class Walk:
     # The longest drag that keeps clear of the bars above and below the map.
     LONGEST_MAP_DRAG = 400
     # How a player looks farther: drags of three cells each, in a square that widens around where the map stood, to
-    # about nine cells each way.
+    # about a dozen cells each way.
     LOOK_STEP = 390
     LOOK_TURNS = ((1, 0), (0, 1), (-1, 0), (0, -1))
-    LOOK_RINGS = 3
+    LOOK_RINGS = 4
 
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
@@ -1842,9 +1842,10 @@ class Walk:
         """Drags the world map farther, in a widening square, until a cell of that kind is in reach, and gives the
         cells as the map logged them then."""
         moved = [0, 0]
-        for turn in range(4 * self.LOOK_RINGS):
+        # Legs of 1, 1, 2, 2, ... drags; the last, as long as the one before, closes the square's far side.
+        for turn in range(4 * self.LOOK_RINGS + 1):
             across, down = self.LOOK_TURNS[turn % 4]
-            for _ in range(turn // 2 + 1):
+            for _ in range(min(turn // 2 + 1, 2 * self.LOOK_RINGS)):
                 shift = (across * self.LOOK_STEP, down * self.LOOK_STEP)
                 self.drag_map(shift, f"the world map dragged farther towards {WORLD_CELL_KINDS[kind]}")
                 moved = [moved[0] + shift[0], moved[1] + shift[1]]
