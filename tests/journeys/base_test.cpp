@@ -1,4 +1,9 @@
 #include "devserver/seeds.h"
+
+#include <cstdio>
+
+#include "base/string_utils.h"
+#include "engine/input/front_widget.h"
 #include "engine/nodes/label.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/buildings/building_requests.h"
@@ -6,11 +11,13 @@
 #include "protocol/arena/arena_messages.h"
 #include "protocol/buildings/building_messages.h"
 #include "screens/base/building/building_name_box.h"
+#include "screens/base/secretary_bubble.h"
 #include "screens/common/home_page_link.h"
 #include "services/language.h"
 #include "support/city_test.h"
 #include "ui/buttons/button.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -194,6 +201,68 @@ TEST_F(BaseJourney, TheOutskirtsPortalTakesATapWhileAPlantsEndIsReported) {
     tap("toBase");
     runFor(1);
     EXPECT_EQ(HomePageLink::get().getSwitchView(), HomeView::Base);
+}
+
+TEST_F(BaseJourney, WithItsControlsLoggedTheOutskirtsTellAtADragsRestWhereTheDragLeftTheirPlots) {
+    const struct Logged {
+        Logged() { setLogsControls(true); }
+        ~Logged() { setLogsControls(false); }
+    } logged;
+    play(kShortScreen);
+    given(devserver::seedFullPlayer);
+    walkTo("toOutSide");
+    ASSERT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
+    // A plot of the bottom row, which lies under the bottom bar where the outskirts first come to rest.
+    const auto slot = find("slot130");
+    for (const Vec2 shift : {Vec2{0, 400}, Vec2{-120, 100}}) {
+        const std::size_t before = log.lines().size();
+        drag(middle(), shift);
+        runFor(1);
+        std::string plots;
+        for (auto line = log.lines().begin() + static_cast<long>(before); line != log.lines().end(); ++line) {
+            if (line->find("<HomePageOutSide>: plots at ") != std::string::npos) plots = *line;
+        }
+        const Vec2 at = slot->getWorldBox().centre();
+        const std::string place = fmt::format("{:.0f},{:.0f}=", at.x, at.y);
+        EXPECT_THAT(plots, testing::HasSubstr(place)) << shift.x;
+        EXPECT_LT(plots.find(place), plots.find("; beyond reach at ")) << "in reach after the drag " << shift.x;
+    }
+}
+
+TEST_F(BaseJourney, TheOutskirtsLogNoPlotInReachUnderTheSecretarysHeadOrBubble) {
+    const struct Logged {
+        Logged() { setLogsControls(true); }
+        ~Logged() { setLogsControls(false); }
+    } logged;
+    play(kShortScreen);
+    given(devserver::seedFullPlayer);
+    walkTo("toOutSide");
+    ASSERT_EQ(HomePageLink::get().getSwitchView(), HomeView::OutSide);
+    const std::size_t before = log.lines().size();
+    drag(middle(), {6, 0});
+    runFor(1);
+    std::string plots;
+    for (auto line = log.lines().begin() + static_cast<long>(before); line != log.lines().end(); ++line) {
+        if (line->find("<HomePageOutSide>: plots at ") != std::string::npos) plots = *line;
+    }
+    const auto begin = plots.find("plots at ");
+    const auto end = plots.find(" of ");
+    ASSERT_NE(begin, std::string::npos);
+    const auto secretary = all<SecretaryBubble>();
+    ASSERT_EQ(secretary.size(), 1U);
+    ASSERT_TRUE(secretary[0]->isVisible()) << "the secretary counts the empty plot";
+    int checked = 0;
+    for (const auto& entry : StringUtils::split(plots.substr(begin + 9, end - begin - 9), ";")) {
+        double x = 0;
+        double y = 0;
+        ASSERT_EQ(std::sscanf(entry.c_str(), "%lf,%lf=", &x, &y), 2) << entry;
+        const Handle<Node> front = frontWidgetAt({x, y});
+        for (const Node* holder = front.get(); holder; holder = holder->getParent()) {
+            EXPECT_NE(holder, secretary[0].get()) << entry << " lies under the secretary";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(BaseJourney, TheWarehousesNamesStandWholeOnTheShortScreen) {

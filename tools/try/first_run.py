@@ -1696,22 +1696,38 @@ class Walk:
 
     def outskirts(self, lines):
         """One plot of each kind (a plant of each sort, an empty one, a closed one) where the log says a tap reaches
-        it, with what it opens; last the portal back to the base."""
+        it, with what it opens, dragging the outskirts to bring a kind that lies beyond reach there; last the portal
+        back to the base."""
         step("the plots of the outskirts")
         found = [match for line in lines + self.game.lines_since_waited() if (match := re.search(PLOTS, line))]
         if not found:
             raise TryFailed("the outskirts did not log where their plots stand")
-        in_reach = places(*found[-1].groups()[:3])
-        portal = dict(in_reach).get("toBase")
-        kinds = set()
-        for name, point in in_reach:
-            kind = re.sub(r"\d+$", "", name)
-            if name == "toBase" or kind in kinds:
+        # As the outskirts stood when they last logged with a tap's reach: a window over them takes it all.
+        plots = found[-1]
+        kind_of = lambda name: re.sub(r"\d+$", "", name)
+        kinds, drags = set(), {}
+        while True:
+            in_reach = places(*plots.groups()[:3])
+            to_tap = [(name, point) for name, point in in_reach if name != "toBase" and kind_of(name) not in kinds]
+            if to_tap:
+                name, point = to_tap[0]
+                kinds.add(kind_of(name))
+                self.press(f"plot-{name}", point, view="outside area")
                 continue
-            kinds.add(kind)
-            self.press(f"plot-{name}", point, view="outside area")
-        self.unreached += [f"plot-{name}" for name, _ in places(found[-1].group(4), *found[-1].groups()[1:3])
-                           if re.sub(r"\d+$", "", name) not in kinds and name != "toBase"]
+            beyond = places(plots.group(4), *plots.groups()[1:3])
+            far = [(name, point) for name, point in beyond
+                   if name != "toBase" and kind_of(name) not in kinds and drags.get(name, 0) < 3]
+            # Back to the portal once every kind has been tapped.
+            if not far and "toBase" not in dict(in_reach):
+                far = [(name, point) for name, point in beyond if name == "toBase" and drags.get(name, 0) < 3]
+            if not far:
+                break
+            name, point = far[0]
+            drags[name] = drags.get(name, 0) + 1
+            plots = self.drag_outskirts(name, point)
+        self.unreached += [f"plot-{name}" for name, _ in places(plots.group(4), *plots.groups()[1:3])
+                           if kind_of(name) not in kinds and name != "toBase"]
+        portal = dict(places(*plots.groups()[:3])).get("toBase")
         if not portal:
             self.unreached.append("plot-toBase")
             return
@@ -1720,6 +1736,19 @@ class Walk:
         if not back or back[1].group(1) != "base":
             raise TryFailed("the outskirts' portal did not lead back to the base")
         self.view = "base"
+
+    def drag_outskirts(self, name, point):
+        """Drags the outskirts to bring that plot towards the middle, at most half a screen at a time, and gives where
+        their plots stand at the drag's rest."""
+        x, y = point
+        shift = (max(-250, min(250, 320 - x)), max(-300, min(300, 480 - y)))
+        start = (320 - shift[0] / 2, 480 - shift[1] / 2)
+        self.taps += 1
+        lines = self.game.drag_to_rest(start, (start[0] + shift[0], start[1] + shift[1]), f"a drag towards {name}")
+        found = [match for line in lines if (match := re.search(PLOTS, line))]
+        if not found:
+            raise TryFailed(f"the outskirts did not log their plots at the rest of a drag towards {name}")
+        return found[-1]
 
     def world(self):
         """The world map: its picture, then the player's own base, another's city, a resource point and an empty cell
@@ -1778,10 +1807,10 @@ class Walk:
     # The longest drag that keeps clear of the bars above and below the map.
     LONGEST_MAP_DRAG = 400
     # How a player looks farther: drags of three cells each, in a square that widens around where the map stood, to
-    # about nine cells each way.
+    # about a dozen cells each way.
     LOOK_STEP = 390
     LOOK_TURNS = ((1, 0), (0, 1), (-1, 0), (0, -1))
-    LOOK_RINGS = 3
+    LOOK_RINGS = 4
 
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
@@ -1813,9 +1842,10 @@ class Walk:
         """Drags the world map farther, in a widening square, until a cell of that kind is in reach, and gives the
         cells as the map logged them then."""
         moved = [0, 0]
-        for turn in range(4 * self.LOOK_RINGS):
+        # Legs of 1, 1, 2, 2, ... drags; the last, as long as the one before, closes the square's far side.
+        for turn in range(4 * self.LOOK_RINGS + 1):
             across, down = self.LOOK_TURNS[turn % 4]
-            for _ in range(turn // 2 + 1):
+            for _ in range(min(turn // 2 + 1, 2 * self.LOOK_RINGS)):
                 shift = (across * self.LOOK_STEP, down * self.LOOK_STEP)
                 self.drag_map(shift, f"the world map dragged farther towards {WORLD_CELL_KINDS[kind]}")
                 moved = [moved[0] + shift[0], moved[1] + shift[1]]

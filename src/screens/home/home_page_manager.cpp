@@ -193,6 +193,8 @@ void HomePageManager::logControls() const {
             screen.height);
     // What moved the base since it last came to rest (a window's return, the guide) leaves no other word of it.
     if (viewIndex_ == HomeView::Base) base_->logPlaces();
+    // The outskirts never glide, and nothing else tells where a drag has left their plots.
+    if (viewIndex_ == HomeView::OutSide && outSide_) outSide_->logPlaces();
     // The map logs its cells as their fetches come in, which may be before a drag has ended.
     if (viewIndex_ == HomeView::World) world_->logPlaces();
 }

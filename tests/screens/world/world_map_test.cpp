@@ -1,7 +1,6 @@
 #include "game/player/player_instance.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_requests.h"
-#include "screens/common/controls_log.h"
 #include "screens/world/map/small_map.h"
 #include "support/world_screen_test.h"
 #include "ui/popups/abstract_alter.h"
@@ -249,12 +248,11 @@ TEST_F(WorldMapScreenTest, AnEmptyCellOffersTheCheapestWayToMove) {
     EXPECT_EQ(server.count<protocol::WorldMapFly>(), 0);
 }
 
+/// The client logs its controls, and so their rests, from its start.
 class LoggedWorldMapTest : public WorldMapScreenTest {
 protected:
     LoggedWorldMapTest() { setLogsControls(true); }
     ~LoggedWorldMapTest() override { setLogsControls(false); }
-
-    ControlsLog controls;
 };
 
 TEST_F(LoggedWorldMapTest, ADragsRestTellsWhereTheCellsNowStandThoughNoneCameIntoViewAtItsEnd) {

@@ -96,8 +96,13 @@ void HomePageOutSide::logPlots() {
         timeout({this, &HomePageOutSide::logPlots}, 0);
         return;
     }
+    logPlotsNow();
+}
+
+void HomePageOutSide::logPlotsNow() const {
     const Rect frame = scroll_->getContainer().getParent()->getWorldBox();
-    // As a tap finds them: the portal first, then the earlier plot where two overlap; a bar in front takes it.
+    // As a tap finds them: the portal first, then the earlier plot where two overlap; a bar in front takes it, and so
+    // does the secretary, whose head and bubble stand over the plots.
     const auto reaches = [this, &frame](const Node& target, Vec2 point) {
         if (!frame.contains(point) || !target.containsWorldPoint(point)) return false;
         if (&target != center_.get()) {
@@ -108,7 +113,7 @@ void HomePageOutSide::logPlots() {
         }
         const Handle<Node> front = frontWidgetAt(point);
         const Node* holder = front.get();
-        while (holder && holder != this) holder = holder->getParent();
+        while (holder && holder != this && holder != secret_.get()) holder = holder->getParent();
         return holder == (front ? this : nullptr);
     };
     std::vector<std::string> inReach;

@@ -14,6 +14,7 @@ public:
     HomePageOutSide();
 
     void excutMove(Vec2 distance) override { scroll_->addScrollPosition(distance); }
+    void logPlaces() const override { logPlotsNow(); }
 
 private:
     void init() override;
@@ -27,8 +28,9 @@ private:
     void initWater();
     void initBuilding();
     void refreshSecret();
-    /// With the controls logged: where a tap reaches the portal and each plot.
+    /// With the controls logged: where a tap reaches the portal and each plot, once the home page takes taps.
     void logPlots();
+    void logPlotsNow() const;
     /// Offers the plants for an empty plot, a titanium plot first.
     void autoOpen() const;
 
