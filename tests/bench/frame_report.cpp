@@ -767,12 +767,14 @@ void write(const Report& report, const Selection& only) {
     printStarts("start", report.starts);
     if (!report.referenceStarts.empty()) printStarts("the reference's start", report.referenceStarts);
     if (!report.scenes.empty()) {
-        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
-                                 "frame_vs_bare_gl", "frame_med_ms", "frame_p99_ms", "draw_calls");
+        // The replays' median beside the frame's own work: the ratio is about one plus the one over the other.
+        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
+                                 "frame_vs_bare_gl", "bare_gl_med_ms", "frame_med_ms", "frame_p99_ms", "draw_calls");
     }
     for (const SceneFigures& scene : report.scenes) {
-        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
-                                 scene.frameCpu(), scene.againstBareGl(), scene.median(), scene.p99(), scene.drawCalls);
+        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
+                                 scene.frameCpu(), scene.againstBareGl(), percentile(scene.bare, 0.5), scene.median(),
+                                 scene.p99(), scene.drawCalls);
     }
     if (!report.windows.empty()) {
         std::cout << fmt::format("slowest window: {} ({:.2f} ms); slowest first opening: {} ({:.2f} ms)\n",
