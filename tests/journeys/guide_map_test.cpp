@@ -4,6 +4,7 @@
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_texts.h"
 #include "journeys/home_journey.h"
+#include "net/request_layer.h"
 #include "protocol/guide/guide_messages.h"
 #include "protocol/tasks/task_messages.h"
 #include "protocol/world/march_messages.h"
@@ -184,6 +185,30 @@ TEST_F(GuideMapJourney, ARefusedClaimCountsAsOneAndLeavesTheButtonToTap) {
     EXPECT_EQ(server.count<protocol::FinishTask>(), 3);
     follow(TGR_WINDOW_CLOSE_BUTTON);
     EXPECT_EQ(WindowManager::getLength(), 0);
+}
+
+TEST_F(GuideMapJourney, AClaimWhoseReplyNeverComesLeavesTheButtonToTapOnceItIsGivenUp) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+
+    server.next<protocol::FinishTask>({.drop = true});
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    runFor(RequestLane::kGiveUpSeconds - 3);
+    EXPECT_TRUE(mask() && mask()->getHollowAreas().empty()) << "the claim still stands, behind the whole veil";
+    runFor(4);
+    EXPECT_FALSE(mask()) << "the claim has been given up, and the window is free";
+    tap("uiConfirmButton");  // the word that the server is slow
+    runUntil("the finish button",
+             [] { return static_cast<bool>(BGMgr::get().getRegedObj(TGR_TASK_WINDOW_FINISH_BUTTON)); });
+    tap(BGMgr::get().getRegedObj(TGR_TASK_WINDOW_FINISH_BUTTON));
+    sync();
+    tap(Vec2{320, 100});
+    runFor(1);
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 2);
+    EXPECT_EQ(savedIndex(), 12);
 }
 
 TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {

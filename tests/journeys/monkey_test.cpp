@@ -204,6 +204,13 @@ protected:
         if (all<MUIAlter>().empty()) {
             EXPECT_TRUE(all<FightLoading>().empty()) << "a battle's cover stays up with nothing to close";
         }
+        // Nor the guide's veil without an opening, which swallows every touch while a step waits, unless a pop-up
+        // stands over it or a battle plays under it.
+        if (guide::isRunning() && all<AbstractAlter>().empty() && !isHeldInPlace()) {
+            const auto veil = BGMgr::get().getHollowMask();
+            EXPECT_FALSE(veil && veil->getParent() && veil->isVisible() && veil->getHollowAreas().empty())
+                << "the guide's veil stays up with no opening";
+        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,

@@ -56,16 +56,23 @@ void TaskManager::flushData() {
 }
 
 void TaskManager::finishTask(int sid) {
-    const auto answered = [this, sid](ReturnCode state, const AwardData& award) {
-        if (state == ReturnCode::SUCCESS) {
-            claimed(sid, award);
-        } else {
-            Feedback::get().toast(Language::get(texts::tasks::kTasksRewardCouldntClaimed));
-            flushData();
-        }
+    const auto failed = [this] {
+        Feedback::get().toast(Language::get(texts::tasks::kTasksRewardCouldntClaimed));
+        flushData();
+    };
+    const auto answered = [this, sid, failed](ReturnCode state, const AwardData& award) {
+        state == ReturnCode::SUCCESS ? claimed(sid, award) : failed();
         if (GuideLink::isRunning()) GuideLink::get().taskCompleted();
     };
-    exec(FinishTaskCommand{{sid}}, {this, answered});
+    // A reply that cannot be read, or that comes after the claim was given up, never reaches `answered`, and a
+    // connection that stays up never closes: the claim fails as a refused one does, or the guide would wait behind its
+    // veil for good.
+    const auto ended = [failed](Ending ending) {
+        if (ending != Ending::NoReply && ending != Ending::Undecodable) return;
+        failed();
+        if (GuideLink::isRunning()) GuideLink::get().taskCompleted();
+    };
+    exec(FinishTaskCommand{{sid}}, {this, answered}, {this, ended});
 }
 
 std::vector<int> TaskManager::getFinishedTask() const {
