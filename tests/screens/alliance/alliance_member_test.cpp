@@ -157,6 +157,27 @@ TEST_F(AllianceMemberTest, TheMemberPagesShareOneCopyUnderTheThirtySecondRule) {
     (void)window;
 }
 
+TEST_F(AllianceMemberTest, ARowShowsAMembersNewTotalWhenNothingElseOfTheMemberChanged) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    const auto page = all<AllianceMemberView>().at(0)->memberList();
+    std::vector<AllianceMemberInfo> members = *mine().memberList;
+    for (AllianceMemberInfo& member : members) member.lastLoginSec = 1'000'000;
+    mine().memberList = members;
+    page->updateMList();
+    runFor(kRowsAdded);
+    // The copy comes again with nothing of the member changed but the total.
+    for (AllianceMemberInfo& member : members) {
+        if (member.id == otherPlayer()) member.contribution = 75;
+    }
+    mine().memberList = members;
+    page->updateMList();
+    runFor(kRowsAdded);
+    tap(find("member" + std::to_string(otherId()))->child("memberInfo"));
+    rest();
+    EXPECT_TRUE(shows(Language::get(keys::kMemberContribution, 75))) << "the panel reads the row's record";
+}
+
 TEST_F(AllianceMemberTest, ALongNameStaysInItsCell) {
     // As long as the computer players' names run.
     server.as(otherId(), [](devserver::Context member) { devserver::Player{member}.profile().name = "ThunderFalcon"; });
