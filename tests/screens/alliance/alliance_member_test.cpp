@@ -415,6 +415,32 @@ TEST_F(AllianceMemberTest, OnlyTheExactWordLeavesAndTheWindowCloses) {
     EXPECT_TRUE(all<ExitConfirmCvs>().empty());
 }
 
+TEST_F(AllianceMemberTest, TheLeaderDismissesFromTheOwnRowAndThePanelAndTheWindowGoWithIt) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    tap(all<MemberItem>().at(0)->child("memberInfo"));
+    rest();
+    tap("optQuit");
+    rest();
+    ASSERT_EQ(all<DismissConfirmCvs>().size(), 1u);
+    EXPECT_EQ(all<MemberOptCvs>().size(), 1u) << "the panel stays beneath";
+    server.next<protocol::DismissAlliance>({.refusal = OTHER});
+    fillIn("confirmWord", "dismiss");
+    tap("confirmTyped");
+    rest();
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(OTHER)));
+    EXPECT_EQ(all<DismissConfirmCvs>().size(), 1u) << "a refusal keeps the prompt";
+    EXPECT_TRUE(manager().hasAlliance());
+
+    tap("confirmTyped");
+    sync();
+    runFor(1);
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_TRUE(all<MemberOptCvs>().empty());
+    EXPECT_TRUE(all<DismissConfirmCvs>().empty());
+    EXPECT_FALSE(manager().hasAlliance()) << "the server's notice ends the membership";
+}
+
 TEST_F(AllianceMemberTest, AFailedRankingKeepsTheListTabAskingUntilItSucceeds) {
     ally(MEMBER, LEADER);
     const auto window = openOn(AllianceWindow::kInformationTab);
