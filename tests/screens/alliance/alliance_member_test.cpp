@@ -361,6 +361,13 @@ TEST_F(AllianceMemberTest, AnAcceptanceRefusedAsFullKeepsItsRowUntilTheNextRebui
     rest();
     EXPECT_TRUE(shows(ErrorCode::getErrInfo(ALLIANCE_FULL)));
     EXPECT_EQ(row(otherId()).size(), 1u) << "a full alliance keeps the row on screen";
+    server.next<protocol::RefuseApply>({.refusal = OTHER});
+    tap(row(thirdId).at(0)->child("applyRefuse"));
+    rest();
+    EXPECT_TRUE(shows(text(keys::kRefusalFailed))) << "a refusal that failed says so in words of its own";
+    EXPECT_FALSE(shows(ErrorCode::getErrInfo(OTHER)));
+    EXPECT_EQ(row(thirdId).size(), 1u);
+    closePopups();
     tap(row(thirdId).at(0)->child("applyRefuse"));
     rest();
     EXPECT_TRUE(row(thirdId).empty());
