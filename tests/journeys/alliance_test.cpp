@@ -49,9 +49,11 @@ std::string isEnabled(SecondClientSide& side, const Words& words) {
     return side.stage().find<Button>(words.at(1))->isEnabled() ? "yes" : "no";
 }
 
-/// Closes its pop-ups, as a tap outside each would.
+/// Closes its pop-ups, as a tap outside each would, and waits until they have gone.
 std::string unpop(SecondClientSide& side, const Words&) {
-    for (const auto& popup : side.stage().all<AbstractAlter>()) popup->hide();
+    Stage& stage = side.stage();
+    for (const auto& popup : stage.all<AbstractAlter>()) popup->hide();
+    side.waitRealTime([&stage] { return stage.all<AbstractAlter>().empty(); });
     return {};
 }
 

@@ -157,6 +157,27 @@ TEST_F(AllianceMemberTest, TheMemberPagesShareOneCopyUnderTheThirtySecondRule) {
     (void)window;
 }
 
+TEST_F(AllianceMemberTest, ARowShowsAMembersNewTotalWhenNothingElseOfTheMemberChanged) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    const auto page = all<AllianceMemberView>().at(0)->memberList();
+    std::vector<AllianceMemberInfo> members = *mine().memberList;
+    for (AllianceMemberInfo& member : members) member.lastLoginSec = 1'000'000;
+    mine().memberList = members;
+    page->updateMList();
+    runFor(kRowsAdded);
+    // The copy comes again with nothing of the member changed but the total.
+    for (AllianceMemberInfo& member : members) {
+        if (member.id == otherPlayer()) member.contribution = 75;
+    }
+    mine().memberList = members;
+    page->updateMList();
+    runFor(kRowsAdded);
+    tap(find("member" + std::to_string(otherId()))->child("memberInfo"));
+    rest();
+    EXPECT_TRUE(shows(Language::get(keys::kMemberContribution, 75))) << "the panel reads the row's record";
+}
+
 TEST_F(AllianceMemberTest, ALongNameStaysInItsCell) {
     // As long as the computer players' names run.
     server.as(otherId(), [](devserver::Context member) { devserver::Player{member}.profile().name = "ThunderFalcon"; });
@@ -340,6 +361,13 @@ TEST_F(AllianceMemberTest, AnAcceptanceRefusedAsFullKeepsItsRowUntilTheNextRebui
     rest();
     EXPECT_TRUE(shows(ErrorCode::getErrInfo(ALLIANCE_FULL)));
     EXPECT_EQ(row(otherId()).size(), 1u) << "a full alliance keeps the row on screen";
+    server.next<protocol::RefuseApply>({.refusal = OTHER});
+    tap(row(thirdId).at(0)->child("applyRefuse"));
+    rest();
+    EXPECT_TRUE(shows(text(keys::kRefusalFailed))) << "a refusal that failed says so in words of its own";
+    EXPECT_FALSE(shows(ErrorCode::getErrInfo(OTHER)));
+    EXPECT_EQ(row(thirdId).size(), 1u);
+    closePopups();
     tap(row(thirdId).at(0)->child("applyRefuse"));
     rest();
     EXPECT_TRUE(row(thirdId).empty());
@@ -392,6 +420,32 @@ TEST_F(AllianceMemberTest, OnlyTheExactWordLeavesAndTheWindowCloses) {
     EXPECT_FALSE(manager().hasAlliance());
     EXPECT_TRUE(all<AllianceWindow>().empty());
     EXPECT_TRUE(all<ExitConfirmCvs>().empty());
+}
+
+TEST_F(AllianceMemberTest, TheLeaderDismissesFromTheOwnRowAndThePanelAndTheWindowGoWithIt) {
+    ally(LEADER, MEMBER);
+    openOn(AllianceWindow::kMembersTab);
+    tap(all<MemberItem>().at(0)->child("memberInfo"));
+    rest();
+    tap("optQuit");
+    rest();
+    ASSERT_EQ(all<DismissConfirmCvs>().size(), 1u);
+    EXPECT_EQ(all<MemberOptCvs>().size(), 1u) << "the panel stays beneath";
+    server.next<protocol::DismissAlliance>({.refusal = OTHER});
+    fillIn("confirmWord", "dismiss");
+    tap("confirmTyped");
+    rest();
+    EXPECT_TRUE(shows(ErrorCode::getErrInfo(OTHER)));
+    EXPECT_EQ(all<DismissConfirmCvs>().size(), 1u) << "a refusal keeps the prompt";
+    EXPECT_TRUE(manager().hasAlliance());
+
+    tap("confirmTyped");
+    sync();
+    runFor(1);
+    EXPECT_TRUE(all<AllianceWindow>().empty());
+    EXPECT_TRUE(all<MemberOptCvs>().empty());
+    EXPECT_TRUE(all<DismissConfirmCvs>().empty());
+    EXPECT_FALSE(manager().hasAlliance()) << "the server's notice ends the membership";
 }
 
 TEST_F(AllianceMemberTest, AFailedRankingKeepsTheListTabAskingUntilItSucceeds) {

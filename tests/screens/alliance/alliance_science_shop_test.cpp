@@ -7,6 +7,7 @@
 #include "screens/alliance/science/alliance_science_window.h"
 #include "screens/alliance/shop/alliance_shop_window.h"
 #include "screens/common/popups/vip_tips_info.h"
+#include "ui/text/xml_label.h"
 
 namespace morvask::test {
 namespace {
@@ -103,6 +104,38 @@ TEST_F(AllianceScienceShopTest, AGoldDonationPaysTheFirstStepAndThenTheDaysDonat
     rest();
     EXPECT_EQ(all<VipTipsInfo>().size(), 1u);
     EXPECT_EQ(server.count<protocol::ScienceDonate>(), 1);
+}
+
+TEST_F(AllianceScienceShopTest, ARowRefusesAResourceDoneForTheDayAndAScienceAtItsTopBeforeSending) {
+    change([](devserver::Player& player) {
+        player.profile().level = 12;
+        player.profile().vipLevel = 7;
+        player.resources().money = 1'000'000;
+    });
+    ally(LEADER, MEMBER);
+    onServer([](devserver::Context player) {
+        devserver::AllianceCareer::of(player).today.donations.donateCounts.at(1) = GameCfg::ALLIANCE_DONATE_LIMIT;
+        devserver::Alliance::of(player).state().sciences[2] = {.id = 2, .level = 60};
+    });
+    openScience();
+    expand(2);
+    const std::string steel = Language::get(Resource_temp.at(ResourceId::Steel).name);
+    // The day's six of a resource come before the science's top.
+    for (const auto& [row, refusal] : {std::pair{"need2", Language::get(keys::kResourceDonationsUsed, steel)},
+                                       std::pair{"need1", Language::get(keys::kMaxLevel)}}) {
+        SCOPED_TRACE(refusal);
+        EXPECT_TRUE(find(row)->child("needDonate")->getIsGray());
+        tap(find(row)->child("needDonate"));
+        rest();
+        EXPECT_TRUE(shows(XMLLabel::fitted(refusal)->shownText()));
+        EXPECT_TRUE(all<DonateCvs>().empty());
+        closePopups();
+    }
+    expand(2);
+    expand(1);
+    donateGold();
+    EXPECT_EQ(all<DonateCvs>().size(), 1u) << "another science takes the gold";
+    EXPECT_EQ(server.count<protocol::ScienceDonate>(), 0);
 }
 
 TEST_F(AllianceScienceShopTest, AFailedDonationChangesNothing) {

@@ -254,7 +254,7 @@ void MemberItem::setData(const AllianceMemberInfo& data) {
     setName("member" + std::to_string(alliance::idNumber(data.id)));
     if (data.id == data_.id && data.post == data_.post && data.name == data_.name && data.fight == data_.fight &&
         data.level == data_.level && data.lastLoginSec == data_.lastLoginSec &&
-        data.weekContribution == data_.weekContribution)
+        data.contribution == data_.contribution && data.weekContribution == data_.weekContribution)
         return;
     data_ = data;
     updateView();
