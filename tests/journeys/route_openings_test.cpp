@@ -1,4 +1,3 @@
-#include <cxxabi.h>
 #include <gtest/gtest-spi.h>
 
 #include <deque>
@@ -20,7 +19,6 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
-#include "game/rank/rank_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/tasks/task_manager.h"
@@ -521,12 +519,7 @@ void endBattle(RouteOpenings& rig) {
 
 template <class T>
 std::string className() {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain{
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free};
-    std::string name = status == 0 ? plain.get() : typeid(T).name();
-    if (name.starts_with("morvask::")) name.erase(0, std::string_view{"morvask::"}.size());
-    return name;
+    return nameOfType(typeid(T));
 }
 
 /// A window of that class on top of those that were open, showing that tab (0: any), and no pop-up over it; or, in
@@ -668,10 +661,7 @@ void arenaOn(RouteOpenings& rig, routes::Arena arena) {
     open(arena);
 }
 std::function<void(RouteOpenings&)> rankOn(int tab) {
-    return [tab](RouteOpenings& rig) {
-        rig.run(SendRankCommand{{BoardKind::Fight, 1}});
-        open(routes::Rank{.tab = tab});
-    };
+    return [tab](RouteOpenings& rig) { leaderboards(rig, tab); };
 }
 
 /// The report of a scout sent to the rival's city now, as the development server writes it and the cell's scout
