@@ -340,14 +340,16 @@ public:
         EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
     }
 
-    /// Opens each window of the churn's list, but those that `outOfReach` names, as other screens open it, and closes
-    /// it again: it opens a window or pop-up, or shows a page that was not shown (a tab), which holds what `shown`
-    /// expects of it; it logs no error, and its close leaves the home page as it was. A window that fails does not stop
-    /// the others: all that failed are listed at the end.
+    /// Opens each window, tab and tapped pop-up of the churn's list, but those that `outOfReach` names, as other
+    /// screens open it, and closes it again: it opens a window or pop-up, or shows a page that was not shown (a tab),
+    /// which holds what `shown` expects of it; it logs no error, and its close leaves the home page as it was. A window
+    /// that fails does not stop the others: all that failed are listed at the end.
     void openEveryWindow(const std::set<std::string>& outOfReach = {},
                          const std::map<std::string, OwnState>& shown = {}) {
         std::vector<std::string> failed;
-        for (const WindowOpening& window : everyWindow()) {
+        std::vector<WindowOpening> windows = everyWindowAndTab();
+        windows.insert(windows.end(), popUpsOfTaps().begin(), popUpsOfTaps().end());
+        for (const WindowOpening& window : windows) {
             if (outOfReach.contains(window.name)) continue;
             const std::string why = failuresOf([&] {
                 closeAll(*this);
@@ -372,7 +374,7 @@ public:
         closeAll(*this);
         if (!failed.empty()) {
             ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
-                                         everyWindow().size() - outOfReach.size(), fmt::join(failed, "\n  "));
+                                         windows.size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
     }
     /// The base follows a finger again, and its campaign button takes a tap: the guide left no lock behind.
