@@ -289,8 +289,8 @@ TEST_F(AllianceTwoClients, ALeaderAndAMemberMeetWhatTheirPostsAllowHandOverAndDi
     other.tap("confirmTyped");
     runUntil("the end of the alliance", [] { return !manager().hasAlliance(); });
     runUntil("the window to close", [&] { return all<AllianceWindow>().empty(); });
-    other.runFor(1);
-    EXPECT_FALSE(other.shows(text(keys::kOtherTab))) << "the dismisser's alliance window closed";
+    // The dismisser's alliance window closes.
+    other.waitUntilGone(text(keys::kOtherTab));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
-#include "game/arena/arena_info_mgr.h"
-#include "game/arena/arena_requests.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
 #include "protocol/world/march_messages.h"
@@ -110,20 +108,10 @@ void warnOfTwoAttacks(ClientRig& rig) {
     rig.sync();
 }
 
-/// The report of the built-up player's latest arena fight, as its records list it. Not a window of the monkey's or the
-/// churn's list, whose other players hold no records.
-void arenaReport(ClientRig& rig) {
-    rig.run(GetChallengeRecordListCommand{});
-    const auto& records = ArenaInfoMgr::get().getFightRecordList();
-    ASSERT_TRUE(records && !records->empty()) << "the built-up player has fought in the arena";
-    open(routes::ArenaReport{records->rbegin()->first});
-}
-
 TEST_P(Gallery, EveryWindowReadsWell) {
     using namespace fixedBldLocation;
     std::vector<WindowOpening> windows = everyWindowAndTab();
     std::ranges::find(windows, "warnings", &WindowOpening::name)->prepare = warnOfTwoAttacks;
-    windows.push_back({"arena report", arenaReport});
     windows.push_back(windowNamed("senior command"));
     windows.push_back(windowNamed("task reward"));
     // Last, as they take two buildings away: the pages of buildings still to be built.

@@ -1,4 +1,3 @@
-#include <cxxabi.h>
 #include <gtest/gtest-spi.h>
 
 #include <deque>
@@ -20,7 +19,6 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
-#include "game/rank/rank_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/tasks/task_manager.h"
@@ -342,14 +340,16 @@ public:
         EXPECT_EQ(now().popUps, before.popUps) << "its close left a pop-up";
     }
 
-    /// Opens each window of the churn's list, but those that `outOfReach` names, as other screens open it, and closes
-    /// it again: it opens a window or pop-up, or shows a page that was not shown (a tab), which holds what `shown`
-    /// expects of it; it logs no error, and its close leaves the home page as it was. A window that fails does not stop
-    /// the others: all that failed are listed at the end.
+    /// Opens each window, tab and tapped pop-up of the churn's list, but those that `outOfReach` names, as other
+    /// screens open it, and closes it again: it opens a window or pop-up, or shows a page that was not shown (a tab),
+    /// which holds what `shown` expects of it; it logs no error, and its close leaves the home page as it was. A window
+    /// that fails does not stop the others: all that failed are listed at the end.
     void openEveryWindow(const std::set<std::string>& outOfReach = {},
                          const std::map<std::string, OwnState>& shown = {}) {
         std::vector<std::string> failed;
-        for (const WindowOpening& window : everyWindow()) {
+        std::vector<WindowOpening> windows = everyWindowAndTab();
+        windows.insert(windows.end(), popUpsOfTaps().begin(), popUpsOfTaps().end());
+        for (const WindowOpening& window : windows) {
             if (outOfReach.contains(window.name)) continue;
             const std::string why = failuresOf([&] {
                 closeAll(*this);
@@ -374,7 +374,7 @@ public:
         closeAll(*this);
         if (!failed.empty()) {
             ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
-                                         everyWindow().size() - outOfReach.size(), fmt::join(failed, "\n  "));
+                                         windows.size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
     }
     /// The base follows a finger again, and its campaign button takes a tap: the guide left no lock behind.
@@ -521,12 +521,7 @@ void endBattle(RouteOpenings& rig) {
 
 template <class T>
 std::string className() {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain{
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free};
-    std::string name = status == 0 ? plain.get() : typeid(T).name();
-    if (name.starts_with("morvask::")) name.erase(0, std::string_view{"morvask::"}.size());
-    return name;
+    return nameOfType(typeid(T));
 }
 
 /// A window of that class on top of those that were open, showing that tab (0: any), and no pop-up over it; or, in
@@ -668,10 +663,7 @@ void arenaOn(RouteOpenings& rig, routes::Arena arena) {
     open(arena);
 }
 std::function<void(RouteOpenings&)> rankOn(int tab) {
-    return [tab](RouteOpenings& rig) {
-        rig.run(SendRankCommand{{BoardKind::Fight, 1}});
-        open(routes::Rank{.tab = tab});
-    };
+    return [tab](RouteOpenings& rig) { leaderboards(rig, tab); };
 }
 
 /// The report of a scout sent to the rival's city now, as the development server writes it and the cell's scout

@@ -317,6 +317,10 @@ void SecondClient::waitForNode(const std::string& nameOrText) {
     ask("waitnode\t" + nameOrText);
 }
 
+void SecondClient::waitUntilGone(const std::string& words) {
+    ask("waitgone\t" + words);
+}
+
 void SecondClient::closeWindows() {
     ask("close");
 }
@@ -482,6 +486,10 @@ protected:
         }
         if (verb == "waitnode") {
             waitShown(argument(1), [&] { return !findAll(argument(1)).empty(); });
+            return {};
+        }
+        if (verb == "waitgone") {
+            waitShown("no " + argument(1), [&] { return !shows(argument(1)); });
             return {};
         }
         if (verb == "close") {

@@ -77,6 +77,8 @@ public:
     void waitFor(const std::string& words);
     /// Steps until a node of that name, or with that text, shows; fails after some seconds.
     void waitForNode(const std::string& nameOrText);
+    /// Steps until no text holds the words; fails after some seconds.
+    void waitUntilGone(const std::string& words);
     /// Closes every window at once.
     void closeWindows();
     bool shows(const std::string& words);

@@ -287,12 +287,6 @@ void gatheringDrive(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
-/// The leaderboards on a tab, after the first page of power, as the bottom bar opens them.
-void leaderboards(ClientRig& rig, int tab) {
-    rig.run(SendRankCommand{{BoardKind::Fight, 1}});
-    open(routes::Rank{.tab = tab});
-}
-
 /// The card of a rival that the world holds, as a tap on its name in the chat or a ranking asks for it.
 routes::PlayerCard cardOfTheFirstOnTheLadder(ClientRig& rig) {
     routes::PlayerCard card;
@@ -426,6 +420,11 @@ void privateChatWithLines(ClientRig& rig) {
 }
 
 }  // namespace
+
+void leaderboards(ClientRig& rig, int tab) {
+    rig.run(SendRankCommand{{BoardKind::Fight, 1}});
+    open(routes::Rank{.tab = tab});
+}
 
 void oneMarchUnderWay(ClientRig& rig) {
     struct Finder : WorldFinder {

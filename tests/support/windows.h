@@ -59,6 +59,9 @@ void crowdTheBoards(ServerRig& rig);
 /// march is under way already.
 void oneMarchUnderWay(ClientRig& rig);
 
+/// The leaderboards on a tab, after the first page of power, as the bottom bar opens them.
+void leaderboards(ClientRig& rig, int tab);
+
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
 /// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
