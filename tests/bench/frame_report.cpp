@@ -310,16 +310,17 @@ public:
     }
 
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has
-    /// ended, no request of its holds the mask and its nodes have stayed as they are for a while. The server's work on
+    /// ended, no request of its holds the mask and its nodes have stayed as they are for a while; for a window that
+    /// never comes to rest, to the first frame drawn once it is on show (`WindowOpening::shown`). The server's work on
     /// the replies is left out, as is the time they spend on their way. It is the thread's own time (`ownTime`), so
     /// that the other programs of a busy machine do not count, while a wait for the disk does.
-    [[gnu::noinline]] double buildingMillis(const WindowOpening& window) {
+    [[gnu::noinline]] double buildingMillis(const WindowOpening& opening) {
         constexpr int kStillFrames = 30;
         constexpr int kMostFrames = 1200;
         const auto start = ownTime();
         const double serving = server.pollMillis();
         // An opening that asks for something first has the server answer it in the middle.
-        window.open(*this);
+        opening.open(*this);
         double building = ownMillisSince(start) - (server.pollMillis() - serving);
         double built = building;
         int nodes = Node::liveCount();
@@ -329,6 +330,10 @@ public:
             stepClientFrame();
             Engine::get().composeFrame();
             building += ownMillisSince(frameStart);
+            if (opening.shown) {
+                if (opening.shown(*this)) return building;
+                continue;
+            }
             const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();
             const bool isOpening = (window && !window->getIsOpenComplete()) || RequestLayer::get().isMasked();
             if (isOpening || Node::liveCount() != nodes) {
@@ -339,6 +344,7 @@ public:
                 ++still;
             }
         }
+        if (opening.shown) throw RigError{fmt::format("{} was not shown after {} frames", opening.name, kMostFrames)};
         return built;
     }
 };
@@ -719,6 +725,8 @@ Report measureTheGame(const Selection& only) {
     fillTheLists(rig);
     timeOpenings(everyWindowAndTab());
     timeOpenings(popUpsOfTaps());
+    // From the fight button's route to the first frame of the fight, the loading clouds gone.
+    timeOpenings({theFirstBattle()});
 
     if (only.wants("battle")) {
         open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});

@@ -5,14 +5,10 @@
 #include "devserver/seeds.h"
 #include "engine/render/texture.h"
 #include "game/connection/return_to_login.h"
-#include "game/player/player_instance.h"
 #include "home_journey.h"
-#include "screens/battle/fight_loading.h"
-#include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/guide_hooks.h"
-#include "screens/common/routes/battle_routes.h"
 #include "support/city_test.h"
 #include "support/log_watch.h"
 #include "support/windows.h"
@@ -98,8 +94,9 @@ class ChurnJourney : public HomeJourney {
 protected:
     /// The first battle, skipped to its result.
     void fight() {
-        open(routes::ChapterFight{.chapterSid = 1, .aircraftList = PlayerInstance::get().getMaxFightTeam()});
-        runUntil([this] { return !all<FightWindow>().empty() && all<FightLoading>().empty(); });
+        const WindowOpening& battle = theFirstBattle();
+        battle.open(*this);
+        runUntil([&] { return battle.shown(*this); });
         tap("uiSkipFightButton");
         runUntil([this] { return !all<FightResultPanel>().empty(); });
     }

@@ -33,6 +33,8 @@
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/alliance/member/alliance_member_view.h"
+#include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
@@ -41,6 +43,7 @@
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/army_routes.h"
 #include "screens/common/routes/bag_routes.h"
+#include "screens/common/routes/battle_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
@@ -680,6 +683,18 @@ const std::vector<WindowOpening>& popUpsOfTaps() {
         {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
     };
     return popUps;
+}
+
+const WindowOpening& theFirstBattle() {
+    static const WindowOpening battle{
+        .name = "battle",
+        .open =
+            [](ClientRig&) {
+                open(routes::ChapterFight{.chapterSid = 1, .aircraftList = PlayerInstance::get().getMaxFightTeam()});
+            },
+        .shown = [](ClientRig& rig) { return !rig.all<FightWindow>().empty() && rig.all<FightLoading>().empty(); },
+    };
+    return battle;
 }
 
 const WindowOpening& windowNamed(std::string_view name) {

@@ -20,6 +20,8 @@ struct WindowOpening {
     std::string name;
     std::function<void(ClientRig&)> open;
     std::function<void(ClientRig&)> prepare = [](ClientRig&) {};
+    /// For a window that never comes to rest, such as a battle: whether it is on show, which ends its opening.
+    std::function<bool(ClientRig&)> shown = nullptr;
 };
 
 /// The plant slot that the window list expects to be empty.
@@ -47,6 +49,11 @@ const std::vector<WindowOpening>& sellingWindows();
 /// `everyWindowAndTab`: the churn and the benchmark open these too; the monkey's games jump to none of them, as their
 /// kept games must play as they did.
 const std::vector<WindowOpening>& popUpsOfTaps();
+
+/// The first battle of the campaign, started as the squad window's fight button starts it, with the strongest squad:
+/// it is shown once the loading clouds have gone. The churn and the benchmark open it; the gallery and the monkey's
+/// games jump to it in none of their lists.
+const WindowOpening& theFirstBattle();
 
 /// Another player's squad on its way to the player's city, an hour off, unless one is already, and its toast gone: the
 /// warnings' pop-up opens only while an attack is on its way.
