@@ -19,9 +19,7 @@ protected:
     void picture(std::string_view name) {
         runFor(1.5);
         screenshot(fmt::format("journeys/activities/{}{}/{}", GetParam().locale, GetParam().tall ? "_tall" : "", name));
-        expectTextsFit(name);
-        expectNoButtonOnText(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
 
     void fromHub(int sid, std::string_view name) {

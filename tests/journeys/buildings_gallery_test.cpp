@@ -9,16 +9,16 @@ namespace {
 
 using namespace fixedBldLocation;
 
-/// Saves every tab and pop-up of the buildings' windows in one language.
-class BuildingsGallery : public BuildingsJourney, public testing::WithParamInterface<const char*> {
+/// Saves every tab and pop-up of the buildings' windows in one language and height, and fails on what a player would
+/// take for a fault.
+class BuildingsGallery : public BuildingsJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
-        screenshot(fmt::format("journeys/buildings/{}/{}", GetParam(), name));
+        const auto [locale, isTall] = GetParam();
+        screenshot(fmt::format("journeys/buildings/{}_{}/{}", locale, isTall ? "tall" : "short", name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
-        expectTextsFit(name);
-        expectNoButtonOnText(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
 
     void popUp(const Target& button, std::string_view name) {
@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
-    device.locale = GetParam();
+    const auto [locale, isTall] = GetParam();
+    device.locale = locale;
     const auto furnish = [](devserver::Player& player) {
         player.city().technologiesInfo.infos.levels = {{2, 12}, {101, 20}};
         player.city().aircraftBox.idle.of(16) = 35;
@@ -38,7 +39,7 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
         for (const int buff : {1, 6, 102, 104}) player.extendBuff(buff, 7200);
         player.addProps(107, 3);
     };
-    playGrownCity(furnish, device.locale == "zh_TW" ? kTallScreen : kShortScreen);
+    playGrownCity(furnish, isTall ? kTallScreen : kShortScreen);
     if (device.locale == "zh_CN") openRapidDevelopment();
 
     visit(routes::Building{center, BuildingKind::CommandCentre, 2});
@@ -92,7 +93,8 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
     picture("refit_form");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BuildingsGallery, testing::Values("en_GB", "zh_CN", "zh_TW"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, BuildingsGallery,
+                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
 
 }  // namespace
 }  // namespace morvask::test

@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
 #include "game/states/set_states.h"
@@ -13,7 +11,6 @@
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/social_routes.h"
-#include "services/language.h"
 #include "support/battles.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
@@ -58,11 +55,7 @@ protected:
     /// Saves what is on show and fails on what a player would take for a fault.
     void inspect(std::string_view name) {
         screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
-        expectTextsFit(name);
-        expectEveryLetterDrawn(name);
-        expectNoTextKeys();
-        expectNoOverlaps(name);
-        expectNoButtonOnText(name);
+        expectReadsWell(name);
     }
 
     /// Taps, lets what it opens come to rest, and looks at it.
@@ -70,15 +63,6 @@ protected:
         tap(target);
         runFor(1.5);
         inspect(name);
-    }
-
-    void expectNoTextKeys() const {
-        // Every word that could be a key: the tables' keys mix letters, digits and underscores.
-        static const std::regex key{R"(\b[A-Za-z][A-Za-z0-9_]+\b)"};
-        for (const std::string& text : texts()) {
-            for (std::sregex_iterator it{text.begin(), text.end(), key}, end; it != end; ++it)
-                EXPECT_FALSE(Language::has(it->str())) << "the text key " << it->str() << " is shown in: " << text;
-        }
     }
 
     static std::string fileNameOf(std::string_view name) {

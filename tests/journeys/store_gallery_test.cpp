@@ -13,22 +13,23 @@
 namespace morvask::test {
 namespace {
 
-/// Saves the store's, the bag's and the VIP windows in one language, and checks that their texts fit.
-class StoreGallery : public HomeJourney, public testing::WithParamInterface<const char*> {
+/// Saves the VIP window of the desktop build in one language and height, and fails on what a player would take for a
+/// fault.
+class StoreGallery : public HomeJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
-        screenshot(fmt::format("journeys/store/{}/{}", GetParam(), name));
+        const auto [locale, isTall] = GetParam();
+        screenshot(fmt::format("journeys/store/desktop_{}_{}/{}", locale, isTall ? "tall" : "short", name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
-        expectTextsFit(name);
-        expectNoButtonOnText(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
 };
 
 TEST_P(StoreGallery, EveryTextFitsItsPlace) {
-    device.locale = GetParam();
-    play(device.locale == std::string_view{"zh_TW"} ? kTallScreen : kShortScreen);
+    const auto [locale, isTall] = GetParam();
+    device.locale = locale;
+    play(isTall ? kTallScreen : kShortScreen);
     given([](devserver::Player& player) {
         player.profile().vipLevel = 3;
         player.profile().vipPoint = 123;
@@ -44,7 +45,8 @@ TEST_P(StoreGallery, EveryTextFitsItsPlace) {
     EXPECT_EQ(shows("此平台暂不支持充值功能"), device.locale == std::string_view{"zh_CN"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StoreGallery, testing::Values("en_GB", "zh_CN", "zh_TW"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, StoreGallery,
+                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
 
 /// The same for the windows that sell, in the App Store build, on both screens.
 class SellingGallery : public HomeJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
@@ -54,9 +56,7 @@ protected:
         const auto [locale, isTall] = GetParam();
         screenshot(fmt::format("journeys/store/{}_{}/{}", locale, isTall ? "tall" : "short", name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
-        expectTextsFit(name);
-        expectNoButtonOnText(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
     void closeWindows() {
         WindowManager::popAll();

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <regex>
 #include <typeinfo>
 
 #include "engine/nodes/bitmap_label.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/common/home_views.h"
+#include "services/language.h"
 #include "support/pixels.h"
 #include "support/type_name.h"
 #include "ui/buttons/button.h"
@@ -788,6 +790,24 @@ void Stage::expectNoButtonOnText(std::string_view where) const {
         }
     }
     expectNoTextAgainstAKey(where, buttons);
+}
+
+void Stage::expectNoTextKeys(std::string_view where) const {
+    // Every word that could be a key: the tables' keys mix letters, digits and underscores.
+    static const std::regex key{R"(\b[A-Za-z][A-Za-z0-9_]+\b)"};
+    for (const std::string& text : texts()) {
+        for (std::sregex_iterator it{text.begin(), text.end(), key}, end; it != end; ++it)
+            EXPECT_FALSE(Language::has(it->str()))
+                << where << ": the text key " << it->str() << " is shown in: " << text;
+    }
+}
+
+void Stage::expectReadsWell(std::string_view where) const {
+    expectTextsFit(where);
+    expectEveryLetterDrawn(where);
+    expectNoTextKeys(where);
+    expectNoOverlaps(where);
+    expectNoButtonOnText(where);
 }
 
 Handle<Node> Stage::nodeOf(const Target& target) const {

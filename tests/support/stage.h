@@ -96,6 +96,12 @@ public:
     /// Fails too for a text that runs up against such a button from the side, in its row: a time in a list's row a
     /// few pixels short of the row's key. Not for a price set above its key, nor a line under it.
     void expectNoButtonOnText(std::string_view where) const;
+    /// Fails the test for each word on show that is a text key of the language files, shown as it stands rather than
+    /// the text it names.
+    void expectNoTextKeys(std::string_view where) const;
+    /// All the checks above at once, as a player reads a view: its texts fit and are drawn whole, none is a raw key,
+    /// nothing lies on anything else, and no button sits on a text or runs into one.
+    void expectReadsWell(std::string_view where) const;
 
     /// Each of these first scrolls a node into view, and ends with a frame. Aimed at a node, they throw, saying why,
     /// when the finger would not reach it: it is hidden, disabled, off screen or outside what a clipping parent shows,

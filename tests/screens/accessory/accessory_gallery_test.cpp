@@ -18,9 +18,7 @@ protected:
     void picture(const std::string& where, std::string_view name) {
         rest();
         screenshot(fmt::format("accessory/gallery/{}/{}", where, name));
-        expectTextsFit(name);
-        expectNoButtonOnText(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
     void popUp(const Target& opener, const std::string& where, std::string_view name) {
         tap(opener);

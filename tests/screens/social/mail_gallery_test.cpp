@@ -188,9 +188,7 @@ TEST_F(MailGallery, EveryMailReportAndBoardInEveryLanguageOnBothScreens) {
                 runFor(name.starts_with("rank") ? 3 : 0.8);
                 screenshot(fmt::format("social/gallery/{}_{}_{}", name, LanguageUtils::get().getCode(),
                                        screen == kTallScreen ? "tall" : "short"));
-                expectTextsFit(name);
-                expectNoButtonOnText(name);
-                expectNoOverlaps(name);
+                expectReadsWell(name);
                 closeAll();
             }
         }

@@ -191,9 +191,7 @@ TEST_F(SocialGallery, EveryWindowInEveryLanguageOnBothScreens) {
                 runFor(settle);
                 screenshot(fmt::format("social/{}_{}_{}", name, LanguageUtils::get().getCode(),
                                        screen == kTallScreen ? "tall" : "short"));
-                expectTextsFit(name);
-                expectNoButtonOnText(name);
-                expectNoOverlaps(name);
+                expectReadsWell(name);
                 closeAll();
             }
         }
