@@ -377,6 +377,8 @@ protected:
     }
     void raiseCentre() {
         pointer(TGR_HOMEPAGE_COMMAND_CENTER);
+        const Vec2 off = visibleSize().centre() - find("imgCenter")->getWorldBox().centre();
+        EXPECT_LT(off.length(), 1) << "the base comes to rest with the command centre in the middle, not beyond it";
         expectPointerOffNames("centre");
         follow(TGR_HOMEPAGE_COMMAND_CENTER, "centre");
         for (int upgrade = 1; upgrade <= 4; ++upgrade) {

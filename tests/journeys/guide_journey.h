@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 
 #include "devserver/player/player.h"
+#include "engine/nodes/label.h"
 #include "guide_pointer_rest.h"
 #include "home_journey.h"
 #include "protocol/guide/guide_messages.h"
@@ -127,14 +130,16 @@ protected:
             << box.x << ", " << box.y << ", " << box.width << " x " << box.height << ")";
         const auto arrow = mask()->arrow();
         const Vec2 tip = mask()->convertToWorldSpace(arrow->getPosition());
+        // On the base the arrow stands off past a building's own name, where the name reaches beyond its picture.
+        const Rect reach = withOwnCaptions(*control);
         // An arrow beside the control, pointing across at it, bobs sideways.
         const bool across = std::abs(std::remainder(arrow->getRotation(), 180)) > 45;
         const double swingX = across ? kSwing : kSlack;
         const double swingY = across ? kSlack : kSwing;
-        EXPECT_TRUE(tip.x >= box.x - swingX && tip.x <= box.right() + swingX && tip.y >= box.y - swingY &&
-                    tip.y <= box.top() + swingY)
-            << what << ": the arrow at (" << tip.x << ", " << tip.y << ") misses the control's box (" << box.x << ", "
-            << box.y << ", " << box.width << " x " << box.height << ")";
+        EXPECT_TRUE(tip.x >= reach.x - swingX && tip.x <= reach.right() + swingX && tip.y >= reach.y - swingY &&
+                    tip.y <= reach.top() + swingY)
+            << what << ": the arrow at (" << tip.x << ", " << tip.y << ") misses the control's box (" << reach.x << ", "
+            << reach.y << ", " << reach.width << " x " << reach.height << ")";
         const bool pointsDown = arrow->getRotation() == 0;
         if (across) {
             const bool fromLeft = std::remainder(arrow->getRotation(), 360) < 0;
@@ -144,6 +149,26 @@ protected:
             EXPECT_TRUE(pointsDown ? tip.y >= box.centre().y : tip.y <= box.centre().y)
                 << what << ": the arrow stands on the wrong side";
         }
+    }
+
+    /// The control's box together with the lines of text it shows, such as a building's name over its picture.
+    static Rect withOwnCaptions(const Node& control) {
+        Rect box = control.getWorldBox();
+        const std::function<void(const Node&)> take = [&](const Node& node) {
+            if (!node.isVisible() || node.getOpacity() == 0) return;
+            if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) {
+                const Rect text = line->getWorldBox();
+                const double right = std::max(box.right(), text.right());
+                const double top = std::max(box.top(), text.top());
+                box.x = std::min(box.x, text.x);
+                box.y = std::min(box.y, text.y);
+                box.width = right - box.x;
+                box.height = top - box.y;
+            }
+            for (const NodePtr& child : node.getChildren()) take(*child);
+        };
+        take(control);
+        return box;
     }
 
     /// A control that a finger could press beside the opening: another of the same window or bar, else any.

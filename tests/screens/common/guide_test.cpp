@@ -285,7 +285,9 @@ TEST_F(GuideTest, ScrollsAControlToTheMiddleOrAsFarAsTheViewGoes) {
     running->moveObj2center(TGR_HOMEPAGE_TASK_BUTTON, arrived);
     running->moveObj2center(TGR_HOMEPAGE_CHATPER_BUTTON, arrived);
     runFor(1);
-    EXPECT_EQ(button->getPosition(), (Vec2{325, 480}));
+    // 25 to go: three strides that end on the middle, not a third whole one beyond it.
+    EXPECT_NEAR(button->getPosition().x, 320, 1e-9);
+    EXPECT_EQ(button->getPosition().y, 480);
     EXPECT_EQ(arrivals, 1);
 
     button->setPosition({100, 100});

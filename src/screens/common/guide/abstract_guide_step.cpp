@@ -1,5 +1,7 @@
 #include "screens/common/guide/abstract_guide_step.h"
 
+#include <cmath>
+
 #include "base/math_util.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
@@ -89,7 +91,8 @@ void AbstractGuideStep::moveObj2center(guide::Trigger trigger, Callback<> comple
     const Vec2 way = visibleRect().centre() - place;
     if (way.length() == 0) return completeCallback();
 
-    const auto scroll = std::make_shared<Scroll>(Scroll{way.length() / kScrollPerTick, place});
+    // Whole strides, so that the last one ends on the middle rather than up to a stride beyond it.
+    const auto scroll = std::make_shared<Scroll>(Scroll{std::ceil(way.length() / kScrollPerTick), place});
     const auto tick = [=, stride = way / scroll->ticksLeft] {
         if (GuideScenery* scenery = GuideScenery::find())
             view == HomeView::Outside ? scenery->setHomeOutSideMove(stride) : scenery->setHomeBaseMove(stride);
