@@ -219,10 +219,10 @@ protected:
             EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
         }
         std::cout << fmt::format(
-            "{} steps, {} requests, {} jumps, {} model checks, {} taps where the guide pointed, no guide from step {}, "
-            "{} places: {}\n",
-            game.steps, requests_, jumps_, modelChecks_, guideFollows_, guideEnd_, visited_.size(),
-            fmt::join(visited_, ", "));
+            "{} steps, {} requests, {} jumps, {} model checks ({} of the alliance's fetched facts, {} of the arena's), "
+            "{} taps where the guide pointed, no guide from step {}, {} places: {}\n",
+            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, guideFollows_, guideEnd_,
+            visited_.size(), fmt::join(visited_, ", "));
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
         if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
@@ -544,6 +544,7 @@ private:
         // either side.
         const HeldClock held{*this};
         const Mirror kept = Mirror::take();
+        const Mirror keptFetched = Mirror::takeFetched();
         // The mark that the commander has been named comes with the next login only.
         std::vector<std::string> ignored{"name changed"};
         // A player whom an alliance admits hears only its id; the rest, the bonus of its science to the fight power
@@ -556,6 +557,12 @@ private:
         relogin();
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
+        // What a login does not bring, against what the windows that show it would fetch.
+        fetchAsTheWindowsDo(*this, keptFetched);
+        if (keptFetched.holds("alliance")) ++allianceChecks_;
+        if (keptFetched.holds("arena")) ++arenaChecks_;
+        EXPECT_THAT(keptFetched.differencesTo(Mirror::takeFetched(), ignored), testing::IsEmpty())
+            << "what the windows fetched against what they fetch now";
     }
 
     /// Notes the scene, the window on top and every pop-up that is shown.
@@ -579,6 +586,9 @@ private:
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
+    /// Model checks that compared what the alliance's and the arena's windows had fetched.
+    int allianceChecks_ = 0;
+    int arenaChecks_ = 0;
     int guideFollows_ = 0;
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
