@@ -208,18 +208,20 @@ void noteActivities(Mirror& mirror) {
     mirror.note("announcement checksum", UserInfo::get().announceCrc);
 }
 
-/// A summary of the alliance names its leader once it has been fetched; a login brings neither.
+/// A summary of the alliance counts the player among its members once it has been fetched; a login brings neither.
+/// (The leader's name also comes with the details of the alliance, which the list shows.)
 bool holdsAllianceSummary() {
     const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && !mine.leaderName.empty();
+    return mine.id != AllianceId{} && mine.memberCount > 0;
 }
 
-/// The points of the sciences come with the day's donations; a login brings the levels alone.
+/// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply
+/// the points of its own science.
 bool holdsDonations() {
     const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && std::ranges::any_of(mine.scienceList, [](const auto& science) {
-               return science.second.sciencePoint.has_value();
-           });
+    return mine.id != AllianceId{} && !mine.scienceList.empty() &&
+           std::ranges::all_of(mine.scienceList,
+                               [](const auto& science) { return science.second.sciencePoint.has_value(); });
 }
 
 void noteFetchedAlliance(Mirror& mirror) {
