@@ -60,11 +60,13 @@ constexpr int kJumpTries = 3;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
 /// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
-/// mailboxes, which the client learns of when it asks for them.
+/// mailboxes, which the client learns of when it asks for them; so also the arena's ranks and fights, which a win
+/// asks for again and the arena window fetches each time it opens.
 const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
     {ChannelIds::TASK, {"task ", "daily "}},
     {ChannelIds::MAIL, {"unread mail"}},
+    {ChannelIds::ARENA, {"arena rank", "arena opponent", "arena fight"}},
 };
 
 /// Holds the clock while it lives.
@@ -166,8 +168,15 @@ protected:
             ASSERT_TRUE(guide::isRunning()) << "the guide meets the new player";
         }
         NetManager::get().addEventListener(NET_LOGIN_SUCC, &listening_, [this] {
+            // A login brings the models again, but not what the windows fetch, which a cut reply, or one that the
+            // connection lost, may have left stale.
+            if (cutsSinceLogin_ > 0 || std::exchange(wereRepliesLost_, false)) isFetchOwed_ = true;
             cutsSinceLogin_ = 0;
             faultedSinceLogin_.clear();
+        });
+        // A reply delayed past the end of the connection never comes, nor do those behind it.
+        NetManager::get().addEventListener(NET_EXCEPTION_EVENT, &listening_, [this] {
+            if (clock.now() < delayedUntil_) wereRepliesLost_ = true;
         });
         misbehave();
 
@@ -219,10 +228,10 @@ protected:
             EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
         }
         std::cout << fmt::format(
-            "{} steps, {} requests, {} jumps, {} model checks, {} taps where the guide pointed, no guide from step {}, "
-            "{} places: {}\n",
-            game.steps, requests_, jumps_, modelChecks_, guideFollows_, guideEnd_, visited_.size(),
-            fmt::join(visited_, ", "));
+            "{} steps, {} requests, {} jumps, {} model checks ({} of the alliance's fetched facts, {} of the arena's), "
+            "{} taps where the guide pointed, no guide from step {}, {} places: {}\n",
+            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, guideFollows_, guideEnd_,
+            visited_.size(), fmt::join(visited_, ", "));
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
         if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
@@ -256,7 +265,11 @@ private:
     devserver::Fault chooseFault(ChannelIds channel) {
         const int roll = std::uniform_int_distribution{0, 99}(faults_);
         if (roll < 80) return {};
-        if (roll < 86) return {.delaySeconds = std::uniform_real_distribution{1.0, 20.0}(faults_)};
+        if (roll < 86) {
+            const double delay = std::uniform_real_distribution{1.0, 20.0}(faults_);
+            delayedUntil_ = std::max(delayedUntil_, clock.now() + static_cast<Millis>(delay * 1000) + 1);
+            return {.delaySeconds = delay};
+        }
         if (roll < 90) {
             faultedSinceLogin_.insert(channel);
             return {.refusal = ReturnCode::UNKNOW_ERROR};
@@ -536,6 +549,8 @@ private:
             relogin();
             waitForQuiet(*this);
         }
+        // What the windows fetched before a cut reply, the windows fetch again when they next open.
+        if (std::exchange(isFetchOwed_, false)) fetchAsTheWindowsDo(*this, Mirror::takeFetched());
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
@@ -544,6 +559,7 @@ private:
         // either side.
         const HeldClock held{*this};
         const Mirror kept = Mirror::take();
+        const Mirror keptFetched = Mirror::takeFetched();
         // The mark that the commander has been named comes with the next login only.
         std::vector<std::string> ignored{"name changed"};
         // A player whom an alliance admits hears only its id; the rest, the bonus of its science to the fight power
@@ -556,6 +572,12 @@ private:
         relogin();
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
+        // What a login does not bring, against what the windows that show it would fetch.
+        fetchAsTheWindowsDo(*this, keptFetched);
+        if (keptFetched.holds("alliance")) ++allianceChecks_;
+        if (keptFetched.holds("arena")) ++arenaChecks_;
+        EXPECT_THAT(keptFetched.differencesTo(Mirror::takeFetched(), ignored), testing::IsEmpty())
+            << "what the windows fetched against what they fetch now";
     }
 
     /// Notes the scene, the window on top and every pop-up that is shown.
@@ -579,6 +601,9 @@ private:
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
+    /// Model checks that compared what the alliance's and the arena's windows had fetched.
+    int allianceChecks_ = 0;
+    int arenaChecks_ = 0;
     int guideFollows_ = 0;
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
@@ -588,6 +613,10 @@ private:
     bool mayCut_ = false;
     int cutsSinceLogin_ = 0;
     bool isReloginOwed_ = false;
+    bool isFetchOwed_ = false;
+    /// When the last delayed reply is due, and whether a connection ended before it.
+    Millis delayedUntil_ = 0;
+    bool wereRepliesLost_ = false;
     std::map<int, int> unreadCuts_;
     std::set<ChannelIds> faultedSinceLogin_;
     std::vector<const WindowOpening*> slice_;

@@ -6,7 +6,9 @@
 #include "game/activities/activity_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_manager.h"
+#include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_info_mgr.h"
+#include "game/arena/arena_requests.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
@@ -206,7 +208,76 @@ void noteActivities(Mirror& mirror) {
     mirror.note("announcement checksum", UserInfo::get().announceCrc);
 }
 
+/// A summary of the alliance counts the player among its members once it has been fetched; a login brings neither.
+/// (The leader's name also comes with the details of the alliance, which the list shows.)
+bool holdsAllianceSummary() {
+    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
+    return mine.id != AllianceId{} && mine.memberCount > 0;
+}
+
+/// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply
+/// the points of its own science.
+bool holdsDonations() {
+    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
+    return mine.id != AllianceId{} && !mine.scienceList.empty() &&
+           std::ranges::all_of(mine.scienceList,
+                               [](const auto& science) { return science.second.sciencePoint.has_value(); });
+}
+
+void noteFetchedAlliance(Mirror& mirror) {
+    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
+    // Of the summary, the player's own part: the names, levels and fight power of the others may have changed since.
+    if (holdsAllianceSummary()) {
+        mirror.note("alliance notice", mine.notice);
+        mirror.note("alliance donation notice", mine.donateNotice);
+        mirror.note("alliance contribution", mine.allianceContribution);
+        mirror.note("alliance total contribution", mine.allianceTotalContribution);
+    }
+    if (holdsDonations()) {
+        for (const ResourceId resource : kResourceIds) {
+            mirror.note(fmt::format("alliance donations of {}", static_cast<int>(resource)),
+                        mine.donateCounts.at(static_cast<int>(resource) - 1));
+        }
+        mirror.note("alliance contribution today", mine.todayContributionPoint);
+        for (const auto& [sid, science] : mine.scienceList)
+            mirror.note(fmt::format("alliance points of science {}", sid), science.sciencePoint.value_or(-1));
+    }
+}
+
+void noteFetchedArena(Mirror& mirror) {
+    const ArenaInfoMgr& arena = ArenaInfoMgr::get();
+    if (const auto& opponents = arena.getBaseInfo()) {
+        mirror.note("arena rank", arena.getRank());
+        mirror.note("arena rank yesterday", opponents->yesterdayRank);
+        // By rank alone: a name or level in a row may have changed since.
+        for (const protocol::ArenaRankEntry& entry : opponents->rankList)
+            mirror.note(fmt::format("arena opponent {}", entry.playerId), entry.rank);
+    }
+    if (const auto& fights = arena.getFightRecordList()) {
+        mirror.note("arena fights", fights->size());
+        noteEach(mirror, "arena fight", *fights);
+    }
+}
+
 }  // namespace
+
+Mirror Mirror::takeFetched() {
+    Mirror mirror;
+    noteFetchedAlliance(mirror);
+    noteFetchedArena(mirror);
+    return mirror;
+}
+
+bool Mirror::holds(std::string_view start) const {
+    return std::ranges::any_of(facts_, [&](const auto& fact) { return fact.first.starts_with(start); });
+}
+
+void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held) {
+    if (held.holds("alliance notice")) game.run(GetMyAllianceInfoCommand{});
+    if (held.holds("alliance donations")) game.run(GetAllianceScienceInfoCommand{});
+    if (held.holds("arena rank")) game.run(GetArenaInfoCommand{});
+    if (held.holds("arena fights")) game.run(GetChallengeRecordListCommand{});
+}
 
 Mirror Mirror::take() {
     Mirror mirror;

@@ -14,6 +14,12 @@ class Mirror {
 public:
     /// Every feature's facts. A feature adds its own with one function in mirror.cpp.
     static Mirror take();
+    /// What the windows fetch as they open and a login does not bring, as far as the client holds it: the player's
+    /// part in the alliance and the day's donations, the arena's ranks and fights.
+    static Mirror takeFetched();
+
+    /// Whether a fact of that beginning is noted.
+    bool holds(std::string_view start) const;
 
     /// Two amounts agree when they differ by less than 1, since the wire drops fractions. One that is not noted is 0.
     template <class T>
@@ -42,6 +48,9 @@ private:
 /// their beginning, that are known to drift.
 void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ignored = {},
                               const std::string& device = "device");
+
+/// Fetches what `held` holds of `Mirror::takeFetched`, as the windows that show it fetch it when they open.
+void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held);
 
 /// Runs for a second, and on while something timed is so near its end that only one side may have finished it.
 void waitForQuiet(ServicesRig& game);

@@ -1,6 +1,7 @@
 #include "game/aircraft/aircraft_requests.h"
 
 #include "game/aircraft/aircraft_manager.h"
+#include "game/award/held_award.h"
 #include "game/player/player_instance.h"
 #include "net/s2c_data_update.h"
 #include "rules/aircraft/aircraft_table.h"
@@ -41,7 +42,10 @@ void SetDefenceCommand::apply(const Reply&) const {
 
 void registerAircraftPushes(S2CDataUpdate& pushes) {
     pushes.on(+[](const protocol::DefenceTroopPush& push) { box().decodeDefend(push.defence); });
-    pushes.on(+[](const protocol::SingleForcePush& push) { setIdleNum(push.sid, push.num); });
+    pushes.on(+[](const protocol::SingleForcePush& push) {
+        setIdleNum(push.sid, push.num);
+        HeldAward::toldAircraft(push.sid);
+    });
     pushes.on(+[](const protocol::RepairForcePush& push) { box().refreshRepair(push); });
 }
 

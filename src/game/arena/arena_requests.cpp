@@ -2,6 +2,7 @@
 
 #include "base/unit_conversion.h"
 #include "game/award/award_data_decoder.h"
+#include "game/award/held_award.h"
 #include "game/player/player_instance.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
@@ -50,7 +51,10 @@ void arena::ExchangeGoodsCommand::apply(const Reply& points) const {
 }
 
 void registerArenaPushes(S2CDataUpdate& pushes) {
-    pushes.on(+[](const protocol::ArenaPointPush& push) { setIntegral(push); });
+    pushes.on(+[](const protocol::ArenaPointPush& push) {
+        setIntegral(push);
+        HeldAward::toldArenaPoints();
+    });
     pushes.on(+[](const protocol::ArenaTopNamePush& push) { ArenaInfoMgr::get().setFirstName(push.firstName); });
 }
 

@@ -1,5 +1,6 @@
 // PlayerInstance: resources, buildings and queues.
 
+#include "game/award/held_award.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/campaign/battles_info_mgr.h"
@@ -46,6 +47,7 @@ void PlayerInstance::setResources(const protocol::ResourceState& state) {
     static_cast<Resources&>(city()) = Resources::from(state);
     city().resourceTime = GameUtils::modifyTimeZone(state.resourceTime);
     ResourceManager::afterServerTold();
+    HeldAward::toldResources();
     ResourceManager::get().refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/player_pushes.h"
 
 #include "game/award/award_data_decoder.h"
+#include "game/award/held_award.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/city/resource_manager.h"
 #include "game/honour/honor_manager.h"
@@ -20,11 +21,13 @@ using namespace protocol;
 void resetPPoint(const EnergyPush& push) {
     UserInfo::get().pveRecoverSec = GameUtils::modifyTimeZone(push.pveRecoverSec);
     PlayerInstance::get().addPlayerEnergy(push.pvePoint - PlayerInstance::get().getPlayerEnergy());
+    HeldAward::toldEnergy();
 }
 
 void levelUp(const LevelPush& push) {
     PlayerInstance::get().setPlayerLevel(push.level);
     PlayerInstance::get().setPlayerExp(push.exp);
+    HeldAward::toldExperience();
 }
 
 void resetVipRefresh(const VipPush& push) {
@@ -45,11 +48,17 @@ void registerPlayerPushes(S2CDataUpdate& pushes) {
     pushes.on(levelUp);
     pushes.on(resetVipRefresh);
     pushes.on(handleBuyGemsAwards);
-    pushes.on(+[](const GemsPush& push) { PlayerInstance::get().setDiamond(push.gems); });
+    pushes.on(+[](const GemsPush& push) {
+        PlayerInstance::get().setDiamond(push.gems);
+        HeldAward::toldDiamonds();
+    });
     pushes.on(+[](const ResourcePush& push) { PlayerInstance::get().setResources(push); });
     pushes.on(+[](const AttackedNpcPush& push) { PlayerInstance::get().setMaxAttackNPCLvl(push.level); });
     pushes.on(+[](const SkillPointPush& push) { UserInfo::get().skillPoint = push.skillPoint; });
-    pushes.on(+[](const PropPush& push) { PropsInfoMgr::get().setPlayerPropByID(push.sid, push.num); });
+    pushes.on(+[](const PropPush& push) {
+        PropsInfoMgr::get().setPlayerPropByID(push.sid, push.num);
+        HeldAward::toldProp(push.sid);
+    });
     pushes.on(+[](const BuffPush& push) { BuffQueueInfoMgr::get().addItem(push); });
     pushes.on(+[](const DailyStatesPush& push) { DailyStates::get().reset(push); });
     pushes.on(+[](const NewDayPush&) {

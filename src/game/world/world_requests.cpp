@@ -1,6 +1,7 @@
 #include "game/world/world_requests.h"
 
 #include "game/aircraft/aircraft_manager.h"
+#include "game/award/held_award.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/feedback.h"
 #include "game/mail/mail_manager.h"
@@ -31,6 +32,7 @@ void onBattle(const protocol::BattleForcePush& push) {
 void onHome(const protocol::BackForcePush& push) {
     ArmyTaskQueueManager::get().removeItem(push.id);
     AircraftManager::get().aircraftBox.refreshAllAircraft(push.idle);
+    HeldAward::toldEveryAircraft();
     PlayerInstance::get().setResources(push.resources);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/alliance/alliance_windows.h"
 
+#include <utility>
+
 #include "game/alliance/alliance_requests.h"
 #include "game/player/user_info_mgr.h"
 #include "screens/alliance/alliance_texts.h"
@@ -56,7 +58,9 @@ void AllianceHasNotWindow::becomeMember() {
 }
 
 void AllianceHasNotWindow::reset() {
-    if (alliance::isMember()) replaceWith(make<AllianceWindow>());
+    // A login brings the alliance's id, name and level, not its record: the member window would show no leader, no
+    // members and no notice.
+    if (alliance::isMember() && !std::exchange(joinHeard_, true)) becomeMember();
 }
 
 void AllianceWindow::init() {

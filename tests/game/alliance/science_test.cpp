@@ -106,6 +106,24 @@ TEST_F(AllianceScienceTest, AScienceEndsAtItsSixtiethLevel) {
     EXPECT_EQ(donate(2, kGold, DonateType::Diamonds), AT_TOP_LEVEL);
 }
 
+TEST_F(AllianceScienceTest, TheMirrorHoldsWhatTheWindowsFetchedAgainstWhatTheyFetchAfterALogin) {
+    // A login brings neither the contributions nor the day's donations: only what the windows fetch again shows that
+    // the client missed a donation whose reply came cut.
+    ASSERT_EQ(donate(2, kGold, DonateType::Diamonds), SUCCESS);
+    run(GetMyAllianceInfoCommand{});
+    log.expectError("NetErr");
+    server.next<protocol::ScienceDonate>({.cut = true});
+    exec(ScienceDonateCommand{{2, kGold, DonateType::Diamonds}});
+    sync();
+    const Mirror held = Mirror::takeFetched();
+    login();
+    fetchAsTheWindowsDo(*this, held);
+    EXPECT_THAT(held.differencesTo(Mirror::takeFetched(), {}),
+                ElementsAre("alliance contribution: 3 against 9", "alliance contribution today: 3 against 9",
+                            "alliance donations of 1: 1 against 2", "alliance points of science 2: 3 against 9",
+                            "alliance total contribution: 3 against 9"));
+}
+
 TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
     hear(manager(), manager().EVT_TYPE_DONATE_NOTICE);
     run(SetAllianceDonateNotiCommand{{"Armor first"}});

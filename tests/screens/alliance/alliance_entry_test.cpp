@@ -297,7 +297,9 @@ TEST_F(AllianceEntryTest, AConnectionLostMidRequestSendsNothingTwiceAndTheLoginT
     EXPECT_EQ(mine().id, id);
     EXPECT_TRUE(all<AllianceHasNotWindow>().empty());
     ASSERT_EQ(all<AllianceWindow>().size(), 1u);
-    EXPECT_EQ(server.count<protocol::GetMyAllianceInfo>(), 0) << "the login record says enough";
+    EXPECT_EQ(server.count<protocol::GetMyAllianceInfo>(), 1) << "the login record holds neither leader nor notice";
+    EXPECT_FALSE(mine().leaderName.empty());
+    EXPECT_GT(mine().memberCount, 1);
     all<AllianceWindow>().at(0)->selectTab(AllianceWindow::kMembersTab);
     tap(text(keys::kOtherTab));
     sync();

@@ -10,7 +10,9 @@
 #include "net/request_layer.h"
 #include "protocol/strengthening/strengthening_messages.h"
 #include "protocol/supply/supply_messages.h"
+#include "protocol/world/march_messages.h"
 #include "rules/battle/battle_tables.h"
+#include "rules/campaign/campaign_progress.h"
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/abstract_guide_step.h"
@@ -345,6 +347,47 @@ TEST_F(FightEntries, ALoginDuringTheBattleDoesNotDoubleItsAward) {
     skipToResult();
     leaveBy(kOutside);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FightEntries, WhatTheServerTellsInWholeDuringTheBattleHoldsItsAwardAlready) {
+    // The server grants the award with the battle's reply, the result grants it to the models: what the server tells in
+    // whole in between, as a march that comes home tells the resources and the idle aircraft, holds it already. The
+    // rest of the award is still the result's to grant.
+    const auto squad = givenAVeteran();
+    const auto wonWhileTold = [&](int stage, const std::function<void(const devserver::Player&)>& tell) {
+        enter(routes::ChapterFight{stage, squad});
+        change(tell);
+        sync();
+        skipToResult();
+        leaveBy(kOutside);
+        expectMirrorMatchesLogin(*this);
+    };
+    {
+        SCOPED_TRACE("a march's return, in the first win of experience, steel and five aircraft");
+        wonWhileTold(1, [](const devserver::Player& player) {
+            player.context().push(protocol::BackForcePush{404, player.city().aircraftBox.idle, player.resourceState()});
+        });
+    }
+    {
+        SCOPED_TRACE("one kind of aircraft, in the first win of experience, oil and five of them");
+        wonWhileTold(2, [](const devserver::Player& player) { player.pushAircraft(1); });
+    }
+    change([](const devserver::Player& player) {
+        for (int sid = 3; sid < 16; ++sid) campaign::setBattleFinished(player.record().battlesInfo, sid, 3);
+    });
+    login();
+    {
+        SCOPED_TRACE("resources, diamonds and an item, in the first win of experience, titanium, diamonds and it");
+        wonWhileTold(16, [](const devserver::Player& player) {
+            player.pushResources();
+            player.pushDiamonds();
+            player.pushProp(200);
+        });
+    }
+    {
+        SCOPED_TRACE("the level, in a win of experience and titanium");
+        wonWhileTold(8, [](const devserver::Player& player) { player.pushLevel(); });
+    }
 }
 
 TEST_F(FightEntries, AReplayPlaysAlthoughTheConnectionClosesUnderItsClouds) {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/scene/director.h"
-#include "game/award/award_data_decoder.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/connection/net_manager.h"
 #include "game/error_code.h"
@@ -100,8 +99,11 @@ void AbstractEnterFightPlayCommand::play(FightData fightData) {
     stopWatchingSocket();
     fightData_ = std::move(fightData);
     fightData_.fightInitData.fightType = fightType_;
-    // The server has granted the award by now, so a silent login during the battle brings it along.
-    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, [this] { isAwardGranted_ = true; });
+    // The server has granted the award by now, so a silent login during the battle brings it along, and what the
+    // server tells in whole meanwhile holds its part of it.
+    if (fightType_ != FightType::FIGHT_TYPE_REPLAY && fightData_.endData)
+        award_ = HeldAward{fightData_.endData->awardData};
+    listen(UserInfoMgr::get(), UserInfoMgr::EVT_TYPE_RESET, [this] { award_.drop(); });
 
     const ResList aircraftRes = AttackEffectList::getAircraftReses(fightData_.fightInitData);
     loaded_.insert(loaded_.end(), aircraftRes.begin(), aircraftRes.end());
@@ -135,7 +137,7 @@ void AbstractEnterFightPlayCommand::settleUnseen() {
     CommonBroadcast::get().removeEventListenersOf(this);
     if (const std::optional<EndData>& endData = fightData_.endData) {
         updateData(*endData);
-        if (!isAwardGranted_) AwardDataDecoder::addAWard(endData->awardData);
+        award_.grant();
     }
     CommonBroadcast::get().dispatchEvent(EVENT_FIGHT_COMPLETE, fightType_);
     ResLoader::get().unloadReses(loaded_);
@@ -157,11 +159,11 @@ void AbstractEnterFightPlayCommand::quitFightHandler(const std::optional<EndData
 
 void AbstractEnterFightPlayCommand::showEndTip(const std::optional<EndData>& endData) {
     if (!endData) return quitFightWindow();
-    const FightResult result{fightType_, fightData_.fightInitData.originalFightType, *endData, isAwardGranted_};
+    FightResult result{fightType_, fightData_.fightInitData.originalFightType, *endData, std::exchange(award_, {})};
     const Callback<FightChoice> onChosen{this, [this](FightChoice choice) { choice_ = choice; }};
-    MUIAlter_custom::show(
-        {.info = endData->isWinner ? NodePtr{make<VictoryCvs>(result, onChosen)} : make<FailCvs>(result, onChosen),
-         .callback = {this, &AbstractEnterFightPlayCommand::quitFightWindow}});
+    MUIAlter_custom::show({.info = endData->isWinner ? NodePtr{make<VictoryCvs>(std::move(result), onChosen)}
+                                                     : make<FailCvs>(std::move(result), onChosen),
+                           .callback = {this, &AbstractEnterFightPlayCommand::quitFightWindow}});
 }
 
 void AbstractEnterFightPlayCommand::quitFightWindow() {

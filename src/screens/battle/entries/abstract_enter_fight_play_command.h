@@ -79,8 +79,9 @@ private:
     ResList loaded_;
     Handle<FightLoading> uiFightLoading_;
     Handle<FightWindow> window_;
-    /// Whether the models hold the battle's award already.
-    bool isAwardGranted_ = fightType_ == FightType::FIGHT_TYPE_REPLAY;
+    /// The battle's award, which the server granted with its reply and the models take with the result. None in a
+    /// replay.
+    HeldAward award_;
     Choice choice_;
 };
 

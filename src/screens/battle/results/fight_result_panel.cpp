@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/scene/rel.h"
-#include "game/award/award_data_decoder.h"
 #include "game/guide_link.h"
 #include "screens/battle/battle_texts.h"
 #include "screens/common/secretary_generator.h"
@@ -38,7 +37,7 @@ int aircraftOf(const protocol::BattleCamp& camp) {
 FightResultPanel::FightResultPanel(FightResult result, Callback<FightChoice> onChosen)
     : Layout{kBackSize}, result_{std::move(result)}, onChosen_{std::move(onChosen)} {
     setName("fightResult");
-    if (!result_.isAwardGranted) AwardDataDecoder::addAWard(result_.endData.awardData);
+    result_.award.grant();
 }
 
 void FightResultPanel::frame(double height) {

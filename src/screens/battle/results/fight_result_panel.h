@@ -2,6 +2,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/layout.h"
+#include "game/award/held_award.h"
 #include "game/battle/fight_data.h"
 
 namespace morvask {
@@ -22,8 +23,8 @@ struct FightResult {
     FightType fightType;
     std::optional<FightType> originalFightType;
     EndData endData;
-    /// In a replay, and after a login that came during the battle.
-    bool isAwardGranted = false;
+    /// What the panel grants as it is made: nothing in a replay, nor after a login that came during the battle.
+    HeldAward award;
 };
 
 /// The header that victory and defeat share: emblem, adviser, the size of both fleets, replay and close. A panel is the
