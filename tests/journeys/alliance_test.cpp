@@ -13,6 +13,7 @@
 #include "screens/social/social_texts.h"
 #include "services/language.h"
 #include "support/alliance_founding.h"
+#include "support/rest.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
 #include "support/stage.h"
@@ -37,10 +38,12 @@ constexpr const char* kAllianceAnswer = "<b>on my way</b> '马上' & 100%";
 
 using Words = std::vector<std::string>;
 
-/// On the other side: taps a part of a row that the first node of its name is ("tapin ROW PART").
+/// On the other side: taps a part of a row that the first node of its name is ("tapin ROW PART"), and waits until
+/// what the tap set off has come to rest, as "tap" does.
 std::string tapIn(SecondClientSide& side, const Words& words) {
     Stage& stage = side.stage();
     stage.tap(stage.find(words.at(1))->child(words.at(2)));
+    side.waitRealTime(ComeToRest{});
     return {};
 }
 
@@ -238,16 +241,13 @@ TEST_F(AllianceTwoClients, ALeaderAndAMemberMeetWhatTheirPostsAllowHandOverAndDi
     other.open("alliance");
     other.tap("allianceScienceButton");
     other.waitForNode("science2");
-    other.runFor(1.5);
     other.ask("tapin\tscience2\tscienceToggle");
-    other.runFor(0.8);
     other.ask("tapin\tneed1\tneedDonate");
     other.waitFor(text(keys::kDonationLevel));
     other.closeWindows();
     other.open("alliance");
     other.tap("allianceShopButton");
     other.waitForNode("goodsExchange");
-    other.runFor(1.5);
     other.tap("goodsExchange");
     other.waitFor(text(keys::kPointsShort));
     EXPECT_EQ(server.count<protocol::ScienceDonate>() + server.count<protocol::ExchangeAllianceGoods>(), 0);

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
+#include <type_traits>
 
 #include <fmt/ranges.h>
 
@@ -139,8 +143,24 @@ struct Opens {
     bool takesTopsPlace = false;
 };
 
+/// How a route is followed, under the route's name. Made by `route` or `routeAfter`, the name is that of the type
+/// that the way opens, so an entry cannot name one route and follow another.
+struct Way {
+    std::string route;
+    std::function<void(RouteOpenings&)> open;
+};
+
 /// A declared route, followed with what a player's tap would give it, what it must open, and how that is left again.
 struct RouteOpening {
+    RouteOpening(Way way, std::string variant, Opens opens, std::function<void(RouteOpenings&)> leave,
+                 std::function<void(RouteOpenings&)> under = {})
+        : route{std::move(way.route)},
+          variant{std::move(variant)},
+          open{std::move(way.open)},
+          opens{std::move(opens)},
+          leave{std::move(leave)},
+          under{std::move(under)} {}
+
     std::string route;
     /// Which of the route's ways in: its tab, the kind of its argument.
     std::string variant;
@@ -149,7 +169,7 @@ struct RouteOpening {
     /// By the window's own way out: its close, the pop-up's hiding, or the end of a battle.
     std::function<void(RouteOpenings&)> leave;
     /// What stands open before the route is followed: the window whose place it takes.
-    std::function<void(RouteOpenings&)> under = {};
+    std::function<void(RouteOpenings&)> under;
 };
 
 /// The node of that class in and below `root` that lies nearest to it; null when there is none.
@@ -648,9 +668,28 @@ constexpr char kBattleTitle[] = "uc201";
 constexpr char kMarchTitle[] = "ug300";
 constexpr char kLineTitle[] = "uc387";
 
+/// A route's name as its header declares it.
 template <class Route>
-std::function<void(RouteOpenings&)> route(Route target) {
-    return [target = std::move(target)](RouteOpenings&) { open(target); };
+std::string routeName() {
+    std::string name = nameOfType(typeid(Route));
+    if (name.starts_with("routes::")) name.erase(0, std::string_view{"routes::"}.size());
+    return name;
+}
+/// Follows the route as it stands.
+template <class Route>
+Way route(Route target) {
+    return {routeName<Route>(), [target = std::move(target)](RouteOpenings&) { open(target); }};
+}
+/// Follows the route that `make` gives, once it has made ready what the route needs or read its argument from the
+/// game.
+template <class Make>
+Way routeAfter(Make make) {
+    using Route = std::invoke_result_t<Make&, RouteOpenings&>;
+    return {routeName<Route>(), [make = std::move(make)](RouteOpenings& rig) mutable { open(make(rig)); }};
+}
+/// Reaches the route by taps, as a player does, rather than by opening it: only here is the name taken on trust.
+Way byTaps(std::string route, std::function<void(RouteOpenings&)> taps) {
+    return {std::move(route), std::move(taps)};
 }
 template <class Route>
 void under(RouteOpenings&) {
@@ -658,12 +697,14 @@ void under(RouteOpenings&) {
 }
 
 /// The arena and the leaderboards are opened once their opener has the first reply.
-void arenaOn(RouteOpenings& rig, routes::Arena arena) {
-    rig.arenaRival();
-    open(arena);
+Way arenaOn(routes::Arena arena) {
+    return routeAfter([arena](RouteOpenings& rig) {
+        rig.arenaRival();
+        return arena;
+    });
 }
-std::function<void(RouteOpenings&)> rankOn(int tab) {
-    return [tab](RouteOpenings& rig) { leaderboards(rig, tab); };
+Way rankOn(int tab) {
+    return routeAfter([tab](RouteOpenings& rig) { return leaderboardsRoute(rig, tab); });
 }
 
 /// The report of a scout sent to the rival's city now, as the development server writes it and the cell's scout
@@ -727,179 +768,162 @@ std::string tabName(int tab) {
 std::vector<RouteOpening> everyRoute() {
     using namespace routes;
     std::vector<RouteOpening> openings = {
-        {"AccessoryDraw", "", route(AccessoryDraw{}), window<AccessoryDrawCardWindow>(), closeTop},
-        {"AccessorySystem", "", route(AccessorySystem{}), window<AccessorySystemWindow>(), closeTop},
-        {"AccessorySystem", "in place of the profile", route(AccessorySystem{.replacesTop = true}),
-         window<AccessorySystemWindow>(0, true), closeTop, under<PlayerInfo>},
-        {"Activities", "", route(Activities{}), window<ActivityMainWindow>(), closeTop},
-        {"LuckyLottery", "", route(LuckyLottery{}), window<LuckyLotteryWindow>(), closeTop},
-        {"Alliance", "",
-         [](RouteOpenings& rig) {
+        {route(AccessoryDraw{}), "", window<AccessoryDrawCardWindow>(), closeTop},
+        {route(AccessorySystem{}), "", window<AccessorySystemWindow>(), closeTop},
+        {route(AccessorySystem{.replacesTop = true}), "in place of the profile", window<AccessorySystemWindow>(0, true),
+         closeTop, under<PlayerInfo>},
+        {route(Activities{}), "", window<ActivityMainWindow>(), closeTop},
+        {route(LuckyLottery{}), "", window<LuckyLotteryWindow>(), closeTop},
+        {routeAfter([](RouteOpenings& rig) {
              rig.run(GetMyAllianceInfoCommand{});
-             open(Alliance{});
-         },
-         window<AllianceWindow>(), closeTop},
-        {"JoinAllianceOffer", "", route(JoinAllianceOffer{}), popUp<HomePageAlliancePopWindow>(), hidePopUp},
-        {"Army", "", route(Army{}), showingText(window<ArmyWindow>(Army::kSquadTab), kDefenceTitle), closeTop},
-        {"ArmyForBattle", "", route(ArmyForBattle{.battleSid = 1}),
-         showingText(window<ArmyWindow>(Army::kSquadTab), kBattleTitle), closeTop},
-        {"ArmyForTransportLine", "",
-         [](RouteOpenings&) {
+             return Alliance{};
+         }),
+         "", window<AllianceWindow>(), closeTop},
+        {route(JoinAllianceOffer{}), "", popUp<HomePageAlliancePopWindow>(), hidePopUp},
+        {route(Army{}), "", showingText(window<ArmyWindow>(Army::kSquadTab), kDefenceTitle), closeTop},
+        {route(ArmyForBattle{.battleSid = 1}), "", showingText(window<ArmyWindow>(Army::kSquadTab), kBattleTitle),
+         closeTop},
+        {routeAfter([](RouteOpenings&) {
              rememberTheLinesSquads();
-             open(ArmyForTransportLine{.id = 2});
-         },
+             return ArmyForTransportLine{.id = 2};
+         }),
+         "",
          showingTheSquad(showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle),
                          "the transport line's last squad", kTransportSquadPosition),
          closeTop},
-        {"ArmyForSupplyLine", "",
-         [](RouteOpenings&) {
+        {routeAfter([](RouteOpenings&) {
              rememberTheLinesSquads();
-             open(ArmyForSupplyLine{.sid = 3});
-         },
+             return ArmyForSupplyLine{.sid = 3};
+         }),
+         "",
          showingTheSquad(showingText(window<ArmyWindow>(Army::kSquadTab), kLineTitle), "the supply line's last squad",
                          kSupplySquadPosition),
          closeTop},
-        {"ArmyForMarch", "a rival's city",
-         [](RouteOpenings& rig) {
+        {routeAfter([](RouteOpenings& rig) {
              const auto rival = rig.rival();
-             open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}});
-         },
-         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
-        {"ArmyForMarch", "a resource point",
-         [](RouteOpenings& rig) {
+             return ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}};
+         }),
+         "a rival's city", showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
+        {routeAfter([](RouteOpenings& rig) {
              const auto point = rig.resourcePoint();
-             open(ArmyForMarch{.target = {point.x, point.y}});
-         },
-         showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
-        {"ArmyForMarch", "in place of the scout report",
-         [](RouteOpenings& rig) {
+             return ArmyForMarch{.target = {point.x, point.y}};
+         }),
+         "a resource point", showingText(window<ArmyWindow>(Army::kSquadTab), kMarchTitle), closeTop},
+        {routeAfter([](RouteOpenings& rig) {
              const auto rival = rig.rival();
-             open(ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}, .replacesTop = true});
-         },
-         showingText(window<ArmyWindow>(Army::kSquadTab, true), kMarchTitle), closeTop,
+             return ArmyForMarch{.target = {rival.city.x, rival.city.y, rival.id}, .replacesTop = true};
+         }),
+         "in place of the scout report", showingText(window<ArmyWindow>(Army::kSquadTab, true), kMarchTitle), closeTop,
          [](RouteOpenings& rig) { open(Scouted{scoutedRival(rig)}); }},
-        {"ChapterFight", "",
-         [](RouteOpenings&) {
-             open(ChapterFight{1, bestSquad()});
-         },
-         battle(), endBattle},
-        {"SupplyLineFight", "",
-         [](RouteOpenings&) {
-             open(SupplyLineFight{3, bestSquad()});
-         },
-         battle(), endBattle},
-        {"TransportLineFight", "",
-         [](RouteOpenings&) {
-             open(TransportLineFight{2, bestSquad()});
-         },
-         battle(), endBattle},
-        {"ArenaChallengeFight", "", [](RouteOpenings& rig) { open(ArenaChallengeFight{rig.arenaRival()}); }, battle(),
+        {routeAfter([](RouteOpenings&) {
+             return ChapterFight{1, bestSquad()};
+         }),
+         "", battle(), endBattle},
+        {routeAfter([](RouteOpenings&) {
+             return SupplyLineFight{3, bestSquad()};
+         }),
+         "", battle(), endBattle},
+        {routeAfter([](RouteOpenings&) {
+             return TransportLineFight{2, bestSquad()};
+         }),
+         "", battle(), endBattle},
+        {routeAfter([](RouteOpenings& rig) { return ArenaChallengeFight{rig.arenaRival()}; }), "", battle(), endBattle},
+        {routeAfter([](RouteOpenings& rig) { return ArenaReplayFight{rig.arenaRecord()}; }), "", battle(), endBattle},
+        {routeAfter([](RouteOpenings& rig) { return MailReplayFight{rig.replayableReport()}; }), "", battle(),
          endBattle},
-        {"ArenaReplayFight", "", [](RouteOpenings& rig) { open(ArenaReplayFight{rig.arenaRecord()}); }, battle(),
-         endBattle},
-        {"MailReplayFight", "", [](RouteOpenings& rig) { open(MailReplayFight{rig.replayableReport()}); }, battle(),
-         endBattle},
-        {"MailReplayFight", "from its report", [](RouteOpenings& rig) { rig.tap("btnPlay"); }, battle(), endBattle,
-         [](RouteOpenings& rig) { rig.openReportInTheMailbox(rig.replayableReport()); }},
-        {"SharedReplayFight", "", [](RouteOpenings&) { open(SharedReplayFight{.fightData = sixAgainstSixRecord(7)}); },
+        {byTaps("MailReplayFight", [](RouteOpenings& rig) { rig.tap("btnPlay"); }), "from its report", battle(),
+         endBattle, [](RouteOpenings& rig) { rig.openReportInTheMailbox(rig.replayableReport()); }},
+        {routeAfter([](RouteOpenings&) { return SharedReplayFight{.fightData = sixAgainstSixRecord(7)}; }), "",
          battle(), endBattle},
-        {"FirstFight", "", route(FirstFight{}), battle(), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
-        {"Building", "the command centre", route(Building{.location = at::center}),
+        {route(FirstFight{}), "", battle(), [](RouteOpenings& rig) { rig.watchFirstBattle(); }},
+        {route(Building{.location = at::center}), "the command centre",
          showingTheBuildingAt(window<BuildingWindow>(1), at::center), closeTop},
-        {"Building", "the research centre's work",
-         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .tab = Building::kWorkTab}),
-         showingTheBuildingAt(window<BuildingWindow>(Building::kWorkTab), at::study), closeTop},
-        {"Building", "in place of the profile",
-         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .replacesTop = true}),
-         showingTheBuildingAt(window<BuildingWindow>(1, true), at::study), closeTop, under<PlayerInfo>},
-        {"AircraftFactory", "the modify factory", route(AircraftFactory{.location = at::make}),
-         showingTheBuildingAt(window<AircraftFactoryWindow>(AircraftFactory::kConstructionTab), at::make), closeTop},
-        {"ResourceChooser", "", route(ResourceChooser{.location = kEmptyPlot}), window<ResourceWindow>(), closeTop},
-        {"Campaign", "", route(Campaign{}), window<AllCampaignWindow>(), closeTop},
-        {"CampaignInfo", "", route(CampaignInfo{.chapter = 1}), window<CampaignInfoWindow>(), closeTop},
-        {"HomePage", "", route(HomePage{}), scene<HomePageScene>(), [](RouteOpenings&) {}},
-        {"Settings", "", route(Settings{}), window<SystemSetWindow>(), closeTop},
-        {"Help", "", route(Help{}), window<HelpWindow>(), closeTop},
-        {"Chat", "a private line to a rival",
-         [](RouteOpenings& rig) { open(Chat{.tab = Chat::kPrivateTab, .privateTarget = rig.rival().name}); },
-         showingTheRival(window<ChatWindow>(Chat::kPrivateTab)), closeTop},
-        {"Mail", "", route(Mail{}), window<MailWindow>(), closeTop},
-        {"MailTo", "a rival", [](RouteOpenings& rig) { open(MailTo{rig.rival().name}); },
-         showingTheRival(window<SendMailWindow>()), closeTop},
-        {"AllianceMail", "", route(AllianceMail{}),
-         showingText(window<SendMailWindow>(), texts::social::kWholeAlliance), closeTop},
-        {"PlayerCard", "a rival",
-         [](RouteOpenings& rig) {
-             const auto rival = rig.rival();
-             open(PlayerCard{rival.id, rival.name});
-         },
-         showingTheRival(popUp<ChatInfoPopView>()), hidePopUp},
-        {"ArenaReport", "", [](RouteOpenings& rig) { open(ArenaReport{rig.arenaRecord()}); },
-         window<FightReportWindow>(), closeTop},
-        {"Vip", "", route(routes::Vip{}), window<VIPWindow>(), closeTop},
-        {"Bag", "the sale's goods fetched by the window",
-         [](RouteOpenings&) {
-             const TimeLimitBuyInfo& sale = ActivityManager::get().timeLimitBuyInfo;
-             open(Bag{.hasTimeLimitedShop = true, .tab = Bag::kSaleTab, .saleSid = sale.getSid()});
-         },
-         window<PropWindow>(Bag::kSaleTab), closeTop},
-        {"Lab", "", route(Lab{}), window<LabWindow>(), closeTop},
-        {"Lab", "in place of the profile", route(Lab{.replacesTop = true}), window<LabWindow>(0, true), closeTop,
+        {route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .tab = Building::kWorkTab}),
+         "the research centre's work", showingTheBuildingAt(window<BuildingWindow>(Building::kWorkTab), at::study),
+         closeTop},
+        {route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre, .replacesTop = true}),
+         "in place of the profile", showingTheBuildingAt(window<BuildingWindow>(1, true), at::study), closeTop,
          under<PlayerInfo>},
-        {"WorldCellInfo", "a rival's city", [](RouteOpenings& rig) { open(WorldCellInfo{rig.rival().city}); },
+        {route(AircraftFactory{.location = at::make}), "the modify factory",
+         showingTheBuildingAt(window<AircraftFactoryWindow>(AircraftFactory::kConstructionTab), at::make), closeTop},
+        {route(ResourceChooser{.location = kEmptyPlot}), "", window<ResourceWindow>(), closeTop},
+        {route(Campaign{}), "", window<AllCampaignWindow>(), closeTop},
+        {route(CampaignInfo{.chapter = 1}), "", window<CampaignInfoWindow>(), closeTop},
+        {route(HomePage{}), "", scene<HomePageScene>(), [](RouteOpenings&) {}},
+        {route(Settings{}), "", window<SystemSetWindow>(), closeTop},
+        {route(Help{}), "", window<HelpWindow>(), closeTop},
+        {routeAfter(
+             [](RouteOpenings& rig) { return Chat{.tab = Chat::kPrivateTab, .privateTarget = rig.rival().name}; }),
+         "a private line to a rival", showingTheRival(window<ChatWindow>(Chat::kPrivateTab)), closeTop},
+        {route(Mail{}), "", window<MailWindow>(), closeTop},
+        {routeAfter([](RouteOpenings& rig) { return MailTo{rig.rival().name}; }), "a rival",
+         showingTheRival(window<SendMailWindow>()), closeTop},
+        {route(AllianceMail{}), "", showingText(window<SendMailWindow>(), texts::social::kWholeAlliance), closeTop},
+        {routeAfter([](RouteOpenings& rig) {
+             const auto rival = rig.rival();
+             return PlayerCard{rival.id, rival.name};
+         }),
+         "a rival", showingTheRival(popUp<ChatInfoPopView>()), hidePopUp},
+        {routeAfter([](RouteOpenings& rig) { return ArenaReport{rig.arenaRecord()}; }), "", window<FightReportWindow>(),
+         closeTop},
+        {route(routes::Vip{}), "", window<VIPWindow>(), closeTop},
+        {routeAfter([](RouteOpenings&) {
+             const TimeLimitBuyInfo& sale = ActivityManager::get().timeLimitBuyInfo;
+             return Bag{.hasTimeLimitedShop = true, .tab = Bag::kSaleTab, .saleSid = sale.getSid()};
+         }),
+         "the sale's goods fetched by the window", window<PropWindow>(Bag::kSaleTab), closeTop},
+        {route(Lab{}), "", window<LabWindow>(), closeTop},
+        {route(Lab{.replacesTop = true}), "in place of the profile", window<LabWindow>(0, true), closeTop,
+         under<PlayerInfo>},
+        {routeAfter([](RouteOpenings& rig) { return WorldCellInfo{rig.rival().city}; }), "a rival's city",
          popUp<HomePageWorldCellInfo>(), hidePopUp},
-        {"WorldCellInfo", "a resource point", [](RouteOpenings& rig) { open(WorldCellInfo{rig.resourcePoint()}); },
+        {routeAfter([](RouteOpenings& rig) { return WorldCellInfo{rig.resourcePoint()}; }), "a resource point",
          popUp<HomePageWorldCellInfo>(), hidePopUp},
-        {"Scouted", "a rival's city", [](RouteOpenings& rig) { open(Scouted{scoutedRival(rig)}); },
+        {routeAfter([](RouteOpenings& rig) { return Scouted{scoutedRival(rig)}; }), "a rival's city",
          showingTheRival(window<ScoutMainWindow>()), closeTop},
-        {"Warnings", "an attack on its way",
-         [](RouteOpenings& rig) {
+        {routeAfter([](RouteOpenings& rig) {
              anAttackOnItsWay(rig);
-             open(Warnings{});
-         },
-         popUp<WarnPopWindow>(), hidePopUp},
+             return Warnings{};
+         }),
+         "an attack on its way", popUp<WarnPopWindow>(), hidePopUp},
     };
     // The tabs each route opens on.
-    const auto tabbed = [&](std::string name, std::vector<int> tabs, auto open, auto opens) {
-        for (const int tab : tabs) openings.push_back({name, tabName(tab), open(tab), opens(tab), closeTop});
+    const auto tabbed = [&](std::vector<int> tabs, auto way, auto opens) {
+        for (const int tab : tabs) openings.push_back({way(tab), tabName(tab), opens(tab), closeTop});
     };
     const auto windowOn = []<class W>(std::type_identity<W>) { return [](int tab) { return window<W>(tab); }; };
     tabbed(
-        "AllianceHasNot", {AllianceHasNot::kListTab, AllianceHasNot::kInvitationsTab, AllianceHasNot::kCreateTab},
+        {AllianceHasNot::kListTab, AllianceHasNot::kInvitationsTab, AllianceHasNot::kCreateTab},
         [](int tab) { return route(AllianceHasNot{.tab = tab}); },
         windowOn(std::type_identity<AllianceHasNotWindow>{}));
     tabbed(
-        "Arena", {Arena::kChallengeTab, Arena::kSquadTab, Arena::kRankingTab},
-        [](int tab) { return [tab](RouteOpenings& rig) { arenaOn(rig, {.tab = tab}); }; },
+        {Arena::kChallengeTab, Arena::kSquadTab, Arena::kRankingTab}, [](int tab) { return arenaOn({.tab = tab}); },
         windowOn(std::type_identity<ArenaWindow>{}));
     tabbed(
-        "Army", {Army::kMarchesTab, Army::kRepairTab}, [](int tab) { return route(Army{.tab = tab}); },
+        {Army::kMarchesTab, Army::kRepairTab}, [](int tab) { return route(Army{.tab = tab}); },
         windowOn(std::type_identity<ArmyWindow>{}));
     tabbed(
-        "AircraftFactory",
         {AircraftFactory::kConstructionTab, AircraftFactory::kProductionTab, AircraftFactory::kOrdersTab},
         [](int tab) { return route(AircraftFactory{.location = at::planeOne, .tab = tab}); },
         [](int tab) { return showingTheBuildingAt(window<AircraftFactoryWindow>(tab), at::planeOne); });
     tabbed(
-        "Warehouse", {Warehouse::kResourcesTab, Warehouse::kBuffsTab, Warehouse::kBuildingsTab},
+        {Warehouse::kResourcesTab, Warehouse::kBuffsTab, Warehouse::kBuildingsTab},
         [](int tab) { return route(Warehouse{.tab = tab}); }, windowOn(std::type_identity<WarehousestorageWindow>{}));
     tabbed(
-        "PlayerInfo", {PlayerInfo::kProfileTab, PlayerInfo::kSkillsTab, PlayerInfo::kSocialTab},
+        {PlayerInfo::kProfileTab, PlayerInfo::kSkillsTab, PlayerInfo::kSocialTab},
         [](int tab) { return route(PlayerInfo{.tab = tab}); }, windowOn(std::type_identity<PlayerInfoWindow>{}));
     tabbed(
-        "Chat", {Chat::kWorldTab, Chat::kAllianceTab}, [](int tab) { return route(Chat{.tab = tab}); },
+        {Chat::kWorldTab, Chat::kAllianceTab}, [](int tab) { return route(Chat{.tab = tab}); },
         windowOn(std::type_identity<ChatWindow>{}));
-    tabbed("Rank", {Rank::kPowerTab, Rank::kCampaignTab, Rank::kHonourTab}, rankOn,
-           windowOn(std::type_identity<RankWindow>{}));
+    tabbed({Rank::kPowerTab, Rank::kCampaignTab, Rank::kHonourTab}, rankOn, windowOn(std::type_identity<RankWindow>{}));
     tabbed(
-        "Bag", {Bag::kBagTab, Bag::kShopTab}, [](int tab) { return route(Bag{.tab = tab}); },
+        {Bag::kBagTab, Bag::kShopTab}, [](int tab) { return route(Bag{.tab = tab}); },
         windowOn(std::type_identity<PropWindow>{}));
     tabbed(
-        "Tasks", {Tasks::kMainTab, Tasks::kDailyTab}, [](int tab) { return route(Tasks{.tab = tab}); },
+        {Tasks::kMainTab, Tasks::kDailyTab}, [](int tab) { return route(Tasks{.tab = tab}); },
         windowOn(std::type_identity<TaskWindow>{}));
     // The arena's level-up way in puts the arena in the place of the window on top.
-    openings.push_back({"Arena", "in place of the profile",
-                        [](RouteOpenings& rig) { arenaOn(rig, {.tab = Arena::kSquadTab, .replacesTop = true}); },
+    openings.push_back({arenaOn({.tab = Arena::kSquadTab, .replacesTop = true}), "in place of the profile",
                         window<ArenaWindow>(Arena::kSquadTab, true), closeTop, under<PlayerInfo>});
     return openings;
 }
@@ -908,11 +932,11 @@ std::vector<RouteOpening> everyRoute() {
 std::vector<RouteOpening> storeRoutes() {
     using namespace routes;
     return {
-        {"Store", "", route(Store{}), window<IAPWindow>(), closeTop},
-        {"StoreWindow", "", route(StoreWindow{}), window<IAPWindow>(), closeTop},
-        {"StoreWindow", "in place of the VIP levels", route(StoreWindow{.replacesTop = true}),
-         window<IAPWindow>(0, true), closeTop, under<routes::Vip>},
-        {"ResetDoubleRecharge", "", route(ResetDoubleRecharge{}), popUp<ResetDoubleRechargePopWindow>(), hidePopUp},
+        {route(Store{}), "", window<IAPWindow>(), closeTop},
+        {route(StoreWindow{}), "", window<IAPWindow>(), closeTop},
+        {route(StoreWindow{.replacesTop = true}), "in place of the VIP levels", window<IAPWindow>(0, true), closeTop,
+         under<routes::Vip>},
+        {route(ResetDoubleRecharge{}), "", popUp<ResetDoubleRechargePopWindow>(), hidePopUp},
     };
 }
 
@@ -925,6 +949,8 @@ std::vector<RouteOpening> oneOfEach(const std::vector<RouteOpening>& openings) {
     return firsts;
 }
 
+// The entries' names come from the types of the routes they follow (but for the ways in by taps), so a declared route
+// that no entry follows is missed here, whatever an entry's other words say.
 TEST(RouteOpeningList, NamesEveryDeclaredRoute) {
     std::set<std::string> listed;
     std::set<std::pair<std::string, std::string>> ways;
@@ -932,9 +958,15 @@ TEST(RouteOpeningList, NamesEveryDeclaredRoute) {
         for (const RouteOpening& opening : list) {
             listed.insert(opening.route);
             EXPECT_TRUE(ways.insert({opening.route, opening.variant}).second)
-                << opening.route << " " << opening.variant;
+                << "two ways in alike: " << opening.route << " " << opening.variant;
         }
-    EXPECT_EQ(listed, routesInHeaders());
+    const std::set<std::string> declared = routesInHeaders();
+    std::vector<std::string> unfollowed;
+    std::vector<std::string> undeclared;
+    std::ranges::set_difference(declared, listed, std::back_inserter(unfollowed));
+    std::ranges::set_difference(listed, declared, std::back_inserter(undeclared));
+    EXPECT_THAT(unfollowed, testing::IsEmpty()) << "declared routes that no entry follows";
+    EXPECT_THAT(undeclared, testing::IsEmpty()) << "entries of routes that no header declares";
 }
 
 TEST_F(RouteOpenings, EveryRouteOpensItsWindowAndItsCloseGivesTheHomePageBack) {
@@ -963,14 +995,13 @@ TEST_F(RouteOpenings, APlayerWithoutAnAllianceOrAResearchCentreIsLedToWhereOneIs
     ASSERT_FALSE(AllianceManager::get().hasAlliance());
     ASSERT_EQ(BuildingsInfoMgr::get().getBuilding(at::study), nullptr);
     follow({
-        {"Chat", "the alliance tab", route(Chat{.tab = Chat::kAllianceTab}),
+        {route(Chat{.tab = Chat::kAllianceTab}), "the alliance tab",
          withPopUp<AboutAlliancePopWindow>(window<ChatWindow>(Chat::kWorldTab)),
          [](RouteOpenings& rig) {
              rig.hidePopUp();
              rig.closeTop();
          }},
-        {"Building", "the research centre to build",
-         route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre}),
+        {route(Building{.location = at::study, .sid = BuildingKind::ResearchCentre}), "the research centre to build",
          showingTheBuildingAt(window<BuildingWindow>(1), at::study), [](RouteOpenings& rig) { rig.closeTop(); }},
     });
 }
@@ -1059,12 +1090,8 @@ std::vector<RouteOpening> withinANewPlayersReach() {
 /// The replay of the player's first march, played from its report as the report's play button plays it; the report
 /// and the mailbox under it stand as they were once the battle is over.
 RouteOpening replayOfTheFirstMarch() {
-    return {"MailReplayFight",
-            "from the first march's report",
-            [](RouteOpenings& rig) { rig.tap("btnPlay"); },
-            battle(),
-            endBattle,
-            [](RouteOpenings& rig) { rig.openTheFirstMarchsReport(); }};
+    return {byTaps("MailReplayFight", [](RouteOpenings& rig) { rig.tap("btnPlay"); }), "from the first march's report",
+            battle(), endBattle, [](RouteOpenings& rig) { rig.openTheFirstMarchsReport(); }};
 }
 
 /// What windows show of a new commander's own state.

@@ -6,7 +6,7 @@ namespace morvask::test {
 
 /// The end of a wait for what the last tap or push set off, asked once a frame: nothing has been under way for some
 /// frames on end (`ControlsLog::isBusy`: no request waits for its reply, no window or pop-up is on its way in or out,
-/// no list is filling, nothing scrolls by itself).
+/// no list is filling, no row folds out or in, nothing scrolls by itself).
 class ComeToRest {
 public:
     static constexpr int kQuietFrames = 3;

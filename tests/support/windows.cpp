@@ -425,8 +425,12 @@ void privateChatWithLines(ClientRig& rig) {
 }  // namespace
 
 void leaderboards(ClientRig& rig, int tab) {
+    open(leaderboardsRoute(rig, tab));
+}
+
+routes::Rank leaderboardsRoute(ClientRig& rig, int tab) {
     rig.run(SendRankCommand{{BoardKind::Fight, 1}});
-    open(routes::Rank{.tab = tab});
+    return {.tab = tab};
 }
 
 void oneMarchUnderWay(ClientRig& rig) {

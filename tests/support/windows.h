@@ -9,6 +9,7 @@
 #include "devserver/seeds.h"
 #include "protocol/battle/fight_init_data.h"
 #include "rules/battle/camp.h"
+#include "screens/common/routes/social_routes.h"
 
 namespace morvask::test {
 
@@ -68,6 +69,8 @@ void oneMarchUnderWay(ClientRig& rig);
 
 /// The leaderboards on a tab, after the first page of power, as the bottom bar opens them.
 void leaderboards(ClientRig& rig, int tab);
+/// The route that `leaderboards` follows, once the first page of power has come.
+routes::Rank leaderboardsRoute(ClientRig& rig, int tab);
 
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);

@@ -5,6 +5,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/scene/rel.h"
+#include "support/rest.h"
 #include "support/stage.h"
 #include "ui/lists/mui_list_tree.h"
 #include "ui/lists/recycle_list.h"
@@ -68,6 +69,30 @@ TEST_F(AccordionTest, AToggleDuringTheEffectTurnsRoundFromThePresentHeight) {
     rows[0]->removeFromParent();
     step();
     EXPECT_EQ(list->getItemCount(), 5);
+}
+
+TEST_F(AccordionTest, AWaitForRestLastsUntilTheRowHasFoldedOutOrIn) {
+    // A finger that comes at the rest finds the leaf's content, and the rows below, where they stay.
+    tap(rows[2]);
+    runUntil("the rest after the opening", ComeToRest{});
+    ASSERT_EQ(rows[2]->getState(), RootNode::State::Opened);
+    EXPECT_EQ(rows[2]->getLeaf()->getHeight(), 300);
+    EXPECT_EQ(rows[2]->getLeaf()->getOpacity(), 255);
+
+    tap(rows[2]);
+    step();
+    EXPECT_TRUE(RootNode::anyFolds());
+    runUntil("the rest after the closing", ComeToRest{});
+    EXPECT_EQ(rows[2]->getState(), RootNode::State::Closed);
+    EXPECT_FALSE(rows[2]->getLeaf());
+
+    // A fold whose list goes half-way keeps nothing from coming to rest.
+    rows[0]->dispachEvent();
+    runFor(0.2);
+    ASSERT_TRUE(RootNode::anyFolds());
+    list->removeFromParent();
+    step();
+    EXPECT_FALSE(RootNode::anyFolds());
 }
 
 class NumberRow : public Layout {

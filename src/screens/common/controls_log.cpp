@@ -7,6 +7,7 @@
 #include "net/request_layer.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/staggered_fill.h"
+#include "ui/lists/mui_list_tree.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
@@ -36,7 +37,7 @@ bool ControlsLog::isBusy() {
     const HomePageLink* home = HomePageLink::find();
     return RequestLane::foregroundWaiting() > 0 || WindowManager::isInMotion() || isStaggering() ||
            (home && home->isOpeningBuilding()) || awaitsActions() || ScrollView::anyMovesByItself() ||
-           (scene && AbstractAlter::isInMotionUnder(*scene));
+           RootNode::anyFolds() || (scene && AbstractAlter::isInMotionUnder(*scene));
 }
 
 void ControlsLog::everyFrame() {

@@ -95,6 +95,10 @@ bool isStaggering(const ListView* list) {
                 : !fills.empty();
 }
 
+void countAsStaggered(ListView& list, ActionId adding) {
+    runningFills().emplace_back(&list, adding);
+}
+
 void clearList(ListView& list) {
     list.stopActionsByTag(kFillTag);
     list.removeAllItems();

@@ -31,6 +31,10 @@ void fillStaggeredInSight(ListView& list, std::vector<RowAdder> rows);
 /// whose rows are in. A staggered fill does so once its last row is added.
 void logButtonsOfList(const ListView& list);
 
+/// For a list that adds its rows a few at a time in its own way: while `adding`, an action that runs on the list, runs,
+/// the list counts as under a staggered fill.
+void countAsStaggered(ListView& list, ActionId adding);
+
 /// Whether a staggered fill runs on that list, or on any list without one: it has rows to add, or the last it added
 /// still fades in.
 bool isStaggering(const ListView* list = nullptr);

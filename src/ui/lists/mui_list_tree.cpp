@@ -1,11 +1,18 @@
 #include "ui/lists/mui_list_tree.h"
 
+#include <algorithm>
+
 namespace morvask {
 
 namespace {
 
 constexpr double kGrowSeconds = 0.5;
 constexpr double kFadeSeconds = 0.1;
+
+std::vector<Handle<RootNode>>& folding() {
+    static std::vector<Handle<RootNode>> rows;
+    return rows;
+}
 
 }  // namespace
 
@@ -20,6 +27,19 @@ void RootNode::cleanUp() {
 
 void RootNode::dispachEvent() {
     state_ == State::Opening || state_ == State::Opened ? close() : open();
+}
+
+bool RootNode::anyFolds() {
+    std::erase_if(folding(), [](const Handle<RootNode>& row) {
+        return !row || !row->isRunning() || !row->leafNode_ || !row->leafNode_->isActionRunning(row->effect_);
+    });
+    return !folding().empty();
+}
+
+void RootNode::noteFold() {
+    // Rows that are gone leave at once, so that a game that never asks keeps no more than the rows alive.
+    std::erase_if(folding(), [](const Handle<RootNode>& row) { return !row; });
+    if (std::ranges::find(folding(), Handle<RootNode>{this}) == folding().end()) folding().emplace_back(this);
 }
 
 void RootNode::makeLeaf() {
@@ -42,6 +62,7 @@ void RootNode::open() {
         resizeLeaf(fullHeight_, belowListTop).then(act::fadeIn(kFadeSeconds)).then({this, [this] {
                                                                                         state_ = State::Opened;
                                                                                     }}));
+    noteFold();
 }
 
 void RootNode::close() {
@@ -51,6 +72,7 @@ void RootNode::close() {
     effect_ =
         leafNode_->runAction(act::sequence({act::fadeOut(kFadeSeconds), resizeLeaf(0, 0),
                                             act::call({this, [this] { state_ = State::Closed; }}), act::removeSelf()}));
+    noteFold();
 }
 
 Action RootNode::resizeLeaf(double toHeight, double scrollUp) {

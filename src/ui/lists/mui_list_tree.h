@@ -21,6 +21,10 @@ public:
     /// Empty while the row is closed.
     Handle<Layout> getLeaf() const { return leafNode_; }
 
+    /// Whether a row on the scene is folding out or in: the rows below it, and what its leaf holds, do not stand
+    /// where a finger will find them until it is done.
+    static bool anyFolds();
+
 protected:
     void cleanUp() override;
 
@@ -28,6 +32,8 @@ private:
     void open();
     void close();
     void makeLeaf();
+    /// Keeps the effect just started among those that `anyFolds` looks at.
+    void noteFold();
     Action resizeLeaf(double toHeight, double scrollUp);
 
     Handle<ListView> targetList_;

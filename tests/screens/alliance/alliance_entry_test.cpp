@@ -39,6 +39,13 @@ TEST_F(AllianceEntryTest, TheListFetchesItsFirstPageAndAddsTheRowsOneByOne) {
     EXPECT_TRUE(all<AllianceInviteView>().empty()) << "a tab's view is made when it is first chosen";
 }
 
+TEST_F(AllianceEntryTest, AWaitForTheScreensRestLastsUntilThePagesRowsAreIn) {
+    open(routes::AllianceHasNot{});
+    waitForRest();
+    ASSERT_GT(ranking().rList.size(), 1u);
+    EXPECT_EQ(all<AllianceListItem>().size(), ranking().rList.size());
+}
+
 TEST_F(AllianceEntryTest, TheCreateTabOpensAloneAndTheListFetchesWhenChosen) {
     const auto window = openHasNot(routes::AllianceHasNot::kCreateTab);
     ASSERT_TRUE(window);

@@ -12,6 +12,7 @@
 #include "screens/alliance/alliance_texts.h"
 #include "screens/alliance/alliance_ui.h"
 #include "screens/common/held_button.h"
+#include "screens/common/staggered_fill.h"
 #include "services/language.h"
 #include "ui/buttons/base_button.h"
 #include "ui/popups/mui_pop.h"
@@ -121,7 +122,9 @@ void AllianceListView::updateList(int startIndex) {
     for (int index = startIndex; index <= held; ++index) pending_.push_back(index);
     if (isUpdating_) return;
     isUpdating_ = true;
-    insertion_ = interval({this, &AllianceListView::addNextRow}, kRowSeconds);
+    // Until the last row is in, a wait for the screen's rest goes on: the rows a finger looks for are still to come.
+    insertion_ = uiAllianceList_->interval({this, &AllianceListView::addNextRow}, kRowSeconds);
+    countAsStaggered(*uiAllianceList_, insertion_);
 }
 
 void AllianceListView::addNextRow() {
@@ -141,10 +144,11 @@ void AllianceListView::addNextRow() {
         loadMoreItem_ = uiAllianceList_->add<LoadMoreItem>(Callback<>{this, &AllianceListView::loadMore});
     }
     stopInsertion();
+    logButtonsOfList(*uiAllianceList_);
 }
 
 void AllianceListView::stopInsertion() {
-    stopAction(insertion_);
+    uiAllianceList_->stopAction(insertion_);
     pending_.clear();
     isUpdating_ = false;
 }
