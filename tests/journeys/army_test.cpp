@@ -181,7 +181,7 @@ TEST_P(ArmyPictures, ShowEveryScreen) {
     const auto picture = [this](const char* name) {
         screenshot(fmt::format("army/{}/{}", GetParam(), name));
         EXPECT_LE(Engine::get().composeFrame().stats().drawCalls, 40) << name;
-        expectTextsFit(name);
+        expectReadsWell(name);
     };
     tapAndRest("uiDefenceArmyBtn");
     picture("defence");

@@ -62,7 +62,7 @@ protected:
 
     void picture(const std::string& name) {
         screenshot(fmt::format("journeys/campaign/{}/{}", GetParam(), name));
-        expectTextsFit(name);
+        expectReadsWell(name);
     }
 
     static std::string topWindow() {

@@ -129,7 +129,7 @@ protected:
     /// Saves the screen, and checks that its texts fit.
     void keep(std::string_view picture) {
         screenshot(fmt::format("guide/steps/{}/{}", album, picture));
-        expectTextsFit(picture);
+        expectReadsWell(picture);
         expectSkipOffTexts(picture);
         expectBubbleOffItsRow(picture);
         expectBubbleOffTitles(picture);

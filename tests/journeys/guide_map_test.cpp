@@ -291,7 +291,7 @@ protected:
     void picture(const std::string& stage) {
         runFor(0.6);
         screenshot(where_ + "_" + stage);
-        expectTextsFit(where_ + " " + stage);
+        expectReadsWell(where_ + " " + stage);
     }
     void pictureTip(const char* key, const std::string& stage) {
         runUntil(fmt::format("the tip {}", key), [&] { return shows(Language::get(key)); });

@@ -174,7 +174,7 @@ protected:
 TEST_F(OverseasStoreJourney, MorePaymentsStandBetweenTheBonusAndThePacksAndRiseWithThem) {
     enterStore();
     screenshot("store/diamonds_overseas");
-    expectTextsFit("the overseas store");
+    expectReadsWell("the overseas store");
     const Rect bonus = find("firstRecharge")->getWorldBox();
     const double more = find("morePay")->getWorldBox().centre().y;
     EXPECT_LT(more, bonus.y) << "below the bonus";

@@ -73,11 +73,11 @@ TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     const std::string where = fmt::format("journeys/tasks/{}_{}", locale, tall ? "tall" : "short");
     openTasks();
     screenshot(where + "_main");
-    expectTextsFit(where + " main");
+    expectReadsWell(where + " main");
     tap(Language::get("uy53"));
     runFor(1.5);
     screenshot(where + "_daily");
-    expectTextsFit(where + " daily");
+    expectReadsWell(where + " daily");
     tap(Language::get("uy157"));
     runFor(1.5);
     screenshot(where + "_alliance");
@@ -95,11 +95,11 @@ TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     open(routes::Tasks{.tab = routes::Tasks::kDailyTab});
     runFor(1.5);
     screenshot(where + "_daily_running");
-    expectTextsFit(where + " running");
+    expectReadsWell(where + " running");
     tap(Language::get("uy157"));
     runFor(1.5);
     screenshot(where + "_alliance_claimable");
-    expectTextsFit(where + " claimable");
+    expectReadsWell(where + " claimable");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TaskGallery,

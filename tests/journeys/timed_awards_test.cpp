@@ -63,13 +63,11 @@ TEST_F(TimedAwardsJourney, BothPopUpsFitEveryLanguageAndBothScreens) {
         play(screen);
         tapAndWait("gift");
         screenshot(fmt::format("home/gift_{}", locale));
-        expectTextsFit(locale);
-        expectNoOverlaps(locale);
+        expectReadsWell(locale);
         tapBeside();
         tapAndWait("reinforce");
         screenshot(fmt::format("home/reinforcement_{}", locale));
-        expectTextsFit(locale);
-        expectNoOverlaps(locale);
+        expectReadsWell(locale);
         tapBeside();
         EXPECT_FALSE(has("receive")) << locale;
     }

@@ -382,10 +382,7 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
         {
             const testing::ScopedFakeTestPartResultReporter reporter{
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
-            expectTextsFit(situation);
-            expectNoOverlaps(situation);
-            expectEveryLetterDrawn(situation);
-            expectNoButtonOnText(situation);
+            expectReadsWell(situation);
         }
         std::string failure;
         for (int index = 0; index < failures.size(); ++index) failure += failures.GetTestPartResult(index).message();

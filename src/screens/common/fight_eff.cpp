@@ -55,9 +55,11 @@ void FightEff::play() {
     REL::toParent(H::Center, V::Middle, strip_);
     const auto caption =
         strip_->add<Sprite>(fmt::format("res/images/lang/{}/fighting.png", LanguageUtils::get().getCode()));
+    caption->setName(kCaptionName);
     REL::toParent(H::Left, V::Middle, caption);
 
-    addCells(caption->getWidth() + kCaptionGap);
+    cellsLeft_ = caption->getWidth() + kCaptionGap;
+    addCells(cellsLeft_);
     addEff();
     differenceDelay_ = timeout({this, &FightEff::showDifference}, kDifferenceDelay);
 }
@@ -119,9 +121,14 @@ void FightEff::showDifference() {
         change > 0
             ? strip_->add<BitmapLabel>("res/images/fight/fightAdd.fnt", Language::get(texts::battle::kGain, change))
             : strip_->add<BitmapLabel>("res/images/fight/fightMinus.fnt", Language::get(texts::battle::kLoss, -change));
-    const double digitsWidth = kCellWidth * std::to_string(nowFight_).size();
+    label->setName(kDifferenceName);
+    // Over the new value's digits, which stand right-aligned in the cells: a long number runs past the strip's end.
+    // However short the number, the label keeps clear of the caption on its way up.
+    const double cellsRight = cellsLeft_ + kCellWidth * static_cast<double>(cells_.size());
+    const double digitsWidth = kCellWidth * static_cast<double>(std::min(std::to_string(nowFight_).size(), kMostCells));
+    const double clearOfCaption = cellsLeft_ + label->getWidth() / 2;
     label->setAnchorPoint(anchor::kBottom);
-    label->setPosition({kStripSize.width - digitsWidth / 2, kDifferenceLift});
+    label->setPosition({std::max(cellsRight - digitsWidth / 2, clearOfCaption), kDifferenceLift});
     label->runAction(act::moveBy(kRiseSeconds, {0, kRiseDistance}).then({this, &Node::removeFromParent}));
 }
 

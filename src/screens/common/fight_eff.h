@@ -18,6 +18,8 @@ namespace morvask {
 class FightEff : public Layout {
 public:
     static constexpr const char* kName = "FightEff";
+    static constexpr const char* kCaptionName = "fightCaption";
+    static constexpr const char* kDifferenceName = "fightDifference";
 
     FightEff(std::int64_t lastFight, std::int64_t nowFight) : lastFight_{lastFight}, nowFight_{nowFight} {}
 
@@ -53,6 +55,8 @@ private:
     Handle<Layout> parts_;
     Handle<Layout> strip_;
     std::vector<Cell> cells_;
+    /// Where the first cell begins, right of the caption.
+    double cellsLeft_ = 0;
     std::optional<ActionId> sweep_;
     std::optional<ActionId> differenceDelay_;
 };

@@ -123,6 +123,13 @@ void MUIAlter_singleLine::init() {
     body()->setPosition({options().offsetX, options().offsetY});
 }
 
+void MUIAlter_singleLine::placeTopAt(double screenY) {
+    // The body unfolds from its parent's middle, which is not scaled itself: the place is reckoned from there.
+    const Node& unfolding = *body()->getParent();
+    const double middle = unfolding.getParent()->convertToWorldSpace(unfolding.getPosition()).y;
+    body()->setPositionY(screenY - body()->getHeight() / 2 - middle);
+}
+
 void MUIAlter_singleLine::onEnter() {
     AbstractAlter::onEnter();
     if (options().showSecond > 0) Scheduler::get().timeOut({this, &MUIAlter_singleLine::hide}, options().showSecond);

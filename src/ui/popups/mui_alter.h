@@ -48,6 +48,10 @@ public:
 
     explicit MUIAlter_singleLine(AlterOptions options);
 
+    /// Moves the toast up or down so that its top edge stands at that height of the screen, as under a pop-up whose
+    /// field it must leave in sight.
+    void placeTopAt(double screenY);
+
 private:
     void init() override;
     void onEnter() override;

@@ -66,7 +66,7 @@ TEST_F(AccessoryOddState, KindsItemsAndSlotsThatNothingNamesShowNoGarbage) {
     openWindow<AccessoryRefromAndLevelUpWindow>(AccessoryRefromAndLevelUpWindow::kLevelUpTab, 203);
     rest();
     screenshot("accessory/odd/past_the_table");
-    expectTextsFit("an accessory past the table");
+    expectReadsWell("an accessory past the table");
     WindowManager::popAll();
     rest();
     for (const int id : {201, 999}) {

@@ -34,7 +34,7 @@ protected:
 TEST_F(ActivitiesHub, TilesFollowTheManagersOrderTwoToARow) {
     const auto hub = openHub();
     screenshot("activities/hub");
-    expectTextsFit("the hub");
+    expectReadsWell("the hub");
     const auto& open = ActivityManager::get().getOpenActList();
     const auto tiles = all<ActivityListItem>();
     ASSERT_EQ(tiles.size(), open.size());
@@ -102,7 +102,7 @@ TEST_F(ActivitiesHub, NoticesAreFetchedOnceAHubNewestFirstAndAReaderFetchesItsTe
     EXPECT_TRUE(shows("Double output"));
     EXPECT_GT(headers.front().id, headers.back().id);
     screenshot("activities/notices");
-    expectTextsFit("the notices");
+    expectReadsWell("the notices");
 
     tap("Events");
     tap("Notices");
@@ -116,7 +116,7 @@ TEST_F(ActivitiesHub, NoticesAreFetchedOnceAHubNewestFirstAndAReaderFetchesItsTe
     ASSERT_EQ(all<NoticeContentWindow>().size(), 1u);
     EXPECT_TRUE(shows("twice as much"));
     screenshot("activities/reader");
-    expectTextsFit("the reader");
+    expectReadsWell("the reader");
     all<NoticeContentWindow>().back()->close();
     runFor(1);
     tap("notice" + std::to_string(newest));

@@ -42,7 +42,7 @@ TEST_F(ArmsRaceTest, ProductionWhileItStandsCountsOnceForEveryTierOfThatKindAndA
     AircraftManager::get().setAddAircraftNumBySid(1, 7);
     const auto window = openArmsRace();
     screenshot("activities/arms_race");
-    expectTextsFit("the arms race");
+    expectReadsWell("the arms race");
     auto& tiers = window->info().data;
     ASSERT_FALSE(tiers.empty());
     const int sid = tiers.front().recruitSid;

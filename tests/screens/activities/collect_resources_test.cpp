@@ -66,7 +66,7 @@ TEST_F(CollectResourcesTest, AGoalIsClaimedOnceItsAmountIsGatheredAndOnlyItsReso
     gather(ResourceId::Oil, 1'500);
     openFromHub(106);
     screenshot("activities/collect_resources");
-    expectTextsFit("the resource rows");
+    expectReadsWell("the resource rows");
     EXPECT_EQ(textOf(row(ResourceId::Money)->child("collectCount")), "Gold  Goals claimed: 0/4");
     EXPECT_TRUE(all<CollectResoucreOpenItem>().empty()) << "every row starts closed";
 
@@ -88,7 +88,7 @@ TEST_F(CollectResourcesTest, AGoalIsClaimedOnceItsAmountIsGatheredAndOnlyItsReso
 
     toggle(ResourceId::Money);
     screenshot("activities/collect_resources_open");
-    expectTextsFit("the goals of gold");
+    expectReadsWell("the goals of gold");
     EXPECT_EQ(goals(), (std::vector{Claimable, Locked, Locked, Locked})) << "5,000,000 reaches the first goal";
     tap(panel()->button(0));
     rest();

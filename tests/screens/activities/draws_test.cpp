@@ -61,7 +61,7 @@ TEST_F(DrawsTest, TheFreeSpinRunsToTheServersPrizeWithTheControlsHeldThenShowsTh
     givenLevel(15, 0);
     const auto window = openFromHub<BigWheelWindow>(100);
     screenshot("activities/big_wheel");
-    expectTextsFit("the big wheel");
+    expectReadsWell("the big wheel");
     std::set<std::pair<double, double>> places;
     for (int number = 1; number <= BigWheelWindow::kCells; ++number) {
         EXPECT_TRUE(window->cell(number)->prize());
@@ -182,7 +182,7 @@ TEST_F(DrawsTest, AWheelClosesWithItsOwnRecordEvenInTheMiddleOfASpin) {
 TEST_F(DrawsTest, TheReelsStopRightToLeftOnTheWinAndOnlyThenSetTheDiamonds) {
     const auto window = openFromHub<DrawDiamondWindow>(101);
     screenshot("activities/draw_diamond");
-    expectTextsFit("the diamond draw");
+    expectReadsWell("the diamond draw");
     const std::int64_t before = PlayerInstance::get().getDiamond();
     const std::int64_t paid = serverGems() - window->needGems();
     tap("diamondDraw");

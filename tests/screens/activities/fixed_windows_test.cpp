@@ -63,7 +63,7 @@ TEST_F(FixedWindowsTest, LevelPackagesOpenAtTheFirstClaimableAndClaimEachOnce) {
     const auto window = openFromHub<GradePackageWindow>(3);
     runFor(0.5);
     screenshot("activities/level_packages");
-    expectTextsFit("the level packages");
+    expectReadsWell("the level packages");
     ASSERT_EQ(states().size(), 12u);
     EXPECT_EQ(states().at(2), Claimed);
     EXPECT_EQ(states().at(3), Claimable);
@@ -125,7 +125,7 @@ TEST_F(FixedWindowsTest, OpeningGiftsFollowTheDaysSinceTheAccountWasMade) {
     const auto window = openFromHub<OpenServerWindow>(2);
     runFor(0.5);
     screenshot("activities/opening_gifts");
-    expectTextsFit("the opening gifts");
+    expectReadsWell("the opening gifts");
     ASSERT_EQ(states().size(), 15u);
     EXPECT_EQ(states().at(0), Claimed);
     EXPECT_EQ(states().at(1), Claimable);
@@ -182,7 +182,7 @@ TEST_F(GrowthPlanTest, BoughtTheRowsReachedBecomeClaimableAndEachTapAsksAgain) {
     givenVip(3, kGrowthPlanPrice);
     const auto window = openFromHub<GrowthPlanWindow>(4);
     screenshot("activities/growth_plan");
-    expectTextsFit("the growth plan");
+    expectReadsWell("the growth plan");
     EXPECT_EQ(states(), (std::vector{Locked, Locked, Locked, Locked, Locked, Locked, Locked})) << "not bought";
 
     tap("buyPlan");
@@ -216,7 +216,7 @@ TEST_F(FixedWindowsTest, FirstTopUpTiersOpenWithThePacksBought) {
     onServer([](devserver::Context player) { player.state<devserver::Purchases>().diamondPacks = 0b1 | claimBit(3); });
     openFromHub<FirstRechargeActivityWindow>(5);
     screenshot("activities/first_top_up");
-    expectTextsFit("the first top-up");
+    expectReadsWell("the first top-up");
     const bool androidPrices = ReChargeState::getCurSdkType() == 0;
     EXPECT_EQ(states(),
               (std::vector{Claimable, androidPrices ? Locked : Claimable, androidPrices ? Claimable : Locked}));

@@ -51,7 +51,7 @@ TEST_F(LuckyLotteryTest, TheFreeDrawComesFirstTakesNoCapAndShowsTheServersPrize)
     given([](devserver::Player& player) { player.states().set(StateKey::FreeLotteryDay, 0); });
     const auto window = openLottery();
     screenshot("activities/lottery_free");
-    expectTextsFit("the lottery's free draw");
+    expectReadsWell("the lottery's free draw");
     EXPECT_EQ(window->state(), LotteryShown::Free);
     EXPECT_TRUE(window->board()->masked());
 
@@ -63,7 +63,7 @@ TEST_F(LuckyLotteryTest, TheFreeDrawComesFirstTakesNoCapAndShowsTheServersPrize)
     sync();
     runFor(kRevealSeconds);
     screenshot("activities/lottery_won");
-    expectTextsFit("the lottery's prize");
+    expectReadsWell("the lottery's prize");
     EXPECT_EQ(server.count<protocol::Lottery>(), 1);
     EXPECT_EQ(caps(), 2);
     EXPECT_FALSE(SetStates::get().luckyLotteryState.judgeIsLottrey());
@@ -91,6 +91,13 @@ TEST_F(LuckyLotteryTest, TheBoardAndTheAdviserStandInTheMiddleOfATallWindow) {
     const Room room = roomAround(*window);
     EXPECT_NEAR(room.above, room.below, 5);
     EXPECT_GT(room.below, 50) << "the tall screen's room is shared out below too";
+    // Down there the board's frame and its mask reach the window's frame: no second frame line runs under the chests.
+    const double bottom = window->uiContainer()->getWorldBox().y;
+    const auto board = find("lotteryBoard");
+    EXPECT_NEAR(board->child("lotteryFrame")->getWorldBox().y, bottom, 5);
+    const Rect mask = board->child("lotteryMask")->getWorldBox();
+    EXPECT_NEAR(mask.y, bottom + board->getWorldBox().top() - mask.top(), 5)
+        << "the mask keeps the same inset at both ends";
     screenshot("activities/lucky_lottery_tall");
 
     startStage(kShortScreen);
@@ -133,7 +140,7 @@ TEST_F(LuckyLotteryTest, ACapIsBoughtAtThePricesReplyAndTheLastCapLeadsBackToThe
     EXPECT_EQ(window->state(), LotteryShown::Buy);
     ASSERT_TRUE(window->buyPanel());
     screenshot("activities/lottery_buy");
-    expectTextsFit("the lottery's cap shop");
+    expectReadsWell("the lottery's cap shop");
     const std::int64_t gems = PlayerInstance::get().getDiamond();
 
     tap("buyCap");

@@ -79,7 +79,13 @@ TEST_F(SignWindowTest, TheHubsTileOpensItAndANewPlayerSignsDayOne) {
     ASSERT_EQ(windows.size(), 1u);
     const auto window = windows.back();
     screenshot("activities/sign_daily");
-    expectTextsFit("the daily sign-in");
+    expectReadsWell("the daily sign-in");
+    // Beside the tabs the window's own background shows, as under the pages: no black left unpainted.
+    const Rect lastTab = window->tabs()->getButton(SignWindow::kContinueTab)->getWorldBox();
+    for (const double x : {lastTab.right() + 20, (lastTab.right() + 640) / 2, 630.0}) {
+        const Color shown = pixelAt({x, lastTab.centre().y});
+        EXPECT_GT(shown.r + shown.g + shown.b, 30) << fmt::format("at ({:.0f}, {:.0f})", x, lastTab.centre().y);
+    }
 
     EXPECT_EQ(daily(), (std::vector{Button, Tomorrow, None, None, None}));
     EXPECT_TRUE(find<DailyAttendanceDateItem>("day1")->polishing());
@@ -139,7 +145,7 @@ TEST_F(SignWindowTest, ATierIsClaimedOnceTheCountReachesItAndTheTabLosesItsMark)
     runFor(0.5);
     ASSERT_TRUE(window->continueSign());
     screenshot("activities/sign_streak");
-    expectTextsFit("the consecutive sign-in");
+    expectReadsWell("the consecutive sign-in");
     EXPECT_EQ(tiers(), (std::vector{Check, Button, None, None}));
     EXPECT_TRUE(tabMarked(window, SignWindow::kContinueTab));
     EXPECT_NE(textOf(window->continueSign()->countText()).find('7'), std::string::npos);

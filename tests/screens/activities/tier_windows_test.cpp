@@ -45,7 +45,7 @@ TEST_F(TierWindowsTest, ARechargeTierIsClaimedOnceItsGoalIsReachedAndOnlyItsRowC
     onServer([](devserver::Context player) { devserver::countRecharge(player, 600); });
     const auto window = openFromHub<TierRewardWindow>(103);
     screenshot("activities/cumulative_recharge");
-    expectTextsFit("the cumulative recharge");
+    expectReadsWell("the cumulative recharge");
     EXPECT_EQ(states(), (std::vector{TierState::Claimable, TierState::Claimable, TierState::Locked, TierState::Locked,
                                      TierState::Locked}));
     EXPECT_TRUE(find<TierRewardItem>("tier1")->shining());
@@ -75,7 +75,7 @@ TEST_F(TierWindowsTest, TheGameOfWarCountsAttacksAndEachWindowClosesWithItsOwnRo
         onServer([](devserver::Context player) { devserver::countAttack(player); });
     const auto window = openFromHub<TierRewardWindow>(107);
     screenshot("activities/game_of_war");
-    expectTextsFit("the game of war");
+    expectReadsWell("the game of war");
     ASSERT_FALSE(states().empty());
     EXPECT_EQ(states().front(), TierState::Claimable);
     EXPECT_EQ(states().at(1), TierState::Locked);
@@ -101,7 +101,7 @@ TEST_F(TierWindowsTest, RapidDevelopmentLeadsToTheQueuesTheHangarAndTheResearchL
     sync();
     openFromHub<RapidDevelopmentWindow>(104);
     screenshot("activities/rapid_development");
-    expectTextsFit("the rapid development");
+    expectReadsWell("the rapid development");
     for (int tag = 1; tag <= 3; ++tag) tap(find("shortcut" + std::to_string(tag))->child("go"));
     EXPECT_EQ(opened, (std::vector<std::string>{"warehouse3", "factory2/2", "building4/2"}));
 }

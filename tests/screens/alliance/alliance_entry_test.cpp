@@ -34,7 +34,7 @@ TEST_F(AllianceEntryTest, TheListFetchesItsFirstPageAndAddsTheRowsOneByOne) {
     EXPECT_EQ(all<AllianceListItem>().back()->getOpacity(), 255) << "and without the fade";
     EXPECT_EQ(server.count<protocol::GetAllianceRankList>(), 1);
     screenshot("alliance/list");
-    expectTextsFit("the alliance list");
+    expectReadsWell("the alliance list");
     EXPECT_TRUE(all<CreateAllianceView>().empty());
     EXPECT_TRUE(all<AllianceInviteView>().empty()) << "a tab's view is made when it is first chosen";
 }
@@ -174,7 +174,7 @@ TEST_F(AllianceEntryTest, FoundingChecksGoldNameAndWordsThenBecomesTheMemberWind
     given([](devserver::Player& player) { player.resources().money = 100'000; });
     openHasNot(routes::AllianceHasNot::kCreateTab);
     screenshot("alliance/create");
-    expectTextsFit("founding");
+    expectReadsWell("founding");
     const struct {
         const char* name;
         std::string alert;
@@ -227,7 +227,7 @@ TEST_F(AllianceEntryTest, InvitationsAreRefusedOneByOneAndAnAcceptedOneLeadsInto
     const auto rows = all<AllianceInviteItem>();
     ASSERT_EQ(rows.size(), 1u);
     screenshot("alliance/invitations");
-    expectTextsFit("the invitations");
+    expectReadsWell("the invitations");
     // The key keeps clear of the bevelled end of its row's frame.
     constexpr double kFrameBevel = 18;
     EXPECT_LE(find("inviteLook")->getWorldBox().right(), rows.front()->getWorldBox().right() - kFrameBevel);

@@ -21,8 +21,7 @@ protected:
     void shoot(const std::string& name) {
         runFor(1.5);
         screenshot(fmt::format("alliance/{}_{}_{}", LanguageUtils::get().getCode(), screen_, name));
-        expectTextsFit(name);
-        expectNoOverlaps(name);
+        expectReadsWell(name);
     }
     void setCentreLevel(int level) {
         given([level](devserver::Player& player) {

@@ -14,6 +14,7 @@
 #include "screens/alliance/science/alliance_science_window.h"
 #include "screens/common/routes/social_routes.h"
 #include "screens/social/social_routes.h"
+#include "ui/popups/mui_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(AllianceMemberTest, TheInformationTabShowsItsButtonsByPostInFixedSlots) {
         EXPECT_EQ(isShown("allianceSettingsButton"), settings) << static_cast<int>(post);
         if (post == LEADER) {
             screenshot("alliance/information");
-            expectTextsFit("the information tab");
+            expectReadsWell("the information tab");
             const double shopX = find("allianceShopButton")->getPosition().x;
             EXPECT_LT(shopX, find("allianceMailButton")->getPosition().x);
         }
@@ -133,7 +134,7 @@ TEST_F(AllianceMemberTest, TheMemberPagesShareOneCopyUnderTheThirtySecondRule) {
     ASSERT_EQ(all<MemberItem>().size(), 2u);
     EXPECT_EQ(all<MemberItem>()[0]->getData().post, static_cast<int>(LEADER)) << "the leader comes first";
     screenshot("alliance/members");
-    expectTextsFit("the member list");
+    expectReadsWell("the member list");
 
     view->switchContributionListView();
     runFor(kRowsAdded);
@@ -184,10 +185,10 @@ TEST_F(AllianceMemberTest, ALongNameStaysInItsCell) {
     ally(LEADER, MEMBER);
     openOn(AllianceWindow::kMembersTab);
     ASSERT_TRUE(find("member" + std::to_string(otherId())));
-    expectTextsFit("a long name among the members");
+    expectReadsWell("a long name among the members");
     all<AllianceMemberView>().at(0)->switchContributionListView();
     runFor(kRowsAdded);
-    expectTextsFit("a long name in the contribution list");
+    expectReadsWell("a long name in the contribution list");
 }
 
 TEST_F(AllianceMemberTest, AnUnknownPostAndLevelsPastTheTablesDrawSanely) {
@@ -201,7 +202,7 @@ TEST_F(AllianceMemberTest, AnUnknownPostAndLevelsPastTheTablesDrawSanely) {
     const auto window = openOn(AllianceWindow::kMembersTab);
     const std::string row = textOf(find("member" + std::to_string(otherId())));
     EXPECT_TRUE(row.starts_with(text(keys::kMember))) << row;
-    expectTextsFit("an unknown post");
+    expectReadsWell("an unknown post");
 
     window->selectTab(AllianceWindow::kInformationTab);
     runFor(0.5);
@@ -215,7 +216,7 @@ TEST_F(AllianceMemberTest, AnUnknownPostAndLevelsPastTheTablesDrawSanely) {
     const Node* cover = find("science11")->findChild("lockCover");
     EXPECT_TRUE(!cover || !cover->isVisible()) << "an alliance past the table opens every science";
     screenshot("alliance/past_the_tables");
-    expectTextsFit("levels past the tables");
+    expectReadsWell("levels past the tables");
 }
 
 TEST_F(AllianceMemberTest, HandingOverTheLeadershipChangesWhatTheOpenTabsOffer) {
@@ -319,7 +320,7 @@ TEST_F(AllianceMemberTest, TheApplicationsPageAcceptsAPeersApplication) {
     runFor(0.5);
     ASSERT_EQ(static_cast<int>(mine().applyList.size()), already + 1) << "the change notice refetches";
     screenshot("alliance/applications");
-    expectTextsFit("the applications");
+    expectReadsWell("the applications");
     // Full-size keys, their captions level with the row's name, and the refuse-all key as large.
     const auto row = find("applicant" + std::to_string(otherId()));
     const double middle = row->getWorldBox().centre().y;
@@ -411,6 +412,17 @@ TEST_F(AllianceMemberTest, OnlyTheExactWordLeavesAndTheWindowCloses) {
         tap("confirmTyped");
         rest();
         EXPECT_TRUE(manager().hasAlliance()) << wrong;
+        // The tip comes again as a toast that leaves the field and the word typed in sight.
+        const auto toasts = all<MUIAlter_singleLine>();
+        ASSERT_FALSE(toasts.empty()) << wrong;
+        EXPECT_EQ(textOf(toasts.back()), text(keys::kTypeOk));
+        const Rect toast = toasts.back()->bodyBox();
+        const Rect prompt = find("typedWordConfirm")->getWorldBox();
+        EXPECT_TRUE(toast.top() < prompt.y || toast.y > prompt.top())
+            << fmt::format("the toast {:.0f} to {:.0f} lies on the prompt {:.0f} to {:.0f}", toast.y, toast.top(),
+                           prompt.y, prompt.top());
+        EXPECT_GE(toast.y, 0);
+        if (std::string_view{wrong} == "OK") screenshot("alliance/leave_mismatch");
     }
     EXPECT_EQ(server.count<protocol::ExitAlliance>(), 0);
     fillIn("confirmWord", "ok");

@@ -55,7 +55,7 @@ TEST_F(AllianceScienceShopTest, TheRowsComeInTableOrderAndALowAllianceLocksTheLa
     runFor(kAllRows);
     ASSERT_EQ(all<AllianceScienceItem>().size(), AllianceScience_temp.size());
     screenshot("alliance/science");
-    expectTextsFit("the sciences");
+    expectReadsWell("the sciences");
     EXPECT_EQ(textOf(find("science1")->child("scienceProgress")), "0/80");
     EXPECT_TRUE(find("editDonationCall")) << "the leader edits the call";
     const auto locked = all<AllianceScienceItem>()[2];
@@ -87,7 +87,7 @@ TEST_F(AllianceScienceShopTest, AGoldDonationPaysTheFirstStepAndThenTheDaysDonat
     donateGold();
     ASSERT_EQ(all<DonateCvs>().size(), 1u);
     screenshot("alliance/donate");
-    expectTextsFit("the donation");
+    expectReadsWell("the donation");
     EXPECT_TRUE(shows(Language::get(keys::kSciencePoints, 3))) << "diamonds give three times the points";
     const double gold = PlayerInstance::get().getGold();
     const int today = mine().todayContributionPoint;
@@ -234,7 +234,7 @@ TEST_F(AllianceScienceShopTest, AnExchangeNeedsThePointsAndLowersThemInTheHead) 
     const auto rows = all<AllianceGoodsItem>();
     ASSERT_FALSE(rows.empty());
     screenshot("alliance/shop");
-    expectTextsFit("the shop");
+    expectReadsWell("the shop");
     const auto first = rows[0];
     tap(first->child("goodsExchange"));
     rest();

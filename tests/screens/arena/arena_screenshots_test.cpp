@@ -13,8 +13,7 @@ class ArenaScreenshots : public ArenaScreenTest {
 protected:
     void shoot(const std::string& language, const std::string& height, const std::string& view) {
         screenshot(fmt::format("arena/{}_{}_{}", view, language, height));
-        expectTextsFit(view);
-        expectNoOverlaps(view);
+        expectReadsWell(view);
     }
 };
 

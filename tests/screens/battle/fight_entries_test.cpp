@@ -179,7 +179,7 @@ TEST_F(FightEntries, ALineThatTheServerRefusesANewCommanderShowsWhyOverTheClouds
         EXPECT_FALSE(all<FightLoading>().empty()) << "the clouds stay closed under the refusal";
         EXPECT_TRUE(all<FightWindow>().empty());
         if (!picture.empty()) {
-            expectTextsFit(picture);
+            expectReadsWell(picture);
             screenshot(picture);
         }
         tap("uiConfirmButton");

@@ -166,6 +166,30 @@ TEST_F(AbstractWindowTest, TheFightPowerBandTurnsItsDigitsFromTheRightAndGoes) {
     }
 }
 
+TEST_F(AbstractWindowTest, TheFightPowerChangeRisesOverTheDigitsAndClearOfTheCaption) {
+    // A long number's digits run past the middle of the band; a one-digit one leaves little room beside the caption.
+    const struct { std::int64_t before, after; } cases[]{{123456, 123198}, {98765, 102340}, {9, 5}, {1, 999999999}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} to {}", before, after));
+        const auto effect = scene().add<FightEff>(before, after);
+        REL::toScreen(H::Center, V::Bottom, effect, 0, 300);
+        const Rect caption = effect->findChild(FightEff::kCaptionName)->getWorldBox();
+        bool risen = false;
+        while (effect) {
+            step();
+            const Node* label = effect ? effect->findChild(FightEff::kDifferenceName) : nullptr;
+            if (!label) continue;
+            risen = true;
+            const Rect box = label->getWorldBox();
+            ASSERT_TRUE(box.x >= caption.right() || box.top() <= caption.y || box.y >= caption.top())
+                << fmt::format("the change {:.0f} to {:.0f} by {:.0f} to {:.0f} crosses the caption {:.0f} to {:.0f}",
+                               box.x, box.right(), box.y, box.top(), caption.x, caption.right());
+            EXPECT_LE(box.right(), effect->getWorldBox().right());
+        }
+        EXPECT_TRUE(risen);
+    }
+}
+
 TEST_F(AbstractWindowTest, TheFightPowerBandWaitsWhileAPopUpStandsAndPlaysWholeOnceItHasGone) {
     openWindow<SampleWindow>();
     PlayerInstance& player = PlayerInstance::get();

@@ -169,7 +169,7 @@ TEST_F(GuideWidgetsTest, TipsAtBothEdgesLookRightInEveryLanguageOnBothScreens) {
                 const Rect tip = mask()->floatTip()->getWorldBox();
                 EXPECT_GE(tip.x, -0.5);
                 EXPECT_LE(tip.right(), size.width + 0.5);
-                expectTextsFit(where);
+                expectReadsWell(where);
                 screenshot(fmt::format("guide/tip_edge_{}_{}", pointer.name, where));
             }
         }

@@ -369,7 +369,7 @@ TEST_F(SharedPopupsTest, Pictures) {
             show();
             rest();
             screenshot(fmt::format("popups/{}_{}", LanguageUtils::get().getCode(), name));
-            expectTextsFit(name);
+            expectReadsWell(name);
             closePopups();
         }
     }

@@ -182,7 +182,7 @@ TEST_F(CreatePlayerWindowTest, LooksRightInEveryLanguageOnBothScreens) {
             const std::string where = fmt::format("{}_{}", tongue, screen == kTallScreen ? "tall" : "short");
             openNameWindow();
             fillIn("roleNameInput", "两个Aces");
-            expectTextsFit(where);
+            expectReadsWell(where);
             screenshot("guide/create_player_" + where);
             tap("roleOk");
             sync();
@@ -192,7 +192,7 @@ TEST_F(CreatePlayerWindowTest, LooksRightInEveryLanguageOnBothScreens) {
 
             GuideTipBox::show(Language::get("ug1202"));
             runFor(0.5);
-            expectTextsFit(where);
+            expectReadsWell(where);
             screenshot("guide/tip_campaign_" + where);
             closeAll();
         }

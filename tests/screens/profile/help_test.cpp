@@ -29,7 +29,7 @@ TEST_F(HelpScreens, OpensOnTheVipLevelsAndKeepsEachPageOnceMade) {
     EXPECT_THAT(vip, testing::HasSubstr("VIP 1: top up 15 diamonds"));
     EXPECT_THAT(vip, testing::HasSubstr(fmt::format("VIP 12: top up {} diamonds", Vip.at(12).needGems)));
     EXPECT_THAT(vip, testing::Not(testing::HasSubstr("VIP 13")));
-    expectTextsFit("help, VIP");
+    expectReadsWell("help, VIP");
 
     const Node* vipPage = &*find("helpPage1");
     tap("helpTopic6");
@@ -56,7 +56,7 @@ TEST_F(HelpScreens, EveryTopicShowsItsBlocks) {
     for (int topic = 2; topic <= HelpWindow::kTopics; ++topic) {
         tap(fmt::format("helpTopic{}", topic));
         for (const std::string& title : titles[topic - 1]) EXPECT_TRUE(shows(Language::get(title))) << title;
-        expectTextsFit(fmt::format("help, topic {}", topic));
+        expectReadsWell(fmt::format("help, topic {}", topic));
         screenshot(fmt::format("profile/help_{}", topic));
     }
     startStage(kTallScreen);

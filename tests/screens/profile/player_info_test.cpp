@@ -55,7 +55,7 @@ TEST_F(PlayerInfoScreens, OpensOnTheProfileWithTheLevelUpButtonAlreadyMade) {
     EXPECT_TRUE(findAll("playerInfoSkill").empty()) << "made when first shown";
     EXPECT_TRUE(shows(PlayerInstance::get().getPlayerName()));
     EXPECT_TRUE(shows("Rank: No Rank"));
-    expectTextsFit("profile");
+    expectReadsWell("profile");
     screenshot("profile/player_info");
 
     tap(Language::get("uy31"));
@@ -122,14 +122,14 @@ TEST_F(PlayerInfoScreens, EveryLanguageAndHeightFits) {
             startStage(screen);
             const std::string suffix = LanguageUtils::get().getCode() + (screen == kTallScreen ? "_tall" : "");
             openInfo();
-            expectTextsFit("profile " + suffix);
+            expectReadsWell("profile " + suffix);
             screenshot("profile/player_info_" + suffix);
             for (const auto& [button, name] :
                  {std::pair{"dominanceAdd", "promote"}, {"reputationAdd", "reputation"}, {"changeHead", "heads"}}) {
                 tap(button);
                 rest();
                 screenshot(fmt::format("profile/{}_{}", name, suffix));
-                expectTextsFit(fmt::format("{} {}", name, suffix));
+                expectReadsWell(fmt::format("{} {}", name, suffix));
                 closePopups();
             }
         }

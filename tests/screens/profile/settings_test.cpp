@@ -164,12 +164,12 @@ TEST_F(SettingsScreens, TheOwnBuildShowsNineButtons) {
             const std::string suffix = LanguageUtils::get().getCode() + (screen == kTallScreen ? "_tall" : "");
             openHub();
             EXPECT_TRUE(find("set9"));
-            expectTextsFit("settings " + suffix);
+            expectReadsWell("settings " + suffix);
             screenshot("profile/settings_" + suffix);
             for (const char* page : {"set3", "set5", "set6"}) {
                 choose(page);
                 runFor(1);
-                expectTextsFit(std::string{page} + " " + suffix);
+                expectReadsWell(std::string{page} + " " + suffix);
                 screenshot(fmt::format("profile/settings_{}_{}", page, suffix));
                 closeTop();
             }
@@ -182,12 +182,12 @@ TEST_F(SettingsScreens, TheOwnBuildShowsNineButtons) {
                 if (std::string_view{name} == "contact") {
                     EXPECT_EQ(find("contact")->getContentSize(), (Size{544, 226}));
                 }
-                expectTextsFit(fmt::format("{} {}", name, suffix));
+                expectReadsWell(fmt::format("{} {}", name, suffix));
                 screenshot(fmt::format("profile/{}_{}", name, suffix));
                 closePopups();
             }
             openWindow<ChangePasswordView>();
-            expectTextsFit("password " + suffix);
+            expectReadsWell("password " + suffix);
             screenshot("profile/change_password_" + suffix);
             closeTop();
         }

@@ -170,18 +170,18 @@ TEST_F(SkillsAndHonour, TheRanksTurnBetweenTheRulesAndTheTable) {
             EXPECT_EQ(window->pageIndex(), 1);
             EXPECT_TRUE(find("rankArrowLeft"));
             EXPECT_TRUE(findAll("rankArrowRight").empty());
-            expectTextsFit("ranks " + suffix);
+            expectReadsWell("ranks " + suffix);
             screenshot("profile/ranks_table_" + suffix);
             startStage(screen);
             openProfile();
             screenshot("profile/honour_" + suffix);
             choose("honourShop");
             runFor(2);
-            expectTextsFit("honour shop " + suffix);
+            expectReadsWell("honour shop " + suffix);
             screenshot("profile/honour_shop_" + suffix);
             startStage(screen);
             openSkills();
-            expectTextsFit("skills " + suffix);
+            expectReadsWell("skills " + suffix);
             screenshot("profile/skills_" + suffix);
         }
     }

@@ -242,6 +242,8 @@ TEST_F(ReportWindowTest, EachResultOffersItsOwnButtonsSideBySide) {
         EXPECT_NEAR(last->getWorldBox().right() - first->getWorldBox().x, width * shown.size(), 1);
         EXPECT_NEAR(first->getWorldBox().x + last->getWorldBox().right(), 640, 1);
         EXPECT_LE(last->getWorldBox().right(), 640);
+        // The sections end on the buttons: a row past the list's edge runs under them, leaving no sliver above.
+        EXPECT_NEAR(find("reportSections")->getWorldBox().y, first->getWorldBox().top(), 1);
         closeReport();
         WindowManager::getCurrentWindow()->close();
         runFor(0.5);

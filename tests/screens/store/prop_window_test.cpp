@@ -84,7 +84,7 @@ TEST_F(PropWindowTest, TheBagListsWhatIsHeldByKindAndARowUsedUpLeavesEveryPage) 
     EXPECT_LT(rowsOf(1, 1).size(), 4U) << "the rows come one by one";
     runFor(kAllRowsIn);
     screenshot("store/bag");
-    expectTextsFit("the bag");
+    expectReadsWell("the bag");
 
     // Boosts, chests, then the others, and no blueprint.
     EXPECT_EQ(rowsOf(1, 1), (std::vector<int>{100, 1, 302, 200, 202, 203, 204, 211}));
@@ -263,7 +263,7 @@ TEST_F(SaleTest, TheHubsGoodsAreBoughtFromTheHubsShopToTheirLimit) {
     runUntil("the goods", [&] { return fetched; });
     runFor(kAllRowsIn + 1);
     screenshot("store/sale");
-    expectTextsFit("the sale");
+    expectReadsWell("the sale");
     EXPECT_EQ(all<SwitchButtonContainer>().size(), 1U) << "the kinds are hidden";
     EXPECT_EQ(server.count<protocol::GetDynamicData<protocol::TimeLimitBuyDetail>>(), 1)
         << "the window fetches nothing itself";

@@ -42,6 +42,7 @@ constexpr double kMaskSide = 10;
 constexpr double kMaskEnd = 15;
 constexpr Size kResultSize{560, 110};
 constexpr double kResultBelow = 70;
+constexpr double kResultPadding = 16;
 constexpr double kConfirmBottom = 60;
 constexpr double kLightScale = 1.3;
 constexpr double kShownScale = 1.4;
@@ -79,9 +80,10 @@ void NineGoodsView::init() {
     setName("lotteryBoard");
     random_.setSeed(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
-    const auto back = add<ImageView>("wheelBack.png", Stretch::Nine);
-    back->setContentSize(getContentSize());
-    REL::toParent(H::Center, V::Middle, back);
+    back_ = add<ImageView>("wheelBack.png", Stretch::Nine);
+    back_->setName("lotteryFrame");
+    back_->setContentSize(getContentSize());
+    REL::toParent(H::Center, V::Middle, back_);
 
     for (int number = 1; number <= kSlots; ++number) {
         const auto slot = addChild(make<ImageView>("luckeyBottom.png"), kSlotLayer);
@@ -112,6 +114,13 @@ Vec2 NineGoodsView::slotCentre(int number) const {
     const double top = getHeight() / 2 + kBlockRaise + blockHeight / 2;
     return {left + column * (kCell.width + kColumnGap) + kCell.width / 2,
             top - row * (kCell.height + kRowGap) - kCell.height / 2};
+}
+
+void NineGoodsView::reachDown(double extra) {
+    back_->setContentSize({getWidth(), getHeight() + extra});
+    back_->setPosition({getWidth() / 2, (getHeight() - extra) / 2});
+    mask_->setContentSize({getWidth() - 2 * kMaskSide, getHeight() - 2 * kMaskEnd + extra});
+    mask_->setPosition({kMaskSide, kMaskEnd - extra});
 }
 
 void NineGoodsView::openMask() {
@@ -208,12 +217,23 @@ void NineGoodsView::play(int number) {
 
 void NineGoodsView::showResult() {
     lotteryEnd_();
-    result_ =
-        addChild(make<XMLLabel>(Language::get(texts::activities::kLotteryWon, prize_->name, prize_->count, prize_->des),
-                                CssStyles::default22, kResultSize, H::Center, V::Top),
-                 kResultLayer);
+    // On a plate of its own over the masked board, as the free draw's and the cap offer's texts are, so that it lies
+    // across no chest.
+    resultPlate_ = addChild(make<ImageView>("alter_noTitle_back.png", Stretch::Nine), kResultLayer);
+    resultPlate_->setName("lotteryResultPlate");
+    resultPlate_->setMeantToOverlap(true);
+    result_ = resultPlate_->add<XMLLabel>(
+        Language::get(texts::activities::kLotteryWon, prize_->name, prize_->count, prize_->des), CssStyles::default22,
+        kResultSize, H::Center, V::Top);
     result_->setName("lotteryResult");
-    result_->setPosition({(getWidth() - kResultSize.width) / 2, kShowPoint.y - kResultBelow - kResultSize.height});
+    result_->updateView();
+    const Size plate{std::min(result_->getTextWidth() + 2 * kResultPadding, getWidth() - 2 * kMaskSide),
+                     result_->getTextHeight() + 2 * kResultPadding};
+    resultPlate_->setContentSize(plate);
+    result_->setPosition({(plate.width - kResultSize.width) / 2, plate.height - kResultPadding - kResultSize.height});
+    // The text's first line stands where it would without the plate, under the prize.
+    const double textTop = kShowPoint.y - kResultBelow;
+    resultPlate_->setPosition({getWidth() / 2, textTop + kResultPadding - plate.height / 2});
     if (!confirm_) {
         confirm_ =
             addChild(make<Button>(Language::get(texts::activities::kLotteryConfirm), ButtonType::Green), kResultLayer);
@@ -225,7 +245,8 @@ void NineGoodsView::showResult() {
 }
 
 void NineGoodsView::confirm() {
-    if (result_) result_->removeFromParent();
+    if (resultPlate_) resultPlate_->removeFromParent();
+    resultPlate_ = {};
     result_ = {};
     confirm_->setVisible(false);
     closeMask();
@@ -251,7 +272,8 @@ void LuckyLotteryWindow::init() {
     REL::relParent(frame);
 
     // The adviser, her speech and the board stand together in the middle of the window's height, so that a tall
-    // screen leaves its room above and below them alike.
+    // screen leaves its room above and below them alike; below, the board's frame reaches down to the window's, so
+    // that no second frame line runs under the chests.
     const double height = uiContainer()->getHeight();
     const double boardTop = kBoardBottom + NineGoodsView::kSize.height;
     const double speechHeight = std::min(height - boardTop - 2 * kSpeechAboveBoard, kSpeechSize.height + 20);
@@ -268,6 +290,7 @@ void LuckyLotteryWindow::init() {
     board_ = add<NineGoodsView>(Callback<>{this, &LuckyLotteryWindow::lotteryEnd},
                                 Callback<>{this, &LuckyLotteryWindow::refresh});
     REL::toParent(H::Center, V::Bottom, board_, 0, kBoardBottom + lift);
+    board_->reachDown(lift);
 
     const auto bubble = add<ImageView>("chatBack2.png", Stretch::Nine);
     const double above = board_->getBoundingBox().top() + kSpeechAboveBoard;
@@ -361,6 +384,8 @@ void LuckyLotteryWindow::showBuy() {
         const auto panel = add<ImageView>("alter_noTitle_back.png", Stretch::Nine);
         panel->setContentSize(kBuyPanelSize);
         panel->setName("buyCapPanel");
+        // Over the masked board, as the free draw's panel is.
+        panel->setMeantToOverlap(true);
         const Rect board = board_->getBoundingBox();
         panel->setPosition(board.centre());
         const auto text =

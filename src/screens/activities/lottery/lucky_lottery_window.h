@@ -27,6 +27,8 @@ public:
     NineGoodsView(Callback<> lotteryEnd, Callback<> refresh)
         : Layout{kSize}, lotteryEnd_{std::move(lotteryEnd)}, refresh_{std::move(refresh)} {}
 
+    /// Stretches the board's frame and its mask this far below its bottom edge, down to the window's frame.
+    void reachDown(double extra);
     void openMask();
     void closeMask();
     bool masked() const;
@@ -59,8 +61,10 @@ private:
     Random random_;
     std::array<Handle<ImageView>, kSlots> slots_;
     std::array<Handle<Sprite>, kSlots> icons_;
+    Handle<ImageView> back_;
     Handle<Layout> mask_;
     Handle<XMLLabel> result_;
+    Handle<ImageView> resultPlate_;
     Handle<Button> confirm_;
     std::optional<LotteryInfo> prize_;
     std::vector<int> order_;

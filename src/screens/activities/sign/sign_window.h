@@ -144,7 +144,9 @@ public:
     static constexpr int kDailyTab = 1;
     static constexpr int kContinueTab = 2;
 
-    SignWindow() : AbstractWindow{"SignWindow", 0} {}
+    /// On the game's window background, the picture that the tab strip's pages stand on too: without it the row of
+    /// tabs would stand on black beside the tabs.
+    SignWindow() : AbstractWindow{"SignWindow", 1} {}
 
     void selectTab(int tab) { tabs_->switchButtonByIndex(tab); }
     Handle<SwitchButtonContainer> tabs() const { return tabs_; }

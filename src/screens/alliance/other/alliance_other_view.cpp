@@ -9,6 +9,7 @@
 #include "screens/common/held_button.h"
 #include "services/language.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 
 namespace morvask {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kListButton = 1;
 constexpr double kConfirmInset = 20;
 constexpr Size kTip{460, 110};
+constexpr double kMismatchGap = 12;
 
 constexpr char kDismissWord[] = "dismiss";
 constexpr char kExitWord[] = "ok";
@@ -108,7 +110,7 @@ void TypedWordConfirmCvs::init() {
 
 void TypedWordConfirmCvs::confirm() {
     // Exactly the word: case and spaces count.
-    if (input_->getText() != word_) return alliance::showSuccess(Language::get(tip_));
+    if (input_->getText() != word_) return showMismatch();
     const Callback<> done = done_;
     const char* success = success_;
     // Unowned: the alliance window closes also when this pop-up went first; `done` checks its own owner.
@@ -117,6 +119,14 @@ void TypedWordConfirmCvs::confirm() {
         alliance::showSuccess(Language::get(success));
         done();
     }));
+}
+
+void TypedWordConfirmCvs::showMismatch() {
+    // Below the prompt's panel, so that the field and what the player typed stay in sight while it reads.
+    const auto toast =
+        MUIAlter_singleLine::show({.info = Language::get(tip_), .showSecond = alliance::kSuccessSeconds});
+    if (const AbstractAlter* prompt = AbstractAlter::around(*this); toast && prompt)
+        toast->placeTopAt(prompt->bodyBox().y - kMismatchGap);
 }
 
 DismissConfirmCvs::DismissConfirmCvs(Callback<> done)

@@ -47,6 +47,8 @@ public:
 private:
     void init() override;
     void confirm();
+    /// Repeats the tip, clear of the field.
+    void showMismatch();
     virtual void send(Callback<ReturnCode> answered) = 0;
 
     const char* tip_;

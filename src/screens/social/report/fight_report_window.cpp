@@ -81,18 +81,20 @@ void FightReportWindow::init() {
             CssStyles::default24, Size{area.width - 60, area.height - kButtonStrip - 40}, H::Center, V::Middle);
         text->setName("invalidText");
         text->setPosition({30, kButtonStrip});
+        addButtons();
     } else {
         setWindowTitle(Language::get(txt::kReportTitle));
-        addSections();
+        addSections(addButtons());
     }
-    addButtons();
 }
 
-void FightReportWindow::addSections() {
+void FightReportWindow::addSections(double buttonsTop) {
+    // The list reaches down to the buttons, so that a section scrolled past its edge runs under them rather than
+    // leaving a sliver of its letters over a blank band.
     const Size area = uiContainer()->getContentSize();
-    const auto list = add<ListView>(Size{area.width, area.height - kButtonStrip});
+    const auto list = add<ListView>(Size{area.width, area.height - buttonsTop});
     list->setName("reportSections");
-    list->setPosition({0, kButtonStrip});
+    list->setPosition({0, buttonsTop});
     list->setItemsMargin(6);
     list->setGravity(ListGravity::Center);
     list->pushBackCustomItem(report::makeFightInfo(source_));
@@ -101,7 +103,7 @@ void FightReportWindow::addSections() {
     list->pushBackCustomItem(report::makeFightLossInfo(source_));
 }
 
-void FightReportWindow::addButtons() {
+double FightReportWindow::addButtons() {
     struct Choice {
         const char* name;
         ButtonType type;
@@ -152,6 +154,7 @@ void FightReportWindow::addButtons() {
     // Grey but touchable: a press says why there is no replay.
     if (!source_.content.isplayBack && shown.front().action == &FightReportWindow::replay)
         buttons.front()->setIsGray(true);
+    return std::min(buttons.front()->getHeight() * scale, kButtonStrip);
 }
 
 void FightReportWindow::replay() {

@@ -51,8 +51,9 @@ public:
 
 private:
     void init() override;
-    void addSections();
-    void addButtons();
+    void addSections(double buttonsTop);
+    /// Returns the height of the row of buttons along the bottom.
+    double addButtons();
 
     void replay();
     void revenge();
