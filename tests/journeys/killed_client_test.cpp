@@ -1627,8 +1627,10 @@ protected:
             }
             program.kill();
             const bool wasAnswered = *answered;
-            runFor(1.5);
-            if (feedback.waitingText != Language::get("ug15")) fault("the client did not show that it reconnects");
+            // The client hears of the kill from its socket, in real time.
+            if (!hasCome([this] { return feedback.waitingText == Language::get("ug15"); }))
+                fault(fmt::format("the client did not show that it reconnects, but {}",
+                                  feedback.waitingText.value_or("no waiting text")));
 
             int saved = -1;
             program.read(player, [&](Context context) { saved = Player{context}.profile().guideIndex; });
@@ -1661,13 +1663,18 @@ private:
         return answered;
     }
 
-    /// The program answers in real time, so the frames wait for it as they would on a device.
-    void waitForTheProgram(const char* what, const std::function<bool()>& isDone) {
+    /// The program answers in real time, so the frames wait for it as they would on a device. False when it does
+    /// not come within the patience.
+    bool hasCome(const std::function<bool()>& isDone) {
         for (const auto start = std::chrono::steady_clock::now(); !isDone();) {
-            if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{what};
+            if (std::chrono::steady_clock::now() - start > kPatience) return false;
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds{2});
         }
+        return true;
+    }
+    void waitForTheProgram(const char* what, const std::function<bool()>& isDone) {
+        if (!hasCome(isDone)) throw std::runtime_error{what};
     }
 };
 
