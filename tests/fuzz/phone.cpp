@@ -1,5 +1,6 @@
 #include "fuzz/phone.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,12 +33,9 @@ const std::vector<std::string> kProductIds{"morvask.appstore.diamonds1", "morvas
 
 /// The lines logged while it lives.
 struct LogCapture : Owner {
-    std::string lines;
+    std::vector<std::string> lines;
     LogCapture() {
-        addLogSink({this, [this](const LogLine& line) {
-                        lines += line.message;
-                        lines += '\n';
-                    }});
+        addLogSink({this, [this](const LogLine& line) { lines.emplace_back(line.message); }});
     }
 };
 
@@ -53,25 +51,32 @@ void nextFrames() {
     for (int frame = 0; frame < 2; ++frame) Director::get().step();
 }
 
-/// A login's token never reaches the log: a message's text does not, nor what the delegate took from it. Its user id
-/// and name may be logged, and so may be a token too short to tell from the rest of a line.
-void keepsTokenOutOfLog(const AbstractSDKDelegate& delegate, const LogCapture& log) {
-    constexpr std::size_t kShortest = 8;
+/// A login's token never reaches the log: a message's text does not, nor what the delegate took from it. The lines
+/// that may hold it by chance are those that name the message's number and the login's user id and name (UC's user
+/// id is its token, and is left out).
+void keepsTokenOutOfLog(std::string_view name, const AbstractSDKDelegate& delegate, const LogCapture& log) {
     const std::string& token = delegate.getAccessToken();
-    if (token.size() < kShortest || delegate.getUid().find(token) != std::string::npos ||
-        delegate.getUserName().find(token) != std::string::npos)
-        return;
-    breaks(log.lines.find(token) != std::string::npos);
+    if (token.empty()) return;
+    const std::string numbered = fmt::format("\t<{}>:\tevtType\t", name);
+    const std::string login = fmt::format("\t<{}>:\tlogin\t{}\t{}", name,
+                                          delegate.getUid() == token ? "" : delegate.getUid(), delegate.getUserName());
+    for (const std::string& line : log.lines) {
+        if (line.find(token) == std::string::npos || line == login) continue;
+        const bool isNumbered = line.starts_with(numbered) && line.size() > numbered.size() &&
+                                std::ranges::all_of(line.substr(numbered.size()),
+                                                    [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+        breaks(!isNumbered);
+    }
 }
 
 /// An Android store's message, as its SDK hands it to the delegate; then the game reads what the delegate keeps.
-template <class Delegate>
+template <class Delegate, const std::string_view& kName>
 void toAndroidStore(const std::string& text, std::uint8_t) {
     LogCapture log;
     Delegate delegate;
     AndroidBridge::get().sendStoreText(text);
     nextFrames();
-    keepsTokenOutOfLog(delegate, log);
+    keepsTokenOutOfLog(kName, delegate, log);
     (void)delegate.getPlatformCode();
     (void)delegate.getIsInited();
 }
@@ -82,7 +87,7 @@ void toIosStore(const std::string& text, std::uint8_t event) {
     SDK_IOS_tavrix_Delegate delegate;
     IosBridge::get().sendText(static_cast<IosSdkEvent>(event % 10), text);
     nextFrames();
-    keepsTokenOutOfLog(delegate, log);
+    keepsTokenOutOfLog("SDK_IOS_tavrix_Delegate", delegate, log);
 }
 
 void toWeChat(const std::string& text, std::uint8_t) {
@@ -91,24 +96,34 @@ void toWeChat(const std::string& text, std::uint8_t) {
     nextFrames();
 }
 
+/// The names that head the delegates' log lines.
+constexpr std::string_view k360 = "SDK_Android_360_Delegate";
+constexpr std::string_view kTavrix = "SDK_Android_tavrix_Delegate";
+constexpr std::string_view kAggregator = "SDK_Android_1_Delegate";
+constexpr std::string_view kUc = "SDK_Android_uc_Delegate";
+constexpr std::string_view kVivo = "SDK_Android_vivo_Delegate";
+constexpr std::string_view kHuaWei = "SDK_Android_huaWei_Delegate";
+
 constexpr void (*kReceivers[])(const std::string&, std::uint8_t) = {
-    toAndroidStore<SDK_360_Delegate>,
-    toAndroidStore<SDK_Android_tavrix_Delegate>,
-    toAndroidStore<SDK_Android_1_Delegate>,
-    toAndroidStore<SDK_Android_uc_Delegate>,
-    toAndroidStore<SDK_Android_vivo_Delegate>,
-    toAndroidStore<SDK_Android_huaWei_Delegate>,
+    toAndroidStore<SDK_360_Delegate, k360>,
+    toAndroidStore<SDK_Android_tavrix_Delegate, kTavrix>,
+    toAndroidStore<SDK_Android_1_Delegate, kAggregator>,
+    toAndroidStore<SDK_Android_uc_Delegate, kUc>,
+    toAndroidStore<SDK_Android_vivo_Delegate, kVivo>,
+    toAndroidStore<SDK_Android_huaWei_Delegate, kHuaWei>,
     toIosStore,
     toWeChat,
 };
 
-/// A price as the store's windows show it: text only, the currency's symbol among it.
+/// A price as the store's windows show it: text only, the currency's symbol among it as escaping leaves it (an
+/// escaped character that the symbol already held shows as that character).
 void showPrice(const char* key, const CashierProduct& product) {
     const std::string line = priceText(key, IapData{product.price, product.currencySymbol, product.isValid});
     const auto label = XMLLabel::fitted(line, CssStyles::itemTitle24);
     breaks(holdsMoreThanText(*label));
     breaks(!isWholeSize(label->getContentSize()));
-    breaks(withoutBlanks(labelTexts(*label)).find(withoutBlanks(product.currencySymbol)) == std::string::npos);
+    const std::string symbol = XMLDecoder::unescape(XMLDecoder::escape(product.currencySymbol));
+    breaks(withoutBlanks(labelTexts(*label)).find(withoutBlanks(symbol)) == std::string::npos);
 }
 
 }  // namespace
