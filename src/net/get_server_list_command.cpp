@@ -17,6 +17,14 @@ Json::Array listOf(const Json& json, std::string_view key) {
     return list && list->isArray() ? list->items() : Json::Array{};
 }
 
+/// A port that a connection can be made to: the socket would take another number for some other port.
+int portOf(const Json& server) {
+    constexpr int kLastPort = 65535;
+    const int port = server.get<int>("port");
+    if (port < 1 || port > kLastPort) throw JsonError{fmt::format("{} is no port", port)};
+    return port;
+}
+
 ServerListData read(const Json& json) {
     ServerListData data{.notice = json.get<std::string>("ann", ""),
                         .nativeVersion = textOf(json, "version"),
@@ -26,7 +34,7 @@ ServerListData read(const Json& json) {
         data.serverList.push_back({.id = server.get<int>("id"),
                                    .name = textOf(server, "name"),
                                    .ip = server.get<std::string>("ip"),
-                                   .port = server.get<int>("port"),
+                                   .port = portOf(server),
                                    .state = server.get("state", 0)});
     }
     for (const Json& package : listOf(json, "update")) {
@@ -65,10 +73,13 @@ std::string GetServerListCommand::address() const {
 
 std::optional<ServerListData> GetServerListCommand::decode(std::string_view text) {
     std::optional<ServerListData> data;
-    guarded("DecodeServerListErr", [&] {
-        if (const Json json = Json::parse(text); json.isObject()) data = read(json);
-    });
+    guarded("DecodeServerListErr", [&] { data = readReply(text); });
     return data;
+}
+
+std::optional<ServerListData> GetServerListCommand::readReply(std::string_view text) {
+    const Json json = Json::parse(text);
+    return json.isObject() ? std::optional{read(json)} : std::nullopt;
 }
 
 }  // namespace morvask

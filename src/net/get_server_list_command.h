@@ -49,7 +49,10 @@ struct GetServerListCommand {
               Callback<int, const std::string&> onFailure) const;
 
     std::string address() const;
+    /// Nothing, with a log line, for a reply that cannot be read.
     static std::optional<ServerListData> decode(std::string_view text);
+    /// Nothing for a reply that is no object; throws for one that cannot be read.
+    static std::optional<ServerListData> readReply(std::string_view text);
 };
 
 }  // namespace morvask

@@ -16,7 +16,10 @@
 #include "base/signed_package.h"
 #include "base/stand_in_contract.h"
 #include "base/string_utils.h"
+#include "base/version.h"
+#include "fuzz/phone.h"
 #include "fuzz/shown_text.h"
+#include "net/get_server_list_command.h"
 #include "platform/archive.h"
 #include "platform/byte_records.h"
 #include "platform/deployment.h"
@@ -56,8 +59,11 @@
 #include "protocol/world/bookmark_messages.h"
 #include "protocol/world/march_messages.h"
 #include "protocol/world/world_messages.h"
+#include "rules/battle/battle_simulation.h"
 #include "rules/game_cfg.h"
+#include "screens/battle/weapons/attack_effect_list.h"
 #include "screens/social/chat/chat_line.h"
+#include "services/cfg.h"
 #include "services/data_storage.h"
 #include "services/serialization.h"
 #include "services/words_filters.h"
@@ -112,6 +118,27 @@ template <class Record>
 void record(Bytes input) {
     ByteArray bytes{input};
     decode<Record>(bytes);
+}
+
+/// A battle's record, as the battle window plays it: the effects of its aircraft are loaded, then it is stepped to its
+/// end, every attack coming from a position and landing on positions, its damage and the counts it leaves never
+/// below nothing.
+void fightInit(Bytes input) {
+    ByteArray bytes{input};
+    const auto record = decode<FightInitData>(bytes);
+    startOffscreen();
+    AttackEffectList::getAircraftReses(record);
+    BattleSimulation battle{record};
+    const auto isPosition = [](int loc) { return loc >= 0 && loc < kBattlePositions; };
+    for (auto step = battle.advance(); step != BattleSimulation::Step::End; step = battle.advance()) {
+        if (step != BattleSimulation::Step::Attack) continue;
+        const AttackRecord& attack = battle.lastAttack();
+        breaks(!isPosition(attack.src.loc));
+        for (const TargetRecord& target : attack.desList) {
+            breaks(!isPosition(target.loc) || target.damage < 0 || target.count < 0);
+        }
+    }
+    breaks(!battle.failureCamp());
 }
 
 void frames(Bytes input) {
@@ -201,6 +228,17 @@ void serialisedText(Bytes input) {
 
 void json(Bytes input) {
     Json::parse(asText(input));
+}
+
+/// The server list's answer, as the start takes it: the newest program's version against this one's, the notice shown
+/// as markup, each package's version against the installed one, and a server to connect to.
+void serverList(Bytes input) {
+    const auto data = GetServerListCommand::readReply(asText(input));
+    if (!data) return;
+    compareVersion(data->nativeVersion, CFG::NATIVE_VERSION);
+    XMLDecoder::decode(data->notice);
+    for (const UpdateItem& item : data->updateList) compareVersion(item.sversion, CFG::SCRIPT_VERSION);
+    for (const ServerData& server : data->serverList) breaks(server.port < 1 || server.port > 65535);
 }
 
 /// A store's receipt or a payment notice: what parses prints back as itself.
@@ -318,7 +356,7 @@ const std::vector<Decoder>& decoders() {
         Decoder{"json", &json},
         Decoder{"loginReply", &record<StoreLoginReply>},
         Decoder{"playerRecord", &record<PlayerRecord>},
-        Decoder{"fightInit", &record<FightInitData>},
+        Decoder{"fightInit", &fightInit},
         Decoder{"pushes",
                 &pushes<AccessoryPush, ActivityListPush, DefenceTroopPush, SingleForcePush, RepairForcePush,
                         ContributionPush, AlliancePostPush, AllianceTechPush, JoinedAlliancePush, AllianceChangePush,
@@ -382,6 +420,9 @@ const std::vector<Decoder>& decoders() {
                          WorldMapModifyCollection, SendArmy, Withdraw, SpeedCollect, GetMapNodeBlockData,
                          GetMapNodeListData, WorldMapFly, WorldMapFlyRandom, WorldMapScout, Revenge>},
         Decoder{"storeReceipt", &storeReceipt},
+        Decoder{"serverList", &serverList},
+        Decoder{"productList", &productList},
+        Decoder{"sdkMessage", &sdkMessage},
         Decoder{"settingsFile", &settingsFile},
         Decoder{"storedRecords", &storedRecords},
         Decoder{"updatePackage", &updatePackage},

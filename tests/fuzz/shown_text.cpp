@@ -79,9 +79,6 @@ bool isWholeSize(Size size) {
     return std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
 }
 
-namespace {
-
-/// The texts of the labels below a node, in their order.
 std::string labelTexts(const Node& node) {
     std::string texts;
     if (dynamic_cast<const Label*>(&node)) texts += node.shownText();
@@ -93,6 +90,8 @@ std::string withoutBlanks(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
     return text;
 }
+
+namespace {
 
 constexpr CssStyle kStyles[] = {CssStyles::default20, CssStyles::chatContent24, CssStyles::chatName24};
 

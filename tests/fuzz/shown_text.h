@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "fuzz/decoders.h"
 
@@ -13,6 +15,12 @@ void startOffscreen();
 
 /// Whether anything below a node is other than text: a picture or an animation, which are sprites, or a link.
 bool holdsMoreThanText(const Node& node);
+
+/// The texts of the labels below a node, in their order.
+std::string labelTexts(const Node& node);
+
+/// The text without the spaces and line ends that laying it out may add or take away.
+std::string withoutBlanks(std::string text);
 
 /// Whether a size is a size: finite and not negative.
 bool isWholeSize(Size size);

@@ -1516,7 +1516,11 @@ TEST_F(KilledServer, InTheMiddleOfARequestTheClientReconnectsAndLosesNothing) {
 /// The development server as a program of its own, on ports that stay the same, so that it can be killed outright.
 class ServerProgram {
 public:
-    explicit ServerProgram(fs::path folder) : folder_{std::move(folder)} { start(); }
+    /// `options` go to the program after the folder and ports.
+    explicit ServerProgram(fs::path folder, std::vector<std::string> options = {})
+        : folder_{std::move(folder)}, options_{std::move(options)} {
+        start();
+    }
     ServerProgram(const ServerProgram&) = delete;
     ServerProgram& operator=(const ServerProgram&) = delete;
     ~ServerProgram() { kill(); }
@@ -1531,6 +1535,7 @@ public:
                                        std::to_string(ports_.first()),
                                        "--http-port",
                                        std::to_string(ports_.second())};
+        words.insert(words.end(), options_.begin(), options_.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -1567,73 +1572,121 @@ public:
 
 private:
     fs::path folder_;
+    std::vector<std::string> options_;
     /// Below the ports that the system hands out for connections, which could take one of these while it is down.
     PortLease ports_;
     int pid_ = -1;
 };
 
-TEST_F(KilledServer, KilledOutrightAsAProgramTheServerLosesNothingThatItAnswered) {
-    const TempFolder folder;
-    ServerProgram program{folder.path()};
-    settings.serverListHost = program.httpAddress();
-    settings.trustRootPem = devserver::Identity::in(folder.path()).certificatePem;
-    restart();
-    NetDetector::get().start();
-    NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
-    ServerListMgr::get().serverListHandler(
-        {.serverList = {{.id = 1, .name = "Program", .ip = "127.0.0.1", .port = program.gamePort()}}});
-    // The program answers in real time, so the frames wait for it as they would on a device.
-    const auto waitForTheProgram = [this](const char* what, const std::function<bool()>& isDone) {
+class KilledProgram : public KilledServer {
+protected:
+    /// Logs in to the program, then saves a guide step in each trial and kills the program outright while the
+    /// request stands, at a random moment; every third trial the moment it has answered, when what it answered must
+    /// already be on its disk. Then it starts the program again and waits for the client's new login. Each trial
+    /// checks that the client showed its reconnect path and left it with the login, that a step which the server
+    /// answered is the one that it keeps, and that one it did not answer is kept or not, the one before staying
+    /// otherwise. Says what went wrong, a line each.
+    std::vector<std::string> killDuringRequests(ServerProgram& program, int trials) {
+        settings.serverListHost = program.httpAddress();
+        settings.trustRootPem = devserver::Identity::in(programFolder.path()).certificatePem;
+        restart();
+        NetDetector::get().start();
+        NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
+        ServerListMgr::get().serverListHandler(
+            {.serverList = {{.id = 1, .name = "Program", .ip = "127.0.0.1", .port = program.gamePort()}}});
+        NetManager& net = NetManager::get();
+        net.init({.uid = "outright", .isTourist = true, .serverId = 1});
+        bool isConnected = false;
+        net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [&isConnected] { isConnected = true; });
+        net.connect();
+        waitForTheProgram("no connection to the program", [&] { return isConnected; });
+        DataRequires::get().load();
+        net.loginServer();
+        waitForTheProgram("no login to the program", [this] { return logins > 0; });
+        const devserver::Id player = UserInfo::get().id.number();
+
+        std::vector<std::string> faults;
+        // A step that the server has answered, so that the first trial too knows what it must keep.
+        int previous = 99;
+        waitForTheProgram("no answer to the first step", [this, answered = saveStep(previous)] { return *answered; });
+        std::mt19937 random{7};
+        for (int trial = 0; trial < trials; ++trial) {
+            const auto fault = [&faults, trial](const std::string& what) {
+                faults.push_back(fmt::format("trial {}: {}", trial, what));
+            };
+            const int position = 100 + trial;
+            const auto answered = saveStep(position);
+            if (trial % 3 == 0) {
+                waitForTheProgram("no answer to the step", [answered] { return *answered; });
+            } else {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds{random() % 30000};
+                while (std::chrono::steady_clock::now() < deadline) {
+                    step();
+                    std::this_thread::sleep_for(std::chrono::microseconds{100});
+                }
+            }
+            program.kill();
+            const bool wasAnswered = *answered;
+            // The client hears of the kill from its socket, in real time.
+            if (!hasCome([this] { return feedback.waitingText == Language::get("ug15"); }))
+                fault(fmt::format("the client did not show that it reconnects, but {}",
+                                  feedback.waitingText.value_or("no waiting text")));
+
+            int saved = -1;
+            program.read(player, [&](Context context) { saved = Player{context}.profile().guideIndex; });
+            if (wasAnswered && saved != position) {
+                fault(fmt::format("the server answered step {}, but kept {}", position, saved));
+            } else if (!wasAnswered && saved != position && saved != previous) {
+                fault(fmt::format("the server kept step {}, neither {} nor the step before, {}", saved, position,
+                                  previous));
+            }
+            previous = saved;
+
+            program.start();
+            waitForTheProgram("no login after the server's restart",
+                              [this, before = logins] { return logins > before; });
+            sync();
+            if (feedback.waitingText) fault("the client still shows that it reconnects after its login");
+        }
+        return faults;
+    }
+
+    TempFolder programFolder;
+
+private:
+    /// Sends the step; the flag turns true with the server's answer.
+    static std::shared_ptr<bool> saveStep(int position) {
+        auto answered = std::make_shared<bool>(false);
+        exec(SetGuideStepIndexCommand{position},
+             SetGuideStepIndexCommand::Done::unowned(
+                 [answered](ReturnCode state, const auto&) { *answered = state == ReturnCode::SUCCESS; }));
+        return answered;
+    }
+
+    /// The program answers in real time, so the frames wait for it as they would on a device. False when it does
+    /// not come within the patience.
+    bool hasCome(const std::function<bool()>& isDone) {
         for (const auto start = std::chrono::steady_clock::now(); !isDone();) {
-            if (std::chrono::steady_clock::now() - start > kPatience) throw std::runtime_error{what};
+            if (std::chrono::steady_clock::now() - start > kPatience) return false;
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds{2});
         }
-    };
-    NetManager& net = NetManager::get();
-    net.init({.uid = "outright", .isTourist = true, .serverId = 1});
-    bool isConnected = false;
-    net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [&isConnected] { isConnected = true; });
-    net.connect();
-    waitForTheProgram("no connection to the program", [&] { return isConnected; });
-    DataRequires::get().load();
-    net.loginServer();
-    waitForTheProgram("no login to the program", [this] { return logins > 0; });
-    const devserver::Id player = UserInfo::get().id.number();
-
-    std::mt19937 random{7};
-    int previous = 0;
-    for (int trial = 0; trial < std::max(4, trialsOfEach() / 10); ++trial) {
-        SCOPED_TRACE(fmt::format("trial {}", trial));
-        const int position = 100 + trial;
-        int answered = 0;
-        exec(SetGuideStepIndexCommand{position},
-             SetGuideStepIndexCommand::Done::unowned(
-                 [&answered](ReturnCode state, const auto&) { answered += state == ReturnCode::SUCCESS; }));
-        // The request leaves, and the server dies at some point of it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds{random() % 30000};
-        while (std::chrono::steady_clock::now() < deadline) {
-            step();
-            std::this_thread::sleep_for(std::chrono::microseconds{100});
-        }
-        program.kill();
-        runFor(1.5);
-        EXPECT_EQ(feedback.waitingText, Language::get("ug15"));
-        // What the server answered stays; what it did not may have been done or not.
-        int saved = 0;
-        program.read(player, [&](Context context) { saved = Player{context}.profile().guideIndex; });
-        if (answered > 0 || trial == 0) {
-            EXPECT_TRUE(answered == 0 || saved == position) << saved;
-        } else {
-            EXPECT_THAT(saved, testing::AnyOf(position, previous));
-        }
-        previous = saved;
-
-        program.start();
-        waitForTheProgram("no login after the server's restart", [this, before = logins] { return logins > before; });
-        sync();
-        EXPECT_FALSE(feedback.waitingText);
+        return true;
     }
+    void waitForTheProgram(const char* what, const std::function<bool()>& isDone) {
+        if (!hasCome(isDone)) throw std::runtime_error{what};
+    }
+};
+
+TEST_F(KilledProgram, KilledOutrightAsAProgramTheServerLosesNothingThatItAnswered) {
+    ServerProgram program{programFolder.path()};
+    EXPECT_THAT(killDuringRequests(program, std::max(8, trialsOfEach())), testing::IsEmpty());
+}
+
+TEST_F(KilledProgram, AProgramThatAnswersBeforeItHasStoredFailsIt) {
+    ServerProgram program{programFolder.path(), {"--deliberate-fault", "stores-late"}};
+    EXPECT_THAT(killDuringRequests(program, 1),
+                testing::Contains(testing::HasSubstr("the server answered step 100, but kept")));
 }
 
 }  // namespace

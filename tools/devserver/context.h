@@ -35,6 +35,9 @@ struct DeliberateFaults {
     /// A payment is credited each time it comes, an App Store receipt or a store's notice, as by a server that keeps
     /// no note of what it has credited.
     bool creditsPaymentsAgain = false;
+    /// What a request or a tick did reaches the disk only once ten seconds have passed since the last write that did,
+    /// as by a server that answers from memory and writes behind: a kill loses what it had answered.
+    bool storesLate = false;
 };
 
 /// One request or tick: all of it happens, or none.

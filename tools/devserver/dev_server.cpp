@@ -80,7 +80,10 @@ Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work
     store_.begin();
     try {
         work({transaction, playerId});
-        store_.commit();
+        const Millis now = clock_.now();
+        const bool onDisk = !faults.storesLate || now - lastDiskWrite_ >= kLateStoreMillis;
+        if (onDisk) lastDiskWrite_ = now;
+        store_.commit(onDisk);
     } catch (...) {
         store_.rollBack();
         throw;

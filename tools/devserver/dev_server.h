@@ -93,6 +93,9 @@ private:
     HttpListener http_;
     std::map<ConnectionId, Session> sessions_;
     Seconds lastTick_ = 0;
+    /// For `DeliberateFaults::storesLate`.
+    static constexpr Millis kLateStoreMillis = 10'000;
+    Millis lastDiskWrite_ = clock_.now();
 };
 
 }  // namespace morvask::devserver

@@ -17,13 +17,15 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
     R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER] [--new-players full]
-                        [--home-apart CELLS]
+                        [--home-apart CELLS] [--deliberate-fault stores-late]
 
 A stand-in for the game's server, on loopback. Once it listens, FOLDER/address holds its HTTP address.
   --publish      signs the files below FOLDER (res/...) as an update package and offers it from now on
   --new-players  full: the players that log in for the first time begin built up, with every building and aircraft
   --home-apart   the players that log in for the first time found their city at least CELLS across or down from
                  any other (1 to 50)
+  --deliberate-fault  stores-late: answers requests before what they did is on the disk, which it writes ten
+                 seconds after the last write at most; for the test that kills it, which must then fail
 )";
 constexpr int kPollMillis = 10;
 /// Far enough for any look around the map; near enough that the world's middle still holds such a cell.
@@ -33,6 +35,7 @@ volatile std::sig_atomic_t isStopping = 0;
 
 struct Arguments {
     DevServer::Options options{.seed = std::random_device{}()};
+    DeliberateFaults faults;
     std::string packageVersion;
     fs::path packageFolder;
 };
@@ -53,6 +56,8 @@ std::optional<Arguments> parse(std::span<char*> words) {
             const int cells = std::stoi(words[1]);
             if (cells < 1 || cells > kMostCellsApart) return std::nullopt;
             arguments.options.newPlayers.homeApart = cells;
+        } else if (option == "--deliberate-fault" && std::string_view{words[1]} == "stores-late") {
+            arguments.faults.storesLate = true;
         } else if (option == "--publish" && words.size() >= 3) {
             arguments.packageVersion = words[1];
             arguments.packageFolder = words[2];
@@ -87,6 +92,7 @@ void serve(const Arguments& arguments) {
 
     const SystemClock clock;
     DevServer server{arguments.options, clock};
+    server.faults = arguments.faults;
     if (!arguments.packageVersion.empty()) publish(server, arguments.packageVersion, arguments.packageFolder);
     std::ofstream{arguments.options.dataFolder / "address"} << server.httpAddress() << '\n';
     logInfo("Server list at {}, game on port {}", server.httpAddress(), server.gamePort());

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace morvask::devserver {
 namespace {
 
@@ -76,10 +78,10 @@ Store::Store(const std::filesystem::path& file) : database_{std::make_unique<Dat
 Store::~Store() = default;
 
 void Store::begin() {
-    database_->run("BEGIN", kIgnoreRows);
+    if (!std::exchange(isHeld_, false)) database_->run("BEGIN", kIgnoreRows);
 }
 
-void Store::commit() {
+void Store::commit(bool onDisk) {
     for (const auto& [place, slot] : open_) {
         ByteArray body;
         auto wire = protocol::Wire::writing(body);
@@ -91,13 +93,18 @@ void Store::commit() {
     for (const auto& [name, value] : counters_) {
         database_->run("REPLACE INTO counters VALUES (?, ?)", kIgnoreRows, std::string_view{name}, value);
     }
-    database_->run("COMMIT", kIgnoreRows);
+    if (onDisk) {
+        database_->run("COMMIT", kIgnoreRows);
+    } else {
+        isHeld_ = true;
+    }
     open_.clear();
     erased_.clear();
     counters_.clear();
 }
 
 void Store::rollBack() {
+    isHeld_ = false;
     open_.clear();
     erased_.clear();
     counters_.clear();

@@ -33,7 +33,9 @@ public:
     ~Store();
 
     void begin();
-    void commit();
+    /// Unless `onDisk`, what the transaction wrote stays in a transaction of the database that is still open, and
+    /// reaches the disk with the next one that is.
+    void commit(bool onDisk = true);
     void rollBack();
 
     /// Null when there is no such record.
@@ -99,6 +101,8 @@ private:
 
     class Database;
     std::unique_ptr<Database> database_;
+    /// The database's transaction is still open: a commit left it there.
+    bool isHeld_ = false;
     std::map<std::pair<std::string_view, Id>, std::unique_ptr<Slot>> open_;
     std::vector<std::unique_ptr<Slot>> erased_;
     /// The counters that the transaction has moved, each read once and written back at its commit: making a world

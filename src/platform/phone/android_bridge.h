@@ -49,6 +49,7 @@ public:
     void sendStoreMessage(SdkEvent event, Json data = Json::Object{}) const;
     void sendStoreText(const std::string& text) const { storeListener_(text); }
     void sendWeChatMessage(WeChatEvent event) const;
+    void sendWeChatText(const std::string& text) const { weChatListener_(text); }
 
 private:
     void answerStore(const AndroidCall& call);

@@ -17,20 +17,6 @@ using Outcome = StandInStore::Outcome;
 
 constexpr std::size_t kTransactionIdBytes = 12;
 
-std::vector<CashierProduct> lookUp(const std::vector<std::string>& productIds, const Json& catalogue) {
-    std::vector<CashierProduct> products;
-    for (const std::string& id : productIds) {
-        const auto offer =
-            std::ranges::find(catalogue.items(), id, [](const Json& entry) { return entry.get<std::string>("id"); });
-        if (offer == catalogue.items().end()) {
-            products.push_back({.id = id});
-        } else {
-            products.push_back({id, offer->get<double>("price"), offer->get<std::string>("currencySymbol"), true});
-        }
-    }
-    return products;
-}
-
 /// An unfinished purchase's file holds its receipt, which names the product; the file is named after the purchase.
 std::optional<CashierTransaction> readPurchase(const std::filesystem::path& file) {
     const auto text = readFile(file);
@@ -43,6 +29,21 @@ std::optional<CashierTransaction> readPurchase(const std::filesystem::path& file
 }
 
 }  // namespace
+
+std::vector<CashierProduct> Cashier::readProducts(const std::vector<std::string>& productIds, std::string_view text) {
+    const Json catalogue = Json::parse(text);
+    std::vector<CashierProduct> products;
+    for (const std::string& id : productIds) {
+        const auto offer =
+            std::ranges::find(catalogue.items(), id, [](const Json& entry) { return entry.get<std::string>("id"); });
+        if (offer == catalogue.items().end()) {
+            products.push_back({.id = id});
+        } else {
+            products.push_back({id, offer->get<double>("price"), offer->get<std::string>("currencySymbol"), true});
+        }
+    }
+    return products;
+}
 
 Cashier::Cashier(std::filesystem::path folder) : folder_{std::move(folder)} {
     if (folder_.empty()) return;
@@ -63,7 +64,7 @@ void Cashier::getProductListState(std::vector<std::string> productIds, ProductsC
 
     const auto answer = [productIds, callback](const std::string& text) {
         std::vector<CashierProduct> products;
-        const bool understood = guarded("CashierErr", [&] { products = lookUp(productIds, Json::parse(text)); });
+        const bool understood = guarded("CashierErr", [&] { products = readProducts(productIds, text); });
         callback(understood, products);
     };
     HttpClient::get().send({.url = Deployment::settings().serverListHost + std::string{stand_in::kProductsPath},

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/callback.h"
@@ -56,6 +57,8 @@ public:
     using ProductsCallback = Callback<bool, const std::vector<CashierProduct>&>;
 
     void getProductListState(std::vector<std::string> productIds, ProductsCallback callback);
+    /// The store's answer to a list of prices: one product per id asked for. Throws for an answer it cannot read.
+    static std::vector<CashierProduct> readProducts(const std::vector<std::string>& productIds, std::string_view text);
     void paymentWithProduct(const std::string& productId, int count = 1);
 
     /// Replaces the earlier callback.

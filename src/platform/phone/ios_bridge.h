@@ -30,7 +30,9 @@ public:
     void passListener(std::string_view className, std::string_view method, Listener listener);
 
     /// Sends a message as the SDK does, asked or not.
-    void sendMessage(IosSdkEvent event, const Json& fields = Json::Object{}) const { listener_(event, fields.dump()); }
+    void sendMessage(IosSdkEvent event, const Json& fields = Json::Object{}) const { sendText(event, fields.dump()); }
+    /// The same with the message's text as it comes, readable or not.
+    void sendText(IosSdkEvent event, const std::string& text) const { listener_(event, text); }
 
 private:
     void answer(const IosCall& call) const;

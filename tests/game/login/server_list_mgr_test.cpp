@@ -94,7 +94,9 @@ TEST_F(ServerListMgrTest, EveryFailureOffersAnotherTry) {
     settle();
 
     std::string complaint = "ug3";
-    for (const char* reply : {"<html>", "[]", "{}", R"({"servers": null})", R"({"servers": [{"id": "x"}]})"}) {
+    // The last names a port beyond the last, which the socket would have taken for another.
+    for (const char* reply : {"<html>", "[]", "{}", R"({"servers": null})", R"({"servers": [{"id": "x"}]})",
+                              R"({"servers": [{"id": 1, "name": "One", "ip": "10.0.0.1", "port": 70000}]})"}) {
         serve(reply);
         dismiss(Language::get(std::exchange(complaint, "ug_getServerListErr1")));
     }
