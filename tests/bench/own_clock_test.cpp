@@ -68,5 +68,33 @@ TEST(OwnClock, LeavesOutTheWaitForAProcessorAndKeepsASleep) {
     EXPECT_GE(ownTime() - beforeSleep, kSleep);
 }
 
+// A rival on the same processor takes it from the thread again and again, at any point of a reading: one reading is
+// never less than the reading before it, as a wait that falls between its two looks counts once, and only once it is
+// over.
+TEST(OwnClock, NeverRunsBackwardsWhileTheProcessorIsTakenAway) {
+    if (!isOwnTimeKnown()) GTEST_SKIP() << "the system does not tell a thread's waits for a processor";
+    const int processor = sched_getcpu();
+    ASSERT_TRUE(pinToProcessor(processor));
+    std::atomic<bool> isDone{false};
+    std::thread rival{[&] {
+        pinToProcessor(processor);
+        while (!isDone) {
+        }
+    }};
+
+    constexpr milliseconds kWhile{300};
+    const auto end = Steady::now() + kWhile;
+    nanoseconds last = ownTime();
+    nanoseconds mostBackwards{0};
+    while (Steady::now() < end) {
+        const nanoseconds now = ownTime();
+        mostBackwards = std::max(mostBackwards, last - now);
+        last = now;
+    }
+    isDone = true;
+    rival.join();
+    EXPECT_EQ(mostBackwards, nanoseconds{0});
+}
+
 }  // namespace
 }  // namespace morvask::test

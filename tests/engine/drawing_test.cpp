@@ -222,6 +222,25 @@ TEST_F(DrawingTest, ManySmallPicturesShareDrawCallsAndHiddenOnesCostNothing) {
     EXPECT_EQ(stats.triangles, 40);
 }
 
+// A child of the scene that covers the screen leaves what the scene draws before it out of the frame, and only that.
+TEST_F(DrawingTest, ACoverOfTheScreenLeavesOutWhatItHidesWhileItShows) {
+    scene().add<ColorLayer>(kRed, visibleSize());
+    place(scene(), make<ColorLayer>(kGreen, Size{20, 20}), {10, 10});
+    const auto cover = scene().add<ColorLayer>(kBlue, visibleSize());
+    place(scene(), make<ColorLayer>(kWhite, Size{20, 20}), {50, 10});
+    const auto triangles = [] { return Engine::get().composeFrame().stats().triangles; };
+    const int whole = triangles();
+
+    cover->setCoversScreen(true);
+    expectPixels({{{15, 15}, kBlue}, {{55, 15}, kWhite}});
+    EXPECT_EQ(triangles(), whole / 2) << "the red and green layers are left out";
+    cover->setVisible(false);
+    expectPixels({{{15, 15}, kGreen}, {{55, 15}, kWhite}});
+    cover->setVisible(true);
+    cover->setCoversScreen(false);
+    EXPECT_EQ(triangles(), whole);
+}
+
 TEST_F(DrawingTest, LabelsMeasureAtOnceAndWrap) {
     const auto label = make<Label>("基地升级", 20);
     EXPECT_EQ(label->getContentSize(), Size(80, 24));

@@ -46,10 +46,19 @@ const ScheduleFigures& figures() {
 }  // namespace
 
 std::chrono::nanoseconds ownTime() {
-    // The wait first: a wait that falls between the two readings then counts, rather than one that has not been.
-    const std::chrono::nanoseconds waited{figures().waitedNanos().value_or(0)};
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(now) - waited;
+    // The clock is read between two equal readings of the waits: a wait that fell between the reading of the waits and
+    // the clock's would otherwise be taken out of this reading's time, which does not hold it, and a later reading
+    // would then come out earlier. The system adds a wait once the thread runs again, so a second look shows it.
+    constexpr int kMostLooks = 8;
+    std::optional<std::int64_t> waited = figures().waitedNanos();
+    std::chrono::nanoseconds now{};
+    for (int look = 0; look < kMostLooks; ++look) {
+        now = std::chrono::steady_clock::now().time_since_epoch();
+        const std::optional<std::int64_t> after = figures().waitedNanos();
+        if (after == waited) break;
+        waited = after;
+    }
+    return now - std::chrono::nanoseconds{waited.value_or(0)};
 }
 
 bool isOwnTimeKnown() {

@@ -168,6 +168,11 @@ public:
     virtual void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
     Color getColor() const { return {color_.r, color_.g, color_.b}; }
 
+    /// Says that the node, while it is visible, hides everything that its scene draws before it: the scene then leaves
+    /// that out of its frames. It counts only for a scene's own children.
+    void setCoversScreen(bool covers) { coversScreen_ = covers; }
+    bool coversScreen() const { return coversScreen_; }
+
     /// Says that the node is meant to lie on its neighbours, as a count on its picture or a badge on a button's
     /// corner, so that nothing takes that for a fault of the layout. It speaks for the node's children too.
     void setMeantToOverlap(bool meant) { meantToOverlap_ = meant; }
@@ -275,6 +280,7 @@ private:
     bool gray_ = false;
     bool cascadesOpacity_ = true;
     bool meantToOverlap_ = false;
+    bool coversScreen_ = false;
     bool running_ = false;
     bool entered_ = false;
     bool cleanedUp_ = false;

@@ -54,10 +54,15 @@ void FightLoading::addProgressBar() {
 
 void FightLoading::start(Callback<> onClosed) {
     AudioManager::get().playEffect(SoundRes::SND_CLOUD_MOVE);
-    moveClouds(&Cloud::closed, std::move(onClosed));
+    // Closed, the clouds hide the whole screen: what lies below need not be drawn until they open again.
+    moveClouds(&Cloud::closed, {this, [this, onClosed = std::move(onClosed)] {
+                                    setCoversScreen(true);
+                                    onClosed();
+                                }});
 }
 
 void FightLoading::stop() {
+    setCoversScreen(false);
     moveClouds(&Cloud::open, {this, &FightLoading::removeFromParent});
 }
 

@@ -1,3 +1,4 @@
+#include "engine/nodes/color_layer.h"
 #include "game/arena/arena_requests.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/campaign/campaign_requests.h"
@@ -285,6 +286,26 @@ TEST_F(FightEntries, EveryFailureBeforeTheBattleLiftsTheCover) {
     sync();
     expectToast(ReturnCode::UNKNOW_ERROR);
     EXPECT_TRUE(completed.empty());
+}
+
+// Closed, the clouds hide the window below them: the frames leave it out until they open again, here over a refusal.
+TEST_F(FightEntries, TheClosedCloudsLeaveTheWindowBelowOutOfTheFrameUntilTheyOpen) {
+    constexpr Color kRed{255, 0, 0};
+    const auto below = openWindow<PlainWindow>("Below");
+    below->add<ColorLayer>(kRed, visibleSize());
+    const auto triangles = [] { return Engine::get().composeFrame().stats().triangles; };
+    server.next<protocol::GetChapterFightData>({.refusal = ReturnCode::LACK_OF_ENERGY, .delaySeconds = 1});
+    open(routes::ChapterFight{1, kLoneAircraft});
+    runFor(FightLoading::kMoveSeconds + 0.1);
+    const int covered = triangles();
+    below->setVisible(false);
+    EXPECT_EQ(triangles(), covered);
+    below->setVisible(true);
+
+    runUntil([&] { return shows(ErrorCode::getErrInfo(ReturnCode::LACK_OF_ENERGY)); });
+    waitForCoverToLift();
+    EXPECT_GT(triangles(), 0);
+    EXPECT_EQ(pixelAt(visibleSize().centre()), kRed);
 }
 
 TEST_F(FightEntries, AClosedConnectionEndsTheEntryUnlessTheRecordHasArrived) {
