@@ -10,6 +10,16 @@ constexpr double kRoundingSlack = 1e-6;
 
 }  // namespace
 
+// A timer's callback may hold the last share of something that stops timers of its own when it goes, so an entry
+// leaves the map before its callback is destroyed.
+Scheduler::~Scheduler() {
+    while (!timers_.empty()) clearScheduler(timers_.begin()->first);
+}
+
+void Scheduler::clearScheduler(TimerId id) {
+    [[maybe_unused]] const auto gone = timers_.extract(id);
+}
+
 TimerId Scheduler::timeOut(Callback<> callback, double seconds) {
     timers_.emplace(nextId_, Entry{std::move(callback), seconds, false});
     return nextId_++;

@@ -20,9 +20,12 @@ using TimerId = std::uint64_t;
 /// Timers due in one frame fire in the order they were set. One that throws is logged and goes on.
 class Scheduler : public Singleton<Scheduler> {
 public:
+    Scheduler() = default;
+    ~Scheduler();
+
     TimerId timeOut(Callback<> callback, double seconds);
     TimerId interval(Callback<> callback, double seconds);
-    void clearScheduler(TimerId id) { timers_.erase(id); }
+    void clearScheduler(TimerId id);
 
     /// One frame has passed.
     void update(double seconds = kFrameSeconds);

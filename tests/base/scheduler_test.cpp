@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/log_watch.h"
 
 namespace morvask {
@@ -63,6 +65,22 @@ TEST_F(Timers, EndWithTheirOwner) {
     step(1);
     EXPECT_EQ(fired, "");
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// A pop-up kept alive by its own closing timer has buttons whose timers stop as it goes: the map must be whole then.
+struct KeptAlive {
+    Timer timer;
+};
+
+TEST(TimersOwningTimers, TheSchedulerEndsWithTimersWhoseCallbacksStopTimersAsTheyGo) {
+    auto scheduler = std::make_unique<Scheduler>();
+    for (int i = 0; i < 8; ++i) {
+        auto kept = std::make_shared<KeptAlive>();
+        kept->timer.interval(Callback<>::unowned([] {}), 1);
+        scheduler->timeOut(Callback<>::unowned([kept] {}), 10);
+    }
+    scheduler.reset();  // under the sanitizers, a timer stopped from inside the map's own destruction read freed nodes
+    EXPECT_EQ(Scheduler::find(), nullptr);
 }
 
 }  // namespace

@@ -773,6 +773,10 @@ constexpr std::array kKeptGames{
              "a purchase whose receipt was handed in again at a login before the store's goods had come kept the "
              "triple bonus of its pack on offer",
              TargetPlatform::Ios},
+    KeptGame{35212, 3000,
+             "the game ended with a pop-up held only by its closing timer, and its buttons stopped their own timers "
+             "while the timers were being destroyed",
+             TargetPlatform::Desktop},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
