@@ -39,11 +39,13 @@ struct LogCapture : Owner {
     }
 };
 
+/// Never taken down: the process ends with it, held here so that the leak check counts it as in use.
+ScreenFeedback* keptFeedback = nullptr;
+
 void startFeedback() {
     startOffscreen();
     // The delegates put up and take down the guard over the screen; the game's own feedback does that.
-    // Never taken down: the process ends with it.
-    if (!Feedback::find()) new ScreenFeedback;
+    if (!Feedback::find()) keptFeedback = new ScreenFeedback;
 }
 
 /// A frame for what a message set off in the frame after it came.
