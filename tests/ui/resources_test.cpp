@@ -1,4 +1,5 @@
 #include "engine/audio/audio_engine.h"
+#include "engine/render/texture_cache.h"
 #include "support/stage.h"
 #include "ui/res/sound_res.h"
 
@@ -34,6 +35,45 @@ TEST_F(ResLoaderTest, LoadsOneItemAFrameAndGoesOnAfterAFailure) {
     runFor(1);
     EXPECT_THAT(heard, ElementsAre("item 2", "item 1", "done 0"));
     EXPECT_TRUE(loader.getAnimation("sparkle"));
+}
+
+TEST_F(ResLoaderTest, WhatIsUnloadedWhileItWaitsInTheQueueIsNeverLoaded) {
+    constexpr const char* kPicture = "res/images/public.png";
+    ResLoader& loader = ResLoader::get();
+    int drained = 0;
+    loader.addEventListener(ResLoader::EVT_TYPE_LOAD_COMPLETE, this, [&] { ++drained; });
+
+    loader.loadReses({kSheet, std::string{kPicture}, kSparkle});
+    loader.unloadRes(std::string{kPicture});
+    EXPECT_EQ(loader.getRemaining(), 1);
+    runFor(1);
+    EXPECT_FALSE(TextureCache::get().find(kPicture));
+    EXPECT_EQ(drained, 1);
+
+    // A queue whose waiting rest goes ends there, also from within the loading of its head, and the next starts anew.
+    loader.addEventListener(ResLoader::EVT_TYPE_ITEM_LOAD_COMPLETE, this, [&](const ResItem& item) {
+        if (item == ResItem{kSheet}) loader.unloadReses({kSheet, std::string{kPicture}, kSparkle});
+    });
+    loader.unloadReses({kSheet, kSparkle});
+    loader.loadReses({kSheet, std::string{kPicture}, kSparkle});
+    EXPECT_EQ(loader.getRemaining(), 0);
+    EXPECT_EQ(drained, 2);
+    runFor(1);
+    EXPECT_FALSE(TextureCache::get().find(kPicture));
+    EXPECT_EQ(drained, 2);
+    loader.removeEventListenersOf(this);
+    loader.loadReses({std::string{kPicture}});
+    EXPECT_TRUE(TextureCache::get().find(kPicture));
+}
+
+TEST_F(ResLoaderTest, AnAnimationAskedForBeforeItsTurnInTheQueueIsMadeAtOnce) {
+    ResLoader::get().loadReses({std::string{"res/images/public.png"}, kSparkle});
+    ASSERT_EQ(ResLoader::get().getRemaining(), 1);
+    const AnimationPtr animation = ResLoader::get().getAnimation("sparkle");
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->frames.size(), 6U);
+    runFor(1);
+    EXPECT_TRUE(ResLoader::get().getAnimation("sparkle"));
 }
 
 TEST_F(ResLoaderTest, ATextureIsHandedOutFromLoadToUnload) {

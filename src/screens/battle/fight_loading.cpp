@@ -61,9 +61,12 @@ void FightLoading::start(Callback<> onClosed) {
                                 }});
 }
 
-void FightLoading::stop() {
+void FightLoading::stop(Callback<> onOpened) {
     setCoversScreen(false);
-    moveClouds(&Cloud::open, {this, &FightLoading::removeFromParent});
+    moveClouds(&Cloud::open, {this, [this, onOpened = std::move(onOpened)] {
+                                  removeFromParent();
+                                  onOpened();
+                              }});
 }
 
 void FightLoading::moveClouds(Vec2 Cloud::*place, Callback<> onArrival) {

@@ -17,8 +17,9 @@ public:
 
     /// Closes the clouds.
     void start(Callback<> onClosed);
-    /// Opens them and then removes the cover. Clouds that were still closing turn back, and `onClosed` never runs.
-    void stop();
+    /// Opens them and then removes the cover, and runs `onOpened`. Clouds that were still closing turn back, and
+    /// `onClosed` never runs.
+    void stop(Callback<> onOpened = {});
 
 private:
     struct Cloud {

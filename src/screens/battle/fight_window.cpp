@@ -25,6 +25,29 @@ std::string defenderName(const protocol::BattleCamp& camp) {
     return camp.name == "enemy" ? Language::get(texts::battle::kEnemyForces) : ResourcePointName{camp.name}.withLevel();
 }
 
+struct Preload {
+    ResItem item;
+    /// Not in sight in the battle's first frames.
+    bool isLater = false;
+};
+
+const std::vector<Preload>& preloads() {
+    static const std::vector<Preload> items{
+        {SoundRes::FSND_COMM_AIRCRAFT_DEAD, true},
+        {SoundRes::FSND_FIGHT_START},
+        {"res/images/fight/fightBack.plist"},
+        {"res/images/fight/fight.plist"},
+        {"res/images/fightEffect/aircraftExp.plist", true},
+        {AnimationRes{"aircraftBoom", "boom_000", 0, 10, 0.05}, true},
+        {AnimationRes{"aircraftPieces", "suipian_000", 0, 14, 0.1}, true},
+        {"res/images/fightEffect/fightStart.plist"},
+        {AnimationRes{"fightStart", "fightStart_vs_000", 1, 16, 0.06}},
+        {"res/images/fightEffect/fightVictoryEff.plist", true},
+        {AnimationRes{"liuguang", "liuguang_000", 0, 7, 0.05}, true},
+        {AnimationRes{"xuanzhuanguangshu", "xuanzhuanguangshu_000", 0, 9, 0.1}, true}};
+    return items;
+}
+
 }  // namespace
 
 FightWindow::FightWindow()
@@ -33,18 +56,17 @@ FightWindow::FightWindow()
       weapons_{stage_} {}
 
 ResList FightWindow::preResList() {
-    return {SoundRes::FSND_COMM_AIRCRAFT_DEAD,
-            SoundRes::FSND_FIGHT_START,
-            "res/images/fight/fightBack.plist",
-            "res/images/fight/fight.plist",
-            "res/images/fightEffect/aircraftExp.plist",
-            AnimationRes{"aircraftBoom", "boom_000", 0, 10, 0.05},
-            AnimationRes{"aircraftPieces", "suipian_000", 0, 14, 0.1},
-            "res/images/fightEffect/fightStart.plist",
-            AnimationRes{"fightStart", "fightStart_vs_000", 1, 16, 0.06},
-            "res/images/fightEffect/fightVictoryEff.plist",
-            AnimationRes{"liuguang", "liuguang_000", 0, 7, 0.05},
-            AnimationRes{"xuanzhuanguangshu", "xuanzhuanguangshu_000", 0, 9, 0.1}};
+    ResList items;
+    for (const Preload& preload : preloads()) items.push_back(preload.item);
+    return items;
+}
+
+ResList FightWindow::laterResList() {
+    ResList items;
+    for (const Preload& preload : preloads()) {
+        if (preload.isLater) items.push_back(preload.item);
+    }
+    return items;
 }
 
 void FightWindow::onEnter() {

@@ -19,6 +19,9 @@ public:
 
     /// What every battle needs loaded, its result panels included. The weapons have lists of their own.
     static ResList preResList();
+    /// What of that list the battle's first frames do not show: the aircraft's deaths and the victory panel. It may
+    /// load once the battle is on show; its animations are made at once when they are asked for before.
+    static ResList laterResList();
 
     FightLogicCalcer& simulation() { return player_.simulation(); }
 

@@ -22,6 +22,8 @@ struct AnimationRes {
     std::map<int, int> clone;
 
     static AnimationRes fromJson(const Json& json);
+
+    bool operator==(const AnimationRes&) const = default;
 };
 
 /// One entry of a resource list: the path of a sheet, an image or a sound, or an animation.

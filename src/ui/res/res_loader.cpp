@@ -1,5 +1,7 @@
 #include "ui/res/res_loader.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "base/string_utils.h"
@@ -68,6 +70,7 @@ void ResLoader::syncLoad(const ResList& items) {
 }
 
 void ResLoader::unloadReses(const ResList& items) {
+    dropQueued(items);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (const auto* path = std::get_if<std::string>(&*item)) {
             unloadFile(*path);
@@ -89,7 +92,13 @@ TexturePtr ResLoader::getTexture(const std::string& path) const {
 
 AnimationPtr ResLoader::getAnimation(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (!animations_.contains(name) && commonAnimations().contains(name)) loadAnimation(commonAnimations().at(name));
+    if (!animations_.contains(name)) {
+        if (const AnimationRes* queued = queuedAnimation(name)) {
+            loadAnimation(AnimationRes{*queued});
+        } else if (commonAnimations().contains(name)) {
+            loadAnimation(commonAnimations().at(name));
+        }
+    }
     if (const auto found = animations_.find(name); found != animations_.end()) return found->second;
     logError("ResErr", "get Animation frame Error,the res name:{}", name);
     return nullptr;
@@ -142,15 +151,39 @@ std::shared_ptr<Sprite> ResLoader::createAnimationSpriteRand(const std::string& 
 
 void ResLoader::loadNext() {
     const ResItem item = resQueue_.front();
+    isLoading_ = true;
     dispatchEvent(EVT_TYPE_ITEM_LOAD_START, item);
     load(item);
     dispatchEvent(EVT_TYPE_ITEM_LOAD_COMPLETE, item);
+    isLoading_ = false;
     resQueue_.pop_front();
     if (resQueue_.empty()) {
         dispatchEvent(EVT_TYPE_LOAD_COMPLETE);
     } else {
         nextItem_.timeOut({this, &ResLoader::loadNext}, 0);
     }
+}
+
+void ResLoader::dropQueued(const ResList& items) {
+    // The item being loaded stays at the head until it is done.
+    const auto waiting = resQueue_.begin() + (isLoading_ ? 1 : 0);
+    const auto dropped = std::remove_if(
+        waiting, resQueue_.end(), [&](const ResItem& item) { return std::ranges::find(items, item) != items.end(); });
+    if (dropped == resQueue_.end()) return;
+    report("<dropped from the queue>", std::to_string(resQueue_.end() - dropped));
+    resQueue_.erase(dropped, resQueue_.end());
+    if (!resQueue_.empty()) return;
+    // Whoever waits for the queue to drain hears that it has.
+    nextItem_.stop();
+    dispatchEvent(EVT_TYPE_LOAD_COMPLETE);
+}
+
+const AnimationRes* ResLoader::queuedAnimation(const std::string& name) const {
+    for (const ResItem& item : resQueue_) {
+        const auto* animation = std::get_if<AnimationRes>(&item);
+        if (animation && animation->name == name) return animation;
+    }
+    return nullptr;
 }
 
 void ResLoader::load(const ResItem& item) {

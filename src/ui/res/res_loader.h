@@ -24,7 +24,7 @@ public:
     static constexpr Event<const ResItem&> EVT_TYPE_ITEM_LOAD_START{"evt_type_item_load_start"};
     /// While the item still heads the queue.
     static constexpr Event<const ResItem&> EVT_TYPE_ITEM_LOAD_COMPLETE{"evt_type_item_load_complete"};
-    /// When the last item of the queue is loaded; never for an empty list.
+    /// When the last item of the queue is loaded, or the last that still waited is unloaded; never for an empty list.
     static constexpr Event<> EVT_TYPE_LOAD_COMPLETE{"evt_type_load_complete"};
 
     /// Queues the items. An idle loader loads the first within this call and then one in every frame.
@@ -34,12 +34,14 @@ public:
     int getRemaining() const { return static_cast<int>(resQueue_.size()); }
     /// Loads at once, outside the queue and without events.
     void syncLoad(const ResList& items);
-    /// From the last item to the first. What is on the screen stays intact.
+    /// From the last item to the first. What is on the screen stays intact. An item that still waits in the queue
+    /// leaves it, so that a screen that is left before its items have come does not have them loaded after it.
     void unloadReses(const ResList& items);
     void unloadRes(const ResItem& item) { unloadReses({item}); }
 
     /// All give null on a miss, which is logged.
     FramePtr getSpriteFrame(const std::string& name) const;
+    /// An animation that waits in the queue, or one of the common list, is made when asked for.
     AnimationPtr getAnimation(const std::string& name);
     /// Only what has been loaded: nothing is loaded here.
     TexturePtr getTexture(const std::string& path) const;
@@ -65,10 +67,15 @@ public:
 private:
     void loadNext();
     void load(const ResItem& item);
+    void dropQueued(const ResList& items);
+    /// The animation's item, or null.
+    const AnimationRes* queuedAnimation(const std::string& name) const;
     void loadAnimation(const AnimationRes& animation);
     const std::map<std::string, AnimationRes>& commonAnimations();
 
     std::deque<ResItem> resQueue_;
+    /// The head of the queue is being loaded, and leaves it when done.
+    bool isLoading_ = false;
     Timer nextItem_;
     std::map<std::string, AnimationPtr> animations_;
     std::optional<std::map<std::string, AnimationRes>> commonAnimations_;

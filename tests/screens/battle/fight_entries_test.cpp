@@ -1,4 +1,5 @@
 #include "engine/nodes/color_layer.h"
+#include "engine/render/texture_cache.h"
 #include "game/arena/arena_requests.h"
 #include "game/campaign/battles_info_mgr.h"
 #include "game/campaign/campaign_requests.h"
@@ -29,6 +30,7 @@
 #include "support/battle_screen_test.h"
 #include "support/mirror.h"
 #include "ui/audio_manager.h"
+#include "ui/res/res_loader.h"
 #include "ui/res/sound_res.h"
 
 namespace morvask::test {
@@ -458,6 +460,35 @@ TEST_F(FightEntries, ABattleClosedBeforeItsEndKeepsTheResultThatTheServerSettled
         EXPECT_THAT(completed, ElementsAre(FIGHT_TYPE_CHAPTER));
         expectMirrorMatchesLogin(*this);
     }
+}
+
+TEST_F(FightEntries, WhatTheOpeningDoesNotShowComesAfterTheCloudsAndABattleLeftBeforeDropsIt) {
+    const std::vector<std::string> later{"res/images/fightEffect/aircraftExp.png",
+                                         "res/images/fightEffect/fightVictoryEff.png"};
+    const auto loaded = [&] {
+        return std::ranges::count_if(later,
+                                     [](const std::string& path) { return TextureCache::get().find(path) != nullptr; });
+    };
+    const auto squad = givenAVeteran();
+    enter(routes::ChapterFight{1, squad});
+    EXPECT_EQ(loaded(), 0);
+    EXPECT_EQ(ResLoader::get().getRemaining(), 0);
+    step();
+    ASSERT_GT(ResLoader::get().getRemaining(), 0);
+    WindowManager::popAll();
+    runFor(1);
+    EXPECT_EQ(ResLoader::get().getRemaining(), 0);
+    EXPECT_EQ(loaded(), 0);
+    expectNoTraceOfABattle();
+
+    // A battle that stays has it all a few frames in, and its panel has its animations.
+    enter(routes::ChapterFight{1, squad});
+    runFor(0.5);
+    EXPECT_EQ(loaded(), 2);
+    skipToResult();
+    EXPECT_EQ(all<FightResultPanel>().size(), 1);
+    leaveBy(kOutside);
+    EXPECT_EQ(loaded(), 0);
 }
 
 /// Keeps what the entries hand to the guide.

@@ -1,5 +1,7 @@
 #include "screens/battle/entries/abstract_enter_fight_play_command.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/scene/director.h"
 #include "game/buildings/buildings_info_mgr.h"
@@ -58,11 +60,20 @@ int unknownAircraftOf(const protocol::FightInitData& record) {
     return 0;
 }
 
+/// What of the battle's own list its first frames show: the battle waits for it.
+ResList openingResList() {
+    const ResList later = FightWindow::laterResList();
+    ResList items = FightWindow::preResList();
+    std::erase_if(items, [&](const ResItem& item) { return std::ranges::find(later, item) != later.end(); });
+    return items;
+}
+
 }  // namespace
 
 void AbstractEnterFightPlayCommand::init() {
+    // All of it is released on leaving; what is still queued then is dropped.
     loaded_ = FightWindow::preResList();
-    ResLoader::get().loadReses(loaded_);
+    ResLoader::get().loadReses(openingResList());
     listen(NetManager::get(), NET_EXCEPTION_EVENT, &AbstractEnterFightPlayCommand::onSocketClosed);
     uiFightLoading_ = runningScene().add<FightLoading>();
     uiFightLoading_->start({this, &AbstractEnterFightPlayCommand::getFightData});
@@ -119,7 +130,11 @@ void AbstractEnterFightPlayCommand::onLoaded() {
     const auto window = make<FightWindow>();
     window_ = window;
     window->simulation().init(fightData_);
-    uiFightLoading_->stop();
+    // The rest loads one item a frame once the clouds have gone, from the frame after the first that shows the battle
+    // whole, so that neither the opening nor that frame waits for it.
+    uiFightLoading_->stop({this, [this] {
+                               timeout({this, [] { ResLoader::get().loadReses(FightWindow::laterResList()); }}, 0);
+                           }});
     switchFightWindow(window);
     listen(CommonBroadcast::get(), EVENT_FIGHT_SCENE_QUIT, [this](const std::optional<EndData>& endData) {
         // When something else has closed the window, this is the end of a later battle.
