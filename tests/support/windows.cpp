@@ -18,6 +18,7 @@
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/formation/formation_requests.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
@@ -773,6 +774,15 @@ void orderForm(ClientRig& rig) {
     rig.runFor(kSettleSeconds);
 }
 
+/// The squad for the first battle, with the strongest squad saved as the first formation once, as a player saves one.
+void squadWithAFormation(ClientRig& rig) {
+    constexpr int kFirstFormation = 0;
+    if (!FormationManager::get().formationBox.getFormation(kFirstFormation).aircrafts)
+        rig.run(SetFormationCommand{{kFirstFormation, PlayerInstance::get().getMaxFightTeam()}});
+    open(routes::ArmyForBattle{.battleSid = 1});
+    rig.runFor(kSettleSeconds);
+}
+
 /// An item in the bag, given once, so that its row offers to use it.
 void bagWith(ClientRig& rig, PropSid sid) {
     if (PropsInfoMgr::get().getPlayerPropByID(sid) == 0) {
@@ -884,7 +894,7 @@ const std::vector<WindowOpening>& popUpsInWindows() {
          after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})},
         {"produce at once", [](ClientRig& rig) { rig.tap("produceAtOnce"); }, orderForm},
         {"aircraft information", [](ClientRig& rig) { rig.tap("statistics"); }, orderForm},
-        {"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, after(routes::ArmyForBattle{.battleSid = 1})},
+        {"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, squadWithAFormation},
         {"chapter buff", [](ClientRig& rig) { rig.tap(rig.all<ChapterBuffItem>().at(0)); }, after(routes::Campaign{})},
         {"item information", [](ClientRig& rig) { rig.tap(rig.findAll("awardIcon").at(0)); },
          [](ClientRig& rig) {
