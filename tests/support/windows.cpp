@@ -981,9 +981,14 @@ void crowdTheBoards(ServerRig& rig) {
 }
 
 void closeAll(ClientRig& rig) {
-    WindowManager::popAll();
-    for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
-    rig.runFor(kSettleSeconds);
+    const auto closeShown = [&] {
+        WindowManager::popAll();
+        for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
+        rig.runFor(kSettleSeconds);
+    };
+    closeShown();
+    // A pop-up whose close leads on opens a window as it closes (the VIP limit's opens the VIP window): that goes too.
+    if (WindowManager::getLength() > 0 || !rig.all<AbstractAlter>().empty()) closeShown();
 }
 
 void openAndClose(ClientRig& rig, const WindowOpening& window) {
