@@ -710,15 +710,18 @@ const WindowOpening& theFirstBattle() {
 
 namespace {
 
-/// A free accessory of the first slot type, which every class holds already: its install asks for the class.
-constexpr int kFreeAccessory = 22;
+/// A free accessory of the first slot type, which every class holds already: its install asks for the class. Of the
+/// best quality, which the grid shows first, it has a cell even when the grid is full.
+constexpr int kFreeAccessory = 27;
 /// Class 4's gun slot, which the built-up player leaves empty.
 constexpr int kGunSlot = 2;
 
 /// The warehouse's grid scrolled to a free accessory and the accessory tapped.
 void tapAccessory(ClientRig& rig, int id) {
     const std::string cell = fmt::format("accessory{}", id);
-    rig.find<ScrollView>("grid")->reveal(*rig.find(cell));
+    // Out of sight in a full grid, where only a search of the grid finds it.
+    const auto grid = rig.find<ScrollView>("grid");
+    grid->reveal(*grid->child(cell));
     rig.runFor(kSettleSeconds / 2);
     rig.tap(cell);
 }
@@ -791,7 +794,8 @@ void bagWith(ClientRig& rig, PropSid sid) {
     }
     open(routes::Bag{});
     rig.runFor(kSettleSeconds);
-    rig.find<ScrollView>("propList")->reveal(*rig.find(fmt::format("prop{}", static_cast<int>(sid))));
+    const auto list = rig.find<ScrollView>("propList");
+    list->reveal(*list->child(fmt::format("prop{}", static_cast<int>(sid))));
     rig.runFor(kSettleSeconds / 2);
 }
 
