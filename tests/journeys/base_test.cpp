@@ -14,6 +14,7 @@
 #include "screens/base/building/building_name_box.h"
 #include "screens/base/secretary_bubble.h"
 #include "screens/common/home_page_link.h"
+#include "screens/home/bar/home_page_bottom_bar.h"
 #include "services/language.h"
 #include "support/city_test.h"
 #include "ui/buttons/button.h"
@@ -157,6 +158,8 @@ TEST_P(BaseAtRest, NoBuildingsNameLiesUnderTheBarsOrTheSecretarysHint) {
             if (part->isVisible()) hint.push_back(part);
     ASSERT_FALSE(hint.empty()) << "the secretary points to the day's free draw";
     const Size shown = visibleSize();
+    ASSERT_EQ(all<HomePageBottomBar>().size(), 1U);
+    const double barTop = all<HomePageBottomBar>().front()->getWorldBox().top();
     int names = 0;
     for (const auto& label : all<XMLLabel>()) {
         if (!liesIn(*label, "paneMiddleContainer") || !label->getParent() ||
@@ -168,11 +171,9 @@ TEST_P(BaseAtRest, NoBuildingsNameLiesUnderTheBarsOrTheSecretarysHint) {
         const std::string name = label->shownText();
         EXPECT_TRUE(text.x >= 0 && text.right() <= shown.width) << "\"" << name << "\" is cut at the screen's edge";
         EXPECT_LE(text.top(), band().top()) << "\"" << name << "\" runs under the top bar";
+        EXPECT_TRUE(text.top() <= barTop || text.y >= barTop) << "\"" << name << "\" is cut at the bottom bar's edge";
         for (const auto& icon : icons)
             EXPECT_TRUE(apart(text, icon->getWorldBox())) << "\"" << name << "\" lies under " << icon->getName();
-        // The tall screen shows the whole base, the row of warehouses and hangars too: the hint then lies on
-        // their names, as the short screen's row, behind the bottom bar, does not.
-        if (GetParam()) continue;
         for (const auto& part : hint)
             EXPECT_TRUE(apart(text, part->getWorldBox())) << "\"" << name << "\" lies under " << part->getName();
     }

@@ -64,9 +64,12 @@ EntryFlight entryFlight() {
     // warehouses and hangars behind the bottom bar and the hint between it and the names above.
     constexpr Vec2 kShortMoved{25, -144};
     if (visibleSize().height == kShortHeight) return {Vec2{-714.5, -1847.8} + kShortMoved, {1, 8}, {320, 0}};
-    // The tall screen shows the whole base from the lowest row of buildings to the alliance tower, which ends
-    // (1, 70) away, below the top icons.
-    constexpr Vec2 kMoved{25, 15};
+    // The base's content reaches 160 above its ground picture, where the far shore shows through, so that the tall
+    // screen's flight can end lower than the picture alone would let it: against the content's top, with the row of
+    // warehouses and hangars behind the bottom bar, as on the short screen, and the hint between it and the names
+    // above. Resting higher, the hint lies on the row's names: the tall screen shows too much of the base to keep them
+    // clear of the hint and the alliance tower clear of the top icons at once.
+    constexpr Vec2 kMoved{25, -270};
     return {Vec2{-714, -1866} + kMoved, {1, 7}, {320, 400}};
 }
 
