@@ -80,10 +80,10 @@ constexpr double kBesideStep = 2;
 /// in two, or into three.
 constexpr double kLeastWrapped = 120;
 constexpr std::array kWrappedShares{0.7, 0.45};
-/// A picture wider or higher than this is a backdrop: on the base or the world map a building, the sea; in a window
-/// or pop-up, where what it shows is drawn larger, a panel.
-constexpr double kLargestPicture = 160;
-constexpr double kLargestPictureInWindow = 300;
+/// In a window or pop-up, a picture wider or higher than this is a backdrop, a panel; a frame stretched wider or
+/// higher than that is one over a row or a panel, a smaller one a badge. On the base, the outskirts and the world map
+/// everything is a picture, and the tip weighs only their names and badges.
+constexpr double kLargestPicture = 300;
 constexpr double kLargestBadge = 96;
 /// A tip's bubble on a picture hides it as on a plain text; its skip button on one hides less than on a text, whose
 /// words it cuts.
@@ -154,28 +154,28 @@ void collectShown(const Node& node, const Node& control, std::vector<const Node*
     for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
 }
 
-/// The pictures shown below `node`, leaving out `control` and what it holds: icons, a cost's resource, an aircraft, a
-/// bar. A larger picture is a backdrop, which a tip may cover; so is a frame stretched over a row or a panel, while a
-/// small one is a badge, as a price's tag. A key weighs as a key, and of what it holds only what stands out of it
-/// counts, as a cost's badge over its top. What moves or changes by itself, a glow or a sparkle, is left out: it would
-/// move the tip with it.
-void collectPictures(const Node& node, const Node& control, std::vector<Rect>& pictures,
-                     double largest = kLargestPicture, std::optional<Rect> key = std::nullopt) {
+/// The pictures of the windows and pop-ups below `node`, leaving out `control` and what it holds: icons, a cost's
+/// resource, an aircraft, a bar. A larger picture is a backdrop, which a tip may cover; so is a frame stretched over a
+/// row or a panel, while a small one is a badge, as a price's tag. A key weighs as a key, and of what it holds only
+/// what stands out of it counts, as a cost's badge over its top. What moves or changes by itself, a glow or a sparkle,
+/// is left out: it would move the tip with it.
+void collectPictures(const Node& node, const Node& control, std::vector<Rect>& pictures, bool inWindow = false,
+                     std::optional<Rect> key = std::nullopt) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &control) return;
-    if (dynamic_cast<const AbstractFullScreenWindow*>(&node) || dynamic_cast<const AbstractAlter*>(&node))
-        largest = kLargestPictureInWindow;
+    inWindow =
+        inWindow || dynamic_cast<const AbstractFullScreenWindow*>(&node) || dynamic_cast<const AbstractAlter*>(&node);
     const auto* view = dynamic_cast<const ImageView*>(&node);
     if (!key && isKey(node)) {
         key = node.getWorldBox();
-    } else if ((dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressTimer*>(&node) || view) &&
+    } else if (inWindow && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressTimer*>(&node) || view) &&
                !node.hasActions()) {
         const Rect box = node.getWorldBox();
         const bool isOut = !key || 2 * overlapOf(box, *key) < box.width * box.height;
-        const double most = view && view->isFrame() ? kLargestBadge : largest;
+        const double most = view && view->isFrame() ? kLargestBadge : kLargestPicture;
         if (box.width <= most && box.height <= most && box.width > 0 && box.height > 0 && isOut)
             pictures.push_back(box);
     }
-    for (const NodePtr& child : node.getChildren()) collectPictures(*child, control, pictures, largest, key);
+    for (const NodePtr& child : node.getChildren()) collectPictures(*child, control, pictures, inWindow, key);
 }
 
 /// The row of a list that holds the control, with the name, the time and the count beside its button; none outside a
@@ -739,9 +739,22 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     // A long tip that lies on something, or stands off its arrow, wherever it stands on one line may find room on two,
     // or on three, narrower still.
     TipPlace chosen = oneLine;
+    // Lines break between words, never within one; a text without spaces, as a Chinese one, breaks anywhere.
+    double widestWord = 0;
+    if (costOf(chosen) > 0 && textWidth >= kLeastWrapped && text.find('<') == std::string::npos) {
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = std::min(text.find(' ', from), text.size());
+            if (end > from && end - from < text.size()) {
+                tipGauge_->setCoordinate(text.substr(from, end - from), point, rotation);
+                widestWord = std::max(widestWord, tipGauge_->textWidth());
+            }
+            from = end + 1;
+        }
+    }
     for (const double share : kWrappedShares) {
         if (costOf(chosen) <= 0 || textWidth < kLeastWrapped) break;
-        const double lineWidth = std::ceil(textWidth * share);
+        const double lineWidth = std::max(std::ceil(textWidth * share), std::ceil(widestWord) + 1);
+        if (lineWidth >= textWidth) continue;
         tipGauge_->setCoordinate(text, point, rotation, lineWidth);
         if (const TipPlace wrapped = search(lineWidth); costOf(wrapped) < costOf(chosen)) chosen = wrapped;
     }
