@@ -69,6 +69,9 @@ constexpr double kHidesTextWeight = 1e6;
 /// than one that only comes near it: it stands farther off rather than on them, as far as across the screen.
 constexpr double kOverTextWeight = 40;
 constexpr double kFlush = 5;
+/// A bubble close beside another button reads as that button's tip: it keeps this far off where it can.
+constexpr double kBesideKey = 30;
+constexpr double kBesideKeyWeight = 2;
 /// The control's box beyond the opening, mostly the blank about its picture, weighs least.
 constexpr double kBlankWeight = 0.1;
 /// How much farther than the arrow's end a tip may stand beyond it.
@@ -566,7 +569,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         if (popUp && !isWithin(node, popUp)) {
             texts.push_back(node);
         } else {
-            marks.push_back({faceOf(*node), kOnButtonWeight, kOnButtonWeight});
+            marks.push_back({faceOf(*node), kOnButtonWeight, kOnButtonWeight, true, 0, true});
         }
     }
     for (const Node* node : texts) {
@@ -600,10 +603,12 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const Rect bubbleReach = grown(bubble, kClearance);
         const Rect skipReach = grown(skip, kClearance);
         const Rect bubbleOver = grown(bubble, kFlush);
+        const Rect bubbleBeside = grown(bubble, kBesideKey);
         for (const Mark& mark : marks) {
             area += mark.underBubble * overlap(mark.isDrawn ? bubbleReach : bubble, mark.box) +
                     mark.underSkip * overlap(mark.isDrawn ? skipReach : skip, mark.box);
             if (mark.overBubble > 0) area += mark.overBubble * overlap(bubbleOver, mark.box);
+            if (mark.isOtherKey) area += kBesideKeyWeight * overlap(bubbleBeside, mark.box);
         }
         return area;
     };

@@ -125,6 +125,8 @@ private:
         bool isDrawn = true;
         /// What it weighs the more where the bubble itself, not only its clearance, lies on it.
         double overBubble = 0;
+        /// Whether it is another button than the control, which the bubble keeps a little off.
+        bool isOtherKey = false;
         bool operator==(const TipMark&) const = default;
     };
     /// What a tip's place was found for.
