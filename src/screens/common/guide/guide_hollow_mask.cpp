@@ -594,7 +594,8 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     const double screenHeight = visibleSize().height;
     const Rect screenBox{0, 0, screenWidth, screenHeight};
     using SkipSide = GuideFloatTipBox::SkipSide;
-    const auto coverAt = [&](Vec2 at, SkipSide side) {
+    // Past `bound` the sum stops: the place is no better than one found already.
+    const auto coverAt = [&](Vec2 at, SkipSide side, double bound) {
         const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
         double area = 0;
         for (const Rect& part : {bubble, skip})
@@ -609,17 +610,19 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                     mark.underSkip * overlap(mark.isDrawn ? skipReach : skip, mark.box);
             if (mark.overBubble > 0) area += mark.overBubble * overlap(bubbleOver, mark.box);
             if (mark.isOtherKey) area += kBesideKeyWeight * overlap(bubbleBeside, mark.box);
+            if (area >= bound) break;
         }
         return area;
     };
     // The place at that point, with the skip button away from the nearer edge; where it lies on something there and
     // less on the other side, still on the screen, it goes to the other side.
-    const auto placeAt = [&](Vec2 at, double lineWidth) {
-        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge), lineWidth, SkipSide::AwayFromEdge};
+    const auto placeAt = [&](Vec2 at, double lineWidth, double bound = kOffScreenWeight * kOffScreenWeight) {
+        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge, bound), lineWidth, SkipSide::AwayFromEdge};
         if (place.cover <= 0) return place;
         const Rect skip = tipGauge_->boxesAt(at, rotation, SkipSide::TowardsEdge).second;
         if (skip.x < 0 || skip.right() > screenWidth) return place;
-        if (const double cover = coverAt(at, SkipSide::TowardsEdge); cover < place.cover) {
+        if (const double cover = coverAt(at, SkipSide::TowardsEdge, std::min(bound, place.cover));
+            cover < place.cover) {
             place.cover = cover;
             place.skipSide = SkipSide::TowardsEdge;
         }
@@ -647,14 +650,16 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         for (double farther = 0; best.cover > 0 && farther <= farthest; farther += kBesideStep) {
             const double y = point.y + beyond * farther;
             if (farther > 0) {
-                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth); place.cover < best.cover)
+                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth, best.cover);
+                    place.cover < best.cover)
                     best = place;
             }
             for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
                 for (const double step : {-shift, shift}) {
                     const Vec2 at{onScreen(point.x + step), y};
                     if (std::abs(at.x - point.x) > most) continue;
-                    if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
+                    if (const TipPlace place = placeAt(at, lineWidth, best.cover); place.cover < best.cover)
+                        best = place;
                 }
             }
         }
@@ -676,7 +681,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                     if (x != onScreen(x) && off > 0) break;
                     const Vec2 at{onScreen(x), point.y - way * back};
                     if (overlap(tipGauge_->boxesAt(at, rotation).first, arrow) > 0) continue;
-                    const TipPlace place = placeAt(at, lineWidth);
+                    const TipPlace place = placeAt(at, lineWidth, best.cover);
                     if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
                     if (place.cover < best.cover) best = place;
                     if (best.cover <= 0) return best;
@@ -710,7 +715,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         double bestCost = best.cover;
         for (const auto& [gap, at] : spots) {
             if (kFarWeight * gap >= bestCost) break;
-            TipPlace place = placeAt(at, lineWidth);
+            TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
             if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
             place.gap = gap;
             if (const double cost = place.cover + kFarWeight * gap; cost < bestCost) {
@@ -727,9 +732,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                 const Vec2 at{onScreen(found.point.x + dx), found.point.y + dy};
                 const Rect box = tipGauge_->boxesAt(at, rotation).first;
                 if (overlap(box, arrow) > 0) continue;
-                TipPlace place = placeAt(at, lineWidth);
+                const double gap = gapTo(box);
+                TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
                 if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
-                place.gap = gapTo(box);
+                place.gap = gap;
                 if (const double cost = place.cover + kFarWeight * place.gap; cost < bestCost) {
                     best = place;
                     bestCost = cost;
