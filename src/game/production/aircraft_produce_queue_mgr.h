@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/city/timed_queue.h"
 #include "protocol/production/aircraft_produce_queue.h"
 
@@ -32,6 +34,10 @@ public:
     /// Adds the order's aircraft and tells the player and the server, if it is still there.
     void produceComplete(std::int64_t queueId);
     void removeItem(std::int64_t queueId);
+    /// The server has told the idle count of every kind as it was at that time or later, on this clock's scale: the
+    /// orders that had ended by then are in it. This clock may run behind the server's, so such an order can still be
+    /// running here; its end adds nothing more.
+    void toldEndedBy(Seconds time);
 
     /// Adds aircraft that have just been made to the idle ones.
     static void deliver(int sid, int count);
@@ -41,6 +47,9 @@ public:
 
 private:
     void update(const AircraftProduceQueueItem& item) override;
+
+    /// The orders whose aircraft the idle counts already hold.
+    std::set<std::int64_t> told_;
 };
 
 }  // namespace morvask
