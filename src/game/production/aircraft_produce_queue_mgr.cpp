@@ -75,9 +75,9 @@ void AircraftProduceQueueMgr::removeItem(std::int64_t queueId) {
     dispatchEvent(EVT_TYPE_AIRCRAFTFACTORY_PRODUCE_REFRESH);
 }
 
-void AircraftProduceQueueMgr::toldEndedBy(Seconds time) {
+void AircraftProduceQueueMgr::toldEndedBy(Seconds time, std::optional<int> sid) {
     for (const auto& [id, item] : items()) {
-        if (item.endTimeSec <= time) told_.insert(id);
+        if (item.endTimeSec <= time && sid.value_or(item.unitType) == item.unitType) told_.insert(id);
     }
 }
 
