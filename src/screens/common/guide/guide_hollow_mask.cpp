@@ -553,6 +553,8 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const Rect opening = boundsOf(openingAround(*control, pointer_.offsetPts));
         marks.push_back({opening, kOnButtonWeight, kOnButtonWeight});
         if (opening != *control) marks.push_back({*control, kBlankWeight, kBlankWeight, false});
+        // Nor does the skip button lie on any part of a key it points at, which would read as one control with it.
+        if (isKey(*control_)) marks.push_back({control_->getWorldBox(), 0, kOnButtonWeight, false});
     }
     // The control's own name and level badge, as a building's over its picture, beyond the opening.
     {
@@ -569,7 +571,12 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         if (popUp && !isWithin(node, popUp)) {
             texts.push_back(node);
         } else {
-            marks.push_back({faceOf(*node), kOnButtonWeight, kOnButtonWeight, true, 0, true});
+            const Rect face = faceOf(*node);
+            marks.push_back({face, kOnButtonWeight, kOnButtonWeight, true, 0, true});
+            // The bubble may lie on the reflection a stock key stands on; the skip button, a key itself, may not:
+            // there the two read as one control.
+            if (const Rect whole = node->getWorldBox(); whole != face)
+                marks.push_back({whole, 0, kOnButtonWeight, false});
         }
     }
     for (const Node* node : texts) {
