@@ -735,6 +735,8 @@ Report measureTheGame(const Selection& only) {
         closeAll(rig);
     }
     measureFullWindows(rig, report, only);
+    // After the full windows' scenes: the last of these take the player's alliance and free guns away.
+    timeOpenings(popUpsInWindows());
     // Read while each client still runs, after it has opened everything; the higher counts.
     report.memoryMegabytes = residentMegabytes() - emptyWindow;
     rig.stop();

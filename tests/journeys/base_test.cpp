@@ -10,9 +10,11 @@
 #include "journeys/home_journey.h"
 #include "protocol/arena/arena_messages.h"
 #include "protocol/buildings/building_messages.h"
+#include "screens/base/building/abstract_building.h"
 #include "screens/base/building/building_name_box.h"
 #include "screens/base/secretary_bubble.h"
 #include "screens/common/home_page_link.h"
+#include "screens/home/bar/home_page_bottom_bar.h"
 #include "services/language.h"
 #include "support/city_test.h"
 #include "ui/buttons/button.h"
@@ -115,35 +117,86 @@ bool liesIn(const Node& node, std::string_view name) {
     return false;
 }
 
-class BaseAtRest : public BaseJourney, public testing::WithParamInterface<bool> {};
+bool apart(const Rect& a, const Rect& b) {
+    return a.right() <= b.x || b.right() <= a.x || a.top() <= b.y || b.top() <= a.y;
+}
 
-TEST_P(BaseAtRest, NoBuildingsNameLiesUnderTheSideBars) {
-    play(GetParam() ? kTallScreen : kShortScreen);
-    given([](devserver::Player& player) {
-        for (const BasePlace& place : basePlaces()) {
-            if (place.sid != BuildingKind::None) CityTest::build(player, place.location, place.sid, 15);
+/// The built-up base where it comes to rest, on either screen.
+class BaseAtRest : public BaseJourney, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        play(GetParam() ? kTallScreen : kShortScreen);
+        given([](devserver::Player& player) {
+            for (const BasePlace& place : basePlaces()) {
+                if (place.sid != BuildingKind::None) CityTest::build(player, place.location, place.sid, 15);
+            }
+        });
+        runFor(2);
+    }
+
+    /// The icons of the side bars and those that hang below the top bar.
+    std::vector<Handle<Button>> barIcons() const {
+        std::vector<Handle<Button>> icons;
+        for (const auto& button : all<Button>()) {
+            if (isReachable(button) &&
+                (liesIn(*button, "leftBar") || liesIn(*button, "rightBar") || liesIn(*button, "panelActivity")))
+                icons.push_back(button);
         }
-    });
-    runFor(2);
-    std::vector<Handle<Button>> icons;
-    for (const auto& button : all<Button>())
-        if (isReachable(button) && (liesIn(*button, "leftBar") || liesIn(*button, "rightBar"))) icons.push_back(button);
+        return icons;
+    }
+
+    /// The band of the screen between the bottom bar and the top bar, where the base shows.
+    Rect band() const { return find("panelMiddle")->getWorldBox(); }
+};
+
+TEST_P(BaseAtRest, NoBuildingsNameLiesUnderTheBarsOrTheSecretarysHint) {
+    const std::vector<Handle<Button>> icons = barIcons();
     ASSERT_FALSE(icons.empty());
+    std::vector<Handle<Node>> hint;
+    for (const auto& secretary : all<SecretaryBubble>())
+        for (const auto& part : secretary->getChildren())
+            if (part->isVisible()) hint.push_back(part);
+    ASSERT_FALSE(hint.empty()) << "the secretary points to the day's free draw";
+    const Size shown = visibleSize();
+    ASSERT_EQ(all<HomePageBottomBar>().size(), 1U);
+    const double barTop = all<HomePageBottomBar>().front()->getWorldBox().top();
     int names = 0;
     for (const auto& label : all<XMLLabel>()) {
         if (!liesIn(*label, "paneMiddleContainer") || !label->getParent() ||
             !dynamic_cast<const BuildingNameBox*>(label->getParent()->getParent()))
             continue;
-        ++names;
         const Rect text = label->getWorldBox();
-        for (const auto& icon : icons) {
-            const Rect box = icon->getWorldBox();
-            const bool apart =
-                text.right() <= box.x || box.right() <= text.x || text.top() <= box.y || box.top() <= text.y;
-            EXPECT_TRUE(apart) << "\"" << label->shownText() << "\" lies under " << icon->getName();
-        }
+        if (apart(text, band())) continue;
+        ++names;
+        const std::string name = label->shownText();
+        EXPECT_TRUE(text.x >= 0 && text.right() <= shown.width) << "\"" << name << "\" is cut at the screen's edge";
+        EXPECT_LE(text.top(), band().top()) << "\"" << name << "\" runs under the top bar";
+        EXPECT_TRUE(text.top() <= barTop || text.y >= barTop) << "\"" << name << "\" is cut at the bottom bar's edge";
+        for (const auto& icon : icons)
+            EXPECT_TRUE(apart(text, icon->getWorldBox())) << "\"" << name << "\" lies under " << icon->getName();
+        for (const auto& part : hint)
+            EXPECT_TRUE(apart(text, part->getWorldBox())) << "\"" << name << "\" lies under " << part->getName();
     }
     EXPECT_GT(names, 5);
+    picture(GetParam() ? "tall_at_rest" : "short_at_rest");
+}
+
+TEST_P(BaseAtRest, EveryBuildingInSightStandsWholeClearOfTheBars) {
+    const std::vector<Handle<Button>> icons = barIcons();
+    const Size shown = visibleSize();
+    int inSight = 0;
+    for (const auto& building : all<AbstractBuilding>()) {
+        const Rect shape = building->shapeBox();
+        const std::string& name = building->getImage()->getName();
+        if (shape.width <= 0 || apart(shape, Rect{{}, shown}) || apart(shape, band())) continue;
+        ++inSight;
+        EXPECT_TRUE(shape.x >= 0 && shape.right() <= shown.width)
+            << name << " from " << shape.x << " to " << shape.right() << " on a screen " << shown.width << " wide";
+        EXPECT_LE(shape.top(), band().top()) << name << " runs under the top bar";
+        for (const auto& icon : icons)
+            EXPECT_TRUE(apart(shape, icon->getWorldBox())) << name << " lies under " << icon->getName();
+    }
+    EXPECT_GE(inSight, 6) << "the command centre and the buildings around it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, BaseAtRest, testing::Bool(),

@@ -131,6 +131,7 @@ TEST_P(EveryWindowChurn, OpeningAndClosingEveryWindowLeavesNothingBehind) {
     runFor(kArrivalSeconds);
     auto all = everyWindowAndTab();
     all.insert(all.end(), popUpsOfTaps().begin(), popUpsOfTaps().end());
+    all.insert(all.end(), popUpsInWindows().begin(), popUpsInWindows().end());
     all.push_back({"battle", [this](ClientRig&) { fight(); }});
     std::vector<WindowOpening> share;
     for (std::size_t index = GetParam(); index < all.size(); index += kShares) share.push_back(all[index]);

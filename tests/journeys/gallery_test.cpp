@@ -122,6 +122,10 @@ TEST_P(Gallery, EveryWindowReadsWell) {
     showAll(windows);
 }
 
+TEST_P(Gallery, EveryPopUpInAWindowReadsWell) {
+    showAll(popUpsInWindows());
+}
+
 TEST_P(Gallery, TheStoresWindowsReadWell) {
     settings.platform = TargetPlatform::Ios;
     showAll(sellingWindows());
@@ -174,6 +178,28 @@ TEST_P(Gallery, TheScreensAroundTheWindowsReadWell) {
     playUntilOver(*this, *this, [&] { return !all<FightResultPanel>().empty() || all<FightWindow>().empty(); });
     runFor(1.5);
     inspect("battle result");
+}
+
+/// The login views of the phone stores' builds, which sign in through the store, and the share offer that the overseas
+/// build's home page makes.
+TEST_P(Gallery, ThePhoneStoresLoginViewsReadWell) {
+    settings.platform = TargetPlatform::Android;
+    for (const auto& [store, name] : {std::pair{SDKType::PLATFORM_TAVRIX, "tavrix"},
+                                      {SDKType::PLATFORM_UC, "uc"},
+                                      {SDKType::PLATFORM_VIVO, "vivo"}}) {
+        SCOPED_TRACE(name);
+        settings.store = store;
+        start(GetParam().tall ? kTallScreen : kShortScreen);
+        waitForLoginView();
+        runFor(1);
+        inspect(fmt::format("login {}", name));
+        if (store == SDKType::PLATFORM_TAVRIX) {
+            enterGame();
+            runFor(2);
+            tapAndInspect("share", "share");
+        }
+        stop();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLooks, Gallery,

@@ -8,6 +8,7 @@
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "journeys/guide_pointer_rest.h"
+#include "journeys/guide_tip_checks.h"
 #include "journeys/home_journey.h"
 #include "protocol/buildings/building_messages.h"
 #include "protocol/guide/guide_messages.h"
@@ -133,15 +134,21 @@ protected:
         expectSkipOffTexts(picture);
         expectBubbleOffItsRow(picture);
         expectBubbleOffTitles(picture);
-        if (std::ranges::find(kClearTips, picture) != kClearTips.end()) expectBubbleOffTexts(picture);
+        tip::expectTipInFromTheSides(picture);
+        if (std::ranges::find(kClearTips, picture) != kClearTips.end()) {
+            expectBubbleOffTexts(picture);
+            tip::expectBubbleOffPictures(*this, picture);
+        }
+        if (picture.starts_with("plant_build")) tip::expectSkipOffPictures(*this, picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
         expectArrowOffOtherButtons(picture);
     }
 
-    /// The windows of these steps leave room for a tip that lies on no text at all: the order's costs, count and time
-    /// beside the produce button, the building's name, time and description beside the close.
-    static constexpr std::array<std::string_view, 2> kClearTips{"hangar_produce", "centre_close"};
+    /// The windows of these steps leave room for a tip that lies on no text nor picture at all: the aircraft, the
+    /// order's costs, count and time beside the produce button, the building's name, time and description beside the
+    /// close, the commander's levels and bars beside the level-up.
+    static constexpr std::array<std::string_view, 3> kClearTips{"hangar_produce", "centre_close", "command"};
 
     /// The tip's bubble lies on no text of the window or pop-up that holds the control it points at: whatever the
     /// window says stays in sight.
@@ -741,6 +748,9 @@ class CentreTipOnEachScreen : public BaseStepsJourney, public testing::WithParam
 protected:
     /// The tip, bubble and skip button, stands at least this far off every key and every label of the home page's bars.
     static constexpr double kMargin = 5;
+    /// Where the step brings the base, it leaves room for the tip beside its arrow or beyond its end; a base left far
+    /// off that may crowd every place near the arrow.
+    static constexpr double kNearItsArrow = 60;
 
     void expectClearOfTheBars(std::string_view what) const {
         const auto mask = BGMgr::get().getHollowMask();
@@ -790,6 +800,8 @@ TEST_P(CentreTipOnEachScreen, TheTipKeepsClearOfTheBarsKeysAndLabelsWhereverTheB
         pointer(TGR_HOMEPAGE_COMMAND_CENTER);
         screenshot(fmt::format("guide/steps/centre_moved/{}_{:.0f}_{:.0f}", screen, shift.x, shift.y));
         expectClearOfTheBars(what);
+        if (shift == Vec2{}) tip::expectTipByItsArrow(what, kNearItsArrow);
+        tip::expectTipInFromTheSides(what);
         expectTipOffButtons(what);
         expectSkipOffTexts(what);
         expectPointerOffNames(what);

@@ -3,6 +3,7 @@
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_texts.h"
+#include "journeys/guide_tip_checks.h"
 #include "journeys/home_journey.h"
 #include "net/request_layer.h"
 #include "protocol/guide/guide_messages.h"
@@ -291,7 +292,13 @@ protected:
     void picture(const std::string& stage) {
         runFor(0.6);
         screenshot(where_ + "_" + stage);
-        expectReadsWell(where_ + " " + stage);
+        const std::string what = where_ + " " + stage;
+        expectReadsWell(what);
+        tip::expectTipInFromTheSides(what);
+        // The task list leaves room for the close's tip beside its rows' names and headers; the march's row leaves
+        // room for the close's skip beside its speed-up's price.
+        if (stage == "11_close") tip::expectBubbleOffTheWindowsTexts(*this, what, kApartFromTexts);
+        if (stage == "13_close") tip::expectSkipOffPictures(*this, what);
     }
     void pictureTip(const char* key, const std::string& stage) {
         runUntil(fmt::format("the tip {}", key), [&] { return shows(Language::get(key)); });
@@ -305,6 +312,9 @@ protected:
         picture(stage);
         follow(control, stage);
     }
+
+    /// Flush against a text, a tip reads as lying on its last letter.
+    static constexpr double kApartFromTexts = 4;
 
     std::string where_;
 };

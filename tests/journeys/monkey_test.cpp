@@ -549,8 +549,13 @@ private:
             relogin();
             waitForQuiet(*this);
         }
-        // What the windows fetched before a cut reply, the windows fetch again when they next open.
-        if (std::exchange(isFetchOwed_, false)) fetchAsTheWindowsDo(*this, Mirror::takeFetched());
+        // What the windows fetched before a cut reply, the windows fetch again when they next open; from a fresh login,
+        // since the connection may be about to end (a heartbeat dropped) and take the request with it.
+        if (std::exchange(isFetchOwed_, false)) {
+            logInfo("<Monkey>: fetches again what the windows fetched before replies were lost");
+            relogin();
+            fetchAsTheWindowsDo(*this, Mirror::takeFetched());
+        }
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });

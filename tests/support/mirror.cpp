@@ -208,11 +208,11 @@ void noteActivities(Mirror& mirror) {
     mirror.note("announcement checksum", UserInfo::get().announceCrc);
 }
 
-/// A summary of the alliance counts the player among its members once it has been fetched; a login brings neither.
-/// (The leader's name also comes with the details of the alliance, which the list shows.)
+/// A summary of the alliance names its member limit once it has been fetched; a login brings none. (The leader's name
+/// also comes with the details that the list shows, and the member count with the member list.)
 bool holdsAllianceSummary() {
     const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && mine.memberCount > 0;
+    return mine.id != AllianceId{} && mine.memberLimit > 0;
 }
 
 /// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply

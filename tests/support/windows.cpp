@@ -7,34 +7,44 @@
 
 #include "base/markup_escape.h"
 #include "devserver/activities/schedule.h"
+#include "devserver/alliance/alliance.h"
 #include "devserver/arena/arena_state.h"
 #include "devserver/player/player.h"
 #include "devserver/world/expedition.h"
 #include "devserver/world/world_map.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/alliance/alliance_manager.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_requests.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/formation/formation_requests.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
 #include "game/rank/rank_manager.h"
+#include "game/states/daily_states.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/scout_report.h"
 #include "protocol/chat/chat_messages.h"
+#include "rules/accessory/accessory_tables.h"
 #include "rules/battle/battle_simulation.h"
 #include "screens/accessory/accessory_system_window.h"
+#include "screens/accessory/draw/accessory_draw_card_window.h"
 #include "screens/accessory/levelup/accessory_refrom_and_level_up_window.h"
 #include "screens/accessory/warehouse/warhouse_view.h"
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/activities/sign/sign_window.h"
 #include "screens/alliance/alliance_texts.h"
+#include "screens/alliance/alliance_ui.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/alliance/member/alliance_member_view.h"
+#include "screens/arena/rank/arena_rank_view.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
+#include "screens/campaign/chapter_buff_item.h"
+#include "screens/common/popups/player_lvl_up_pop_window.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
@@ -67,6 +77,7 @@
 #include "support/world_test.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
+#include "ui/popups/mui_pop.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -701,8 +712,249 @@ const WindowOpening& theFirstBattle() {
     return battle;
 }
 
+namespace {
+
+/// A free accessory of the first slot type, which every class holds already: its install asks for the class. Of the
+/// best quality, which the grid shows first, it has a cell even when the grid is full.
+constexpr int kFreeAccessory = 27;
+/// Class 4's gun slot, which the built-up player leaves empty.
+constexpr int kGunSlot = 2;
+
+/// The warehouse's grid scrolled to a free accessory and the accessory tapped.
+void tapAccessory(ClientRig& rig, int id) {
+    const std::string cell = fmt::format("accessory{}", id);
+    // Out of sight in a full grid, where only a search of the grid finds it.
+    const auto grid = rig.find<ScrollView>("grid");
+    grid->reveal(*grid->child(cell));
+    rig.runFor(kSettleSeconds / 2);
+    rig.tap(cell);
+}
+
+/// The details of a free accessory, opened from the warehouse.
+void freeAccessoryDetails(ClientRig& rig) {
+    warehouseOpen(rig);
+    tapAccessory(rig, kFreeAccessory);
+    rig.runFor(kSettleSeconds);
+}
+
+/// The accessory window with no free gun left for class 4's empty gun slot, once, and the gun blueprints kept or
+/// spent: the slot's tap then offers to make one, or names the ways to get one.
+void withoutFreeGuns(ClientRig& rig, bool keepsBlueprints) {
+    bool changed = false;
+    rig.change([&](devserver::Player& player) {
+        auto& system = player.city().accessories;
+        const auto isInstalled = [&](int id) {
+            return std::ranges::any_of(system.slots, [&](const auto& slots) { return std::ranges::count(slots, id); });
+        };
+        changed |= std::erase_if(system.accessories, [&](const protocol::AccessoryRecord& record) {
+                       return Accessory_temp.at(record.sid).type == kGunSlot && !isInstalled(record.id);
+                   }) > 0;
+        if (keepsBlueprints) return;
+        for (const AccessoryRow& row : Accessory_temp.rows()) {
+            const auto blueprint = static_cast<PropSid>(row.bluePrintSid);
+            if (row.type != kGunSlot || player.propCount(blueprint) == 0) continue;
+            player.spendProps(blueprint, player.propCount(blueprint));
+            changed = true;
+        }
+    });
+    if (changed) rig.relogin();
+    accessoriesOpen(rig);
+    // Class 4's page.
+    for (int page = 1; page < 4; ++page) {
+        rig.tap("arrowRight");
+        rig.runFor(kSettleSeconds / 4);
+    }
+}
+
+/// The blueprints of the warehouse, at rest.
+void blueprintsOpen(ClientRig& rig) {
+    warehouseOpen(rig);
+    warehouseOn(rig, WarhouseView::kBlueprintsTab);
+    rig.runFor(kSettleSeconds);
+}
+
+/// The hangar's production with the order form of the lightest aircraft opened out.
+void orderForm(ClientRig& rig) {
+    open(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab});
+    rig.runFor(kSettleSeconds);
+    rig.tap("aircraft1");
+    rig.runFor(kSettleSeconds);
+}
+
+/// The squad for the first battle, with the strongest squad saved as the first formation once, as a player saves one.
+void squadWithAFormation(ClientRig& rig) {
+    constexpr int kFirstFormation = 0;
+    if (!FormationManager::get().formationBox.getFormation(kFirstFormation).aircrafts)
+        rig.run(SetFormationCommand{{kFirstFormation, PlayerInstance::get().getMaxFightTeam()}});
+    open(routes::ArmyForBattle{.battleSid = 1});
+    rig.runFor(kSettleSeconds);
+}
+
+/// An item in the bag, given once, so that its row offers to use it.
+void bagWith(ClientRig& rig, PropSid sid) {
+    if (PropsInfoMgr::get().getPlayerPropByID(sid) == 0) {
+        rig.change([sid](devserver::Player& player) { player.addProps(sid, 1); });
+        rig.relogin();
+    }
+    open(routes::Bag{});
+    rig.runFor(kSettleSeconds);
+    const auto list = rig.find<ScrollView>("propList");
+    list->reveal(*list->child(fmt::format("prop{}", static_cast<int>(sid))));
+    rig.runFor(kSettleSeconds / 2);
+}
+
+/// The profile once the day's energy purchases have reached what the VIP level allows.
+void energyBoughtUpToTheLimit(ClientRig& rig) {
+    if (DailyStates::get().getPointCount() < VipManager::getVipPoint()) {
+        rig.change([](devserver::Player& player) {
+            player.daily().set(protocol::DailyKey::PVE_POINT_BUY_COUNT, player.vip().pointCount);
+        });
+        rig.relogin();
+    }
+    profileOpen(rig);
+}
+
+/// Every building queue busy, once, but the research centre's; its upgrade page then asks for a queue.
+void everyQueueBusy(ClientRig& rig) {
+    if (std::ssize(BuildingsInfoMgr::get().getBuildQueue()) < PlayerInstance::get().getBuildQueueAllCount()) {
+        rig.change([](devserver::Player& player) {
+            auto& queue = player.city().buildingsInfo.buildQueue;
+            const auto queues = static_cast<std::size_t>(player.vip().buildQueueCount +
+                                                         player.states().get(protocol::StateKey::ExtraBuildQueues));
+            for (const auto& [location, building] : player.buildings()) {
+                if (queue.size() >= queues) break;
+                if (location == at::study || queue.contains(building.id)) continue;
+                queue[building.id] = {player.nextQueueId(), player.endTimeAfter(3 * 3600.0), building.id};
+            }
+        });
+        rig.relogin();
+    }
+    open(routes::Building{.location = at::study});
+    rig.runFor(kSettleSeconds);
+}
+
+/// The player made a plain member of the alliance, once, its deputy made the leader: the leave then asks for the word.
+void aPlainMember(ClientRig& rig) {
+    if (alliance::mine().hasPost(AlliancePost::LEADER)) {
+        rig.onServer([](devserver::Context context) {
+            const devserver::Alliance alliance = devserver::Alliance::of(context);
+            for (const devserver::Id member : alliance.state().members) {
+                if (member == context.playerId()) continue;
+                alliance.setPost(member, AlliancePost::LEADER);
+                break;
+            }
+            alliance.setPost(context.playerId(), AlliancePost::MEMBER);
+        });
+        rig.relogin();
+    }
+    allianceOn(rig, AllianceWindow::kOtherTab);
+}
+
+/// More players on the arena's ladder than its ranking's first page holds, once, which then ends in a row that loads
+/// more; the login empties the ranking that the client holds.
+void crowdTheLadder(ClientRig& rig) {
+    bool crowded = false;
+    rig.onServer([&](devserver::Context world) {
+        auto& ladder = devserver::ArenaLadder::of(world);
+        // The first page asks for one place more than the span.
+        while (ladder.size() <= ArenaRankView::kPageSpan + 1) {
+            const devserver::Id other = world.createPlayer().playerId();
+            if (ladder.rankOf(other) == 0) ladder.order.push_back(other);
+            crowded = true;
+        }
+    });
+    if (crowded) rig.relogin();
+}
+
+/// The chat once the player's alliance is gone, once.
+void chatWithoutAnAlliance(ClientRig& rig) {
+    if (AllianceManager::get().hasAlliance()) {
+        rig.onServer([](devserver::Context context) { devserver::Alliance::of(context).dismiss(); });
+        rig.relogin();
+    }
+    open(routes::Chat{});
+    rig.runFor(kSettleSeconds);
+}
+
+}  // namespace
+
+const std::vector<WindowOpening>& popUpsInWindows() {
+    const auto after = [](auto route) {
+        return [route](ClientRig& rig) {
+            open(route);
+            rig.runFor(kSettleSeconds);
+        };
+    };
+    static const std::vector<WindowOpening> popUps{
+        {"installed accessory", [](ClientRig& rig) { rig.tap("slot1_1"); }, accessoriesOpen},
+        {"free accessory", [](ClientRig& rig) { tapAccessory(rig, kFreeAccessory); }, warehouseOpen},
+        {"accessory class choice", [](ClientRig& rig) { rig.tap("installOrUnload"); }, freeAccessoryDetails},
+        {"accessory decompose", [](ClientRig& rig) { rig.tap("decompose"); }, freeAccessoryDetails},
+        {"batch decompose", [](ClientRig& rig) { rig.tap("batchDecompose"); }, warehouseOpen},
+        {"blueprint decompose", [](ClientRig& rig) { rig.tap(rig.find("blueprint1023")->child("decompose")); },
+         blueprintsOpen},
+        // No screen offers the best kind's two draws side by side.
+        {"draw offer", [](ClientRig&) { MUIPop::panel("", make<AccessoryDrawCardPopWindow>()); },
+         after(routes::AccessoryDraw{})},
+        {"city looks", [](ClientRig& rig) { rig.tap("changeLook"); },
+         after(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab})},
+        {"order form", [](ClientRig& rig) { rig.tap("aircraft1"); },
+         after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})},
+        {"produce at once", [](ClientRig& rig) { rig.tap("produceAtOnce"); }, orderForm},
+        {"aircraft information", [](ClientRig& rig) { rig.tap("statistics"); }, orderForm},
+        {"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, squadWithAFormation},
+        {"chapter buff", [](ClientRig& rig) { rig.tap(rig.all<ChapterBuffItem>().at(0)); }, after(routes::Campaign{})},
+        {"item information", [](ClientRig& rig) { rig.tap(rig.findAll("awardIcon").at(0)); },
+         [](ClientRig& rig) {
+             const WindowOpening& reward = windowNamed("task reward");
+             reward.prepare(rig);
+             reward.open(rig);
+             rig.runFor(kSettleSeconds);
+         }},
+        {"relocation coordinates", [](ClientRig& rig) { rig.tap(rig.find("prop202")->child("use")); },
+         [](ClientRig& rig) { bagWith(rig, propSid::kRelocation); }},
+        {"contribution list", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kContributionTab)); },
+         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
+        {"alliance relation", [](ClientRig& rig) { rig.tap("cardRelation"); },
+         [](ClientRig& rig) {
+             open(cardOfTheFirstOnTheLadder(rig));
+             rig.runFor(kSettleSeconds);
+         }},
+        {"arena ranking's end",
+         [](ClientRig& rig) {
+             // The row comes once the first page's places have all come in.
+             const auto places = rig.find<ScrollView>("places");
+             rig.runUntil("the row that loads more", [&] { return places->findChild("loadMore") != nullptr; });
+             places->reveal(*places->findChild("loadMore"));
+         },
+         [](ClientRig& rig) {
+             crowdTheLadder(rig);
+             arenaOn(rig, routes::Arena::kRankingTab);
+             rig.runFor(kSettleSeconds);
+         }},
+        {"medals", [](ClientRig& rig) { rig.tap("rewardMedal"); }},
+        // Shown once a battle or an award has raised the level.
+        {"level-up",
+         [](ClientRig&) {
+             PlayerInstance::get().setPlayerLvlDiff(true);
+             PlayerLvlUpPopWindow::showIfDue();
+         }},
+        {"energy purchases used up", [](ClientRig& rig) { rig.tap("energyAdd"); }, energyBoughtUpToTheLimit},
+        {"building queues busy", [](ClientRig& rig) { rig.tap("upgrade"); }, everyQueueBusy},
+        // Last, as they change the player for good.
+        {"accessory make and install", [](ClientRig& rig) { rig.tap("slot4_2"); },
+         [](ClientRig& rig) { withoutFreeGuns(rig, true); }},
+        {"accessory ways to get", [](ClientRig& rig) { rig.tap("slot4_2"); },
+         [](ClientRig& rig) { withoutFreeGuns(rig, false); }},
+        {"leave's word", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kLeaveTab)); }, aPlainMember},
+        {"alliance chat without an alliance",
+         [](ClientRig& rig) { rig.tap(Language::get(texts::social::kAllianceTab)); }, chatWithoutAnAlliance},
+    };
+    return popUps;
+}
+
 const WindowOpening& windowNamed(std::string_view name) {
-    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows(), &popUpsOfTaps()})
+    for (const auto* list : {&everyWindow(), &otherTabs(), &sellingWindows(), &popUpsOfTaps(), &popUpsInWindows()})
         for (const WindowOpening& window : *list)
             if (window.name == name) return window;
     throw std::out_of_range{fmt::format("no window is named {}", name)};
@@ -737,9 +989,14 @@ void crowdTheBoards(ServerRig& rig) {
 }
 
 void closeAll(ClientRig& rig) {
-    WindowManager::popAll();
-    for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
-    rig.runFor(kSettleSeconds);
+    const auto closeShown = [&] {
+        WindowManager::popAll();
+        for (const auto& alter : rig.all<AbstractAlter>()) alter->hide();
+        rig.runFor(kSettleSeconds);
+    };
+    closeShown();
+    // A pop-up whose close leads on opens a window as it closes (the VIP limit's opens the VIP window): that goes too.
+    if (WindowManager::getLength() > 0 || !rig.all<AbstractAlter>().empty()) closeShown();
 }
 
 void openAndClose(ClientRig& rig, const WindowOpening& window) {

@@ -39,8 +39,8 @@ const std::vector<WindowOpening>& otherTabs();
 /// `everyWindow` and then `otherTabs`.
 std::vector<WindowOpening> everyWindowAndTab();
 
-/// The window of `everyWindow`, `otherTabs`, `sellingWindows` or `popUpsOfTaps` of that name; throws when there is
-/// none.
+/// The window of `everyWindow`, `otherTabs`, `sellingWindows`, `popUpsOfTaps` or `popUpsInWindows` of that name;
+/// throws when there is none.
 const WindowOpening& windowNamed(std::string_view name);
 
 /// The store's windows, which open only in a build that takes payments: play them on the App Store build.
@@ -55,6 +55,12 @@ const std::vector<WindowOpening>& popUpsOfTaps();
 /// it is shown once the loading clouds have gone. The churn and the benchmark open it; the gallery and the monkey's
 /// games jump to it in none of their lists.
 const WindowOpening& theFirstBattle();
+
+/// The pop-ups and pages that a tap inside a window opens, each after the window that holds what it is tapped on, as
+/// `popUpsOfTaps` are: the gallery, the churn and the benchmark open these too. The last few change the player for
+/// good (a slot left without an accessory, the alliance led by another and then gone), so they come after every other
+/// entry that they would change.
+const std::vector<WindowOpening>& popUpsInWindows();
 
 /// Another player's squad on its way to the player's city, an hour off, unless one is already, and its toast gone: the
 /// warnings' pop-up opens only while an attack is on its way.

@@ -23,6 +23,8 @@ public:
 
     /// With insets the picture's borders keep their thickness.
     void setCapInsets(std::optional<CapInsets> insets) { insets_ = insets; }
+    /// Whether it is drawn as a frame stretched over its box, rather than as a picture.
+    bool isFrame() const { return insets_.has_value(); }
 
 protected:
     void onResize() override;

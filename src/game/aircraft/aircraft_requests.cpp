@@ -1,8 +1,10 @@
 #include "game/aircraft/aircraft_requests.h"
 
+#include "base/time_utils.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/award/held_award.h"
 #include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
 #include "net/s2c_data_update.h"
 #include "rules/aircraft/aircraft_table.h"
 
@@ -24,15 +26,23 @@ void setIdleNum(int sid, std::int64_t num) {
 
 }  // namespace
 
-void RepairAllArmyCommand::apply(const Reply& reply) {
+RepairAllArmyCommand::RepairAllArmyCommand(protocol::RepairAllArmy sent)
+    : C2SCommand{sent}, madeAt{static_cast<Seconds>(TimeUtils::getSyncSeconds())} {}
+
+void RepairAllArmyCommand::apply(const Reply& reply) const {
     setFunds(reply.gems, reply.money);
     box().refreshAllAircraft(reply.idle);
+    AircraftProduceQueueMgr::get().toldEndedBy(madeAt);
     box().refreshRepair(reply.repair);
 }
 
-void RepairSingleArmyCommand::apply(const Reply& reply) {
+RepairSingleArmyCommand::RepairSingleArmyCommand(protocol::RepairSingleArmy sent)
+    : C2SCommand{sent}, madeAt{static_cast<Seconds>(TimeUtils::getSyncSeconds())} {}
+
+void RepairSingleArmyCommand::apply(const Reply& reply) const {
     setFunds(reply.gems, reply.money);
     setIdleNum(reply.sid, reply.idleNum);
+    AircraftProduceQueueMgr::get().toldEndedBy(madeAt, reply.sid);
     box().setRepairForSid(reply.sid, reply.repairNum);
 }
 

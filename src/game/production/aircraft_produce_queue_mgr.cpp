@@ -31,6 +31,7 @@ void planNotification(const AircraftProduceQueueItem& item) {
 
 void AircraftProduceQueueMgr::init(const protocol::AircraftProduceQueue& queue) {
     replaceItems(queue.list);
+    told_.clear();
     for (const auto& [id, item] : items()) planNotification(item);
     dispatchEvent(EVT_TYPE_RESET);
 }
@@ -47,13 +48,16 @@ bool AircraftProduceQueueMgr::checkPlaneFactoryProduce(int location) const {
 }
 
 void AircraftProduceQueueMgr::addItem(const protocol::ProductionOrder& order) {
+    told_.erase(order.id);
     planNotification(store(order.id, order));
 }
 
 void AircraftProduceQueueMgr::produceComplete(std::int64_t queueId) {
     if (const AircraftProduceQueueItem* item = getItem(queueId); item && isAircraftSid(item->unitType)) {
         const protocol::ProductionOrder order = *item;
-        deliver(order.unitType, order.unitNum);
+        AircraftManager::get().setAddAircraftNumBySid(order.unitType, order.unitNum);
+        // Still raises the aircraft's refresh and counts the fight power again when the server has told them already.
+        PlayerInstance::get().addAircraftNum(order.unitType, told_.contains(queueId) ? 0 : order.unitNum);
         Feedback::get().toast(Language::get(texts::production::kReadyDuty,
                                             AircraftUtils::getRichName(&Aircraft_temp.at(order.unitType)),
                                             order.unitNum));
@@ -67,7 +71,14 @@ void AircraftProduceQueueMgr::removeItem(std::int64_t queueId) {
     if (!getItem(queueId)) return;
     LocalNoti::get().cancel(notificationId(queueId));
     erase(queueId);
+    told_.erase(queueId);
     dispatchEvent(EVT_TYPE_AIRCRAFTFACTORY_PRODUCE_REFRESH);
+}
+
+void AircraftProduceQueueMgr::toldEndedBy(Seconds time, std::optional<int> sid) {
+    for (const auto& [id, item] : items()) {
+        if (item.endTimeSec <= time && sid.value_or(item.unitType) == item.unitType) told_.insert(id);
+    }
 }
 
 void AircraftProduceQueueMgr::deliver(int sid, int count) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "game/city/timed_queue.h"
 #include "protocol/production/aircraft_produce_queue.h"
 
@@ -32,6 +35,10 @@ public:
     /// Adds the order's aircraft and tells the player and the server, if it is still there.
     void produceComplete(std::int64_t queueId);
     void removeItem(std::int64_t queueId);
+    /// The server has told the idle count of every kind, or of one, as it was at that time or later, on this clock's
+    /// scale: the orders of those kinds that had ended by then are in it. They may still be running here, as this clock
+    /// may run behind the server's and looks at the orders once a second; their end adds nothing more.
+    void toldEndedBy(Seconds time, std::optional<int> sid = std::nullopt);
 
     /// Adds aircraft that have just been made to the idle ones.
     static void deliver(int sid, int count);
@@ -41,6 +48,9 @@ public:
 
 private:
     void update(const AircraftProduceQueueItem& item) override;
+
+    /// The orders whose aircraft the idle counts already hold.
+    std::set<std::int64_t> told_;
 };
 
 }  // namespace morvask

@@ -33,6 +33,7 @@ double ArmyTaskQueueItem::secondsUntilFull() const {
 
 void ArmyTaskQueueManager::init(const protocol::MarchList& list) {
     queueInfos_.clear();
+    hurried_.clear();
     for (const auto& [id, march] : list.marches) queueInfos_[id] = received(march);
     startUpdateCheck();
     dispatchEvent(EVT_TYPE_RESET);
@@ -45,6 +46,12 @@ void ArmyTaskQueueManager::startUpdateCheck() {
 const ArmyTaskQueueItem* ArmyTaskQueueManager::find(std::int64_t id) const {
     const auto found = queueInfos_.find(id);
     return found == queueInfos_.end() ? nullptr : &found->second;
+}
+
+std::optional<Seconds> ArmyTaskQueueManager::earliestHome(std::int64_t id) const {
+    const ArmyTaskQueueItem* march = find(id);
+    if (!march || march->status != MarchStatus::Returning || hurried_.contains(id)) return std::nullopt;
+    return march->endTimeSec;
 }
 
 std::optional<ArmyTaskQueueItem> ArmyTaskQueueManager::getData() const {
@@ -107,6 +114,7 @@ void ArmyTaskQueueManager::removeItem(std::int64_t id) {
     const ArmyTaskQueueItem march = *find(id);
     dispatchEvent(EVT_BACK_OVER_TIME.of(id), march);
     queueInfos_.erase(id);
+    hurried_.erase(id);
     if (!judgeIsTask()) stopUpdateCheck();
     dispatchEvent(EVT_BACK_OVER_TIME, march);
     dispatchEvent(EVT_HOMEPAGE_RIGHT_BAR);

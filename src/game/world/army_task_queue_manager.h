@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/event.h"
 #include "base/scheduler.h"
@@ -85,11 +86,18 @@ public:
     /// What a fight has made of a march. One that is not in the list is ignored.
     void applyBattle(const protocol::BattleForcePush& outcome);
 
+    /// A speed-up is on its way: the march may come home before the end that the list holds.
+    void hurry(std::int64_t id) { hurried_.insert(id); }
+    /// The earliest that the server can have brought the march home, on the synchronised clock's scale: the end of its
+    /// way home. None while that is not known: the march is not returning, has left the list, or has been sped up.
+    std::optional<Seconds> earliestHome(std::int64_t id) const;
+
 private:
     void tick();
     void countDown(ArmyTaskQueueItem& held);
 
     std::map<std::int64_t, ArmyTaskQueueItem> queueInfos_;
+    std::set<std::int64_t> hurried_;
     Timer updateId_;
 };
 

@@ -1,11 +1,15 @@
 #include "game/world/world_requests.h"
 
+#include <algorithm>
+
+#include "base/time_utils.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/award/held_award.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/feedback.h"
 #include "game/mail/mail_manager.h"
 #include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
 #include "game/world/world_map_mgr.h"
@@ -30,8 +34,14 @@ void onBattle(const protocol::BattleForcePush& push) {
 
 /// The countdown has usually taken the march off the list already.
 void onHome(const protocol::BackForcePush& push) {
+    // The server finishes the orders that are due before it brings a march home, which it does at the end of the
+    // march's way home or later: the idle counts hold every order that had ended by then, and every one that has
+    // ended by now on this clock, which may run behind the server's.
+    const Seconds now = static_cast<Seconds>(TimeUtils::getSyncSeconds());
+    const Seconds written = std::max(now, ArmyTaskQueueManager::get().earliestHome(push.id).value_or(now));
     ArmyTaskQueueManager::get().removeItem(push.id);
     AircraftManager::get().aircraftBox.refreshAllAircraft(push.idle);
+    AircraftProduceQueueMgr::get().toldEndedBy(written);
     HeldAward::toldEveryAircraft();
     PlayerInstance::get().setResources(push.resources);
 }
@@ -63,6 +73,10 @@ void SendArmyCommand::apply(const Reply& reply) const {
 
 void WithdrawCommand::apply(const Reply& returning) const {
     ArmyTaskQueueManager::get().withDrawAircraft(returning, request.id);
+}
+
+SpeedCollectCommand::SpeedCollectCommand(std::int64_t id) : C2SCommand{{id}} {
+    ArmyTaskQueueManager::get().hurry(id);
 }
 
 void SpeedCollectCommand::apply(const Reply& reply) const {

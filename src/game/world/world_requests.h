@@ -21,8 +21,9 @@ struct WithdrawCommand : AbstractC2SCommand<protocol::Withdraw> {
     void apply(const Reply& returning) const;
 };
 
+/// From its making on, the march may come home before the end that the list holds.
 struct SpeedCollectCommand : AbstractC2SCommand<protocol::SpeedCollect> {
-    explicit SpeedCollectCommand(std::int64_t id) : C2SCommand{{id}} {}
+    explicit SpeedCollectCommand(std::int64_t id);
     void apply(const Reply& reply) const;
 };
 

@@ -57,16 +57,19 @@ struct EntryFlight {
 
 EntryFlight entryFlight() {
     constexpr double kShortHeight = 960;
-    // The flight ends 1.01 / 1.65 of how far its start is moved away. The short screen's starts this far to the
-    // right, so that the base comes to rest 18 to the right: the west warehouse's name stands whole at the left edge,
-    // and the wishing well's still at the right one.
-    constexpr double kShortMovedRight = 30;
-    if (visibleSize().height == kShortHeight) return {{-714.5 + kShortMovedRight, -1847.8}, {1, 8}, {320, 0}};
-    // The tall screen shows more of the base below the command centre, where the lowest row of buildings would come
-    // to rest under the secretary's bubble, and the west warehouse's name at the left edge. The flight starts this
-    // far up and to the right, so that it ends (16, 79) away: the row's names stand whole just above her, and the
-    // alliance's still below the top icons. (The short screen's row lies below her, behind the bar.)
-    constexpr Vec2 kMoved{26, 129};
+    // The flight ends 1.01 / 1.65 of how far its start is moved away. Where it comes to rest every building that the
+    // screen shows stands whole on it, clear of the side bars, with its name clear of the bars and of the
+    // secretary's hint: the mint lies just beyond the left edge and the second hangar beyond the right one. The
+    // short screen's flight starts this far away, so that it ends (3, 88) away, with the row of
+    // warehouses and hangars behind the bottom bar and the hint between it and the names above.
+    constexpr Vec2 kShortMoved{25, -144};
+    if (visibleSize().height == kShortHeight) return {Vec2{-714.5, -1847.8} + kShortMoved, {1, 8}, {320, 0}};
+    // The base's content reaches 160 above its ground picture, where the far shore shows through, so that the tall
+    // screen's flight can end lower than the picture alone would let it: against the content's top, with the row of
+    // warehouses and hangars behind the bottom bar, as on the short screen, and the hint between it and the names
+    // above. Resting higher, the hint lies on the row's names: the tall screen shows too much of the base to keep them
+    // clear of the hint and the alliance tower clear of the top icons at once.
+    constexpr Vec2 kMoved{25, -270};
     return {Vec2{-714, -1866} + kMoved, {1, 7}, {320, 400}};
 }
 

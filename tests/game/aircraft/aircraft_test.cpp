@@ -2,6 +2,8 @@
 #include "game/aircraft/aircraft_requests.h"
 #include "game/formation/formation_requests.h"
 #include "game/player/user_info.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/production/production_requests.h"
 #include "support/city_test.h"
 
 namespace morvask::test {
@@ -51,6 +53,28 @@ TEST_F(Aircraft, RepairingAllLeavesWhatCannotBePaidFor) {
     EXPECT_EQ(box().getNum(2), 50);
     EXPECT_FALSE(AircraftManager::get().judgeAirIsRepair());
     expectMirrorMatchesLogin(*this);
+}
+
+/// A repair's reply tells the idle counts as the server has them as it comes: an order that had ended by then is in
+/// them, also while its end has not yet come round on the client, which looks at its orders once a second.
+TEST_F(Aircraft, ARepairAnsweredAfterAnOrderHasEndedCountsTheOrderOnce) {
+    for (const bool isSingle : {false, true}) {
+        SCOPED_TRACE(isSingle ? "one kind" : "all kinds");
+        given([](const devserver::Player& player) { player.city().aircraftBox.repair.numBySid = {{1, 3}}; });
+        const std::int64_t idle = box().getNum(1);
+        run(RecruitCommand{1, BuildingId{2}, 21});
+        clock.advance(25);
+        if (isSingle) {
+            ASSERT_EQ(run(RepairSingleArmyCommand{{1, true}}).state, ReturnCode::SUCCESS);
+        } else {
+            ASSERT_EQ(run(RepairAllArmyCommand{{false}}).state, ReturnCode::SUCCESS);
+        }
+        EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::SizeIs(1))
+            << "the client's end is to come";
+        runFor(2);
+        EXPECT_EQ(box().getNum(1), idle + 21 + 3);
+        expectMirrorMatchesLogin(*this);
+    }
 }
 
 TEST_F(Aircraft, PushesReplaceTheCounts) {

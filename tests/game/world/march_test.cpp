@@ -9,9 +9,12 @@
 #include "game/mail/mail_requests.h"
 #include "game/mail/report_names.h"
 #include "game/player/player_instance.h"
+#include "game/production/aircraft_produce_queue_mgr.h"
+#include "game/production/production_requests.h"
 #include "game/tasks/task_requests.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/warn_queue_manager.h"
+#include "protocol/login/login.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
 #include "rules/prices.h"
@@ -92,6 +95,45 @@ TEST_F(MarchTest, ASquadTakesAPointCollectsAndBringsItsLoadHome) {
     EXPECT_NEAR(total() - held, squadLoad(stationed.armyExpeditionAircrafts), 5);
     EXPECT_EQ(aircraft().getNum(1) + aircraft().getRepairNum(), 20);
     expectMirrorMatchesLogin(*this);
+}
+
+/// The server finishes a factory order that is due before it brings a march home. The client's own end of the order
+/// may come after the counts that the march's return brings: a second later after a leap of the clock, or a quarter
+/// of a minute later after a login whose reply took that long, from which its clock runs behind the server's.
+TEST_F(MarchTest, AnOrderThatEndedBeforeAMarchCameHomeIsCountedOnceAndOneThatEndsLaterStillCounts) {
+    const struct {
+        const char* what;
+        double loginTakes;
+        Seconds orderedBeforeHome;
+        bool isHurried;
+        bool leaps;
+    } cases[]{
+        {"behind by 15 s, the order ends 10 s before the march comes home", 15, 30, false, false},
+        {"behind by 15 s, the order ends 10 s after the march comes home", 15, 10, false, false},
+        {"behind by 15 s, the order ends 10 s before the march's end, but a speed-up brings it home at once", 15, 30,
+         true, false},
+        {"a leap past the march's end and the order's after it", 0, 15, false, true},
+    };
+    for (const auto& [what, loginTakes, orderedBeforeHome, isHurried, leaps] : cases) {
+        SCOPED_TRACE(what);
+        server.next<LoginWithTourist>({.delaySeconds = loginTakes});
+        login();
+        const March sent = send(pointOfLevel(1), true);
+        fly(sent);
+        const Seconds home = queue().find(sent.id)->endTimeSec;
+        passTime(static_cast<double>(home - orderedBeforeHome - clock.now() / 1000));
+        const auto order = run(RecruitCommand{1, BuildingId{2}, 21}).reply;
+        ASSERT_NEAR(order.endTimeSec, home - orderedBeforeHome + 20, 2);
+        if (isHurried) run(SpeedCollectCommand{sent.id});
+
+        if (leaps) {
+            skip(30);
+        } else {
+            runFor(40);
+        }
+        EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
+        expectMirrorMatchesLogin(*this);
+    }
 }
 
 TEST_F(MarchTest, ARaidGoesOnWhileTheServerIsDownAndThePlayerAway) {

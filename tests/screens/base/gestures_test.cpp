@@ -26,7 +26,10 @@ TEST_F(BaseGesturesTest, TheEntryZoomEndsOnTheCommandCentreAndOnlyThenCanTheBase
 
         showBase();
         EXPECT_NEAR(scale(), 1.005, 0.006);
-        EXPECT_LT((view->child("imgCenter")->getWorldBox().centre() - visibleSize().centre()).length(), 120);
+        // The tall screen rests against the top of the base, with the far shore above it: the command centre
+        // stands lower there.
+        const double offMiddle = screen == kTallScreen ? 200 : 120;
+        EXPECT_LT((view->child("imgCenter")->getWorldBox().centre() - visibleSize().centre()).length(), offMiddle);
         const Vec2 rest = position();
         drag(kMiddle, {-100, 80});
         runFor(0.5);

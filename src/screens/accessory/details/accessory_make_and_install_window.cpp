@@ -26,8 +26,8 @@ constexpr Rect kQuestion{20, 96, 420, 90};
 constexpr Vec2 kCancel{120, 40};
 constexpr Vec2 kConfirm{340, 40};
 
-constexpr Size kChooseSize{420, 420};
-constexpr Rect kPrompt{20, 340, 380, 60};
+constexpr Size kChooseSize{420, 450};
+constexpr Rect kPrompt{20, 336, 380, 96};
 constexpr double kFirstRowY = 300;
 constexpr double kRowGap = 62;
 constexpr double kBoxX = 110;

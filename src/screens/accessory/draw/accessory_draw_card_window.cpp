@@ -173,7 +173,8 @@ void AccessoryDrawCardPopWindow::init() {
         const auto [key, isTen] = offers[index];
         const double x = 125 + static_cast<double>(index) * 250;
         popup::addIcon(*this, cardIcon(isTen ? 4 : kTenDrawCard), {x, 200}, 110);
-        const auto button = add<Button>(Language::get(key), ButtonType::Yellow);
+        // Long enough for "Draw 10 Times" on one line.
+        const auto button = add<Button>(Language::get(key), ButtonType::LongYellow);
         button->setName(isTen ? "offerTen" : "offerSingle");
         button->setPosition({x, 70});
         PriceTag::attachTo(*button, V::Top)

@@ -1,5 +1,7 @@
 #include "screens/base/building/abstract_building.h"
 
+#include <algorithm>
+
 #include "base/math_util.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
@@ -57,6 +59,19 @@ std::vector<Vec2> AbstractBuilding::tapPoints() const {
     for (const Vec2 corner : corners) points.push_back((middle + corner) / 2);
     for (Vec2& point : points) point = convertToWorldSpace(point + getContentSize().centre());
     return points;
+}
+
+Rect AbstractBuilding::shapeBox() const {
+    const std::span<const Vec2> corners = look_.touchHitArea;
+    if (corners.empty()) return {};
+    Vec2 low = convertToWorldSpace(corners.front() + getContentSize().centre());
+    Vec2 high = low;
+    for (const Vec2 corner : corners) {
+        const Vec2 point = convertToWorldSpace(corner + getContentSize().centre());
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 int AbstractBuilding::shownLevel() const {

@@ -36,6 +36,8 @@ public:
     bool hits(Vec2 point) const;
     /// Screen points inside the hit area, its middle first, then halfway from there to each corner.
     std::vector<Vec2> tapPoints() const;
+    /// The screen box around the hit area, which follows the outline of the building as drawn.
+    Rect shapeBox() const;
 
 protected:
     static constexpr int kEffectOrder = 1;

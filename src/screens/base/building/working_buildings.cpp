@@ -31,8 +31,10 @@ constexpr BuildingLook kMakeLook{.nameKey = "uy120",
 constexpr Vec2 kMakeLightOffset{-3, 33};
 
 constexpr Vec2 kStudyOutline[] = {{73, 106}, {92, -51}, {-65, -64}, {-54, 124}};
+// The name stands over the right of the roof: over its middle it would run off the screen's left edge where the base
+// comes to rest.
 constexpr BuildingLook kStudyLook{.nameKey = "uy117",
-                                  .namePlace{298, 246},
+                                  .namePlace{200, 190},
                                   .stateIconPosition{144, 150},
                                   .barPlace = Vec2{144, 40},
                                   .touchHitArea = kStudyOutline};

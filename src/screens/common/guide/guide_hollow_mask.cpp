@@ -1,6 +1,7 @@
 #include "screens/common/guide/guide_hollow_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "base/scheduler.h"
 #include "engine/actions/action.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/progress_timer.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/request_layer.h"
 #include "screens/common/guide/guide_hooks.h"
@@ -19,6 +22,7 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
+#include "ui/windows/abstract_full_screen_window.h"
 #include "ui/windows/buttons_in_sight.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
@@ -47,9 +51,10 @@ constexpr int kArrowMotion = 71;
 constexpr double kTipDepth = 80;
 /// How often a pointer on a control that keeps still looks again at what lies around it.
 constexpr int kLookAgainFrames = 30;
-/// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow this far in.
+/// A tip that would lie on a text or a button slides sideways by these steps, and keeps the arrow's shaft this far
+/// in from its ends, past the bubble's cut corners.
 constexpr double kTipStep = 10;
-constexpr double kTipHold = 50;
+constexpr double kTipHold = 26;
 /// What a tip lies on weighs by its area, so much the more as it is worse: a bubble or skip button past the screen's
 /// edge is not seen at all; on a button, a badge
 /// or the control it points at hides what the player may tap; a skip button, red and round, on a text hides it; the
@@ -60,6 +65,13 @@ constexpr double kOffScreenWeight = 1e16;
 constexpr double kOnButtonWeight = 1e15;
 constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
+/// A bubble that covers a few letters of another text, or stands flush against its last one, hides them far worse
+/// than one that only comes near it: it stands farther off rather than on them, as far as across the screen.
+constexpr double kOverTextWeight = 40;
+constexpr double kFlush = 5;
+/// A bubble close beside another button reads as that button's tip: it keeps this far off where it can.
+constexpr double kBesideKey = 30;
+constexpr double kBesideKeyWeight = 2;
 /// The control's box beyond the opening, mostly the blank about its picture, weighs least.
 constexpr double kBlankWeight = 0.1;
 /// How much farther than the arrow's end a tip may stand beyond it.
@@ -67,9 +79,24 @@ constexpr double kFarthest = 40;
 /// Between the arrow and a tip that stands beside it, and the steps by which it looks for room there.
 constexpr double kBesideGap = 6;
 constexpr double kBesideStep = 2;
-/// A tip this wide on one line may break into two, each at most this much of it, so that its words still part in two.
-constexpr double kLeastWrapped = 200;
-constexpr double kWrappedShare = 0.7;
+/// A tip this wide on one line may break into two lines, each at most this much of it, so that its words still part
+/// in two, or into three.
+constexpr double kLeastWrapped = 120;
+constexpr std::array kWrappedShares{0.7, 0.45};
+/// In a window or pop-up, a picture wider or higher than this is a backdrop, a panel; a frame stretched wider or
+/// higher than that is one over a row or a panel, a smaller one a badge. On the base, the outskirts and the world map
+/// everything is a picture, and the tip weighs only their names and badges.
+constexpr double kLargestPicture = 300;
+constexpr double kLargestBadge = 96;
+/// A tip's bubble on a picture hides it as on a plain text; its skip button on one hides less than on a text, whose
+/// words it cuts.
+constexpr double kOnPictureWeight = 1;
+constexpr double kSkipOnPictureWeight = 4;
+/// Where it has room, the bubble keeps this far in from the screen's sides, so that it reads as standing by its arrow
+/// rather than as pushed against the edge.
+constexpr double kEdgeMargin = 12;
+/// How many of the places last found are kept, for the sides and texts a pointer weighs in turn.
+constexpr std::size_t kKeptTipPlaces = 8;
 /// A name a node takes so that tips keep off it as off a button.
 constexpr std::string_view kBadgeName = "levelBadge";
 /// The stock keys stand on a reflection this high, which a tip may cover.
@@ -90,6 +117,13 @@ Rect grown(const Rect& box, double by) {
 bool overlaps(const Rect& a, const Rect& b) {
     return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kTouching &&
            std::min(a.top(), b.top()) - std::max(a.y, b.y) > kTouching;
+}
+
+/// The area that two boxes share.
+double overlapOf(const Rect& a, const Rect& b) {
+    const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+    return width > 0 && high > 0 ? width * high : 0.0;
 }
 
 bool isWithin(const Node* node, const Node* ancestor) {
@@ -121,6 +155,30 @@ void collectShown(const Node& node, const Node& control, std::vector<const Node*
     if ((isKey(node) && !isWithin(&control, &node)) || node.getName() == kBadgeName) buttons.push_back(&node);
     if (const auto* line = dynamic_cast<const Label*>(&node); line && !line->getString().empty()) texts.push_back(line);
     for (const NodePtr& child : node.getChildren()) collectShown(*child, control, buttons, texts);
+}
+
+/// The pictures of the windows and pop-ups below `node`, leaving out `control` and what it holds: icons, a cost's
+/// resource, an aircraft, a bar. A larger picture is a backdrop, which a tip may cover; so is a frame stretched over a
+/// row or a panel, while a small one is a badge, as a price's tag. A key weighs as a key, and of what it holds only
+/// what stands out of it counts, as a cost's badge over its top. What moves or changes by itself, a glow or a sparkle,
+/// is left out: it would move the tip with it.
+void collectPictures(const Node& node, const Node& control, std::vector<Rect>& pictures, bool inWindow = false,
+                     std::optional<Rect> key = std::nullopt) {
+    if (!node.isVisible() || node.getOpacity() == 0 || &node == &control) return;
+    inWindow =
+        inWindow || dynamic_cast<const AbstractFullScreenWindow*>(&node) || dynamic_cast<const AbstractAlter*>(&node);
+    const auto* view = dynamic_cast<const ImageView*>(&node);
+    if (!key && isKey(node)) {
+        key = node.getWorldBox();
+    } else if (inWindow && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressTimer*>(&node) || view) &&
+               !node.hasActions()) {
+        const Rect box = node.getWorldBox();
+        const bool isOut = !key || 2 * overlapOf(box, *key) < box.width * box.height;
+        const double most = view && view->isFrame() ? kLargestBadge : kLargestPicture;
+        if (box.width <= most && box.height <= most && box.width > 0 && box.height > 0 && isOut)
+            pictures.push_back(box);
+    }
+    for (const NodePtr& child : node.getChildren()) collectPictures(*child, control, pictures, inWindow, key);
 }
 
 /// The row of a list that holds the control, with the name, the time and the count beside its button; none outside a
@@ -458,12 +516,22 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     // passing message, which fades before the player has read the tip.
     std::vector<const Node*> buttons;
     std::vector<const Node*> texts;
+    std::vector<Rect> pictures;
     if (const Node* scene = getParent()) {
-        for (const NodePtr& layer : scene->getChildren())
-            if (layer.get() != this && !dynamic_cast<const MUIAlter_singleLine*>(layer.get()))
-                collectShown(*layer, *control_, buttons, texts);
+        // A window covers the whole screen: what lies under it is not seen.
+        const auto& layers = scene->getChildren();
+        auto first = layers.begin();
+        if (const auto window = WindowManager::getCurrentWindow(); window && window->isVisible() && window->isRunning())
+            first = std::ranges::find(layers, &layerOf(*window), &NodePtr::get);
+        if (first == layers.end()) first = layers.begin();
+        for (const NodePtr& layer : std::ranges::subrange(first, layers.end())) {
+            if (layer.get() == this || dynamic_cast<const MUIAlter_singleLine*>(layer.get())) continue;
+            collectShown(*layer, *control_, buttons, texts);
+            collectPictures(*layer, *control_, pictures);
+        }
     } else {
         collectShown(layerOf(*control_), *control_, buttons, texts);
+        collectPictures(layerOf(*control_), *control_, pictures);
     }
     const std::optional<Rect> control = boxOf(control_);
     const Node* row = rowOf(*control_);
@@ -471,44 +539,70 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     const AbstractAlter* popUp = AbstractAlter::around(*control_);
     // What the tip keeps off, with what each weighs under the bubble and under its skip button; measured once, as
     // every place is weighed against them all.
-    struct Mark {
-        Rect box;
-        double underBubble = 0;
-        double underSkip = 0;
-        /// Whether the tip keeps its clearance off it, as off all that is drawn to be read or tapped.
-        bool isDrawn = true;
+    using Mark = TipMark;
+    TipQuery query{text, point, rotation, arrow, visibleSize(), popUp != nullptr};
+    std::vector<Mark>& marks = query.marks;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+        return width > kTouching && high > kTouching ? width * high : 0.0;
     };
-    std::vector<Mark> marks;
     // Where the veil opens on the control, the finger goes: the tip keeps off it as off a key. The rest of the
     // control's box is mostly the blank about a building's picture.
     if (control) {
         const Rect opening = boundsOf(openingAround(*control, pointer_.offsetPts));
         marks.push_back({opening, kOnButtonWeight, kOnButtonWeight});
         if (opening != *control) marks.push_back({*control, kBlankWeight, kBlankWeight, false});
+        // Nor does the skip button lie on any part of a key it points at, which would read as one control with it.
+        if (isKey(*control_)) marks.push_back({control_->getWorldBox(), 0, kOnButtonWeight, false});
+    }
+    // The control's own name and level badge, as a building's over its picture, beyond the opening.
+    {
+        std::vector<const Node*> badges;
+        std::vector<const Node*> captions;
+        collectShown(*control_, layerOf(*control_), badges, captions);
+        for (const Node* badge : badges)
+            if (badge->getName() == kBadgeName)
+                marks.push_back({badge->getWorldBox(), kOnButtonWeight, kOnButtonWeight});
+        for (const Node* caption : captions)
+            marks.push_back({caption->getWorldBox(), kHidesTextWeight, kSkipOnTextWeight});
     }
     for (const Node* node : buttons) {
         if (popUp && !isWithin(node, popUp)) {
             texts.push_back(node);
         } else {
-            marks.push_back({faceOf(*node), kOnButtonWeight, kOnButtonWeight});
+            const Rect face = faceOf(*node);
+            marks.push_back({face, kOnButtonWeight, kOnButtonWeight, true, 0, true});
+            // The bubble may lie on the reflection a stock key stands on; the skip button, a key itself, may not:
+            // there the two read as one control.
+            if (const Rect whole = node->getWorldBox(); whole != face)
+                marks.push_back({whole, 0, kOnButtonWeight, false});
         }
     }
     for (const Node* node : texts) {
         const bool tellsWhat = (row && isWithin(node, row)) || (isTitle(*node) && (!popUp || isWithin(node, popUp)));
-        marks.push_back({node->getWorldBox(), tellsWhat ? kHidesTextWeight : 1, kSkipOnTextWeight});
+        marks.push_back({node->getWorldBox(), tellsWhat ? kHidesTextWeight : 1, kSkipOnTextWeight, true,
+                         tellsWhat ? 0 : kOverTextWeight});
     }
+    // Behind a pop-up the window's pictures are dimmed with it.
+    const Rect screen{Vec2{}, visibleSize()};
+    for (const Rect& picture : pictures) {
+        if (overlap(picture, screen) > 0 && (!popUp || overlap(picture, popUp->bodyBox()) > 0))
+            marks.push_back({picture, kOnPictureWeight, kSkipOnPictureWeight});
+    }
+    // The pointer looks again now and then, and weighs both sides of the control: where nothing around has changed,
+    // the place stays as it was found.
+    if (const auto found = std::ranges::find(tipPlaces_, query, &std::pair<TipQuery, TipPlace>::first);
+        found != tipPlaces_.end())
+        return found->second;
     // Measured on a bubble of its own, which is never shown, so that the tip on show stays where it is.
     if (!tipGauge_) tipGauge_ = make<GuideFloatTipBox>();
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
-        const double high = std::min(a.top(), b.top()) - std::max(a.y, b.y);
-        return width > kTouching && high > kTouching ? width * high : 0.0;
-    };
     const double screenWidth = visibleSize().width;
     const double screenHeight = visibleSize().height;
     const Rect screenBox{0, 0, screenWidth, screenHeight};
     using SkipSide = GuideFloatTipBox::SkipSide;
-    const auto coverAt = [&](Vec2 at, SkipSide side) {
+    // Past `bound` the sum stops: the place is no better than one found already.
+    const auto coverAt = [&](Vec2 at, SkipSide side, double bound) {
         const auto [bubble, skip] = tipGauge_->boxesAt(at, rotation, side);
         double area = 0;
         for (const Rect& part : {bubble, skip})
@@ -516,20 +610,26 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         // What lies nearer than the clearance counts as lain on.
         const Rect bubbleReach = grown(bubble, kClearance);
         const Rect skipReach = grown(skip, kClearance);
+        const Rect bubbleOver = grown(bubble, kFlush);
+        const Rect bubbleBeside = grown(bubble, kBesideKey);
         for (const Mark& mark : marks) {
             area += mark.underBubble * overlap(mark.isDrawn ? bubbleReach : bubble, mark.box) +
                     mark.underSkip * overlap(mark.isDrawn ? skipReach : skip, mark.box);
+            if (mark.overBubble > 0) area += mark.overBubble * overlap(bubbleOver, mark.box);
+            if (mark.isOtherKey) area += kBesideKeyWeight * overlap(bubbleBeside, mark.box);
+            if (area >= bound) break;
         }
         return area;
     };
     // The place at that point, with the skip button away from the nearer edge; where it lies on something there and
     // less on the other side, still on the screen, it goes to the other side.
-    const auto placeAt = [&](Vec2 at, double lineWidth) {
-        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge), lineWidth, SkipSide::AwayFromEdge};
+    const auto placeAt = [&](Vec2 at, double lineWidth, double bound = kOffScreenWeight * kOffScreenWeight) {
+        TipPlace place{at, coverAt(at, SkipSide::AwayFromEdge, bound), lineWidth, SkipSide::AwayFromEdge};
         if (place.cover <= 0) return place;
         const Rect skip = tipGauge_->boxesAt(at, rotation, SkipSide::TowardsEdge).second;
         if (skip.x < 0 || skip.right() > screenWidth) return place;
-        if (const double cover = coverAt(at, SkipSide::TowardsEdge); cover < place.cover) {
+        if (const double cover = coverAt(at, SkipSide::TowardsEdge, std::min(bound, place.cover));
+            cover < place.cover) {
             place.cover = cover;
             place.skipSide = SkipSide::TowardsEdge;
         }
@@ -538,8 +638,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     // The best place for the bubble as the gauge now lays out the text.
     const auto search = [&](double lineWidth) {
         const Size bubble = tipGauge_->getContentSize();
+        const double margin = std::clamp((screenWidth - bubble.width) / 2, 0.0, kEdgeMargin);
         const auto onScreen = [&](double x) {
-            return std::clamp(x, bubble.width / 2, std::max(bubble.width / 2, screenWidth - bubble.width / 2));
+            return std::clamp(x, bubble.width / 2 + margin,
+                              std::max(bubble.width / 2 + margin, screenWidth - bubble.width / 2 - margin));
         };
         TipPlace best = placeAt({onScreen(point.x), point.y}, lineWidth);
         // The bubble keeps the arrow's line within its middle, away from its rounded ends and the skip button; where
@@ -555,14 +657,16 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         for (double farther = 0; best.cover > 0 && farther <= farthest; farther += kBesideStep) {
             const double y = point.y + beyond * farther;
             if (farther > 0) {
-                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth); place.cover < best.cover)
+                if (const TipPlace place = placeAt({onScreen(point.x), y}, lineWidth, best.cover);
+                    place.cover < best.cover)
                     best = place;
             }
             for (double shift = kTipStep; best.cover > 0 && shift <= most + kTipStep; shift += kTipStep) {
                 for (const double step : {-shift, shift}) {
                     const Vec2 at{onScreen(point.x + step), y};
                     if (std::abs(at.x - point.x) > most) continue;
-                    if (const TipPlace place = placeAt(at, lineWidth); place.cover < best.cover) best = place;
+                    if (const TipPlace place = placeAt(at, lineWidth, best.cover); place.cover < best.cover)
+                        best = place;
                 }
             }
         }
@@ -584,7 +688,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                     if (x != onScreen(x) && off > 0) break;
                     const Vec2 at{onScreen(x), point.y - way * back};
                     if (overlap(tipGauge_->boxesAt(at, rotation).first, arrow) > 0) continue;
-                    const TipPlace place = placeAt(at, lineWidth);
+                    const TipPlace place = placeAt(at, lineWidth, best.cover);
                     if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
                     if (place.cover < best.cover) best = place;
                     if (best.cover <= 0) return best;
@@ -618,7 +722,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         double bestCost = best.cover;
         for (const auto& [gap, at] : spots) {
             if (kFarWeight * gap >= bestCost) break;
-            TipPlace place = placeAt(at, lineWidth);
+            TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
             if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
             place.gap = gap;
             if (const double cost = place.cover + kFarWeight * gap; cost < bestCost) {
@@ -626,17 +730,55 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                 bestCost = cost;
             }
         }
+        // The grid is coarse: a few pixels aside, the best spot of it may leave what it lies on, or stands flush
+        // against.
+        if (best.gap <= 0) return best;
+        const TipPlace found = best;
+        for (double dx = -kTipStep; dx <= kTipStep; dx += kBesideStep) {
+            for (double dy = -kTipStep; dy <= kTipStep; dy += kBesideStep) {
+                const Vec2 at{onScreen(found.point.x + dx), found.point.y + dy};
+                const Rect box = tipGauge_->boxesAt(at, rotation).first;
+                if (overlap(box, arrow) > 0) continue;
+                const double gap = gapTo(box);
+                TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
+                if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
+                place.gap = gap;
+                if (const double cost = place.cover + kFarWeight * place.gap; cost < bestCost) {
+                    best = place;
+                    bestCost = cost;
+                }
+            }
+        }
         return best;
     };
     tipGauge_->setCoordinate(text, point, rotation);
     const TipPlace oneLine = search(0);
     const double textWidth = tipGauge_->textWidth();
-    if (costOf(oneLine) <= 0 || textWidth < kLeastWrapped) return oneLine;
-    // A long tip that lies on something, or stands off its arrow, wherever it stands on one line may find room on two.
-    const double lineWidth = std::ceil(textWidth * kWrappedShare);
-    tipGauge_->setCoordinate(text, point, rotation, lineWidth);
-    const TipPlace twoLines = search(lineWidth);
-    return costOf(twoLines) < costOf(oneLine) ? twoLines : oneLine;
+    // A long tip that lies on something, or stands off its arrow, wherever it stands on one line may find room on two,
+    // or on three, narrower still.
+    TipPlace chosen = oneLine;
+    // Lines break between words, never within one; a text without spaces, as a Chinese one, breaks anywhere.
+    double widestWord = 0;
+    if (costOf(chosen) > 0 && textWidth >= kLeastWrapped && text.find('<') == std::string::npos) {
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = std::min(text.find(' ', from), text.size());
+            if (end > from && end - from < text.size()) {
+                tipGauge_->setCoordinate(text.substr(from, end - from), point, rotation);
+                widestWord = std::max(widestWord, tipGauge_->textWidth());
+            }
+            from = end + 1;
+        }
+    }
+    for (const double share : kWrappedShares) {
+        if (costOf(chosen) <= 0 || textWidth < kLeastWrapped) break;
+        const double lineWidth = std::max(std::ceil(textWidth * share), std::ceil(widestWord) + 1);
+        if (lineWidth >= textWidth) continue;
+        tipGauge_->setCoordinate(text, point, rotation, lineWidth);
+        if (const TipPlace wrapped = search(lineWidth); costOf(wrapped) < costOf(chosen)) chosen = wrapped;
+    }
+    if (tipPlaces_.size() >= kKeptTipPlaces) tipPlaces_.erase(tipPlaces_.begin());
+    tipPlaces_.emplace_back(std::move(query), chosen);
+    return chosen;
 }
 
 double GuideHollowMask::costOf(const TipPlace& place) {
@@ -808,6 +950,7 @@ void GuideHollowMask::releaseAll() {
     arrowKeep_.reset();
     uiFloatTipBox_.reset();
     tipGauge_.reset();
+    tipPlaces_.clear();
     uiGuideArrow_ = {};
     uiGuideCircle_ = {};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/nodes/sprite.h"
 #include "screens/common/guide/guide_float_tip_box.h"
@@ -115,12 +116,38 @@ private:
         /// How far it stands off the arrow, where nothing within the arrow's reach was clear.
         double gap = 0;
     };
+    /// What a tip keeps off, with what it weighs under the bubble and under its skip button.
+    struct TipMark {
+        Rect box;
+        double underBubble = 0;
+        double underSkip = 0;
+        /// Whether the tip keeps its clearance off it, as off all that is drawn to be read or tapped.
+        bool isDrawn = true;
+        /// What it weighs the more where the bubble itself, not only its clearance, lies on it.
+        double overBubble = 0;
+        /// Whether it is another button than the control, which the bubble keeps a little off.
+        bool isOtherKey = false;
+        bool operator==(const TipMark&) const = default;
+    };
+    /// What a tip's place was found for.
+    struct TipQuery {
+        std::string text;
+        Vec2 point;
+        double rotation = 0;
+        Rect arrow;
+        Size screen;
+        bool inPopUp = false;
+        std::vector<TipMark> marks;
+        bool operator==(const TipQuery&) const = default;
+    };
     /// A tip that would lie on a text, a button, a badge named "levelBadge" or the control itself slides sideways, as
     /// far as it still spans the arrow's line, to where it lies on least: buttons weigh most, then its skip on a text
     /// or the bubble on a text of the list's row that holds the control, then the bubble on another text. Outside a
     /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with the arrow or the
     /// control, near it or farther off; where all of that does, anywhere on the screen off the arrow where it lies on
-    /// less, the nearer the better. What stands within a few pixels of the tip counts as lain on. Its skip button may
+    /// less, the nearer the better. What stands within a few pixels of the tip counts as lain on; pictures count, but
+    /// for backdrops and what moves by itself, and what a window covers does not. Where it has room the bubble keeps a
+    /// little in from the screen's sides, and a long tip may break into two or three lines. Its skip button may
     /// take the bubble's other side where it lies on less there. Where both arrows lie clear, the tip's side is the one
     /// on which it lies on less.
     TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
@@ -152,6 +179,8 @@ private:
     Handle<Sprite> uiGuideCircle_;
     std::shared_ptr<GuideFloatTipBox> uiFloatTipBox_;
     std::shared_ptr<GuideFloatTipBox> tipGauge_;
+    /// The places last found, with what each was found for.
+    std::vector<std::pair<TipQuery, TipPlace>> tipPlaces_;
     /// The control's box that the opening lies on.
     std::optional<Rect> openedBox_;
     /// Whether the arrow is placed on the control, or on its way there.
