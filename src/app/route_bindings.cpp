@@ -31,6 +31,8 @@ HomeViewFactories homeViews() {
     views.outSide = [] { return make<HomePageOutSide>(); };
     views.world = [] { return make<WorldMapView>(); };
     views.worldBar = [] { return make<WorldMapTopBar>(); };
+    // The home page's diamond button leads there.
+    views.prepareWindows = prepareStoreWindow;
     return views;
 }
 

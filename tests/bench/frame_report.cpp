@@ -30,6 +30,7 @@
 #include "devserver/mail/mailbox.h"
 #include "devserver/seeds.h"
 #include "engine/scene/director.h"
+#include "engine/text/glyph_atlas.h"
 #include "game/accessory/accessory_system_manager.h"
 #include "game/activities/activity_manager.h"
 #include "game/chat/chat_manager.h"
@@ -176,6 +177,23 @@ double loadAverage() {
     return load;
 }
 
+/// What the client's thread waited for, which its own time holds: the disk (blocks read, and pages of memory that it
+/// had to read back), and the times it gave the processor up of its own accord (for the disk, or a lock).
+struct Waits {
+    long blocksRead = 0;
+    long pagesRead = 0;
+    long yields = 0;
+
+    static Waits now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_inblock, usage.ru_majflt, usage.ru_nvcsw};
+    }
+    Waits operator-(const Waits& other) const {
+        return {blocksRead - other.blocksRead, pagesRead - other.pagesRead, yields - other.yields};
+    }
+};
+
 double residentMegabytes() {
     std::ifstream statm{"/proc/self/statm"};
     long pages = 0;
@@ -288,6 +306,10 @@ public:
     struct Opening {
         double cold = 0;
         double warm = 0;
+        /// What the first opening waited for, which its time holds.
+        Waits coldWaits;
+        /// The glyphs that the first opening rasterised.
+        int coldGlyphs = 0;
     };
 
     /// The first opening, then the time to build it again, the median of a few, as what else the machine does (its
@@ -296,7 +318,11 @@ public:
         constexpr int kOpenings = 5;
         Opening opening;
         window.prepare(*this);
+        const Waits before = Waits::now();
+        const int glyphs = GlyphAtlas::get().rasterisedCount();
         opening.cold = buildingMillis(window);
+        opening.coldWaits = Waits::now() - before;
+        opening.coldGlyphs = GlyphAtlas::get().rasterisedCount() - glyphs;
         runFor(kSettleSeconds);
         closeAll(*this);
         std::vector<double> openings;
@@ -319,9 +345,10 @@ public:
         constexpr int kMostFrames = 1200;
         const auto start = ownTime();
         const double serving = server.pollMillis();
-        // An opening that asks for something first has the server answer it in the middle.
+        const double waiting = waitingMillis();
+        // An opening that asks for something first has the server answer it in the middle, and may wait for a transfer.
         opening.open(*this);
-        double building = ownMillisSince(start) - (server.pollMillis() - serving);
+        double building = ownMillisSince(start) - (server.pollMillis() - serving) - (waitingMillis() - waiting);
         double built = building;
         int nodes = Node::liveCount();
         for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
@@ -709,7 +736,12 @@ Report measureTheGame(const Selection& only) {
         for (const WindowOpening& window : windows) {
             if (!only.wants(window.name)) continue;
             const BenchRig::Opening opening = rig.openingMillis(window);
-            std::cout << fmt::format("{:<24} {:>8.2f} ms {:>8.2f} ms first\n", window.name, opening.warm, opening.cold);
+            const Waits& waits = opening.coldWaits;
+            std::cout << fmt::format(
+                "{:<24} {:>8.2f} ms {:>8.2f} ms first, {} glyphs rasterised, waiting on {} blocks, {} pages, {} "
+                "times\n",
+                window.name, opening.warm, opening.cold, opening.coldGlyphs, waits.blocksRead, waits.pagesRead,
+                waits.yields);
             report.windows.emplace_back(window.name, opening);
             if (opening.warm > report.windowOpenMillis) {
                 report.windowOpenMillis = opening.warm;

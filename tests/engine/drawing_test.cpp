@@ -10,6 +10,7 @@
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/typeface.h"
 #include "engine/widgets/layout.h"
 #include "platform/files.h"
@@ -316,6 +317,31 @@ int differing(const Image& one, const Image& other) {
     for (int y = 0; y < one.size().height; ++y)
         for (int x = 0; x < one.size().width; ++x) count += one.at(x, y) != other.at(x, y);
     return count;
+}
+
+TEST_F(DrawingTest, TextsPreparedOffTheSceneAreDrawnAsTheyWouldBeWithoutRasterisingAgain) {
+    const auto texts = [this] {
+        const auto tree = make<Layout>(Size{400, 300});
+        place(*tree, make<Label>("Gift Packs 6.00", TextStyle{23, kWhite, TextStyle::Outline{kRed, 2}}), {150, 250});
+        const auto wrapped = place(*tree, make<Label>("First purchase bonus, twice the diamonds", 19), {200, 120});
+        wrapped->setDimensions({170, 0});
+        wrapped->setAlignment(H::Center);
+        return tree;
+    };
+    GlyphAtlas& atlas = GlyphAtlas::get();
+    const auto drawn = place(scene(), texts(), {0, 0});
+    const Image shown = Engine::get().capture();
+    drawn->removeFromParent();
+
+    atlas.clear();
+    const auto prepared = texts();
+    const int before = atlas.rasterisedCount();
+    prepareTexts(*prepared);
+    EXPECT_GT(atlas.rasterisedCount(), before);
+    const int readied = atlas.rasterisedCount();
+    place(scene(), prepared, {0, 0});
+    EXPECT_EQ(differing(Engine::get().capture(), shown), 0);
+    EXPECT_EQ(atlas.rasterisedCount(), readied);
 }
 
 /// Paints rows of the texture on a unit magenta behind the device's back, leaving every binding as it was.

@@ -9,6 +9,7 @@
 #include "rules/table.h"
 #include "services/language_utils.h"
 #include "services/res_update.h"
+#include "support/own_clock.h"
 
 namespace morvask::test {
 namespace {
@@ -61,8 +62,10 @@ void ServicesRig::runUntil(std::string_view what, const std::function<bool()>& i
                                        std::chrono::duration<double>(waited).count())};
         }
         // Transfers and installs take real time, whatever the clock says; the rest moves with the frames.
+        const auto waitStart = ownTime();
         HttpClient::get().awaitActivity(kLongestWait);
         ResUpdate::get().awaitInstalling(kLongestWait);
+        waiting_ += ownTime() - waitStart;
         step();
     }
 }

@@ -69,6 +69,9 @@ public:
     static constexpr std::chrono::seconds kPatience{30};
     /// Runs until no transfer or install is under way, and one frame more.
     void settle();
+    /// The time of its own (`ownTime`) that `runUntil` has spent waiting on transfers and installations between
+    /// frames: time that a reply spends on its way, which a timing of the client's own work leaves out.
+    double waitingMillis() const { return std::chrono::duration<double, std::milli>(waiting_).count(); }
 
     LogWatch log;
     ManualClock clock{kStartMillis};
@@ -84,6 +87,7 @@ public:
 
 private:
     std::optional<Services> services_;
+    std::chrono::nanoseconds waiting_{};
 };
 
 /// "file.cpp:12", for a message about a place in a test.

@@ -1,5 +1,6 @@
 #include "engine/nodes/label.h"
 
+#include "engine/engine.h"
 #include "engine/text/typeface.h"
 
 namespace morvask {
@@ -76,6 +77,19 @@ Rect Label::getTextBox() const {
 Size Label::textSize() const {
     return {std::ranges::max_element(lines_, {}, &LineOfText::width)->width,
             static_cast<double>(lines_.size()) * Typeface::lineHeight(style_.fontSize)};
+}
+
+void Label::prepare(Vec2 pixelScale) {
+    if (!text_.empty() && (!mesh_ || mesh_->pixelScale() != pixelScale)) buildMesh(pixelScale);
+}
+
+void prepareTexts(Node& root) {
+    const Vec2 pixelScale = Engine::get().contentScale();
+    const auto prepare = [&](const auto& self, Node& node) -> void {
+        if (auto* label = dynamic_cast<Label*>(&node)) label->prepare(pixelScale);
+        for (const NodePtr& child : node.getChildren()) self(self, *child);
+    };
+    prepare(prepare, root);
 }
 
 void Label::buildMesh(Vec2 pixelScale) {

@@ -31,6 +31,8 @@ public:
     void stretchTo(std::optional<double> width, std::optional<double> height) override;
     /// Where the lines lie in the node's box, a line's height each: past the box when the text does not fit it.
     Rect getTextBox() const;
+    /// Rasterises now the glyphs that drawing the text at this scale needs, which the first frame that shows it would.
+    void prepare(Vec2 pixelScale);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -51,5 +53,9 @@ private:
     /// Built when the text is first seen.
     std::optional<TextMesh> mesh_;
 };
+
+/// `prepare` for every label in the tree, at the window's scale: a window that is made but not shown readies the
+/// glyphs of a later one that shows the same texts.
+void prepareTexts(Node& root);
 
 }  // namespace morvask

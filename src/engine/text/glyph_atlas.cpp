@@ -12,6 +12,7 @@ constexpr int kMargin = 1;
 GlyphAtlas::Glyph GlyphAtlas::glyph(const GlyphShape& shape) {
     if (const auto found = glyphs_.find(shape); found != glyphs_.end()) return found->second;
     const Glyph glyph = add(Typeface::standard().rasterize(shape));
+    ++rasterised_;
     glyphs_.emplace(shape, glyph);
     return glyph;
 }

@@ -23,6 +23,8 @@ public:
 
     Glyph glyph(const GlyphShape& shape);
     void clear();
+    /// How many glyphs have been rasterised since the start, for as long as it has lived.
+    int rasterisedCount() const { return rasterised_; }
 
 private:
     Glyph add(const GlyphBitmap& bitmap);
@@ -33,6 +35,7 @@ private:
     int shelfTop_ = 0;
     int shelfWidth_ = 0;
     int shelfHeight_ = 0;
+    int rasterised_ = 0;
 };
 
 }  // namespace morvask

@@ -52,6 +52,9 @@ struct HomeViewFactories {
     std::function<std::shared_ptr<HomeAreaView>()> outSide;
     std::function<std::shared_ptr<HomeWorldView>()> world;
     std::function<std::shared_ptr<HomeWorldBar>()> worldBar;
+    /// Readies, once the home page's entry has ended and while the player looks at it, what the windows that a first
+    /// tap opens most would otherwise do in their first frame. Optional.
+    std::function<void()> prepareWindows;
 };
 
 }  // namespace morvask

@@ -13,7 +13,8 @@ constexpr int kContainerOrder = -1;
 
 }  // namespace
 
-HomePageScene::HomePageScene(HomeViewFactories factories) : container_{make<Layout>(visibleSize())} {
+HomePageScene::HomePageScene(HomeViewFactories factories)
+    : container_{make<Layout>(visibleSize())}, prepareWindows_{factories.prepareWindows} {
     container_->setName("homeContainer");
     addChild(container_, kContainerOrder);
     manager_.emplace(*container_, std::move(factories));
@@ -21,10 +22,9 @@ HomePageScene::HomePageScene(HomeViewFactories factories) : container_{make<Layo
 
 void HomePageScene::onEnter() {
     LogIcon::show();
-    if (guide::isRunning()) {
-        BGMgr::get().showHollowMask();
-        listen(*manager_, HomePageManager::noticeMessage::enterEffectComplete, &HomePageScene::startGuide);
-    }
+    startsGuide_ = guide::isRunning();
+    if (startsGuide_) BGMgr::get().showHollowMask();
+    listen(*manager_, HomePageManager::noticeMessage::enterEffectComplete, &HomePageScene::entered);
     listen(WindowManager::get(), EVENT_OPEN_COMPLETE, &HomePageScene::removeContainer);
     listen(WindowManager::get(), EVENT_START_CLOSE, &HomePageScene::addContainer);
 }
@@ -36,8 +36,14 @@ void HomePageScene::cleanUp() {
     manager_.reset();
 }
 
-void HomePageScene::startGuide() {
+void HomePageScene::entered() {
     manager_->removeEventListener(HomePageManager::noticeMessage::enterEffectComplete, this);
+    if (startsGuide_) startGuide();
+    // On a frame of its own, which the entry's last does not wait for.
+    if (prepareWindows_) timeout({this, [this] { prepareWindows_(); }}, 0);
+}
+
+void HomePageScene::startGuide() {
     BGMgr::get().start();
 }
 

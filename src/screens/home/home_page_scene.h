@@ -17,12 +17,15 @@ private:
     void onEnter() override;
     void cleanUp() override;
 
+    void entered();
     void startGuide();
     void removeContainer();
     void addContainer();
 
     std::shared_ptr<Layout> container_;
     std::optional<HomePageManager> manager_;
+    std::function<void()> prepareWindows_;
+    bool startsGuide_ = false;
 };
 
 }  // namespace morvask

@@ -7,6 +7,7 @@
 #include "screens/store/iap_window.h"
 #include "screens/store/prop_window.h"
 #include "screens/store/vip_window.h"
+#include "ui/text/xml_label.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask {
@@ -23,6 +24,10 @@ void bindStoreRoutes(RouteTable& table) {
     table.bind<routes::Bag>([](const routes::Bag& route) {
         WindowManager::open<PropWindow>(route.tab, route.hasTimeLimitedShop, route.saleSid, route.saleGoods);
     });
+}
+
+void prepareStoreWindow() {
+    prepareTextsOffScene(*make<IAPWindow>());
 }
 
 }  // namespace morvask

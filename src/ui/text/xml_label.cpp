@@ -1,5 +1,8 @@
 #include "ui/text/xml_label.h"
 
+#include "engine/nodes/label.h"
+#include "ui/text/xml_text_area.h"
+
 namespace morvask {
 namespace {
 
@@ -33,6 +36,16 @@ LinkHandler XMLLabel::linkHandler() {
     return {this, [this](LinkPhase phase, const std::string& event, const Touch& touch) {
                 dispatchEvent(EVENT_TRIGGERED_LINK, phase, event, touch);
             }};
+}
+
+void prepareTextsOffScene(Node& root) {
+    const auto layOut = [](const auto& self, Node& node) -> void {
+        if (auto* label = dynamic_cast<XMLLabel*>(&node)) label->updateView();
+        if (auto* area = dynamic_cast<XMLTextArea*>(&node)) area->updateView();
+        for (const NodePtr& child : node.getChildren()) self(self, *child);
+    };
+    layOut(layOut, root);
+    prepareTexts(root);
 }
 
 Size XMLLabel::fitToText() {

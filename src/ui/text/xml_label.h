@@ -37,4 +37,8 @@ private:
     bool isSingleLine_ = false;
 };
 
+/// Readies the glyphs of every text of a tree that is not on the scene: its markup texts are laid out now, as they
+/// would be on entering it, and all its labels are rasterised at the window's scale.
+void prepareTextsOffScene(Node& root);
+
 }  // namespace morvask

@@ -216,6 +216,19 @@ TEST_F(HomePageSceneTest, TheGuideStartsWhenTheEntryEffectHasEnded) {
     EXPECT_EQ(made, 1);
 }
 
+TEST_F(HomePageSceneTest, WhatAFirstTapOpensIsPreparedOnceOnTheFrameAfterTheEntryHasEnded) {
+    int prepared = 0;
+    views.prepareWindows = [&] { ++prepared; };
+    enter();
+    home().dispatchEvent(Message::enterEffectComplete);
+    EXPECT_EQ(prepared, 0);
+    step();
+    EXPECT_EQ(prepared, 1);
+    home().dispatchEvent(Message::enterEffectComplete);
+    runFor(1);
+    EXPECT_EQ(prepared, 1);
+}
+
 /// With the controls logged, for a tool that plays the game from outside.
 class LoggedHomePageTest : public HomePageSceneTest {
 protected:

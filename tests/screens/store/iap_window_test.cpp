@@ -1,11 +1,14 @@
 #include "screens/store/iap_window.h"
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/widgets/list_view.h"
 #include "rules/props/prop_table.h"
 #include "screens/common/vip_points_bar.h"
+#include "screens/store/store_routes.h"
 #include "services/language.h"
 #include "support/screen_test.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -66,6 +69,29 @@ TEST_F(IapWindowTest, AStarterCardListsFourPartsItsPopUpAllAndACountdownAtZeroKe
     EXPECT_FALSE(card->child("giftCountdown")->isVisible());
     EXPECT_TRUE(card->child("buyGift")->isVisible());
     EXPECT_TRUE(card->child<Widget>("buyGift")->isEnabled());
+}
+
+TEST_F(IapWindowTest, AStorePreparedAheadHasItsTextsReadyWhenItFirstOpens) {
+    GlyphAtlas& atlas = GlyphAtlas::get();
+    const auto rasterisedByOpening = [&] {
+        const int before = atlas.rasterisedCount();
+        WindowManager::push(make<IAPWindow>());
+        runFor(1);
+        Engine::get().composeFrame();
+        const int rasterised = atlas.rasterisedCount() - before;
+        WindowManager::popAll();
+        runFor(1);
+        return rasterised;
+    };
+    atlas.clear();
+    const int unprepared = rasterisedByOpening();
+    EXPECT_GT(unprepared, 50);
+
+    atlas.clear();
+    const int before = atlas.rasterisedCount();
+    prepareStoreWindow();
+    EXPECT_GE(atlas.rasterisedCount() - before, unprepared);
+    EXPECT_EQ(rasterisedByOpening(), 0);
 }
 
 TEST_F(IapWindowTest, ThePointsBarIsEmptyBelowNoPointsAndFullFromTheNeed) {
