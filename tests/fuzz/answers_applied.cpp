@@ -5,6 +5,9 @@
 
 #include "fuzz/logged_in.h"
 #include "game/accessory/accessory_requests.h"
+#include "game/activities/activity_manager.h"
+#include "game/activities/dynamic_requests.h"
+#include "game/activities/fixed_requests.h"
 #include "game/aircraft/aircraft_requests.h"
 #include "game/alliance/alliance_requests.h"
 #include "game/announce/announce_requests.h"
@@ -34,15 +37,44 @@
 namespace morvask::fuzz {
 namespace {
 
-/// The command as the game makes it from its request. One that takes a model's item (a building, an activity, a
-/// queue's order) for more than its request is made from the request alone, its other members left as they start.
+/// An activity's command is made from the activity that its request names, which the game holds by its number; the
+/// requests of all activities of a kind look the same.
+template <class Command>
+struct OfActivity : std::false_type {};
+template <class Info>
+struct OfActivity<GetDynamicDataCommand<Info>> : std::true_type {
+    using Activity = Info;
+    static GetDynamicDataCommand<Info> make(Info& activity, const typename GetDynamicDataCommand<Info>::Request&) {
+        return GetDynamicDataCommand<Info>{activity};
+    }
+};
+template <class Info>
+struct OfActivity<JoinDynamicCommand<Info, protocol::ActivityChoice>> : std::true_type {
+    using Activity = Info;
+    using Command = JoinDynamicCommand<Info, protocol::ActivityChoice>;
+    static Command make(Info& activity, const typename Command::Request& request) {
+        return Command{activity, static_cast<const protocol::ActivityChoice&>(request)};
+    }
+};
+
+template <class Command>
+auto* activityOf(const typename Command::Request& request) {
+    return ActivityManager::get().getActInfoBySid<typename OfActivity<Command>::Activity>(request.sid);
+}
+
+/// The command as the game makes it from its request. One that takes a model's item (a building, a queue's order)
+/// for more than its request is made from the request alone, its other members left as they start; those that cannot
+/// be made so (a mail to read, a building to upgrade, an aircraft to recruit) are left out.
 template <class Command>
 constexpr bool kMadeFromRequest =
-    std::is_constructible_v<Command, typename Command::Request> || std::is_default_constructible_v<Command>;
+    OfActivity<Command>::value || std::is_constructible_v<Command, typename Command::Request> ||
+    std::is_default_constructible_v<Command>;
 
 template <class Command>
 Command commandFor(typename Command::Request request) {
-    if constexpr (std::is_constructible_v<Command, typename Command::Request>) {
+    if constexpr (OfActivity<Command>::value) {
+        return OfActivity<Command>::make(*activityOf<Command>(request), request);
+    } else if constexpr (std::is_constructible_v<Command, typename Command::Request>) {
         return Command{std::move(request)};
     } else {
         Command command;
@@ -82,7 +114,18 @@ template <class Command>
 bool isFor(int channel, const ByteArray& request) {
     constexpr protocol::Operation kOperation = Command::Request::kOperation;
     if (static_cast<int>(kOperation.channel) != channel) return false;
-    return !kOperation.type || (request.remaining() > 0 && request.bytes()[request.getPosition()] == *kOperation.type);
+    if (kOperation.type && (request.remaining() == 0 || request.bytes()[request.getPosition()] != *kOperation.type))
+        return false;
+    if constexpr (OfActivity<Command>::value) {
+        ByteArray fields = request;
+        if (kOperation.type) fields.readUnsignedByte();
+        try {
+            return activityOf<Command>(protocol::decode<typename Command::Request>(fields)) != nullptr;
+        } catch (const DecodeError&) {
+            return false;
+        }
+    }
+    return true;
 }
 
 template <class... Commands>
