@@ -126,9 +126,9 @@ private:
         home_ = dynamic_cast<HomePageScene*>(Director::get().getRunningScene());
         if (!home_) return;
         // The windows that the home page opens by itself (the day's sign-in, offers) close again.
-        passTime(2);
-        WindowManager::popAll();
         passTime(1);
+        WindowManager::popAll();
+        passTime(0.5);
         homeChildren_ = home_->getChildren().size();
     }
 
@@ -216,7 +216,10 @@ void leaveLoggedIn() {
 void pushesApplied(Bytes input) {
     enterLoggedIn();
     static const Decoder& decoder = pushDecoder();
-    for (std::size_t at = 0; at + 2 <= input.size();) {
+    // A handful of pushes come together, as after a reconnection; more would only add frames to the input's time.
+    constexpr int kMostPushes = 16;
+    int pushes = 0;
+    for (std::size_t at = 0; at + 2 <= input.size() && pushes++ < kMostPushes;) {
         const std::size_t length = std::min<std::size_t>(input[at] << 8 | input[at + 1], input.size() - at - 2);
         const Bytes body = input.subspan(at + 2, length);
         at += 2 + length;
