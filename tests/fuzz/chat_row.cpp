@@ -5,9 +5,8 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "fuzz/logged_in.h"
 #include "fuzz/shown_text.h"
-#include "game/connection/connection.h"
-#include "game/data_requires.h"
 #include "game/player/user_info.h"
 #include "net/request_layer.h"
 #include "net/s2c_data_update.h"
@@ -16,8 +15,8 @@
 #include "protocol/mail/mail_messages.h"
 #include "protocol/message.h"
 #include "protocol/social/social_messages.h"
-#include "screens/common/screen_feedback.h"
 #include "screens/social/chat/chat_window.h"
+#include "ui/windows/scene_manager.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::fuzz {
@@ -49,26 +48,29 @@ struct Client {
     static constexpr PlayerId kPlayer{7};
     static constexpr Size kListSize{ChatInfoItem::kWidth, 900};
 
-    std::optional<ScreenFeedback> feedback;
-    std::optional<Connection> connection;
     SocketAdapter nowhere{""};
     std::vector<Handle<ChatList>> lists;
     std::vector<Asked> asked;
 
     Client() {
-        startOffscreen();
-        feedback.emplace();
-        connection.emplace();
-        DataRequires::get().load();
+        startClient();
+        SocketAdapter::sending = [this](int channel, const ByteArray& body) {
+            asked.push_back({static_cast<ChannelIds>(channel), body});
+        };
+    }
+
+    /// The lists on a screen of their own, made anew when another screen has taken their place.
+    void enter() {
         UserInfo::get().id = kPlayer;
+        if (!lists.empty() && lists.front() && lists.front()->getParent() == Director::get().getRunningScene()) return;
+        SceneManager::get().switchTo<Scene>();
+        Director::get().step();
+        lists.clear();
         for (const ChatTab tab : {ChatTab::World, ChatTab::Alliance, ChatTab::Private}) {
             const auto list = make<ChatList>(kListSize, tab);
             Director::get().getRunningScene()->addChild(list);
             lists.emplace_back(list);
         }
-        SocketAdapter::sending = [this](int channel, const ByteArray& body) {
-            asked.push_back({static_cast<ChannelIds>(channel), body});
-        };
     }
 
     /// The line as the server pushes it to its channel.
@@ -133,6 +135,7 @@ void chatRow(Bytes input) {
     if (input.empty()) return;
     // Never taken down: the process ends with it.
     static Client* const client = new Client;
+    client->enter();
     ByteArray bytes{input.subspan(1)};
     ChatMessage message = protocol::decode<ChatMessage>(bytes);
     const auto tab = static_cast<ChatTab>(1 + input[0] % 3);

@@ -17,6 +17,7 @@
 #include "base/stand_in_contract.h"
 #include "base/string_utils.h"
 #include "base/version.h"
+#include "fuzz/logged_in.h"
 #include "fuzz/phone.h"
 #include "fuzz/shown_text.h"
 #include "net/get_server_list_command.h"
@@ -428,6 +429,9 @@ const std::vector<Decoder>& decoders() {
         Decoder{"updatePackage", &updatePackage},
         Decoder{"textLayout", &textLayout},
         Decoder{"chatRow", &chatRow},
+        Decoder{"pushesApplied", &pushesApplied, &enterLoggedIn},
+        Decoder{"answersApplied", &answersApplied, &enterLoggedIn},
+        Decoder{"playerRecordApplied", &playerRecordApplied, &enterLoggedIn},
     };
     return all;
 }

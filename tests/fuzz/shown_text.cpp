@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/runtime.h"
+#include "base/scheduler.h"
 #include "base/time_utils.h"
 #include "engine/engine.h"
 #include "engine/nodes/label.h"
@@ -59,12 +60,23 @@ struct Offscreen {
     }
 };
 
+Offscreen& offscreen() {
+    // Never taken down: the process ends with it.
+    static Offscreen* const running = new Offscreen;
+    return *running;
+}
+
 }  // namespace
 
 void startOffscreen() {
-    // Never taken down: the process ends with it.
-    static const Offscreen* const offscreen = new Offscreen;
-    (void)offscreen;
+    offscreen();
+}
+
+void passTime(double seconds) {
+    for (double passed = 0; passed < seconds; passed += kFrameSeconds) {
+        offscreen().clock.advance(kFrameSeconds);
+        Director::get().step();
+    }
 }
 
 bool holdsMoreThanText(const Node& node) {

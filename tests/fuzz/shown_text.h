@@ -13,6 +13,9 @@ namespace morvask::fuzz {
 /// running scene is empty.
 void startOffscreen();
 
+/// Moves the offscreen engine's clock on by so many seconds, a frame at a time, stepping every frame.
+void passTime(double seconds);
+
 /// Whether anything below a node is other than text: a picture or an animation, which are sprites, or a link.
 bool holdsMoreThanText(const Node& node);
 

@@ -1,7 +1,6 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/director.h"
 
@@ -13,9 +12,8 @@ Scene::Scene() {
 
 void Scene::visit(Renderer& renderer, const DrawState& state) {
     const std::vector<NodePtr>& children = getChildren();
-    const auto cover = std::ranges::find_if(children | std::views::reverse, [](const NodePtr& child) {
-        return child->isVisible() && child->coversScreen();
-    });
+    const auto cover = std::find_if(children.rbegin(), children.rend(),
+                                    [](const NodePtr& child) { return child->isVisible() && child->coversScreen(); });
     covered_ = {children.begin(), cover.base() == children.begin() ? children.begin() : std::prev(cover.base())};
     Node::visit(renderer, state);
     covered_ = {};

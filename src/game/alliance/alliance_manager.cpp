@@ -1,6 +1,7 @@
 #include "game/alliance/alliance_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/event_types.h"
 #include "base/markup_escape.h"
@@ -97,8 +98,9 @@ void AllianceManager::addTotalContributionPoint(std::int64_t points) {
     dispatchEvent(EVT_TYPE_CHANGE_TOTAL_CONTRIBUTION_POINT);
 }
 
-void AllianceManager::addTodayContributionPoint(int points) {
-    myAlliance().todayContributionPoint += points;
+void AllianceManager::addTodayContributionPoint(std::int64_t points) {
+    int& today = myAlliance().todayContributionPoint;
+    today = static_cast<int>(std::min<std::int64_t>(today + points, std::numeric_limits<int>::max()));
     dispatchEvent(EVT_TYPE_TODAY_CONTRIBUTION_POINT_CHANGE, myAlliance());
 }
 

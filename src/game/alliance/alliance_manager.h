@@ -71,7 +71,8 @@ public:
     void setContributionPoint(std::int64_t points) { addContributionPoint(points - getContributionPoint()); }
     void addContributionPoint(std::int64_t points);
     void addTotalContributionPoint(std::int64_t points);
-    void addTodayContributionPoint(int points);
+    /// The day's points stop at the most that they can count, however much an award brings.
+    void addTodayContributionPoint(std::int64_t points);
 
     void setDonateNotice(const std::string& notice);
     /// Recomputes the fight power, also when nothing has changed.

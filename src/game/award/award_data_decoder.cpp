@@ -95,7 +95,7 @@ void addAWard(const AwardData& award) {
     for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
     for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
     if (award.contribution > 0) {
-        AllianceManager::get().addTodayContributionPoint(static_cast<int>(award.contribution));
+        AllianceManager::get().addTodayContributionPoint(award.contribution);
         AllianceManager::get().addContributionPoint(award.contribution);
         AllianceManager::get().addTotalContributionPoint(award.contribution);
     }

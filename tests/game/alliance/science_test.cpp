@@ -1,4 +1,5 @@
 #include "alliance_test.h"
+#include "game/award/award_data_decoder.h"
 #include "game/props/props_info_mgr.h"
 
 namespace morvask::test {
@@ -130,6 +131,13 @@ TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
     run(SetAllianceDonateNotiCommand{{"Armor first"}});
     EXPECT_EQ(takeHeard().size(), 1U);
     EXPECT_EQ(other.call(protocol::GetMyAllianceInfo{}).reply.value.value().donateNotice, "Armor first");
+}
+
+TEST_F(AllianceScienceTest, TheDaysContributionStopsAtTheMostItCountsWhateverTheAwardsBring) {
+    // Two awards from one reply, each near the most that the day's count holds.
+    for (int award = 0; award < 2; ++award) AwardDataDecoder::addAWard({.contribution = 1'633'839'730});
+    EXPECT_EQ(mine().todayContributionPoint, std::numeric_limits<int>::max());
+    EXPECT_EQ(manager().getContributionPoint(), 2 * 1'633'839'730LL);
 }
 
 TEST_F(AllianceScienceTest, ShopTakesPointsWithinItsLimits) {

@@ -1,0 +1,190 @@
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
+
+#include "fuzz/logged_in.h"
+#include "game/accessory/accessory_requests.h"
+#include "game/activities/activity_manager.h"
+#include "game/activities/dynamic_requests.h"
+#include "game/activities/fixed_requests.h"
+#include "game/aircraft/aircraft_requests.h"
+#include "game/alliance/alliance_requests.h"
+#include "game/announce/announce_requests.h"
+#include "game/arena/arena_requests.h"
+#include "game/buildings/building_requests.h"
+#include "game/campaign/campaign_requests.h"
+#include "game/chat/chat_requests.h"
+#include "game/formation/formation_requests.h"
+#include "game/guide/guide_requests.h"
+#include "game/honour/honour_requests.h"
+#include "game/mail/mail_requests.h"
+#include "game/player/profile_requests.h"
+#include "game/production/production_requests.h"
+#include "game/props/prop_requests.h"
+#include "game/rank/rank_manager.h"
+#include "game/research/research_requests.h"
+#include "game/share/share_requests.h"
+#include "game/social/social_requests.h"
+#include "game/states/settings_requests.h"
+#include "game/store/store_requests.h"
+#include "game/strengthening/strengthening_requests.h"
+#include "game/supply/supply_requests.h"
+#include "game/tasks/task_requests.h"
+#include "game/world/world_collection_store.h"
+#include "game/world/world_requests.h"
+
+namespace morvask::fuzz {
+namespace {
+
+/// An activity's command is made from the activity that its request names, which the game holds by its number; the
+/// requests of all activities of a kind look the same.
+template <class Command>
+struct OfActivity : std::false_type {};
+template <class Info>
+struct OfActivity<GetDynamicDataCommand<Info>> : std::true_type {
+    using Activity = Info;
+    static GetDynamicDataCommand<Info> make(Info& activity, const typename GetDynamicDataCommand<Info>::Request&) {
+        return GetDynamicDataCommand<Info>{activity};
+    }
+};
+template <class Info>
+struct OfActivity<JoinDynamicCommand<Info, protocol::ActivityChoice>> : std::true_type {
+    using Activity = Info;
+    using Command = JoinDynamicCommand<Info, protocol::ActivityChoice>;
+    static Command make(Info& activity, const typename Command::Request& request) {
+        return Command{activity, static_cast<const protocol::ActivityChoice&>(request)};
+    }
+};
+
+template <class Command>
+auto* activityOf(const typename Command::Request& request) {
+    return ActivityManager::get().getActInfoBySid<typename OfActivity<Command>::Activity>(request.sid);
+}
+
+/// The command as the game makes it from its request. One that takes a model's item (a building, a queue's order)
+/// for more than its request is made from the request alone, its other members left as they start; those that cannot
+/// be made so (a mail to read, a building to upgrade, an aircraft to recruit) are left out.
+template <class Command>
+constexpr bool kMadeFromRequest =
+    OfActivity<Command>::value || std::is_constructible_v<Command, typename Command::Request> ||
+    std::is_default_constructible_v<Command>;
+
+template <class Command>
+Command commandFor(typename Command::Request request) {
+    if constexpr (OfActivity<Command>::value) {
+        return OfActivity<Command>::make(*activityOf<Command>(request), request);
+    } else if constexpr (std::is_constructible_v<Command, typename Command::Request>) {
+        return Command{std::move(request)};
+    } else {
+        Command command;
+        command.request = std::move(request);
+        return command;
+    }
+}
+
+/// The reply as the request layer hands it on: decoded, applied to the models, then completed. The layer catches what
+/// the decoding or the applying throws and tells the player that the reply was unreadable; a reply that decodes but
+/// is not applied is told once.
+template <class Command>
+void applyReply(ByteArray& request, ByteArray& reply) {
+    using Request = typename Command::Request;
+    constexpr protocol::Operation kOperation = Request::kOperation;
+    if (kOperation.type && request.readUnsignedByte() != *kOperation.type) return;
+    detail::PendingCommand<Command> pending{commandFor<Command>(protocol::decode<Request>(request)), {}, {}};
+    bool isWhole = true;
+    try {
+        ByteArray copy = reply;
+        protocol::decodeAnswer(Request{}, copy);
+    } catch (const DecodeError&) {
+        isWhole = false;
+    }
+    try {
+        pending.receive(reply);
+    } catch (const std::exception& error) {
+        if (isWhole) noteOnce(typeid(Command).name(), error.what());
+        pending.undecodable();
+        pending.ended(Ending::Undecodable);
+        return;
+    }
+    pending.ended(pending.complete());
+}
+
+template <class Command>
+bool isFor(int channel, const ByteArray& request) {
+    constexpr protocol::Operation kOperation = Command::Request::kOperation;
+    if (static_cast<int>(kOperation.channel) != channel) return false;
+    if (kOperation.type && (request.remaining() == 0 || request.bytes()[request.getPosition()] != *kOperation.type))
+        return false;
+    if constexpr (OfActivity<Command>::value) {
+        ByteArray fields = request;
+        if (kOperation.type) fields.readUnsignedByte();
+        try {
+            return activityOf<Command>(protocol::decode<typename Command::Request>(fields)) != nullptr;
+        } catch (const DecodeError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class... Commands>
+void answers(int channel, ByteArray& request, ByteArray& reply) {
+    static_assert((kMadeFromRequest<Commands> && ...));
+    bool taken = false;
+    ((!taken && isFor<Commands>(channel, request) ? (taken = true, applyReply<Commands>(request, reply)) : void()),
+     ...);
+}
+
+}  // namespace
+
+void answersApplied(Bytes input) {
+    if (input.size() < 4) return;
+    const int channel = input[0] << 8 | input[1];
+    const std::size_t length = std::min<std::size_t>(input[2] << 8 | input[3], input.size() - 4);
+    ByteArray request{input.subspan(4, length)};
+    ByteArray reply{input.subspan(4 + length)};
+    enterLoggedIn();
+    answers<
+        // The accessories.
+        UnloadAccessoryCommand, LevelUpAccessoryCommand, ReformAccessoryCommand, DecomposeAccessoryCommand,
+        DecomposeBluePrintCommand, ExchangeBluePrintCommand, MakeAccessoryCommand,
+        AccessoryDrawCardCommand,  // The alliance.
+        GetMyAllianceInfoCommand, GetAlliacneMemberListCommand, CreateAllianceCommand, SetAlliacneInfoCommand,
+        ExitAllianceCommand, DismissAllianceCommand, SendAllianceMailCommand, GetAllianceAwardCommand,
+        GetAllianceRankListCommand, SearchAllianceCommand, GetAllianceDetailCommand, GetAllianceMoreDetailCommand,
+        AddFriendAllianceCommand, DeleteFriendAllianceCommand, AddEnemyAllianceCommand, DeleteEnemyAllianceCommand,
+        ApplyJoinAllianceCommand, CancelApplyJoinAllianceCommand, GetApplyListCommand, AcceptApplyCommand,
+        RefuseApplyCommand, RefuseAllApplyCommand, SendAllianceInviteCommand, GetAllianceInviteListCommand,
+        AcceptAllianceInviteCommand, RefuseAllianceInviteCommand, SetViceChairmanCommand, KickOutMemberCommand,
+        GetAllianceScienceInfoCommand, ScienceDonateCommand, SetAllianceDonateNotiCommand, GetAllianceShopInfoCommand,
+        // The arena.
+        GetArenaInfoCommand, GetArenaTeamCommand, SaveArenaTeamCommand, ChallengeCommand, GetChallengeRecordListCommand,
+        GetChallengeFightReportCommand, BuyChallengePointCommand, ClearArenaFailCooldownCommand,
+        AreanChallengeFightPlayBackCommand, GetArenaRankListCommand, GetIntegralShopInfoCommand,
+        GetArenaRankAwardCommand,
+        // Chat, mail, friends and the notices.
+        GetAllWorldChatCommand, WorldChatCommand, GroupChatCommand, PrivateChatCommand, ShareReportCommand,
+        GetMailListCommand, SendMailCommand, PlayBackCommand, PlayBackOtherCommand, ReadOtherReportCommand,
+        SendRankCommand, CheckChatInfoCommand, AddFriendCommand, DeleteFriendCommand, AddBlackListCommand,
+        DeleteBlackListCommand, FaceBookShareCommand, GetAnnounceInfoCommand,
+        // The profile, the guide and the tasks.
+        honour::ChecklGetMedalCommand, honour::GetMedalCommand, honour::UpgradeSeniorDLevelCommand,
+        honour::GetGoodsInfoCommand, DominanceLevelUpCommand, SkillResetCommand, BuyEnergyCommand, ReputationAddCommand,
+        BuyReputationCommand, SetPayTipCommand, SetNoticeCommand, SetCommonCommand, FinishTaskCommand, GetTaskCommand,
+        StartDailyTaskCommand, FinishDailyTaskCommand, FreshDailyTaskCommand, SpeedDailyTaskCommand,
+        // The store.
+        GetGoodsListInfoCommand<ChannelIds::PAY_PORT>, GetGoodsListInfoCommand<ChannelIds::PAY_PORT_TAVRIX>,
+        GetNewRechargeCommand,
+        // The base.
+        RepairAllArmyCommand, RepairSingleArmyCommand, SetDefenceCommand, BuyBuildingQueueCommand,
+        SendBuildQueueCommand, GetChapterFightDataCommand, GetChapterAwardCommand, SetFormationCommand,
+        SetDefalutFormationCommand, SendAircraftQueueCommand, SendScienceQueueCommand, StrengthUpgradeAttrCommand,
+        GetTransInfoCommand, ChallengeTransCommand, ChallengeSupplyLineCommand, ResetSupplyLineCommand,
+        // The world.
+        WorldMapGetCollectionCommand, WorldMapAddCollectionCommand, WorldMapRemoveCollectionCommand,
+        WorldMapModifyCollectionCommand, WorldMapFlyRandomCommand, RevengeCommand>(channel, request, reply);
+    leaveLoggedIn();
+}
+
+}  // namespace morvask::fuzz
