@@ -108,6 +108,7 @@
 #include "support/windows.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/text/markup_words.h"
 #include "ui/text/xml_decoder.h"
@@ -366,9 +367,28 @@ public:
     /// that fails does not stop the others: all that failed are listed at the end.
     void openEveryWindow(const std::set<std::string>& outOfReach = {},
                          const std::map<std::string, OwnState>& shown = {}) {
-        std::vector<std::string> failed;
         std::vector<WindowOpening> windows = everyWindowAndTab();
         windows.insert(windows.end(), popUpsOfTaps().begin(), popUpsOfTaps().end());
+        openEach(windows, outOfReach, shown);
+    }
+    /// Opens each pop-up that a tap inside a window opens, by that tap, and closes it again, as `openEveryWindow` does,
+    /// once the player has played on to hold what they show: the level and the accessories of the built-up player, and
+    /// an alliance that it leads. A toast that comes instead, as a locked slot's, fails it. The last of them take the
+    /// alliance and the free guns away again.
+    void openEveryPopUpInAWindow() {
+        change([](devserver::Player& player) {
+            devserver::seed::accessory(player);
+            devserver::seed::alliance(player);
+        });
+        relogin();
+        runFor(kSettleSeconds);
+        openEach(popUpsInWindows(), {}, {}, Toast::Refuses);
+    }
+    /// Whether a toast that comes as the window opens is a refusal of the tap, as a locked slot's, or may come with it.
+    enum class Toast { MayCome, Refuses };
+    void openEach(const std::vector<WindowOpening>& windows, const std::set<std::string>& outOfReach = {},
+                  const std::map<std::string, OwnState>& shown = {}, Toast toast = Toast::MayCome) {
+        std::vector<std::string> failed;
         for (const WindowOpening& window : windows) {
             if (outOfReach.contains(window.name)) continue;
             const std::string why = failuresOf([&] {
@@ -378,8 +398,12 @@ public:
                 runFor(kSettleSeconds);
                 const Screen before = now();
                 const std::vector<std::string> textsBefore = texts();
+                const std::vector<const Node*> toastsBefore = toasts();
                 window.open(*this);
-                runFor(kSettleSeconds);
+                const std::vector<std::string> toasted = wordsOfToastsWithin(kSettleSeconds, toastsBefore, textsBefore);
+                if (toast == Toast::Refuses) {
+                    ASSERT_TRUE(toasted.empty()) << fmt::format("refused: {}", fmt::join(toasted, " "));
+                }
                 const Screen opened = now();
                 ASSERT_TRUE(opened != before || texts() != textsBefore) << "nothing opened";
                 if (const auto own = shown.find(window.name); own != shown.end()) {
@@ -396,6 +420,30 @@ public:
             ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
                                          windows.size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
+    }
+    /// The toasts on show.
+    std::vector<const Node*> toasts() const {
+        std::vector<const Node*> shown;
+        for (const auto& toast : all<MUIAlter_singleLine>()) shown.push_back(toast.get());
+        return shown;
+    }
+    /// Lets that many seconds pass; the words beside `shownBefore` on show while a toast that is not one of `seen` is,
+    /// from now on: a toast comes and goes within a second or so.
+    std::vector<std::string> wordsOfToastsWithin(double seconds, std::vector<const Node*> seen,
+                                                 const std::vector<std::string>& shownBefore) {
+        constexpr double kStep = 0.1;
+        std::vector<std::string> words;
+        for (double passed = 0; passed < seconds; passed += kStep) {
+            const std::vector<const Node*> shown = toasts();
+            if (!std::ranges::all_of(shown, [&](const Node* toast) { return std::ranges::count(seen, toast) > 0; })) {
+                seen.insert(seen.end(), shown.begin(), shown.end());
+                for (const std::string& text : texts())
+                    if (!std::ranges::count(shownBefore, text) && !std::ranges::count(words, text))
+                        words.push_back(text);
+            }
+            runFor(kStep);
+        }
+        return words;
     }
     /// The base follows a finger again, and its campaign button takes a tap: the guide left no lock behind.
     void expectAPlainHomePage() {
@@ -1171,6 +1219,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsF
     openEveryWindow(outOfReach, aNewPlayersOwn());
     // The window list sent the first march: the replay of its battle is in reach now.
     follow({replayOfTheFirstMarch()});
+    openEveryPopUpInAWindow();
 }
 
 TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) {
@@ -1187,6 +1236,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) 
     openEveryWindow(windowsOutOfANewPlayersReach(), aNewPlayersOwn());
     // The window list sent the first march: the replay of its battle is in reach now.
     follow({replayOfTheFirstMarch()});
+    openEveryPopUpInAWindow();
 }
 
 }  // namespace

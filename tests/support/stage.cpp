@@ -202,11 +202,15 @@ std::string describePicture(const Node& node) {
                                               : describeWithPlace(node);
 }
 
-/// Whether the layout means the node, or what it is part of, to lie on its neighbours.
-bool isMeantToOverlap(const Node& node) {
-    for (const Node* link = &node; link; link = link->getParent())
-        if (link->isMeantToOverlap()) return true;
-    return false;
+/// Whether the layout means the one node to lie on the other: the one, or what it is part of, is meant to lie on its
+/// neighbours, and the other is no part of that. What such a part holds must still keep off each other.
+bool isMeantToLieOn(const Node& a, const Node& b) {
+    const auto liesOnWhatIsOutside = [](const Node& node, const Node& other) {
+        for (const Node* link = &node; link; link = link->getParent())
+            if (link->isMeantToOverlap() && !isWithin(&other, link)) return true;
+        return false;
+    };
+    return liesOnWhatIsOutside(a, b) || liesOnWhatIsOutside(b, a);
 }
 
 /// The view the player drags around, a base, an outskirt or the world map, that holds the node, if any.
@@ -571,16 +575,14 @@ void Stage::expectNoOverlaps(std::string_view where) const {
         Rect box;
     };
     std::vector<Drawn> texts;
-    for (Node* node : shownTextsBelow(Director::get().getRunningScene())) {
-        if (isMeantToOverlap(*node)) continue;
+    for (Node* node : shownTextsBelow(Director::get().getRunningScene()))
         if (const auto box = drawnTextOf(*node)) texts.push_back({node, *box});
-    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             Node& a = *texts[i].node;
             Node& b = *texts[j].node;
             if (layerOf(a) != layerOf(b) || AbstractAlter::around(a) != AbstractAlter::around(b)) continue;
-            if (slidesUnder(a, b)) continue;
+            if (slidesUnder(a, b) || isMeantToLieOn(a, b)) continue;
             const auto shared = sharedBox(texts[i].box, texts[j].box);
             if (!shared) continue;
             const Vec2 middle = shared->centre();
@@ -590,12 +592,12 @@ void Stage::expectNoOverlaps(std::string_view where) const {
         }
     }
     for (Node* picture : shownNodes()) {
-        if (!isIcon(*picture) || isMeantToOverlap(*picture)) continue;
+        if (!isIcon(*picture)) continue;
         const Rect box = picture->getWorldBox();
         const Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
         for (const Drawn& text : texts) {
             if (isWithin(text.node, picture) || isWithin(picture, text.node)) continue;
-            if (layerOf(*text.node) != layerOf(*picture)) continue;
+            if (layerOf(*text.node) != layerOf(*picture) || isMeantToLieOn(*text.node, *picture)) continue;
             if (AbstractAlter::around(*text.node) != AbstractAlter::around(*picture)) continue;
             if (slidesUnder(*text.node, *picture)) continue;
             if (const auto hidden = hiddenPart(*picture, *text.node, text.box);
@@ -617,13 +619,14 @@ void Stage::expectNoOverlaps(std::string_view where) const {
     }
     std::vector<Handle<Button>> buttons;
     for (const auto& button : all<Button>())
-        if (isReachable(button) && !isMeantToOverlap(*button)) buttons.push_back(button);
+        if (isReachable(button)) buttons.push_back(button);
     // Edges may touch, as a shadow under one button lies along the next: only the middle third of each counts.
     const auto middleOf = [](const Rect& box) {
         return Rect{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
     };
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            if (isMeantToLieOn(*buttons[i], *buttons[j])) continue;
             const Rect a = buttons[i]->getWorldBox();
             const Rect b = buttons[j]->getWorldBox();
             const auto shared = sharedBox(a, b, 0);
@@ -644,6 +647,7 @@ void Stage::expectNoOverlaps(std::string_view where) const {
         for (const auto& button : buttons) {
             const Rect key = keyOf(*button);
             if (!isWithin(button.get(), pages) || key.top() <= rowLine || key.y >= rowLine) continue;
+            if (isMeantToLieOn(*button, *strip)) continue;
             if (!isShownAt(button, {key.centre().x, (rowLine + key.top()) / 2})) continue;
             ADD_FAILURE() << fmt::format("{}: {} rises {:.0f} over the line under the tabs", where,
                                          describeWithPlace(*button), key.top() - rowLine);
@@ -653,8 +657,7 @@ void Stage::expectNoOverlaps(std::string_view where) const {
     std::vector<std::pair<Node*, const Drawn*>> plates;
     for (const Drawn& text : texts) {
         Node* plate = plateOf(*text.node, text.box);
-        if (plate && !isMeantToOverlap(*plate) &&
-            std::ranges::find(plates, plate, &decltype(plates)::value_type::first) == plates.end())
+        if (plate && std::ranges::find(plates, plate, &decltype(plates)::value_type::first) == plates.end())
             plates.emplace_back(plate, &text);
     }
     for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -662,7 +665,7 @@ void Stage::expectNoOverlaps(std::string_view where) const {
             const auto& [a, aText] = plates[i];
             const auto& [b, bText] = plates[j];
             if (layerOf(*a) != layerOf(*b) || AbstractAlter::around(*a) != AbstractAlter::around(*b)) continue;
-            if (slidesUnder(*a, *b)) continue;
+            if (slidesUnder(*a, *b) || isMeantToLieOn(*a, *b)) continue;
             // Plates may touch and overlap at their ends; the upper one lying on the other's letters hides them.
             const bool aAbove = isDrawnAbove(*a, *bText->node);
             const auto shared =
@@ -686,8 +689,8 @@ void Stage::expectNoOverlaps(std::string_view where) const {
         if (!shownPlate) continue;
         const Rect plateBox = *shownPlate;
         for (Node* picture : pictures) {
-            if (picture == plate || !isPicture(*picture) || picture->getOpacity() == 0 || isMeantToOverlap(*picture) ||
-                isOnItsWay(*picture))
+            if (picture == plate || !isPicture(*picture) || picture->getOpacity() == 0 ||
+                isMeantToLieOn(*picture, *plate) || isOnItsWay(*picture))
                 continue;
             if (isWithin(picture, plate) || isWithin(plate, picture) || isInButton(*picture)) continue;
             if (layerOf(*picture) != layerOf(*plate) ||
@@ -727,13 +730,13 @@ void expectNoTextAgainstAKey(std::string_view where, const std::vector<Handle<Bu
     // Nearer than this from the side, a text in a key's row reads as if it ran into the key.
     constexpr double kNearest = 6;
     for (Node* node : shownTextsBelow(Director::get().getRunningScene())) {
-        if (isMeantToOverlap(*node) || isInButton(*node)) continue;
+        if (isInButton(*node)) continue;
         const std::optional<Rect> letters = drawnTextOf(*node);
         if (!letters) continue;
         for (const auto& button : buttons) {
             if (layerOf(*node) != layerOf(*button) || AbstractAlter::around(*node) != AbstractAlter::around(*button))
                 continue;
-            if (slidesUnder(*node, *button)) continue;
+            if (slidesUnder(*node, *button) || isMeantToLieOn(*node, *button)) continue;
             const Rect key = keyOf(*button);
             // In the key's row: most of the letters' height lies within the key's. A price set above its key, or a
             // line under it, shares little or none of it.
@@ -764,16 +767,16 @@ void Stage::expectNoButtonOnText(std::string_view where) const {
     constexpr double kTouching = 2;
     std::vector<Handle<Button>> buttons;
     for (const auto& button : all<Button>())
-        if (isReachable(button) && !isMeantToOverlap(*button)) buttons.push_back(button);
+        if (isReachable(button)) buttons.push_back(button);
     for (const auto& line : all<Label>()) {
-        if (line->getString().find_first_not_of(' ') == std::string::npos || isMeantToOverlap(*line)) continue;
+        if (line->getString().find_first_not_of(' ') == std::string::npos) continue;
         const Rect text = line->getWorldBox();
         for (const auto& button : buttons) {
             if (isWithin(line.get(), button.get()) || layerOf(*line) != layerOf(*button)) continue;
             // A pop-up's panel hides the window's texts behind it.
             if (AbstractAlter::around(*line) != AbstractAlter::around(*button)) continue;
             // A base's names pass under the bars as the player drags it.
-            if (slidesUnder(*line, *button)) continue;
+            if (slidesUnder(*line, *button) || isMeantToLieOn(*line, *button)) continue;
             const Rect box = keyOf(*button);
             const double left = std::max(text.x, box.x);
             const double bottom = std::max(text.y, box.y);

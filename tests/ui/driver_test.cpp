@@ -257,6 +257,36 @@ TEST_F(DriverTest, TheLookChecksFindTextsCutOffOrOnEachOtherButNotWhereTheyAreMe
              plain(*window, "12", {340, 485})->setMeantToOverlap(true);
          },
          {}},
+        {"a panel meant to lie on the window, its caption on the window's",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             plain(*window, "Hangar", {320, 480});
+             const auto panel = window->add<Layout>(Size{300, 200});
+             panel->setMeantToOverlap(true);
+             panel->setPosition({190, 380});
+             plain(*panel, "Warehouse", {150, 105});
+         },
+         {}},
+        {"two texts on each other within a panel meant to lie on the window",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto panel = window->add<Layout>(Size{300, 200});
+             panel->setMeantToOverlap(true);
+             panel->setPosition({170, 380});
+             plain(*panel, "Warehouse", {150, 100});
+             plain(*panel, "Laboratory", {160, 105});
+         },
+         {"the texts \"Warehouse\" and \"Laboratory\" lie on each other"}},
+        {"a key on a text within a panel meant to lie on the window",
+         [&](Node& scene) {
+             const auto window = scene.add<Layout>(visibleSize());
+             const auto panel = window->add<Layout>(Size{300, 200});
+             panel->setMeantToOverlap(true);
+             panel->setPosition({170, 380});
+             plain(*panel, "Bottle caps held: 3", {150, 100});
+             panel->add<Button>("Draw", ButtonType::Green)->setPosition({150, 100});
+         },
+         {"lies on the text \"Bottle caps held: 3\""}},
         {"a caption across a chest",
          [&](Node& scene) {
              const auto window = scene.add<Layout>(visibleSize());

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "accessory_fixture.h"
 #include "game/error_code.h"
 #include "protocol/accessory/accessory_messages.h"
@@ -221,6 +223,29 @@ TEST_F(AccessoryEquip, FromTheWarehouseAnAccessoryGoesToTheFirstEmptyClassOrToTh
     EXPECT_TRUE(box().find(104) && !box().find(104)->airType) << "the one it replaced is free again";
     EXPECT_TRUE(findAll("chooseClass").empty());
     EXPECT_TRUE(findAll("accessoryPop").empty()) << "the install closes both";
+}
+
+// However many bonus lines the kind has, the keys follow the last one: no empty band stands between them.
+TEST_F(AccessoryEquip, TheDetailsKeysFollowTheLastBonusLineHoweverManyThereAre) {
+    own({.accessories = {{1, 101, 12, 0}, {34, 102, 30, 3}}});
+    openAccessories()->selectTab(AccessorySystemWindow::kWarehouseTab);
+    rest();
+    std::map<int, double> gapAfterLines;
+    for (const int id : {101, 102}) {
+        choose(find(fmt::format("accessory{}", id)));
+        int lines = 0;
+        while (!findAll(fmt::format("bonus{}", lines + 1)).empty()) ++lines;
+        ASSERT_GT(lines, 0);
+        const Rect last = find(fmt::format("bonus{}", lines))->getWorldBox();
+        const Rect keys = find("installOrUnload")->getWorldBox();
+        gapAfterLines[lines] = last.y - keys.top();
+        expectReadsWell(fmt::format("accessory {}", id));
+        closePopups();
+    }
+    ASSERT_EQ(gapAfterLines.size(), 2U) << "both kinds show as many bonus lines";
+    EXPECT_NEAR(gapAfterLines.begin()->second, gapAfterLines.rbegin()->second, 1)
+        << "the kind with " << gapAfterLines.begin()->first << " line(s) against the one with "
+        << gapAfterLines.rbegin()->first;
 }
 
 TEST_F(AccessoryEquip, ARefusedRemovalLeavesTheSlotAndThePopUp) {

@@ -359,9 +359,9 @@ TEST_F(ActionsTest, FullBuildQueuesOfferToSpeedUpTheOrderThatEndsFirst) {
     const std::int64_t before = diamonds();
     EXPECT_FALSE(checkBuildQueue(finish()));
     rest();
-    EXPECT_TRUE(shows("Need2"));
+    EXPECT_TRUE(shows("Need 2"));
     skip(60);
-    EXPECT_TRUE(shows("Need1"));
+    EXPECT_TRUE(shows("Need 1"));
     choose("speedUpButton");
     EXPECT_EQ(hangar().level, 12);
     EXPECT_EQ(diamonds(), before - 1);

@@ -22,6 +22,7 @@
 namespace morvask {
 namespace {
 
+/// With the most bonus lines a kind has; with fewer the panel is as much lower, so the keys follow the last line.
 constexpr Size kPopSize{460, 470};
 constexpr Vec2 kPopIcon{230, 400};
 constexpr double kPopIconSide = 100;
@@ -29,7 +30,13 @@ constexpr Rect kPopName{30, 320, 400, 34};
 constexpr Rect kPopLevels{30, 280, 400, 34};
 constexpr double kFirstBonusY = 244;
 constexpr double kBonusGap = 36;
+constexpr std::size_t kMostBonusLines = 3;
 constexpr std::array<Vec2, 4> kButtons{{{120, 100}, {340, 100}, {120, 34}, {340, 34}}};
+
+constexpr Rect lowered(Rect box, double by) {
+    box.y -= by;
+    return box;
+}
 
 }  // namespace
 
@@ -52,13 +59,31 @@ void AccessoryPopWindow::init() {
     const AccessoryInfo* found = AccessorySystemManager::get().getAccessoryBox().find(id_);
     if (!found) return;
     const AccessoryInfo info = *found;
-    popup::addIcon(*this, IconManager::pathOf(info.row().icon), kPopIcon, kPopIconSide);
-    popup::addText(*this, Language::get(info.row().name), kPopName, H::Center, CssStyles::itemTitle24);
+    const std::vector<std::string> lines = bonusLinesOf(info);
+    const double lower = static_cast<double>(kMostBonusLines - std::min(lines.size(), kMostBonusLines)) * kBonusGap;
+    setContentSize({kPopSize.width, kPopSize.height - lower});
+    popup::addIcon(*this, IconManager::pathOf(info.row().icon), kPopIcon - Vec2{0, lower}, kPopIconSide);
+    popup::addText(*this, Language::get(info.row().name), lowered(kPopName, lower), H::Center, CssStyles::itemTitle24);
     popup::addText(*this,
                    Language::get(texts::accessory::kReformLevel, info.reLevel) + "  " +
                        Language::get(texts::accessory::kLevel, info.level),
-                   kPopLevels, H::Center);
+                   lowered(kPopLevels, lower), H::Center);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const auto label = popup::addText(
+            *this, lines[line], {30, kFirstBonusY - lower - static_cast<double>(line) * kBonusGap, 400, 32}, H::Center);
+        label->setName(fmt::format("bonus{}", line + 1));
+    }
+    addButtons();
 
+    listen(AccessorySystemManager::get().getSlotBox(), SlotBox::EVT_INSTALL_ACCESSORY_REFRESH,
+           &AccessoryPopWindow::hide);
+    listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_DECOMPOSE_ACCESSORY_REFRESH,
+           &AccessoryPopWindow::hide);
+    // After a silent login the accessory may be gone.
+    listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_TYPE_RESET, &AccessoryPopWindow::hide);
+}
+
+std::vector<std::string> AccessoryPopWindow::bonusLinesOf(const AccessoryInfo& info) {
     std::vector<std::string> lines;
     const double life = info.getAdd(AccessoryStat::life);
     lines.push_back(life > 0 ? Language::get(texts::accessory::kHpBonus, accessory::percentOf(life))
@@ -79,19 +104,7 @@ void AccessoryPopWindow::init() {
         const double value = hit > 0 ? hit : info.getAdd(AccessoryStat::dodge);
         if (value > 0) lines.push_back(Language::get(std::string{hitOrDodge->uc1}, accessory::cutDecimal(value)));
     }
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const auto label = popup::addText(
-            *this, lines[line], {30, kFirstBonusY - static_cast<double>(line) * kBonusGap, 400, 32}, H::Center);
-        label->setName(fmt::format("bonus{}", line + 1));
-    }
-    addButtons();
-
-    listen(AccessorySystemManager::get().getSlotBox(), SlotBox::EVT_INSTALL_ACCESSORY_REFRESH,
-           &AccessoryPopWindow::hide);
-    listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_DECOMPOSE_ACCESSORY_REFRESH,
-           &AccessoryPopWindow::hide);
-    // After a silent login the accessory may be gone.
-    listen(AccessorySystemManager::get().getAccessoryBox(), AccessoryBox::EVT_TYPE_RESET, &AccessoryPopWindow::hide);
+    return lines;
 }
 
 void AccessoryPopWindow::addButtons() {

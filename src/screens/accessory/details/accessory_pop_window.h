@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/widgets/layout.h"
 
 namespace morvask {
+
+struct AccessoryInfo;
 
 /// An owned accessory: its kind, levels and bonuses, with install or unload, decompose, level up and reform. It closes
 /// on any install and on any decomposition.
@@ -21,6 +26,8 @@ public:
 
 private:
     void init() override;
+    /// The main bonus, then the second and the hit or dodge where the kind has them.
+    static std::vector<std::string> bonusLinesOf(const AccessoryInfo& info);
     void addButtons();
     void installOrUnload();
     void decompose();

@@ -158,27 +158,32 @@ void DecomposePopWindow::init() {
                                      {20, 262, 460, 34}, H::Center);
     rate->setName("fragmentsEach");
 
-    constexpr double kSelectorY = 210;
+    // The steps stand over the ends they lead to, Min and Max, with room between the two rows.
+    constexpr double kSelectorY = 216;
+    constexpr double kEndsY = 132;
+    constexpr double kLeastX = 140;
+    constexpr double kMostX = 360;
     const auto minus = add<Button>("", "buttonRed_normal.png");
     minus->setName("minus");
-    minus->setPosition({100, kSelectorY});
+    minus->setPosition({kLeastX, kSelectorY});
     minus->onClick(this, [this] { pick(value_ - 1); });
     minus_ = minus;
     const auto plus = add<Button>("", "buttonInc_normal.png");
     plus->setName("plus");
-    plus->setPosition({400, kSelectorY});
+    plus->setPosition({kMostX, kSelectorY});
     plus->onClick(this, [this] { pick(value_ + 1); });
     plus_ = plus;
-    amount_ = add<XMLLabel>("", CssStyles::default24, Size{220, 40}, H::Center, V::Middle);
+    constexpr double kAmountWidth = 140;
+    amount_ = add<XMLLabel>("", CssStyles::default24, Size{kAmountWidth, 40}, H::Center, V::Middle);
     amount_->setName("amount");
-    amount_->setPosition({140, kSelectorY - 20});
+    amount_->setPosition({(kLeastX + kMostX - kAmountWidth) / 2, kSelectorY - 20});
     const auto least = add<Button>(Language::get(texts::accessory::kMin), ButtonType::Gray);
     least->setName("min");
-    least->setPosition({140, 140});
+    least->setPosition({kLeastX, kEndsY});
     least->onClick(this, [this] { pick(minValue_); });
     const auto most = add<Button>(Language::get(texts::accessory::kMax), ButtonType::Gray);
     most->setName("max");
-    most->setPosition({360, 140});
+    most->setPosition({kMostX, kEndsY});
     most->onClick(this, [this] { pick(maxValue_); });
 
     const auto confirm = add<Button>(Language::get(texts::accessory::kDecomposeButton), ButtonType::LongRed);
