@@ -135,6 +135,9 @@ protected:
         expectBubbleOffItsRow(picture);
         expectBubbleOffTitles(picture);
         tip::expectTipInFromTheSides(picture);
+        tip::expectTipByItsArrow(picture, std::ranges::find(kCrowded, picture) != kCrowded.end()
+                                              ? visibleSize().height / 2
+                                              : tip::kWithinReach);
         if (std::ranges::find(kClearTips, picture) != kClearTips.end()) {
             expectBubbleOffTexts(picture);
             tip::expectBubbleOffPictures(*this, picture);
@@ -149,6 +152,12 @@ protected:
     /// order's costs, count and time beside the produce button, the building's name, time and description beside the
     /// close, the commander's levels and bars beside the level-up.
     static constexpr std::array<std::string_view, 3> kClearTips{"hangar_produce", "centre_close", "command"};
+    /// These windows leave no place within the arrow's reach clear of their keys and titles and of what the steps
+    /// above keep in sight: the order's costs and time around the produce key, the commander's panels and bars, the
+    /// building's card and costs under the close; a pop-up's tip keeps off its question. There the tip stands as near
+    /// as it can, within half the screen.
+    static constexpr std::array<std::string_view, 5> kCrowded{"hangar_produce", "command", "command_confirm",
+                                                              "command_close", "centre_close"};
 
     /// The tip's bubble lies on no text of the window or pop-up that holds the control it points at: whatever the
     /// window says stays in sight.

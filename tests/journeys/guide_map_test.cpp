@@ -1,5 +1,6 @@
 // The guide's task rewards, its march to a resource point that only the client knows, and the march's recall.
 
+#include "engine/scene/director.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_texts.h"
@@ -295,6 +296,16 @@ protected:
         const std::string what = where_ + " " + stage;
         expectReadsWell(what);
         tip::expectTipInFromTheSides(what);
+        // Under the close of the task list the tabs, the recommended task's header and keys and the rows' keys and
+        // names leave no place within the arrow's reach.
+        tip::expectTipByItsArrow(what, stage == "11_close" ? visibleSize().height / 2 : tip::kWithinReach);
+        // A window covers the home page, which is then off the scene: neither drawn nor touched under it.
+        if (WindowManager::getLength() > 0) {
+            const auto& layers = Director::get().getRunningScene()->getChildren();
+            EXPECT_TRUE(
+                std::ranges::none_of(layers, [](const NodePtr& layer) { return layer->getName() == "homeContainer"; }))
+                << what << ": the home page lies under " << WindowManager::getCurrentWindow()->getClassName();
+        }
         // The task list leaves room for the close's tip beside its rows' names and headers; the march's row leaves
         // room for the close's skip beside its speed-up's price.
         if (stage == "11_close") tip::expectBubbleOffTheWindowsTexts(*this, what, kApartFromTexts);

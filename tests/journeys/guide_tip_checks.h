@@ -64,6 +64,9 @@ inline void expectTipInFromTheSides(std::string_view what) {
         << what << ": the tip (" << describe(bubble) << ") stands against the right edge";
 }
 
+/// Within about the arrow's length of it, wherever its bob has taken it, a tip reads as the arrow's.
+inline constexpr double kWithinReach = 140;
+
 /// The bubble stands within `most` of its arrow's outline: it reads as the arrow's own.
 inline void expectTipByItsArrow(std::string_view what, double most) {
     const auto tip = shownTip();

@@ -89,9 +89,12 @@ constexpr std::array kWrappedShares{0.7, 0.45};
 constexpr double kLargestPicture = 300;
 constexpr double kLargestBadge = 96;
 /// A tip's bubble on a picture hides it as on a plain text; its skip button on one hides less than on a text, whose
-/// words it cuts.
+/// words it cuts. On a bar, red and round, it reads as the bar's own cancel, as a march's: there it weighs as on a
+/// text.
 constexpr double kOnPictureWeight = 1;
 constexpr double kSkipOnPictureWeight = 4;
+/// A picture this many times as wide as high is a bar: a march's, a level's, a store's.
+constexpr double kBarShape = 4;
 /// Where it has room, the bubble keeps this far in from the screen's sides, so that it reads as standing by its arrow
 /// rather than as pushed against the edge.
 constexpr double kEdgeMargin = 12;
@@ -109,6 +112,16 @@ constexpr double kClearance = 8;
 /// What standing off the arrow weighs for each pixel between them, against the area of texts that a tip nearer to it
 /// lies on: a tip moves far from its arrow only to uncover a good part of a line.
 constexpr double kFarWeight = 4;
+/// Within about the arrow's length of it a tip still reads as the arrow's; beyond that it reads as apart from it, as
+/// much as when it lies on a good part of a line: it goes farther only to keep off what the player taps or reads
+/// first, or off more than the edges of lines and pictures and the blank beside other keys.
+constexpr double kNearArrow = 120;
+constexpr double kBeyondNearWeight = 30000;
+
+/// What standing `gap` off the arrow weighs.
+double farCost(double gap) {
+    return kFarWeight * gap + (gap > kNearArrow ? kBeyondNearWeight : 0);
+}
 
 Rect grown(const Rect& box, double by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
@@ -588,7 +601,8 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
     const Rect screen{Vec2{}, visibleSize()};
     for (const Rect& picture : pictures) {
         if (overlap(picture, screen) > 0 && (!popUp || overlap(picture, popUp->bodyBox()) > 0))
-            marks.push_back({picture, kOnPictureWeight, kSkipOnPictureWeight});
+            marks.push_back({picture, kOnPictureWeight,
+                             picture.width >= kBarShape * picture.height ? kSkipOnTextWeight : kSkipOnPictureWeight});
     }
     // The pointer looks again now and then, and weighs both sides of the control: where nothing around has changed,
     // the place stays as it was found.
@@ -675,8 +689,14 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         // lies on less.
         // Within a pop-up it keeps beyond the arrow, off the question.
         if (best.cover <= 0 || popUp) return best;
+        // How far a bubble's box stands off the arrow.
+        const auto gapTo = [&](const Rect& box) {
+            const double across = std::max({0.0, arrow.x - box.right(), box.x - arrow.right()});
+            const double along = std::max({0.0, arrow.y - box.top(), box.y - arrow.top()});
+            return std::hypot(across, along);
+        };
         // Beside it, the bubble may also stand off the arrow, as far as the screen's edge, where the nearest place
-        // still lies on something, and a little beyond the arrow's end.
+        // still lies on something, and a little beyond the arrow's end; each the dearer as it stands farther off.
         const double way = rotation == 0 ? 1 : -1;
         for (double step = kBesideStep; step <= arrow.height + kTipDepth; step += kBesideStep) {
             for (const auto& [back, side] : {std::pair{step, -1.0}, {step, 1.0}, {-step, -1.0}, {-step, 1.0}}) {
@@ -687,22 +707,22 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                     const double x = nearest + side * off;
                     if (x != onScreen(x) && off > 0) break;
                     const Vec2 at{onScreen(x), point.y - way * back};
-                    if (overlap(tipGauge_->boxesAt(at, rotation).first, arrow) > 0) continue;
-                    const TipPlace place = placeAt(at, lineWidth, best.cover);
+                    const Rect box = tipGauge_->boxesAt(at, rotation).first;
+                    if (overlap(box, arrow) > 0) continue;
+                    const double gap = gapTo(box);
+                    // Farther along the row it only stands farther off.
+                    if (farCost(gap) >= costOf(best)) break;
+                    TipPlace place = placeAt(at, lineWidth, costOf(best) - farCost(gap));
                     if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
-                    if (place.cover < best.cover) best = place;
-                    if (best.cover <= 0) return best;
+                    place.gap = gap;
+                    if (costOf(place) < costOf(best)) best = place;
                 }
+                if (best.cover <= 0 && best.gap <= kBesideGap) return best;
             }
         }
         // Where all within reach of the arrow still lies on something, the tip may stand anywhere on the screen off
         // the arrow where it lies on less, the nearer the better: far from its arrow it reads less well, but better
         // than over what the step asks the player to read, or over a key.
-        const auto gapTo = [&](const Rect& box) {
-            const double across = std::max({0.0, arrow.x - box.right(), box.x - arrow.right()});
-            const double along = std::max({0.0, arrow.y - box.top(), box.y - arrow.top()});
-            return std::hypot(across, along);
-        };
         const auto steps = [](double from, double to) {
             std::vector<double> at;
             for (double value = from; value < to; value += kTipStep) at.push_back(value);
@@ -719,20 +739,22 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
             }
         }
         std::ranges::sort(spots, {}, &std::pair<double, Vec2>::first);
-        double bestCost = best.cover;
+        double bestCost = costOf(best);
+        bool isFromTheGrid = false;
         for (const auto& [gap, at] : spots) {
-            if (kFarWeight * gap >= bestCost) break;
-            TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
+            if (farCost(gap) >= bestCost) break;
+            TipPlace place = placeAt(at, lineWidth, bestCost - farCost(gap));
             if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
             place.gap = gap;
-            if (const double cost = place.cover + kFarWeight * gap; cost < bestCost) {
+            if (const double cost = place.cover + farCost(gap); cost < bestCost) {
                 best = place;
                 bestCost = cost;
+                isFromTheGrid = true;
             }
         }
         // The grid is coarse: a few pixels aside, the best spot of it may leave what it lies on, or stands flush
         // against.
-        if (best.gap <= 0) return best;
+        if (!isFromTheGrid) return best;
         const TipPlace found = best;
         for (double dx = -kTipStep; dx <= kTipStep; dx += kBesideStep) {
             for (double dy = -kTipStep; dy <= kTipStep; dy += kBesideStep) {
@@ -740,10 +762,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
                 const Rect box = tipGauge_->boxesAt(at, rotation).first;
                 if (overlap(box, arrow) > 0) continue;
                 const double gap = gapTo(box);
-                TipPlace place = placeAt(at, lineWidth, bestCost - kFarWeight * gap);
+                TipPlace place = placeAt(at, lineWidth, bestCost - farCost(gap));
                 if (overlap(tipGauge_->boxesAt(at, rotation, place.skipSide).second, arrow) > 0) continue;
                 place.gap = gap;
-                if (const double cost = place.cover + kFarWeight * place.gap; cost < bestCost) {
+                if (const double cost = place.cover + farCost(place.gap); cost < bestCost) {
                     best = place;
                     bestCost = cost;
                 }
@@ -782,7 +804,7 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
 }
 
 double GuideHollowMask::costOf(const TipPlace& place) {
-    return place.cover + kFarWeight * place.gap;
+    return place.cover + farCost(place.gap);
 }
 
 double GuideHollowMask::arrowHeight() {
