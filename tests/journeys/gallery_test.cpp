@@ -1,5 +1,6 @@
 #include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
+#include "engine/nodes/progress_timer.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
 #include "protocol/world/march_messages.h"
@@ -131,10 +132,14 @@ TEST_P(Gallery, TheStoresWindowsReadWell) {
     showAll(sellingWindows());
 }
 
-/// What lies around the windows: the login view and its lists, the home page's three views and the pop-ups of its
-/// timed awards, and a battle with its result.
+/// What lies around the windows: the loading scene, the login view and its lists, the home page's three views and the
+/// pop-ups of its timed awards, and a battle with its result.
 TEST_P(Gallery, TheScreensAroundTheWindowsReadWell) {
     start(GetParam().tall ? kTallScreen : kShortScreen);
+    // The first screen a player sees: the progress bar with its caption, a loading tip and the version, while the
+    // server list and the common pictures come.
+    runUntil("the loading scene's progress bar", [&] { return isAtLogin() && !all<ProgressTimer>().empty(); });
+    inspect("loading");
     waitForLoginView();
     runFor(1);
     inspect("login");
