@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fmt/ranges.h>
-
 #include "screens/common/player_info_pages.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
@@ -98,9 +96,6 @@ std::vector<DeclaredRoute> declaredRoutes() {
     };
 }
 
-/// The routes that wait for their feature's windows. A feature that binds one takes it off.
-const std::set<std::string> kNotYetBound = {};
-
 TEST(RouteBindings, ListsEveryRouteTheFeaturesDeclare) {
     std::set<std::string> listed;
     for (const auto& route : declaredRoutes()) listed.insert(route.name);
@@ -143,17 +138,13 @@ TEST(RouteBindings, ARouteIsFoundHoweverItsHeaderDeclaresIt) {
     for (const auto& [how, header, routes] : cases) EXPECT_EQ(routesDeclaredIn(header), routes) << how;
 }
 
-TEST(RouteBindings, TheApplicationBindsEveryRouteWhoseWindowsExist) {
+TEST(RouteBindings, TheApplicationBindsEveryRoute) {
     RouteTable table;
     bindRoutes(table);
     std::set<std::string> unbound;
     for (const auto& route : declaredRoutes())
         if (!route.isBound(table)) unbound.insert(route.name);
-    EXPECT_EQ(unbound, kNotYetBound);
-    const auto routes = declaredRoutes().size();
-    RecordProperty("bound", static_cast<int>(routes - unbound.size()));
-    std::cout << routes - unbound.size() << " of " << routes << " routes bound; waiting: " << fmt::format("{}", unbound)
-              << '\n';
+    EXPECT_THAT(unbound, testing::IsEmpty()) << "declared routes that nothing binds";
 }
 
 TEST(RouteBindings, FollowingAnUnboundRouteIsAnError) {

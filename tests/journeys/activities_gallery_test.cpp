@@ -3,22 +3,18 @@
 #include "screens/activities/sign/sign_window.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/aircraft_factory_routes.h"
+#include "support/looks.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
 
-struct Showing {
-    const char* locale;
-    bool tall;
-};
-
 /// Saves the events hub and every event window in one language and height, and checks that their texts fit.
-class ActivitiesGallery : public HomeJourney, public testing::WithParamInterface<Showing> {
+class ActivitiesGallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
-        screenshot(fmt::format("journeys/activities/{}{}/{}", GetParam().locale, GetParam().tall ? "_tall" : "", name));
+        screenshot(fmt::format("journeys/activities/{}/{}", PrintToString(GetParam()), name));
         expectReadsWell(name);
     }
 
@@ -40,7 +36,7 @@ protected:
 
 TEST_P(ActivitiesGallery, EveryTextFitsItsPlace) {
     device.locale = GetParam().locale;
-    play(GetParam().tall ? kTallScreen : kShortScreen);
+    play(GetParam().screen());
     open(routes::Activities{});
     picture("hub");
     closeAll();
@@ -90,9 +86,7 @@ TEST_P(ActivitiesGallery, EveryTextFitsItsPlace) {
     EXPECT_EQ(hangar->tab, routes::AircraftFactory::kProductionTab);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ActivitiesGallery,
-                         testing::Values(Showing{"en_GB", false}, Showing{"en_GB", true}, Showing{"zh_CN", false},
-                                         Showing{"zh_CN", true}, Showing{"zh_TW", false}, Showing{"zh_TW", true}));
+INSTANTIATE_TEST_SUITE_P(Languages, ActivitiesGallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

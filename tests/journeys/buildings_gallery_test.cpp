@@ -3,6 +3,7 @@
 #include "screens/common/routes/aircraft_factory_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/warehouse_routes.h"
+#include "support/looks.h"
 
 namespace morvask::test {
 namespace {
@@ -11,7 +12,7 @@ using namespace fixedBldLocation;
 
 /// Saves every tab and pop-up of the buildings' windows in one language and height, and fails on what a player would
 /// take for a fault.
-class BuildingsGallery : public BuildingsJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+class BuildingsGallery : public BuildingsJourney, public testing::WithParamInterface<Look> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
@@ -93,8 +94,7 @@ TEST_P(BuildingsGallery, EveryTextFitsItsPlace) {
     picture("refit_form");
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, BuildingsGallery,
-                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, BuildingsGallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

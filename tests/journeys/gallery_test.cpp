@@ -1,5 +1,6 @@
 #include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
+#include "engine/nodes/progress_timer.h"
 #include "game/states/set_states.h"
 #include "home_journey.h"
 #include "protocol/world/march_messages.h"
@@ -12,20 +13,12 @@
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/social_routes.h"
 #include "support/battles.h"
+#include "support/looks.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
 
 namespace morvask::test {
 namespace {
-
-struct Look {
-    const char* locale;
-    bool tall;
-};
-
-std::string PrintToString(const Look& look) {
-    return fmt::format("{}{}", look.locale, look.tall ? "_tall" : "");
-}
 
 /// Saves every window of the game, filled by the built-up player, in one language and height, and fails on what a
 /// player would take for a fault: a text past its box or cut off, a character drawn as an empty box or left out, a text
@@ -36,7 +29,7 @@ protected:
     void SetUp() override { device.locale = GetParam().locale; }
 
     void showAll(const std::vector<WindowOpening>& windows) {
-        play(GetParam().tall ? kTallScreen : kShortScreen);
+        play(GetParam().screen());
         given([](devserver::Player& player) {
             devserver::seedFullPlayer(player);
             devserver::seedRunningOrders(player);
@@ -131,10 +124,14 @@ TEST_P(Gallery, TheStoresWindowsReadWell) {
     showAll(sellingWindows());
 }
 
-/// What lies around the windows: the login view and its lists, the home page's three views and the pop-ups of its
-/// timed awards, and a battle with its result.
+/// What lies around the windows: the loading scene, the login view and its lists, the home page's three views and the
+/// pop-ups of its timed awards, and a battle with its result.
 TEST_P(Gallery, TheScreensAroundTheWindowsReadWell) {
-    start(GetParam().tall ? kTallScreen : kShortScreen);
+    start(GetParam().screen());
+    // The first screen a player sees: the progress bar with its caption, a loading tip and the version, while the
+    // server list and the common pictures come.
+    runUntil("the loading scene's progress bar", [&] { return isAtLogin() && !all<ProgressTimer>().empty(); });
+    inspect("loading");
     waitForLoginView();
     runFor(1);
     inspect("login");
@@ -189,7 +186,7 @@ TEST_P(Gallery, ThePhoneStoresLoginViewsReadWell) {
                                       {SDKType::PLATFORM_VIVO, "vivo"}}) {
         SCOPED_TRACE(name);
         settings.store = store;
-        start(GetParam().tall ? kTallScreen : kShortScreen);
+        start(GetParam().screen());
         waitForLoginView();
         runFor(1);
         inspect(fmt::format("login {}", name));
@@ -202,10 +199,7 @@ TEST_P(Gallery, ThePhoneStoresLoginViewsReadWell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLooks, Gallery,
-                         testing::Values(Look{"en_GB", false}, Look{"en_GB", true}, Look{"zh_CN", false},
-                                         Look{"zh_CN", true}, Look{"zh_TW", false}, Look{"zh_TW", true}),
-                         [](const auto& info) { return PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(AllLooks, Gallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

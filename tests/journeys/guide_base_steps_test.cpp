@@ -29,6 +29,7 @@
 #include "screens/guide/steps/base_steps_texts.h"
 #include "screens/home/bar/home_page_bottom_bar.h"
 #include "screens/home/bar/home_page_top_bar.h"
+#include "support/looks.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
@@ -727,19 +728,14 @@ TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {
     EXPECT_FALSE(pointsAt(TGR_OUTSIDE_BUILD_LOC_2));
 }
 
-struct Showing {
-    const char* locale;
-    bool tall;
-};
-
 /// A stranger's way from the hangar to the third plant on the starting stock, in one language and height, with a
 /// picture of each tip and pointer.
-class BaseStepsGallery : public BaseStepsJourney, public testing::WithParamInterface<Showing> {};
+class BaseStepsGallery : public BaseStepsJourney, public testing::WithParamInterface<Look> {};
 
 TEST_P(BaseStepsGallery, TheStartingStockCarriesAStrangerThroughAndEveryTipFits) {
-    album = fmt::format("{}{}", GetParam().locale, GetParam().tall ? "_tall" : "");
+    album = PrintToString(GetParam());
     device.locale = GetParam().locale;
-    startAt(4, GetParam().tall ? kTallScreen : kShortScreen);
+    startAt(4, GetParam().screen());
     produceAircraft();
     raiseCommandOnce();
     returnToLoginAt(7);
@@ -747,9 +743,7 @@ TEST_P(BaseStepsGallery, TheStartingStockCarriesAStrangerThroughAndEveryTipFits)
     buildPlants();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BaseStepsGallery,
-                         testing::Values(Showing{"en_GB", false}, Showing{"en_GB", true}, Showing{"zh_CN", false},
-                                         Showing{"zh_CN", true}, Showing{"zh_TW", false}, Showing{"zh_TW", true}));
+INSTANTIATE_TEST_SUITE_P(Languages, BaseStepsGallery, testing::ValuesIn(kEveryLook), lookName);
 
 /// The Command Center's pointer on each screen that the game runs at, the real window's among them, with the base
 /// come to rest a little off where the step brings it, as earlier steps may leave it.

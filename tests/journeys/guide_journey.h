@@ -12,6 +12,7 @@
 #include "protocol/guide/guide_messages.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "services/language.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/popups/communication_waiting_mask.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
@@ -197,7 +198,15 @@ protected:
         return anyOther;
     }
 
-    /// Taps beside the opening, on another control if one is shown: the veil takes the tap, and nothing changes.
+    /// The pop-ups on show but the toasts, which also come by themselves, as a building's end brings its own.
+    std::size_t popUpsShown() const {
+        return static_cast<std::size_t>(std::ranges::count_if(all<AbstractAlter>(), [](const auto& alter) {
+            return dynamic_cast<const MUIAlter_singleLine*>(alter.get()) == nullptr;
+        }));
+    }
+
+    /// Taps beside the opening, on another control if one is shown: the veil takes the tap, and nothing changes, no
+    /// window or pop-up opens or closes and nothing is saved.
     void expectVeilHolds(const Handle<Node>& control, std::string_view what) {
         const Handle<Node> other = besideTheHole(control);
         const Size screen = visibleSize();
@@ -209,10 +218,18 @@ protected:
         const auto top = WindowManager::getCurrentWindow();
         const int windows = WindowManager::getLength();
         const int saves = server.count<protocol::SetGuideStepIndex>();
+        const std::size_t popUps = popUpsShown();
+        const std::size_t logged = log.lines().size();
         tap(point);
         runFor(0.5);
         const std::string where =
             other ? fmt::format("a tap on {} beside {}", other->getName(), what) : fmt::format("a tap beside {}", what);
+        // A tap that reached a key, a tab or a row of the window would change none of what follows by itself.
+        const auto said = log.lines() | std::views::drop(logged);
+        EXPECT_TRUE(std::ranges::any_of(
+            said, [](const std::string& line) { return line.find("the veil takes a touch") != std::string::npos; }))
+            << where << " did not meet the veil";
+        EXPECT_EQ(popUpsShown(), popUps) << where << " opened or closed a pop-up";
         EXPECT_EQ(WindowManager::getLength(), windows) << where;
         EXPECT_EQ(WindowManager::getCurrentWindow(), top) << where;
         EXPECT_TRUE(mask() && mask()->followed() == control) << where << " moved the guide on";

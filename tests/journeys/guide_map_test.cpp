@@ -20,6 +20,7 @@
 #include "screens/common/home_views.h"
 #include "screens/guide/guide_texts.h"
 #include "services/language.h"
+#include "support/looks.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -288,7 +289,7 @@ TEST_F(GuideMapJourney, SkippingTheRecallLeavesNoMarchToRecall) {
 }
 
 /// Every tip and pointer of the three steps, in one language on one screen height.
-class GuideMapGallery : public GuideMapJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+class GuideMapGallery : public GuideMapJourney, public testing::WithParamInterface<Look> {
 protected:
     void picture(const std::string& stage) {
         runFor(0.6);
@@ -368,8 +369,7 @@ TEST_P(GuideMapGallery, EveryTipAndPointerFits) {
     pictureAndFollow(TGR_WINDOW_CLOSE_BUTTON, "13_close");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GuideMapGallery,
-                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Languages, GuideMapGallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

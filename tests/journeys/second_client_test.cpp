@@ -7,6 +7,7 @@
 
 #include "game/connection/heart_beater.h"
 #include "protocol/login/login.h"
+#include "support/scoped_variable.h"
 #include "support/screen_test.h"
 #include "support/second_client.h"
 
@@ -29,6 +30,16 @@ TEST_F(SecondClientClock, RunsNoFasterThanTheWallWhileTheTestPollsNothing) {
     ASSERT_GE(wall, std::chrono::milliseconds{kBusy}.count());
     // One frame's step may be ahead.
     EXPECT_LE(game, wall + 1000 / kFramesPerSecond + 1) << "the game's clock ran ahead of the wall";
+}
+
+// A run split into shards (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) gave the other side the shard too, which then held
+// no test to run and ended at once.
+TEST_F(SecondClientClock, StartsWhateverShardOfTheTestsThisRunIs) {
+    const ScopedVariable shards{"GTEST_TOTAL_SHARDS", "4"};
+    const ScopedVariable shard{"GTEST_SHARD_INDEX", "3"};
+    SecondClient other{*this, server, "other"};
+    other.open("home");
+    EXPECT_NE(other.playerId(), 0);
 }
 
 TEST_F(SecondClientClock, BeatsItsHeartOnceLoggedIn) {

@@ -14,6 +14,7 @@
 #include "rules/game_cfg.h"
 #include "screens/alliance/alliance_texts.h"
 #include "screens/social/social_texts.h"
+#include "support/looks.h"
 #include "support/peer.h"
 #include "support/second_client.h"
 #include "support/windows.h"
@@ -36,23 +37,13 @@ constexpr const char* kRefusedBody = "Meet at dawn.";
 /// The command centre's level from which the alliance building opens its window.
 constexpr int kAllianceOpens = 5;
 
-/// A language and a screen height.
-struct RefusalLook {
-    const char* locale;
-    bool tall;
-};
-
-std::string PrintToString(const RefusalLook& look) {
-    return fmt::format("{}{}", look.locale, look.tall ? "_tall" : "");
-}
-
 /// What the server refuses in the social windows, met by a player's taps in the whole game, in each language: the
 /// text that the player reads, and that nothing has changed.
-class SocialRefusals : public HomeJourney, public testing::WithParamInterface<RefusalLook> {
+class SocialRefusals : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override { device.locale = GetParam().locale; }
 
-    void play() { HomeJourney::play(GetParam().tall ? kTallScreen : kShortScreen); }
+    void play() { HomeJourney::play(GetParam().screen()); }
 
     /// The chat, from the home page's bottom bar, on one of its tabs.
     void openChat(const char* tab) {
@@ -368,11 +359,7 @@ TEST_P(SocialRefusals, AnOverlongTextStopsWhereTheServerCountsItsLimitAndGoes) {
     EXPECT_EQ(body, times("中", GameCfg::MAIL_CONTENT_LIMIT / 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLooks, SocialRefusals,
-                         testing::Values(RefusalLook{"en_GB", false}, RefusalLook{"en_GB", true},
-                                         RefusalLook{"zh_CN", false}, RefusalLook{"zh_CN", true},
-                                         RefusalLook{"zh_TW", false}, RefusalLook{"zh_TW", true}),
-                         [](const auto& info) { return PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(AllLooks, SocialRefusals, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

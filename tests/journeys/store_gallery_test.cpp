@@ -7,6 +7,7 @@
 #include "screens/common/routes/vip_routes.h"
 #include "screens/store/iap_window.h"
 #include "services/language.h"
+#include "support/looks.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 /// Saves the VIP window of the desktop build in one language and height, and fails on what a player would take for a
 /// fault.
-class StoreGallery : public HomeJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+class StoreGallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
@@ -45,11 +46,10 @@ TEST_P(StoreGallery, EveryTextFitsItsPlace) {
     EXPECT_EQ(shows("此平台暂不支持充值功能"), device.locale == std::string_view{"zh_CN"});
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, StoreGallery,
-                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, StoreGallery, testing::ValuesIn(kEveryLook), lookName);
 
 /// The same for the windows that sell, in the App Store build, on both screens.
-class SellingGallery : public HomeJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {
+class SellingGallery : public HomeJourney, public testing::WithParamInterface<Look> {
 protected:
     void picture(std::string_view name) {
         runFor(1.5);
@@ -103,8 +103,7 @@ TEST_P(SellingGallery, EveryTextFitsItsPlace) {
     picture("reset");
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, SellingGallery,
-                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, SellingGallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

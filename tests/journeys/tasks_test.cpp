@@ -8,6 +8,7 @@
 #include "screens/common/routes/tasks_routes.h"
 #include "screens/tasks/task_item.h"
 #include "screens/tasks/task_main_node.h"
+#include "support/looks.h"
 
 namespace morvask::test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(TaskJourney, GoClosesTheWindowAndOpensWhereTheTaskIsDone) {
 }
 
 /// Both tabs in one language and on one screen height.
-class TaskGallery : public TaskJourney, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class TaskGallery : public TaskJourney, public testing::WithParamInterface<Look> {};
 
 TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     const auto [locale, tall] = GetParam();
@@ -81,6 +82,7 @@ TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     tap(Language::get("uy157"));
     runFor(1.5);
     screenshot(where + "_alliance");
+    expectReadsWell(where + " alliance");
 
     tap("closeButton");
     runFor(1);
@@ -102,8 +104,7 @@ TEST_P(TaskGallery, BothTabsFitTheirTexts) {
     expectReadsWell(where + " claimable");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TaskGallery,
-                         testing::Combine(testing::Values("en_GB", "zh_CN", "zh_TW"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Languages, TaskGallery, testing::ValuesIn(kEveryLook), lookName);
 
 }  // namespace
 }  // namespace morvask::test

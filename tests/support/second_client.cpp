@@ -132,7 +132,8 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
         const std::string_view entry{*variable};
         if (entry.starts_with("ASAN_OPTIONS=")) {
             sanitizer = fmt::format("{}:detect_leaks=0", entry);
-        } else if (!entry.starts_with("TMPDIR=")) {
+        } else if (!entry.starts_with("TMPDIR=") && !entry.starts_with("GTEST_")) {
+            // The other side runs its one test whole: a shard, a repeat or a report file of this run is not its own.
             environment.emplace_back(entry);
         }
     }
