@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -48,15 +49,19 @@
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
+#include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
 #include "game/states/settings_requests.h"
 #include "game/store/goods_manager.h"
 #include "game/store/iap_mgr.h"
 #include "game/store/store_requests.h"
+#include "net/socket_adapter.h"
 #include "platform/disk.h"
 #include "platform/http_client.h"
 #include "platform/phone/cashier.h"
+#include "protocol/login/login.h"
+#include "protocol/message.h"
 #include "rules/props/prop_table.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -1516,18 +1521,16 @@ TEST_F(KilledServer, InTheMiddleOfARequestTheClientReconnectsAndLosesNothing) {
 /// The development server as a program of its own, on ports that stay the same, so that it can be killed outright.
 class ServerProgram {
 public:
-    /// `options` go to the program after the folder and ports.
-    explicit ServerProgram(fs::path folder, std::vector<std::string> options = {})
-        : folder_{std::move(folder)}, options_{std::move(options)} {
-        start();
-    }
+    explicit ServerProgram(fs::path folder) : folder_{std::move(folder)} { start(); }
     ServerProgram(const ServerProgram&) = delete;
     ServerProgram& operator=(const ServerProgram&) = delete;
     ~ServerProgram() { kill(); }
 
-    void start() {
+    /// `options` go to this run of the program, after the folder and ports.
+    void start(const std::vector<std::string>& options = {}) {
         std::error_code ignored;
         fs::remove(folder_ / "address", ignored);
+        fs::remove(folder_ / kHeldMarkName, ignored);
         std::vector<std::string> words{(buildFolder() / "morvask-devserver").string(),
                                        "--data",
                                        folder_.string(),
@@ -1535,7 +1538,7 @@ public:
                                        std::to_string(ports_.first()),
                                        "--http-port",
                                        std::to_string(ports_.second())};
-        words.insert(words.end(), options_.begin(), options_.end());
+        words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -1548,6 +1551,11 @@ public:
         if (spawned != 0) throw std::runtime_error{"the development server did not start"};
         const auto start = std::chrono::steady_clock::now();
         while (!fs::exists(folder_ / "address", ignored)) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                throw std::runtime_error{"the development server ended as it started"};
+            }
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds{20})
                 throw std::runtime_error{"the development server does not listen"};
             std::this_thread::sleep_for(std::chrono::milliseconds{5});
@@ -1561,9 +1569,15 @@ public:
         pid_ = -1;
     }
 
-    /// Reads a player's state while the program is down.
-    void read(devserver::Id playerId, const std::function<void(Context)>& work) const {
-        const ManualClock clock{ServicesRig::kStartMillis};
+    /// Whether the program has handled the request whose reply `--hold-reply` holds back.
+    bool isHolding() const {
+        std::error_code ignored;
+        return fs::exists(folder_ / kHeldMarkName, ignored);
+    }
+
+    /// Reads or changes the players while the program is down, by the same clock as the program's.
+    void whileDown(devserver::Id playerId, const std::function<void(Context)>& work) const {
+        const SystemClock clock;
         devserver::DevServer{{.dataFolder = folder_}, clock}.transact(playerId, work);
     }
 
@@ -1571,24 +1585,159 @@ public:
     std::string httpAddress() const { return fmt::format("http://127.0.0.1:{}", ports_.second()); }
 
 private:
+    static constexpr const char* kHeldMarkName = "held";
+
     fs::path folder_;
-    std::vector<std::string> options_;
     /// Below the ports that the system hands out for connections, which could take one of these while it is down.
     PortLease ports_;
     int pid_ = -1;
 };
 
+/// One kind of request during which the program is killed, as its trials try it.
+struct ProgramRequest {
+    std::string name;
+    /// Its channel and first byte, for the program to hold back its reply.
+    protocol::Operation operation;
+    /// The build that the client is, where it matters.
+    std::optional<TargetPlatform> platform;
+    /// On the server while it is down, before the first trial.
+    std::function<void(Context)> prepare = [](Context) {};
+    /// On the server while it is down, before each trial.
+    std::function<void(int trial, Context)> before = [](int, Context) {};
+    /// After each login, before the trial's request, and waited for: where the player acts from.
+    std::function<void(int trial)> ready = [](int) {};
+    /// Sends the trial's request: as the player would, or the command that the player's tap sends. Gives whether the
+    /// client has heard the server's answer.
+    std::function<std::function<bool()>(int trial)> send;
+    /// On the server while it is down after the kill: what is wrong with what it kept, or nothing.
+    std::function<std::string(int trial, bool answered, Context)> kept;
+    /// After the next login, once the client has sent again what it keeps until it is answered: what is wrong with
+    /// what the client shows, or nothing.
+    std::function<std::string(int trial)> shown = [](int) { return std::string{}; };
+};
+
+/// The moment that a trial kills the program: the moment the client has heard the answer, when what was answered
+/// must already be on the disk; a random one while the request stands; the moment the server has handled it, with
+/// its reply held back, when the client must do nothing twice that it sends again.
+enum class Moment { Answered, Random, Handled };
+
+Moment momentOf(int trial) {
+    return static_cast<Moment>(trial % 3);
+}
+
+/// What a refusal or a closed connection ends with never counts as an answer here.
+template <class Command>
+std::function<bool()> sendAndHear(Command command) {
+    auto answered = std::make_shared<bool>(false);
+    exec(std::move(command), Command::Done::unowned([answered](ReturnCode state, const auto&) {
+             *answered = state == ReturnCode::SUCCESS;
+         }));
+    return [answered] { return *answered; };
+}
+
+/// "The server answered, and " where it did, to begin a line that says what it kept.
+std::string answeredIf(bool answered) {
+    return answered ? "the server answered, and " : "";
+}
+
 class KilledProgram : public KilledServer {
 protected:
-    /// Logs in to the program, then saves a guide step in each trial and kills the program outright while the
-    /// request stands, at a random moment; every third trial the moment it has answered, when what it answered must
-    /// already be on its disk. Then it starts the program again and waits for the client's new login. Each trial
-    /// checks that the client showed its reconnect path and left it with the login, that a step which the server
-    /// answered is the one that it keeps, and that one it did not answer is kept or not, the one before staying
-    /// otherwise. Says what went wrong, a line each.
-    std::vector<std::string> killDuringRequests(ServerProgram& program, int trials) {
+    /// Logs in to the program, then kills it outright while the request of each trial stands, at each trial's moment,
+    /// and starts it again; the client must log in again by itself. Each trial checks that the client showed its
+    /// reconnect path and left it with the login, that what the server answered is kept, that what it did not answer
+    /// is done once or not at all, and what the client shows after its new login. `faults` go to each run of the
+    /// program in the trials. Says what went wrong, a line each.
+    std::vector<std::string> killDuringRequests(ServerProgram& program, const ProgramRequest& request, int trials,
+                                                const std::vector<std::string>& faults = {}) {
+        const auto trialsStart = std::chrono::steady_clock::now();
+        std::vector<std::string> failures;
+        const auto fail = [&](int trial, const std::string& what) {
+            if (!what.empty()) failures.push_back(fmt::format("{} trial {}: {}", request.name, trial, what));
+        };
+        const auto killAndWatch = [&](int trial) {
+            program.kill();
+            // The client hears of the kill from its socket, in real time.
+            if (!hasCome([this] { return feedback.waitingText == Language::get("ug15"); })) {
+                fail(trial, fmt::format("the client did not show that it reconnects, but {}",
+                                        feedback.waitingText.value_or("no waiting text")));
+            }
+        };
+        const auto startAndWatch = [&](int trial, std::vector<std::string> options) {
+            const int before = logins;
+            program.start(options);
+            waitForTheProgram("no login after the server's restart", [&] { return logins > before; });
+            sync();
+            if (feedback.waitingText) fail(trial, "the client still shows that it reconnects after its login");
+        };
+
+        killAndWatch(0);
+        program.whileDown(player_, request.prepare);
+        std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(request.name))};
+        std::chrono::steady_clock::duration whole{};
+        int answers = 0;
+        for (int trial = 0; trial <= trials; ++trial) {
+            if (trial < trials) program.whileDown(player_, [&](Context context) { request.before(trial, context); });
+            startAndWatch(trial, faults);
+            if (trial > 0) fail(trial - 1, request.shown(trial - 1));
+            if (trial == trials) break;
+
+            const Moment moment = momentOf(trial);
+            if (moment == Moment::Handled) {
+                // Nothing that the client sends again at its login may be the request that is held.
+                killAndWatch(trial);
+                std::vector<std::string> holding = faults;
+                holding.push_back("--hold-reply");
+                holding.push_back(fmt::format("{}/{}", static_cast<int>(request.operation.channel),
+                                              request.operation.type.value_or(0)));
+                if (!request.operation.type) holding.back().resize(holding.back().find('/'));
+                startAndWatch(trial, holding);
+            }
+            request.ready(trial);
+            const auto sent = std::chrono::steady_clock::now();
+            const auto isAnswered = request.send(trial);
+            switch (moment) {
+                case Moment::Answered:
+                    if (!hasCome(isAnswered)) fail(trial, "the request was not answered");
+                    if (trial == 0) whole = std::chrono::steady_clock::now() - sent;
+                    break;
+                case Moment::Random: {
+                    // Up to a tenth beyond the first trial's whole request, which ran uncut.
+                    const auto longest = whole * 11 / 10;
+                    const auto deadline =
+                        sent + std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
+                                   0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count()}(random)};
+                    while (std::chrono::steady_clock::now() < deadline) {
+                        step();
+                        std::this_thread::sleep_for(std::chrono::microseconds{100});
+                    }
+                    break;
+                }
+                case Moment::Handled:
+                    if (!hasCome([&program] { return program.isHolding(); }))
+                        fail(trial, "the server did not handle the request");
+                    break;
+            }
+            killAndWatch(trial);
+            const bool wasAnswered = isAnswered();
+            answers += wasAnswered;
+            if (moment == Moment::Handled && wasAnswered) fail(trial, "the client heard a reply that was held back");
+            program.whileDown(player_,
+                              [&](Context context) { fail(trial, request.kept(trial, wasAnswered, context)); });
+        }
+        fmt::print(
+            "{}: {} trials, {} of them killed after the answer; {:.1f} ms the whole request, {:.1f} s the "
+            "trials; {} went wrong\n",
+            request.name, trials, answers, std::chrono::duration<double, std::milli>(whole).count(),
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - trialsStart).count(), failures.size());
+        for (const std::string& failure : failures) fmt::print("  {}\n", failure);
+        return failures;
+    }
+
+    /// Starts the client anew as that build and logs it in to the program, with the players that the request needs.
+    void logInTo(ServerProgram& program, std::optional<TargetPlatform> platform = std::nullopt) {
         settings.serverListHost = program.httpAddress();
         settings.trustRootPem = devserver::Identity::in(programFolder.path()).certificatePem;
+        if (platform) settings.platform = *platform;
         restart();
         NetDetector::get().start();
         NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
@@ -1596,73 +1745,316 @@ protected:
             {.serverList = {{.id = 1, .name = "Program", .ip = "127.0.0.1", .port = program.gamePort()}}});
         NetManager& net = NetManager::get();
         net.init({.uid = "outright", .isTourist = true, .serverId = 1});
-        bool isConnected = false;
-        net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [&isConnected] { isConnected = true; });
+        // Heard at every connection after this one too.
+        auto isConnected = std::make_shared<bool>(false);
+        net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [isConnected] { *isConnected = true; });
         net.connect();
-        waitForTheProgram("no connection to the program", [&] { return isConnected; });
+        waitForTheProgram("no connection to the program", [isConnected] { return *isConnected; });
         DataRequires::get().load();
         net.loginServer();
         waitForTheProgram("no login to the program", [this] { return logins > 0; });
-        const devserver::Id player = UserInfo::get().id.number();
+        player_ = UserInfo::get().id.number();
+    }
 
-        std::vector<std::string> faults;
-        // A step that the server has answered, so that the first trial too knows what it must keep.
-        int previous = 99;
-        waitForTheProgram("no answer to the first step", [this, answered = saveStep(previous)] { return *answered; });
-        std::mt19937 random{7};
-        for (int trial = 0; trial < trials; ++trial) {
-            const auto fault = [&faults, trial](const std::string& what) {
-                faults.push_back(fmt::format("trial {}: {}", trial, what));
-            };
-            const int position = 100 + trial;
-            const auto answered = saveStep(position);
-            if (trial % 3 == 0) {
-                waitForTheProgram("no answer to the step", [answered] { return *answered; });
-            } else {
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds{random() % 30000};
-                while (std::chrono::steady_clock::now() < deadline) {
-                    step();
-                    std::this_thread::sleep_for(std::chrono::microseconds{100});
+    /// Another player of the program, made by a login as the guest of that device on a connection of its own.
+    protocol::PlayerRecord anotherPlayer(ServerProgram& program, const std::string& device) {
+        Owner waiting;
+        SocketAdapter connection{devserver::Identity::in(programFolder.path()).certificatePem};
+        bool isSecure = false;
+        connection.addEventListener(SocketAdapter::NET_SOCKET_EVENT, &waiting, [&isSecure](NetCode code) {
+            isSecure = isSecure || code == NetCode::NET_CODE_INIT_ENCRYPTION;
+        });
+        connection.connect("127.0.0.1", program.gamePort(), {&waiting, [&connection](bool isConnected) {
+                                                                 if (isConnected) connection.check();
+                                                             }});
+        waitForTheProgram("no connection for another player", [&isSecure] { return isSecure; });
+        const protocol::LoginWithTourist guest{.uid = device};
+        std::optional<ByteArray> reply;
+        connection.send(protocol::encodeRequest(guest), static_cast<int>(guest.kOperation.channel),
+                        {&waiting, [&reply](ByteArray& bytes) { reply = bytes; }});
+        waitForTheProgram("no login of another player", [&reply] { return reply.has_value(); });
+        auto answer = protocol::decodeAnswer(guest, *reply);
+        return protocol::decode<protocol::PlayerRecord>(answer.reply.record.player);
+    }
+
+    ProgramRequest guideRequest() {
+        auto previous = std::make_shared<int>(0);
+        return {
+            .name = "guide",
+            .operation = protocol::SetGuideStepIndex::kOperation,
+            .prepare = [previous](Context context) { *previous = Player{context}.profile().guideIndex; },
+            .send = [](int trial) { return sendAndHear(SetGuideStepIndexCommand{100 + trial}); },
+            .kept = [previous](int trial, bool answered, Context context) -> std::string {
+                const int position = 100 + trial;
+                const int saved = Player{context}.profile().guideIndex;
+                const int before = std::exchange(*previous, saved);
+                if (answered && saved != position)
+                    return fmt::format("the server answered step {}, but kept {}", position, saved);
+                if (saved != position && saved != before) {
+                    return fmt::format("the server kept step {}, neither {} nor the step before, {}", saved, position,
+                                       before);
                 }
-            }
-            program.kill();
-            const bool wasAnswered = *answered;
-            // The client hears of the kill from its socket, in real time.
-            if (!hasCome([this] { return feedback.waitingText == Language::get("ug15"); }))
-                fault(fmt::format("the client did not show that it reconnects, but {}",
-                                  feedback.waitingText.value_or("no waiting text")));
+                return {};
+            },
+        };
+    }
 
-            int saved = -1;
-            program.read(player, [&](Context context) { saved = Player{context}.profile().guideIndex; });
-            if (wasAnswered && saved != position) {
-                fault(fmt::format("the server answered step {}, but kept {}", position, saved));
-            } else if (!wasAnswered && saved != position && saved != previous) {
-                fault(fmt::format("the server kept step {}, neither {} nor the step before, {}", saved, position,
-                                  previous));
+    ProgramRequest mailRequest(const protocol::PlayerRecord& pal) {
+        const auto titleOf = [](int trial) { return fmt::format("Outage {}", trial); };
+        const auto titled = [](Context owner, MailBoxIndex box, const std::string& title) {
+            int found = 0;
+            for (const auto& [id, header] : owner.state<devserver::Mailbox>().of(box)) {
+                const auto* letter = std::get_if<protocol::CommonAndSendMailInfo>(&header);
+                found += letter && letter->title == title;
             }
-            previous = saved;
+            return found;
+        };
+        return {
+            .name = "mail",
+            .operation = protocol::SendMail::kOperation,
+            .send =
+                [titleOf, name = pal.profile.name](int trial) {
+                    return sendAndHear(SendMailCommand{{name, titleOf(trial), "Are you there?"}});
+                },
+            .kept = [titleOf, titled, palId = pal.profile.id.number()](int trial, bool answered,
+                                                                       Context context) -> std::string {
+                const int received = titled(context.as(palId), MailBoxIndex::Common, titleOf(trial));
+                const int sent = titled(context, MailBoxIndex::Sent, titleOf(trial));
+                if (received == sent && (received == 1 || (!answered && received == 0))) return {};
+                return fmt::format("{}the mail arrived {} times and was filed as sent {} times", answeredIf(answered),
+                                   received, sent);
+            },
+        };
+    }
 
-            program.start();
-            waitForTheProgram("no login after the server's restart",
-                              [this, before = logins] { return logins > before; });
-            sync();
-            if (feedback.waitingText) fault("the client still shows that it reconnects after its login");
-        }
-        return faults;
+    ProgramRequest drawRequest() {
+        // The caps, each prize prop, and each prize aircraft.
+        using Holdings = std::vector<std::int64_t>;
+        const auto holdingsOf = [](Context context) {
+            const Player player{context};
+            Holdings held{player.propCount(propSid::kBottleCap)};
+            for (const PropSid sid : prizeProps()) held.push_back(player.propCount(sid));
+            for (const int sid : kPrizeAircraft) held.push_back(player.city().aircraftBox.idle.of(sid));
+            return held;
+        };
+        struct State {
+            Holdings before;
+            Holdings kept;
+        };
+        auto state = std::make_shared<State>();
+        return {
+            .name = "draw",
+            .operation = protocol::Lottery::kOperation,
+            .prepare = [](Context context) { Player{context}.addProps(propSid::kBottleCap, 1000); },
+            // Today's free draw is taken, also when a trial falls on a new day.
+            .before =
+                [state, holdingsOf](int, Context context) {
+                    try {
+                        Player{context}.claimDayMark(protocol::StateKey::FreeLotteryDay);
+                    } catch (const devserver::Refusal&) {
+                    }
+                    state->before = holdingsOf(context);
+                },
+            .send = [](int) { return sendAndHear(LotteryCommand{}); },
+            .kept = [state, holdingsOf](int, bool answered, Context context) -> std::string {
+                state->kept = holdingsOf(context);
+                const std::int64_t charged = state->before.at(0) - state->kept.at(0);
+                int gains = 0;
+                for (std::size_t index = 1; index < state->kept.size(); ++index)
+                    gains += state->kept[index] != state->before[index];
+                if ((charged == 1 && gains == 1) || (!answered && charged == 0 && gains == 0)) return {};
+                return fmt::format("{}the draw took {} caps and changed {} prize counts", answeredIf(answered), charged,
+                                   gains);
+            },
+            .shown = [state](int) -> std::string {
+                const std::vector<PropSid> prizes = prizeProps();
+                std::string shown = std::to_string(PropsInfoMgr::get().getPlayerPropByID(propSid::kBottleCap));
+                std::string kept = std::to_string(state->kept.at(0));
+                for (std::size_t index = 0; index < prizes.size(); ++index) {
+                    shown += " " + std::to_string(PropsInfoMgr::get().getPlayerPropByID(prizes[index]));
+                    kept += " " + std::to_string(state->kept.at(index + 1));
+                }
+                if (shown == kept) return {};
+                return fmt::format("the client's bag reads \"{}\", the server's \"{}\"", shown, kept);
+            },
+        };
+    }
+
+    ProgramRequest settingsRequest() {
+        struct State {
+            std::uint32_t old = 0;
+            std::uint32_t wanted = 0;
+        };
+        auto state = std::make_shared<State>();
+        return {
+            .name = "settings",
+            .operation = protocol::SetCommon::kOperation,
+            // The player turns the switches as the settings page does, and its close sends the word.
+            .ready =
+                [state](int trial) {
+                    SetCommonState& switches = SetStates::get().setCommonState;
+                    state->old = switches.getTotalValue();
+                    state->wanted = switchesOf(state->old, trial);
+                    for (const std::uint32_t bit :
+                         {SetCommonState::CLOSE_BACKGROUND_MUSIC, SetCommonState::CLOSE_ATTACK_MINE,
+                          SetCommonState::CLOSE_BUILD_FAST}) {
+                        switches.setClosedValue((state->wanted & bit) != 0, bit);
+                    }
+                },
+            .send = [](int) { return sendAndHear(SetCommonCommand{}); },
+            .kept = [state](int, bool answered, Context context) -> std::string {
+                const auto word =
+                    static_cast<std::uint32_t>(Player{context}.states().get(protocol::StateKey::CommonSwitches));
+                if (word == state->wanted || (!answered && word == state->old)) return {};
+                return fmt::format(
+                    "{}the switches on the server are {}, not {}", answeredIf(answered), word,
+                    answered ? std::to_string(state->wanted) : fmt::format("{} or {}", state->old, state->wanted));
+            },
+            // The client keeps the switches until the server has taken them, and sends them again.
+            .shown = [this, state](int) -> std::string {
+                if (!hasCome([] { return SetStates::get().unsentKeys().empty(); }))
+                    return "the client did not send the switches again";
+                const std::uint32_t word = SetStates::get().setCommonState.getTotalValue();
+                if (word == state->wanted) return {};
+                return fmt::format("the client shows the switches {}, not {}", word, state->wanted);
+            },
+        };
+    }
+
+    ProgramRequest donationRequest(const protocol::PlayerRecord& ally) {
+        struct State {
+            std::int64_t gems = 0;
+            std::int64_t contribution = 0;
+            std::int64_t cost = 0;
+            std::int64_t kept = 0;
+        };
+        auto state = std::make_shared<State>();
+        return {
+            .name = "donation",
+            .operation = protocol::ScienceDonate::kOperation,
+            .prepare =
+                [allyId = ally.profile.id.number()](Context context) {
+                    const auto alliance = devserver::Alliance::found(context, "Survivors");
+                    alliance.admit(allyId);
+                    alliance.setPost(allyId, AlliancePost::MEMBER);
+                    const Player player{context};
+                    player.profile().level = 12;
+                    player.profile().vipLevel = 3;
+                    player.profile().gems = 1'000'000;
+                },
+            .before =
+                [state](int, Context context) {
+                    // A new day, so that the day's limit never stops the trials.
+                    --context.state<devserver::AllianceCareer>().today.day;
+                    state->gems = Player{context}.profile().gems;
+                    state->contribution = devserver::AllianceCareer::of(context).totalContribution;
+                },
+            .ready =
+                [this](int) {
+                    waitForTheProgram("no answer about the alliance", sendAndHear(GetMyAllianceInfoCommand{}));
+                },
+            // Diamonds for the first science's gold, as its donation pop-up sends them.
+            .send =
+                [](int) {
+                    return sendAndHear(ScienceDonateCommand{{.scienceSid = 1,
+                                                             .resourceType = static_cast<int>(ResourceId::Money),
+                                                             .donateType = protocol::DonateType::Diamonds}});
+                },
+            .kept = [state](int trial, bool answered, Context context) -> std::string {
+                state->kept = Player{context}.profile().gems;
+                const std::int64_t spent = state->gems - state->kept;
+                const std::int64_t earned =
+                    devserver::AllianceCareer::of(context).totalContribution - state->contribution;
+                if (trial == 0) state->cost = spent;
+                if (state->cost <= 0) return answeredIf(answered) + "the whole donation cost nothing";
+                if ((spent == state->cost && earned > 0) || (!answered && spent == 0 && earned == 0)) return {};
+                return fmt::format("{}the donation took {} diamonds of {} and earned {} points", answeredIf(answered),
+                                   spent, state->cost, earned);
+            },
+            .shown = [state](int) -> std::string {
+                if (PlayerInstance::get().getDiamond() == state->kept) return {};
+                return fmt::format("the client shows {} diamonds, the server holds {}",
+                                   PlayerInstance::get().getDiamond(), state->kept);
+            },
+        };
+    }
+
+    /// A pack of the App Store, from the tap to the credit: the store takes the payment, the client keeps its receipt
+    /// and sends it until the server has answered it, and the server credits it once.
+    ProgramRequest purchaseRequest() {
+        struct State {
+            std::int64_t gems = 0;
+            std::int64_t pack = 0;
+        };
+        auto state = std::make_shared<State>();
+        return {
+            .name = "purchase",
+            .operation = protocol::PayGoods::kOperation,
+            .platform = TargetPlatform::Ios,
+            // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+            .prepare =
+                [](Context context) {
+                    Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
+                },
+            .ready =
+                [this, state](int trial) {
+                    if (trial == 0) {
+                        const std::size_t opened = feedback.storeViews.size();
+                        VipManager::enterIapWindow();
+                        waitForTheProgram("no store", [&] { return feedback.storeViews.size() > opened; });
+                    }
+                    state->gems = PlayerInstance::get().getDiamond();
+                },
+            .send =
+                [this](int) {
+                    const std::size_t awards = feedback.awards.size();
+                    IAPMgr::get().pay(GoodsManager::get().getSortGoodsList().front());
+                    return std::function<bool()>{[this, awards] { return feedback.awards.size() > awards; }};
+                },
+            .kept = [state](int trial, bool answered, Context context) -> std::string {
+                const std::int64_t gained = Player{context}.profile().gems - state->gems;
+                if (trial == 0) state->pack = gained;
+                if (state->pack <= 0) return answeredIf(answered) + "the whole purchase credited nothing";
+                if (gained == state->pack || (!answered && gained == 0)) return {};
+                return fmt::format("{}{} diamonds were credited, where a pack is {}", answeredIf(answered), gained,
+                                   state->pack);
+            },
+            // Paid, and so credited once in the end, whenever the kill came.
+            .shown = [this, state](int) -> std::string {
+                if (!hasCome([] {
+                        return DataStorage::getIapReceipts(UserInfo::get().id).empty() &&
+                               Cashier::get().unfinishedCount() == 0;
+                    })) {
+                    return "the purchase is still unfinished";
+                }
+                const std::int64_t gained = PlayerInstance::get().getDiamond() - state->gems;
+                if (gained == state->pack) return {};
+                return fmt::format("the purchase credited {} diamonds in the end, where a pack is {}", gained,
+                                   state->pack);
+            },
+        };
+    }
+
+    /// Logs in to the program with a friend and ally of the player's there, and runs the trials of that request.
+    std::vector<std::string> tryKilling(const std::string& name, int trials,
+                                        const std::vector<std::string>& faults = {}) {
+        ServerProgram program{programFolder.path()};
+        const std::map<std::string, std::function<ProgramRequest()>> requests{
+            {"guide", [this] { return guideRequest(); }},
+            {"mail", [&] { return mailRequest(anotherPlayer(program, "pal")); }},
+            {"draw", [this] { return drawRequest(); }},
+            {"settings", [this] { return settingsRequest(); }},
+            {"donation", [&] { return donationRequest(anotherPlayer(program, "ally")); }},
+            {"purchase", [this] { return purchaseRequest(); }},
+        };
+        const ProgramRequest request = requests.at(name)();
+        logInTo(program, request.platform);
+        return killDuringRequests(program, request, trials, faults);
     }
 
     TempFolder programFolder;
 
 private:
-    /// Sends the step; the flag turns true with the server's answer.
-    static std::shared_ptr<bool> saveStep(int position) {
-        auto answered = std::make_shared<bool>(false);
-        exec(SetGuideStepIndexCommand{position},
-             SetGuideStepIndexCommand::Done::unowned(
-                 [answered](ReturnCode state, const auto&) { *answered = state == ReturnCode::SUCCESS; }));
-        return answered;
-    }
-
     /// The program answers in real time, so the frames wait for it as they would on a device. False when it does
     /// not come within the patience.
     bool hasCome(const std::function<bool()>& isDone) {
@@ -1676,17 +2068,34 @@ private:
     void waitForTheProgram(const char* what, const std::function<bool()>& isDone) {
         if (!hasCome(isDone)) throw std::runtime_error{what};
     }
+
+    devserver::Id player_ = 0;
 };
 
-TEST_F(KilledProgram, KilledOutrightAsAProgramTheServerLosesNothingThatItAnswered) {
-    ServerProgram program{programFolder.path()};
-    EXPECT_THAT(killDuringRequests(program, std::max(8, trialsOfEach())), testing::IsEmpty());
+const std::array kProgramRequests{"guide", "mail", "draw", "settings", "donation", "purchase"};
+
+class KilledProgramDuring : public KilledProgram, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, KilledProgramDuring, testing::ValuesIn(kProgramRequests),
+                         [](const auto& info) { return std::string{info.param}; });
+
+TEST_P(KilledProgramDuring, ARequestLosesNothingThatTheServerAnswered) {
+    EXPECT_THAT(tryKilling(GetParam(), std::max(8, trialsOfEach())), testing::IsEmpty());
 }
 
-TEST_F(KilledProgram, AProgramThatAnswersBeforeItHasStoredFailsIt) {
-    ServerProgram program{programFolder.path(), {"--deliberate-fault", "stores-late"}};
-    EXPECT_THAT(killDuringRequests(program, 1),
-                testing::Contains(testing::HasSubstr("the server answered step 100, but kept")));
+// The trials must catch the faults that they exist for.
+
+TEST_P(KilledProgramDuring, ARequestFailsWhenTheServerAnswersBeforeItHasStored) {
+    // The first trial is killed the moment its answer has come, which is not on the disk.
+    EXPECT_THAT(tryKilling(GetParam(), 1, {"--deliberate-fault", "stores-late"}),
+                testing::Contains(testing::StartsWith(fmt::format("{} trial 0: the server answered", GetParam()))));
+}
+
+TEST_F(KilledProgram, AProgramThatCreditsAReceiptAgainFailsThePurchase) {
+    // The third is killed once the server has credited the receipt and before the client has heard, which sends it
+    // again after its new login.
+    EXPECT_THAT(tryKilling("purchase", 3, {"--deliberate-fault", "credits-again"}),
+                testing::Contains(testing::StartsWith("purchase trial 2: the purchase credited")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -17,28 +18,60 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
     R"(usage: morvask-devserver --data FOLDER [--port N] [--http-port N] [--publish VERSION FOLDER] [--new-players full]
-                        [--home-apart CELLS] [--deliberate-fault stores-late]
+                        [--home-apart CELLS] [--hold-reply CHANNEL[/TYPE]]
+                        [--deliberate-fault stores-late|credits-again]
 
 A stand-in for the game's server, on loopback. Once it listens, FOLDER/address holds its HTTP address.
   --publish      signs the files below FOLDER (res/...) as an update package and offers it from now on
   --new-players  full: the players that log in for the first time begin built up, with every building and aircraft
   --home-apart   the players that log in for the first time found their city at least CELLS across or down from
                  any other (1 to 50)
+  --hold-reply   holds back the reply to the first request of that channel (and first byte), and all that
+                 follows it on its connection, for an hour; once the request is handled, FOLDER/held says so
   --deliberate-fault  stores-late: answers requests before what they did is on the disk, which it writes ten
-                 seconds after the last write at most; for the test that kills it, which must then fail
+                 seconds after the last write at most; credits-again: credits an App Store receipt or a store's
+                 notice each time it comes; for the test that kills it, which must then fail
 )";
 constexpr int kPollMillis = 10;
+/// Far beyond the patience of the test that kills the server while it holds a reply.
+constexpr double kHeldReplySeconds = 3600;
+constexpr std::string_view kHeldMark = "held";
 /// Far enough for any look around the map; near enough that the world's middle still holds such a cell.
 constexpr int kMostCellsApart = 50;
 
 volatile std::sig_atomic_t isStopping = 0;
 
+/// The request whose reply `--hold-reply` holds back.
+struct HeldRequest {
+    int channel = 0;
+    std::optional<int> type;
+};
+
 struct Arguments {
     DevServer::Options options{.seed = std::random_device{}()};
     DeliberateFaults faults;
+    std::optional<HeldRequest> held;
     std::string packageVersion;
     fs::path packageFolder;
 };
+
+/// "CHANNEL" or "CHANNEL/TYPE": a channel below 65536, and a request's first byte.
+std::optional<HeldRequest> heldRequestOf(std::string_view word) {
+    const auto number = [](std::string_view digits, int most) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || end != digits.data() + digits.size() || value < 0 || value > most)
+            return std::nullopt;
+        return value;
+    };
+    const auto slash = word.find('/');
+    const auto channel = number(word.substr(0, slash), 0xFFFF);
+    if (!channel) return std::nullopt;
+    if (slash == std::string_view::npos) return HeldRequest{*channel, std::nullopt};
+    const auto type = number(word.substr(slash + 1), 0xFF);
+    if (!type) return std::nullopt;
+    return HeldRequest{*channel, *type};
+}
 
 std::optional<Arguments> parse(std::span<char*> words) {
     Arguments arguments;
@@ -56,8 +89,13 @@ std::optional<Arguments> parse(std::span<char*> words) {
             const int cells = std::stoi(words[1]);
             if (cells < 1 || cells > kMostCellsApart) return std::nullopt;
             arguments.options.newPlayers.homeApart = cells;
+        } else if (option == "--hold-reply") {
+            arguments.held = heldRequestOf(words[1]);
+            if (!arguments.held) return std::nullopt;
         } else if (option == "--deliberate-fault" && std::string_view{words[1]} == "stores-late") {
             arguments.faults.storesLate = true;
+        } else if (option == "--deliberate-fault" && std::string_view{words[1]} == "credits-again") {
+            arguments.faults.creditsPaymentsAgain = true;
         } else if (option == "--publish" && words.size() >= 3) {
             arguments.packageVersion = words[1];
             arguments.packageFolder = words[2];
@@ -97,8 +135,24 @@ void serve(const Arguments& arguments) {
     std::ofstream{arguments.options.dataFolder / "address"} << server.httpAddress() << '\n';
     logInfo("Server list at {}, game on port {}", server.httpAddress(), server.gamePort());
 
+    bool isHolding = false;
+    if (const auto held = arguments.held) {
+        server.interfere = [held, &isHolding](ChannelIds channel, const ByteArray& body) -> Fault {
+            if (isHolding || static_cast<int>(channel) != held->channel) return {};
+            if (held->type && (body.remaining() == 0 || body.bytes()[body.getPosition()] != *held->type)) return {};
+            isHolding = true;
+            return {.delaySeconds = kHeldReplySeconds};
+        };
+    }
+    bool isMarked = false;
+
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
-    while (!isStopping) server.poll(kPollMillis);
+    while (!isStopping) {
+        server.poll(kPollMillis);
+        // The poll that held the reply has handled its request, and what that did is stored.
+        if (isHolding && !std::exchange(isMarked, true))
+            std::ofstream{arguments.options.dataFolder / kHeldMark} << "held\n";
+    }
 }
 
 }  // namespace
