@@ -146,6 +146,9 @@ TAB_OTHERS = r"^<SwitchButtonContainer>: tab (\d+) shows other controls at (\S*)
 TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
+# Where the map shows, for each kind of which none is in reach, the nearest one all the same: at the view's edge or
+# under a bar.
+WORLD_CELLS_BEYOND_REACH = r"^<WorldMap>: cells beyond reach at (\S*) of (\d+)x(\d+)$"
 # The kinds of cell that the map logs, in the order the walk taps them, as its messages name one of them.
 WORLD_CELL_KINDS = {"base": "the player's own base", "city": "another player's city", "point": "a resource point",
                     "empty": "an empty cell"}
@@ -1814,28 +1817,25 @@ class Walk:
 
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
-        cells as the map logged them then. A cell of the kind that the map showed only while it glided, beside the
-        player's own base, is then brought to the middle, as a player drags towards what was glimpsed; where none was
-        glimpsed, the player looks farther around."""
-        glimpsed = None
-        for shift in self.MAP_DRAGS:
-            lines = self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
-            cells = self.world_cells(cells)
-            if kind in cells:
-                step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
-                return cells
-            glimpsed = glimpsed or self.glimpse(kind, lines)
-        if glimpsed and "base" in cells:
-            # The drags ended where they began: the glimpsed cell lies where it did beside the base.
-            target = (cells["base"][0] + glimpsed[0], cells["base"][1] + glimpsed[1])
-            shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
-                          for middle, at in zip(self.MAP_MIDDLE, target))
-            self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
-            cells = self.world_cells(cells)
-            if kind in cells:
-                step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
-                     f"{WORLD_CELL_KINDS[kind]}")
-                return cells
+        cells as the map logged them then. Where one shows at the view's edge or under a bar without being in reach,
+        it is dragged to the middle, as a player drags towards what he glimpsed; where none shows after the short
+        drags, the player looks farther around."""
+        for shift in (None, *self.MAP_DRAGS):
+            if shift:
+                self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
+                cells = self.world_cells(cells)
+                if kind in cells:
+                    step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
+                    return cells
+            if glimpsed := self.glimpse(kind):
+                shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
+                              for middle, at in zip(self.MAP_MIDDLE, glimpsed))
+                self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
+                cells = self.world_cells(cells)
+                if kind in cells:
+                    step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
+                         f"{WORLD_CELL_KINDS[kind]}")
+                    return cells
         return self.look_around(kind, cells)
 
     def look_around(self, kind, cells):
@@ -1863,14 +1863,14 @@ class Walk:
         self.close_pop_ups()
         return lines
 
-    @staticmethod
-    def glimpse(kind, lines):
-        """Where a cell of that kind stood from the player's own base in a line of cells among `lines`, or None."""
-        for line in lines:
-            if found := re.search(WORLD_CELLS, line):
-                seen = dict(places(*found.groups()))
-                if kind in seen and "base" in seen:
-                    return seen[kind][0] - seen["base"][0], seen[kind][1] - seen["base"][1]
+    def glimpse(self, kind):
+        """Where a cell of that kind shows beyond reach as the map logged its cells last, or None: the map tells of
+        those in the line after the one of the cells in reach."""
+        lines = self.game.lines()
+        for number in range(len(lines) - 1, -1, -1):
+            if re.search(WORLD_CELLS, lines[number]):
+                beyond = number + 1 < len(lines) and re.search(WORLD_CELLS_BEYOND_REACH, lines[number + 1])
+                return dict(places(*beyond.groups())).get(kind) if beyond else None
         return None
 
     def switch_account(self):
