@@ -8,16 +8,18 @@ tools/try/first_run.py --guide       makes an account and plays the beginners' g
                                      points and checking that a tap beside the opening does nothing; closes the game in
                                      the middle of the hangar's step, starts it again, checks that the guide resumes at
                                      that step, plays it to its end and closes the game
+tools/try/first_run.py --skip        the same as without a choice: the guide skipped at its first tip
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
 tools/try/first_run.py --walk        on a new player that starts built up and past the guide (with --guide: after
                                      the guide, and then again on a built-up player for what the guide's player cannot
-                                     reach), taps every button of the home page, each building of the base, a plot
-                                     of each kind in the outskirts and each kind of cell of the world map with its top
-                                     bar, opens and closes each window, each tab (a tab's own strip too), the buttons
-                                     and a tile of each kind of each window and the buttons of each pop-up that they
-                                     lead to, with a picture of each named for the window, and last switches the
-                                     account and comes back as the same player; a button that did nothing that the
-                                     game logs nor changed the screen beyond what moves by itself fails it
+                                     reach; with --skip: after the run that skipped the guide, and then again on
+                                     a built-up player), taps every button of the home page, each building of the
+                                     base, a plot of each kind in the outskirts and each kind of cell of the world map
+                                     with its top bar, opens and closes each window, each tab (a tab's own strip
+                                     too), the buttons and a tile of each kind of each window and the buttons of each
+                                     pop-up that they lead to, with a picture of each named for the window, and last
+                                     switches the account and comes back as the same player; a button that did nothing
+                                     that the game logs nor changed the screen beyond what moves by itself fails it
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -1974,9 +1976,13 @@ def main():
     mode.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
     mode.add_argument("--guide", action="store_true",
                       help="play the guide where its finger points, through a restart in its middle, to its end")
+    mode.add_argument("--skip", action="store_true",
+                      help="skip the guide at its first tip and play on as without a choice; with --walk, walk that "
+                           "player")
     parser.add_argument("--walk", nargs="?", const=",".join(WALK_PARTS), metavar="PARTS",
                         help="tap every button of the home page, the base and the world map, and open and close all "
-                             "that they lead to: on a built-up player, or after the guide with --guide; PARTS, "
+                             "that they lead to: on a built-up player, or after the guide with --guide or its skip "
+                             "with --skip; PARTS, "
                              f"a comma-separated choice of {', '.join(WALK_PARTS)}, walks only those")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     parser.add_argument("--home-apart", type=int, choices=range(1, 51), metavar="CELLS",
@@ -1999,7 +2005,7 @@ def main():
     game = None
     try:
         errors = []
-        if arguments.walk and not arguments.guide:
+        if arguments.walk and not arguments.guide and not arguments.skip:
             # A player past the guide, with every building and aircraft: the walk reaches the most that way.
             game = Game(display, data, config, 1, ["--player", "full"])
             log_in(game, 1, None)
