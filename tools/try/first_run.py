@@ -1829,20 +1829,29 @@ class Walk:
                 if kind in cells:
                     step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
                     return cells
-            if glimpsed := self.glimpse(kind):
-                shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
-                              for middle, at in zip(self.MAP_MIDDLE, glimpsed))
-                self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
-                cells = self.world_cells(cells)
-                if kind in cells:
-                    step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
-                         f"{WORLD_CELL_KINDS[kind]}")
-                    return cells
+            if found := self.drag_to_glimpsed(kind):
+                return found
         return self.look_around(kind, cells)
 
+    def drag_to_glimpsed(self, kind):
+        """Where a cell of that kind shows beyond reach, drags it to the middle of the view, and gives the cells as
+        the map logged them then if that brought it in reach, else None."""
+        glimpsed = self.glimpse(kind)
+        if not glimpsed:
+            return None
+        shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
+                      for middle, at in zip(self.MAP_MIDDLE, glimpsed))
+        self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
+        cells = self.world_cells({})
+        if kind not in cells:
+            return None
+        step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed {WORLD_CELL_KINDS[kind]}, "
+             f"which showed at {glimpsed[0]:.0f},{glimpsed[1]:.0f}")
+        return cells
+
     def look_around(self, kind, cells):
-        """Drags the world map farther, in a widening square, until a cell of that kind is in reach, and gives the
-        cells as the map logged them then."""
+        """Drags the world map farther, in a widening square, until a cell of that kind is in reach or shows beyond
+        reach, when it is dragged in, and gives the cells as the map logged them then."""
         moved = [0, 0]
         # Legs of 1, 1, 2, 2, ... drags; the last, as long as the one before, closes the square's far side.
         for turn in range(4 * self.LOOK_RINGS + 1):
@@ -1855,6 +1864,8 @@ class Walk:
                 if kind in cells:
                     step(f"the world map dragged by {moved[0]},{moved[1]} in all to {WORLD_CELL_KINDS[kind]}")
                     return cells
+                if found := self.drag_to_glimpsed(kind):
+                    return found
         return cells
 
     def drag_map(self, shift, step):
