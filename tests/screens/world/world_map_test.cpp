@@ -314,6 +314,15 @@ TEST_F(LoggedWorldMapTest, ACityThatShowsOnlyAtTheViewsEdgeIsToldOfBeyondReachUn
     EXPECT_THAT(linesAfter(before, "<WorldMap>: cells beyond reach at "),
                 testing::ElementsAre(testing::HasSubstr(fmt::format("{:.0f},{:.0f}=city", shown.x, shown.y))));
 
+    // Under the pop-up of a cell nothing is in reach, and nothing is glimpsed either.
+    tapAndRest(onScreen(lonely));
+    ASSERT_FALSE(all<AbstractAlter>().empty());
+    before = log.lines().size();
+    map().logCells();
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells beyond reach at "), testing::IsEmpty());
+    tapAndRest("btnClose");
+    ASSERT_TRUE(all<AbstractAlter>().empty());
+
     before = log.lines().size();
     drag({320, 500}, {-130, 0});
     rest();

@@ -11,7 +11,9 @@
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/map/map_grid_logic_handler.h"
 #include "screens/world/map/map_march_route.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/windows/buttons_in_sight.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 namespace {
@@ -149,6 +151,9 @@ void MapGrid::logCellsInView() const {
     logInfo("<WorldMap>: cells at {} of {:.0f}x{:.0f}", fmt::join(placesOf(nearest, none), ";"), screen.width,
             screen.height);
     // A kind of which none is in reach, but one shows: a hand drags it into reach as a player drags what he glimpsed.
+    // Under a pop-up or a window every cell is beyond reach, and none is glimpsed.
+    const Scene* scene = Director::get().getRunningScene();
+    if (!scene || AbstractAlter::isShownUnder(*scene) || WindowManager::getLength() > 0) return;
     if (const std::vector<std::string> glimpsed = placesOf(nearestBeyondReach, nearest); !glimpsed.empty()) {
         logInfo("<WorldMap>: cells beyond reach at {} of {:.0f}x{:.0f}", fmt::join(glimpsed, ";"), screen.width,
                 screen.height);
