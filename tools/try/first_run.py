@@ -1820,7 +1820,7 @@ class Walk:
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
         cells as the map logged them then. Where one shows at the view's edge or under a bar without being in reach,
-        it is dragged to the middle, as a player drags towards what he glimpsed; where none shows after the short
+        it is dragged to the middle, as a player drags towards what was glimpsed; where none shows after the short
         drags, the player looks farther around."""
         for shift in (None, *self.MAP_DRAGS):
             if shift:
@@ -1841,12 +1841,12 @@ class Walk:
             return None
         shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
                       for middle, at in zip(self.MAP_MIDDLE, glimpsed))
-        self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
+        self.drag_map(shift, f"the world map dragged to {WORLD_CELL_KINDS[kind]} that showed beyond reach")
         cells = self.world_cells({})
         if kind not in cells:
             return None
-        step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed {WORLD_CELL_KINDS[kind]}, "
-             f"which showed at {glimpsed[0]:.0f},{glimpsed[1]:.0f}")
+        step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to {WORLD_CELL_KINDS[kind]} that showed beyond "
+             f"reach at {glimpsed[0]:.0f},{glimpsed[1]:.0f}")
         return cells
 
     def look_around(self, kind, cells):

@@ -150,7 +150,7 @@ void MapGrid::logCellsInView() const {
     const std::map<std::string_view, Vec2> none;
     logInfo("<WorldMap>: cells at {} of {:.0f}x{:.0f}", fmt::join(placesOf(nearest, none), ";"), screen.width,
             screen.height);
-    // A kind of which none is in reach, but one shows: a hand drags it into reach as a player drags what he glimpsed.
+    // A kind of which none is in reach, but one shows: a hand drags it into reach as a player drags what was glimpsed.
     // Under a pop-up or a window every cell is beyond reach, and none is glimpsed.
     const Scene* scene = Director::get().getRunningScene();
     if (!scene || AbstractAlter::isShownUnder(*scene) || WindowManager::getLength() > 0) return;
