@@ -16,6 +16,9 @@
 #include "support/looks.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
+#include "ui/popups/abstract_alter.h"
+#include "ui/tabs/switch_button_container.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask::test {
 namespace {
@@ -49,6 +52,32 @@ protected:
     void inspect(std::string_view name) {
         screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
         expectReadsWell(name);
+        expectPaintedBesideTheTabs(name);
+    }
+
+    /// Beside the row of tabs at the top of a window the window's own background shows, as under its pages: a
+    /// window without one leaves that strip black.
+    void expectPaintedBesideTheTabs(std::string_view name) {
+        const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();
+        if (!window || !all<AbstractAlter>().empty()) return;
+        Handle<SwitchButtonContainer> row;
+        for (const Handle<SwitchButtonContainer>& strip : all<SwitchButtonContainer>()) {
+            const Node* link = strip.get();
+            while (link && link != window.get()) link = link->getParent();
+            if (link && (!row || strip->getWorldBox().top() > row->getWorldBox().top())) row = strip;
+        }
+        if (!row) return;
+        Handle<AbstractSwitchButton> last;
+        for (int tab = 1; row->getButton(tab); ++tab) last = row->getButton(tab);
+        if (!last) return;
+        const Rect tab = last->getWorldBox();
+        const double width = kShortScreen.width;
+        for (const double x : {tab.right() + 10, width - 6}) {
+            if (x <= tab.right() || x >= width - 4) continue;
+            const Color shown = pixelAt({x, tab.centre().y});
+            EXPECT_GT(shown.r + shown.g + shown.b, 30)
+                << name << fmt::format(": black beside the tabs at ({:.0f}, {:.0f})", x, tab.centre().y);
+        }
     }
 
     /// Taps, lets what it opens come to rest, and looks at it.

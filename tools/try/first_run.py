@@ -8,16 +8,18 @@ tools/try/first_run.py --guide       makes an account and plays the beginners' g
                                      points and checking that a tap beside the opening does nothing; closes the game in
                                      the middle of the hangar's step, starts it again, checks that the guide resumes at
                                      that step, plays it to its end and closes the game
+tools/try/first_run.py --skip        the same as without a choice: the guide skipped at its first tip
 tools/try/first_run.py --login-only  logs in, reaches the base and closes the game
 tools/try/first_run.py --walk        on a new player that starts built up and past the guide (with --guide: after
                                      the guide, and then again on a built-up player for what the guide's player cannot
-                                     reach), taps every button of the home page, each building of the base, a plot
-                                     of each kind in the outskirts and each kind of cell of the world map with its top
-                                     bar, opens and closes each window, each tab (a tab's own strip too), the buttons
-                                     and a tile of each kind of each window and the buttons of each pop-up that they
-                                     lead to, with a picture of each named for the window, and last switches the
-                                     account and comes back as the same player; a button that did nothing that the
-                                     game logs nor changed the screen beyond what moves by itself fails it
+                                     reach; with --skip: after the run that skipped the guide, and then again on
+                                     a built-up player), taps every button of the home page, each building of the
+                                     base, a plot of each kind in the outskirts and each kind of cell of the world map
+                                     with its top bar, opens and closes each window, each tab (a tab's own strip
+                                     too), the buttons and a tile of each kind of each window and the buttons of each
+                                     pop-up that they lead to, with a picture of each named for the window, and last
+                                     switches the account and comes back as the same player; a button that did nothing
+                                     that the game logs nor changed the screen beyond what moves by itself fails it
 
 It installs what it needs (Xvfb, xdotool, Pillow), starts Xvfb, runs ./play of this checkout with fresh data and
 settings folders, and steers by what the game logs on its standard output. Screenshots and the logs go to build/try/.
@@ -146,6 +148,9 @@ TAB_OTHERS = r"^<SwitchButtonContainer>: tab (\d+) shows other controls at (\S*)
 TAB_BUTTONS = r"^<SwitchButtonContainer>: tab (\d+) shows buttons at (\S*) of (\d+)x(\d+)$"
 BUILDINGS = r"^<HomePageBase>: buildings at (\S*) of (\d+)x(\d+); beyond reach at (\S*)$"
 WORLD_CELLS = r"^<WorldMap>: cells at (\S*) of (\d+)x(\d+)$"
+# Where the map shows, for each kind of which none is in reach, the nearest one all the same: at the view's edge or
+# under a bar.
+WORLD_CELLS_BEYOND_REACH = r"^<WorldMap>: cells beyond reach at (\S*) of (\d+)x(\d+)$"
 # The kinds of cell that the map logs, in the order the walk taps them, as its messages name one of them.
 WORLD_CELL_KINDS = {"base": "the player's own base", "city": "another player's city", "point": "a resource point",
                     "empty": "an empty cell"}
@@ -1814,33 +1819,39 @@ class Walk:
 
     def drag_map_to(self, kind, cells):
         """Drags the world map until a cell of that kind is in reach (the nearest may lie under a bar), and gives the
-        cells as the map logged them then. A cell of the kind that the map showed only while it glided, beside the
-        player's own base, is then brought to the middle, as a player drags towards what was glimpsed; where none was
-        glimpsed, the player looks farther around."""
-        glimpsed = None
-        for shift in self.MAP_DRAGS:
-            lines = self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
-            cells = self.world_cells(cells)
-            if kind in cells:
-                step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
-                return cells
-            glimpsed = glimpsed or self.glimpse(kind, lines)
-        if glimpsed and "base" in cells:
-            # The drags ended where they began: the glimpsed cell lies where it did beside the base.
-            target = (cells["base"][0] + glimpsed[0], cells["base"][1] + glimpsed[1])
-            shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
-                          for middle, at in zip(self.MAP_MIDDLE, target))
-            self.drag_map(shift, f"the world map dragged to the glimpsed {WORLD_CELL_KINDS[kind]}")
-            cells = self.world_cells(cells)
-            if kind in cells:
-                step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to the glimpsed "
-                     f"{WORLD_CELL_KINDS[kind]}")
-                return cells
+        cells as the map logged them then. Where one shows at the view's edge or under a bar without being in reach,
+        it is dragged to the middle, as a player drags towards what was glimpsed; where none shows after the short
+        drags, the player looks farther around."""
+        for shift in (None, *self.MAP_DRAGS):
+            if shift:
+                self.drag_map(shift, f"the world map dragged towards {WORLD_CELL_KINDS[kind]}")
+                cells = self.world_cells(cells)
+                if kind in cells:
+                    step(f"the world map dragged by {shift[0]},{shift[1]} to {WORLD_CELL_KINDS[kind]}")
+                    return cells
+            if found := self.drag_to_glimpsed(kind):
+                return found
         return self.look_around(kind, cells)
 
+    def drag_to_glimpsed(self, kind):
+        """Where a cell of that kind shows beyond reach, drags it to the middle of the view, and gives the cells as
+        the map logged them then if that brought it in reach, else None."""
+        glimpsed = self.glimpse(kind)
+        if not glimpsed:
+            return None
+        shift = tuple(max(-self.LONGEST_MAP_DRAG, min(self.LONGEST_MAP_DRAG, middle - at))
+                      for middle, at in zip(self.MAP_MIDDLE, glimpsed))
+        self.drag_map(shift, f"the world map dragged to {WORLD_CELL_KINDS[kind]} that showed beyond reach")
+        cells = self.world_cells({})
+        if kind not in cells:
+            return None
+        step(f"the world map dragged by {shift[0]:.0f},{shift[1]:.0f} to {WORLD_CELL_KINDS[kind]} that showed beyond "
+             f"reach at {glimpsed[0]:.0f},{glimpsed[1]:.0f}")
+        return cells
+
     def look_around(self, kind, cells):
-        """Drags the world map farther, in a widening square, until a cell of that kind is in reach, and gives the
-        cells as the map logged them then."""
+        """Drags the world map farther, in a widening square, until a cell of that kind is in reach or shows beyond
+        reach, when it is dragged in, and gives the cells as the map logged them then."""
         moved = [0, 0]
         # Legs of 1, 1, 2, 2, ... drags; the last, as long as the one before, closes the square's far side.
         for turn in range(4 * self.LOOK_RINGS + 1):
@@ -1853,6 +1864,8 @@ class Walk:
                 if kind in cells:
                     step(f"the world map dragged by {moved[0]},{moved[1]} in all to {WORLD_CELL_KINDS[kind]}")
                     return cells
+                if found := self.drag_to_glimpsed(kind):
+                    return found
         return cells
 
     def drag_map(self, shift, step):
@@ -1863,14 +1876,14 @@ class Walk:
         self.close_pop_ups()
         return lines
 
-    @staticmethod
-    def glimpse(kind, lines):
-        """Where a cell of that kind stood from the player's own base in a line of cells among `lines`, or None."""
-        for line in lines:
-            if found := re.search(WORLD_CELLS, line):
-                seen = dict(places(*found.groups()))
-                if kind in seen and "base" in seen:
-                    return seen[kind][0] - seen["base"][0], seen[kind][1] - seen["base"][1]
+    def glimpse(self, kind):
+        """Where a cell of that kind shows beyond reach as the map logged its cells last, or None: the map tells of
+        those in the line after the one of the cells in reach."""
+        lines = self.game.lines()
+        for number in range(len(lines) - 1, -1, -1):
+            if re.search(WORLD_CELLS, lines[number]):
+                beyond = number + 1 < len(lines) and re.search(WORLD_CELLS_BEYOND_REACH, lines[number + 1])
+                return dict(places(*beyond.groups())).get(kind) if beyond else None
         return None
 
     def switch_account(self):
@@ -1974,9 +1987,13 @@ def main():
     mode.add_argument("--login-only", action="store_true", help="log in, reach the base and close the game")
     mode.add_argument("--guide", action="store_true",
                       help="play the guide where its finger points, through a restart in its middle, to its end")
+    mode.add_argument("--skip", action="store_true",
+                      help="skip the guide at its first tip and play on as without a choice; with --walk, walk that "
+                           "player")
     parser.add_argument("--walk", nargs="?", const=",".join(WALK_PARTS), metavar="PARTS",
                         help="tap every button of the home page, the base and the world map, and open and close all "
-                             "that they lead to: on a built-up player, or after the guide with --guide; PARTS, "
+                             "that they lead to: on a built-up player, or after the guide with --guide or its skip "
+                             "with --skip; PARTS, "
                              f"a comma-separated choice of {', '.join(WALK_PARTS)}, walks only those")
     parser.add_argument("--keep", action="store_true", help="keep the game's and the server's data in build/try/data")
     parser.add_argument("--home-apart", type=int, choices=range(1, 51), metavar="CELLS",
@@ -1999,7 +2016,7 @@ def main():
     game = None
     try:
         errors = []
-        if arguments.walk and not arguments.guide:
+        if arguments.walk and not arguments.guide and not arguments.skip:
             # A player past the guide, with every building and aircraft: the walk reaches the most that way.
             game = Game(display, data, config, 1, ["--player", "full"])
             log_in(game, 1, None)

@@ -27,8 +27,10 @@ int knownTab(int tab) {
 
 }  // namespace
 
+// On the game's window background, as the tab strip's pages are: without it the row of tabs stands on black at its
+// right end.
 AllianceHasNotWindow::AllianceHasNotWindow(int tab)
-    : TabbedWindow{"AllianceHasNotWindow", 0}, switchButtonIndex_{knownTab(tab)} {}
+    : TabbedWindow{"AllianceHasNotWindow", 1}, switchButtonIndex_{knownTab(tab)} {}
 
 void AllianceHasNotWindow::init() {
     setWindowTitle(Language::get(texts::alliance::kAllianceTitle));

@@ -36,7 +36,9 @@ public:
     static constexpr int kMembersTab = 2;
     static constexpr int kOtherTab = 3;
 
-    AllianceWindow() : TabbedWindow{"AllianceWindow", 0} {}
+    /// On the game's window background, as the tab strip's pages are: without it the row of tabs would stand on black
+    /// at its right end.
+    AllianceWindow() : TabbedWindow{"AllianceWindow", 1} {}
 
 private:
     void init() override;

@@ -8,8 +8,10 @@ namespace morvask {
 /// which the server gives only once the player has saved a squad; until then the window keeps to the squad tab.
 class ArenaWindow : public TabbedWindow {
 public:
+    /// On the game's window background, as the tab strip's pages are: without it the row of tabs would stand on black
+    /// at its right end.
     explicit ArenaWindow(int defaultShowSubViewIndex = 1)
-        : TabbedWindow{"ArenaWindow", 0}, defaultShowSubViewIndex_{defaultShowSubViewIndex} {}
+        : TabbedWindow{"ArenaWindow", 1}, defaultShowSubViewIndex_{defaultShowSubViewIndex} {}
 
 private:
     void init() override;

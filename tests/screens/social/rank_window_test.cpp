@@ -3,6 +3,7 @@
 #include "screens/social/social_routes.h"
 #include "support/screen_test.h"
 #include "support/windows.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask::test {
 namespace {
@@ -65,6 +66,20 @@ TEST_F(RankWindowTest, ABoardLongerThanItShowsEndsAtItsLastPlaceWithNothingToLoa
     sync();
     EXPECT_EQ(server.count<protocol::SendRank>(), kMostBoardRows / protocol::kBoardPageSize)
         << "no page starts beyond the byte";
+}
+
+class LoggedRankWindowTest : public RankWindowTest {
+protected:
+    LoggedRankWindowTest() { setLogsControls(true); }
+    ~LoggedRankWindowTest() override { setLogsControls(false); }
+};
+
+TEST_F(LoggedRankWindowTest, AWaitForRestLastsUntilTheBoardsRowsAreIn) {
+    run(SendRankCommand{{BoardKind::Fight, 1}});
+    openWindow<RankWindow>(1);
+    waitForRest();
+    EXPECT_EQ(rows(), 22U) << "the own line, places 1 to 20 and the row that loads more";
+    EXPECT_EQ(find("rank8")->getOpacity(), 255) << "the rows in sight have faded in";
 }
 
 TEST_F(RankWindowTest, RowsInSightTickInAndThoseBeyondComeAtOnce) {

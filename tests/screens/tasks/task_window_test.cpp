@@ -21,6 +21,7 @@
 #include "support/mirror.h"
 #include "support/screen_test.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/tabs/switch_button_container.h"
 
 namespace morvask::test {
 namespace {
@@ -190,6 +191,15 @@ TEST_F(TaskWindowTest, TheMainPageGroupsTheHeldTasksUnderTheRecommendedOne) {
     EXPECT_LE(boxOf(recommended, "taskName").right(), boxOf(recommended, "info").x);
     EXPECT_LE(boxOf(recommended, "info").right(), boxOf(recommended, "finish").x);
     EXPECT_LE(boxOf(recommended, "finish").right(), recommended->getWorldBox().right());
+}
+
+TEST_F(TaskWindowTest, BesideItsTwoTabsTheWindowsOwnBackgroundShows) {
+    openTasks();
+    const Rect lastTab = all<SwitchButtonContainer>().at(0)->getButton(2)->getWorldBox();
+    for (const double x : {lastTab.right() + 20, (lastTab.right() + 640) / 2, 630.0}) {
+        const Color shown = pixelAt({x, lastTab.centre().y});
+        EXPECT_GT(shown.r + shown.g + shown.b, 30) << fmt::format("at ({:.0f}, {:.0f})", x, lastTab.centre().y);
+    }
 }
 
 TEST_F(TaskWindowTest, EveryMainTasksNameFitsTheRecommendedRow) {

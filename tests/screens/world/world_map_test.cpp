@@ -280,5 +280,58 @@ TEST_F(LoggedWorldMapTest, ADragsRestTellsWhereTheCellsNowStandThoughNoneCameInt
     }
 }
 
+TEST_F(LoggedWorldMapTest, ACityThatShowsOnlyAtTheViewsEdgeIsToldOfBeyondReachUntilADragBringsItIn) {
+    enterWorld();
+    // Where no city of the server's stands near: the one put at the view's edge is the only one in sight.
+    const MapCell lonely = nearest([](const devserver::WorldMap& world, MapCell cell) {
+        for (int x = -5; x <= 5; ++x) {
+            for (int y = -5; y <= 5; ++y) {
+                if (world.cities.contains({cell.x + x, cell.y + y})) return false;
+            }
+        }
+        return true;
+    });
+    look(lonely);
+    const MapCell edge{lonely.x + 2, lonely.y};
+    putCity(edge, {.playerId = PlayerId{9001}, .name = "Edge"});
+    rest();
+    const Rect frame = map().getWorldBox();
+    const Vec2 shown = onScreen(edge);
+    ASSERT_TRUE(frame.contains(shown));
+    ASSERT_GT(shown.x, frame.right() - mapGeometry::kCellSide / 2);
+
+    const auto linesAfter = [this](std::size_t before, std::string_view telling) {
+        std::vector<std::string> told;
+        for (std::size_t line = before; line < log.lines().size(); ++line) {
+            if (log.lines()[line].find(telling) != std::string::npos) told.push_back(log.lines()[line]);
+        }
+        return told;
+    };
+    std::size_t before = log.lines().size();
+    map().logCells();
+    ASSERT_EQ(linesAfter(before, "<WorldMap>: cells at ").size(), 1U);
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells at ").at(0), testing::Not(testing::HasSubstr("=city")));
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells beyond reach at "),
+                testing::ElementsAre(testing::HasSubstr(fmt::format("{:.0f},{:.0f}=city", shown.x, shown.y))));
+
+    // Under the pop-up of a cell nothing is in reach, and nothing is glimpsed either.
+    tapAndRest(onScreen(lonely));
+    ASSERT_FALSE(all<AbstractAlter>().empty());
+    before = log.lines().size();
+    map().logCells();
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells beyond reach at "), testing::IsEmpty());
+    tapAndRest("btnClose");
+    ASSERT_TRUE(all<AbstractAlter>().empty());
+
+    before = log.lines().size();
+    drag({320, 500}, {-130, 0});
+    rest();
+    const Vec2 brought = onScreen(edge);
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells at "),
+                testing::Contains(testing::HasSubstr(fmt::format("{:.0f},{:.0f}=city", brought.x, brought.y))));
+    EXPECT_THAT(linesAfter(before, "<WorldMap>: cells beyond reach at "),
+                testing::Each(testing::Not(testing::HasSubstr("=city"))));
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -16,6 +16,7 @@
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_decoder.h"
 #include "ui/text/xml_label.h"
+#include "ui/windows/buttons_in_sight.h"
 
 namespace morvask {
 namespace {
@@ -127,6 +128,9 @@ void RankBoardView::init() {
         own.value = kind_ == BoardKind::Fight ? user.city.fighting : BattlesInfoMgr::get().getTotalStar();
     }
     queue_.push_back(own);
+    // With the controls logged, a tap has not come to rest until the last row is in: the rows a finger looks for are
+    // still to come.
+    awaitWhile(*this, [this] { return isRunning() && isTicking_; });
     take();
     listen(RankManager::get(), RankManager::refreshEventOf(kind_), &RankBoardView::update);
 }
@@ -180,6 +184,7 @@ void RankBoardView::tick() {
         const auto row = list_->rowAt(at);
         row->setOpacity(0);
         row->runAction(act::fadeIn(kFade));
+        awaitActionsOf(row);
         return;
     }
     // Past the end of the view nobody sees the rows come: the rest of the queue comes at once, and the next tick ends

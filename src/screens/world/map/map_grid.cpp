@@ -11,7 +11,9 @@
 #include "screens/world/map/map_geometry.h"
 #include "screens/world/map/map_grid_logic_handler.h"
 #include "screens/world/map/map_march_route.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/windows/buttons_in_sight.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 namespace {
@@ -115,7 +117,15 @@ void MapGrid::logCellsInView() const {
         while (holder && holder != map) holder = holder->getParent();
         return holder == map;
     };
+    const Rect inner{frame.origin() + Vec2{kHalfCell, kHalfCell},
+                     {frame.width - 2 * kHalfCell, frame.height - 2 * kHalfCell}};
+    // Those in reach, and those that show in the view but lie under a bar or at its edge.
     std::map<std::string_view, Vec2> nearest;
+    std::map<std::string_view, Vec2> nearestBeyondReach;
+    const auto keepNearer = [middle](std::map<std::string_view, Vec2>& kept, std::string_view kind, Vec2 point) {
+        const auto known = kept.find(kind);
+        if (known == kept.end() || (point - middle).length() < (known->second - middle).length()) kept[kind] = point;
+    };
     for (const auto& [cell, shown] : showingCellDict_) {
         if (!cell.isInWorld()) continue;
         const std::string_view kind = !shown.uiNode                    ? "empty"
@@ -123,18 +133,31 @@ void MapGrid::logCellsInView() const {
                                       : shown.kind == ViewKind::Player ? "city"
                                                                        : "point";
         const Vec2 point = convertToWorldSpace(mapGeometry::coordinateMap2Device(cell));
-        const Rect inner{frame.origin() + Vec2{kHalfCell, kHalfCell},
-                         {frame.width - 2 * kHalfCell, frame.height - 2 * kHalfCell}};
-        if (!inner.contains(point) || !reaches(point)) continue;
-        const auto known = nearest.find(kind);
-        if (known == nearest.end() || (point - middle).length() < (known->second - middle).length()) {
-            nearest[kind] = point;
+        if (inner.contains(point) && reaches(point)) {
+            keepNearer(nearest, kind, point);
+        } else if (frame.contains(point)) {
+            keepNearer(nearestBeyondReach, kind, point);
         }
     }
-    std::vector<std::string> places;
-    for (const auto& [kind, point] : nearest) places.push_back(fmt::format("{:.0f},{:.0f}={}", point.x, point.y, kind));
+    const auto placesOf = [](const std::map<std::string_view, Vec2>& kept, const auto& skipped) {
+        std::vector<std::string> places;
+        for (const auto& [kind, point] : kept) {
+            if (!skipped.contains(kind)) places.push_back(fmt::format("{:.0f},{:.0f}={}", point.x, point.y, kind));
+        }
+        return places;
+    };
     const Size screen = visibleSize();
-    logInfo("<WorldMap>: cells at {} of {:.0f}x{:.0f}", fmt::join(places, ";"), screen.width, screen.height);
+    const std::map<std::string_view, Vec2> none;
+    logInfo("<WorldMap>: cells at {} of {:.0f}x{:.0f}", fmt::join(placesOf(nearest, none), ";"), screen.width,
+            screen.height);
+    // A kind of which none is in reach, but one shows: a hand drags it into reach as a player drags what was glimpsed.
+    // Under a pop-up or a window every cell is beyond reach, and none is glimpsed.
+    const Scene* scene = Director::get().getRunningScene();
+    if (!scene || AbstractAlter::isShownUnder(*scene) || WindowManager::getLength() > 0) return;
+    if (const std::vector<std::string> glimpsed = placesOf(nearestBeyondReach, nearest); !glimpsed.empty()) {
+        logInfo("<WorldMap>: cells beyond reach at {} of {:.0f}x{:.0f}", fmt::join(glimpsed, ";"), screen.width,
+                screen.height);
+    }
 }
 
 MapGrid::ViewKind MapGrid::kindOf(const protocol::NodeInfo& node) {

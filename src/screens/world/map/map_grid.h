@@ -24,7 +24,8 @@ public:
     /// Has the stale ones among the cells in view fetched again.
     void updateShowingCelles();
     /// For the log, by which a hand can be steered from outside: for each kind of cell, the one nearest the middle of
-    /// the view that a tap reaches.
+    /// the view that a tap reaches; then, for each kind of which none is in reach, the one nearest the middle that
+    /// shows in the view all the same, under a bar or at its edge.
     void logCellsInView() const;
 
 private:
