@@ -433,6 +433,16 @@ const std::vector<Decoder>& decoders() {
         Decoder{"answersApplied", &answersApplied, &enterLoggedIn},
         Decoder{"playerRecordApplied", &playerRecordApplied, &enterLoggedIn},
     };
+    // The decoder that MORVASK_FUZZ_DECODER names makes what it needs here, before the fuzzer's first input and so
+    // outside the time limit of each input.
+    static const bool prepared = [] {
+        const char* chosen = std::getenv("MORVASK_FUZZ_DECODER");
+        for (const Decoder& decoder : all) {
+            if (chosen && decoder.name == chosen && decoder.prepare) decoder.prepare();
+        }
+        return true;
+    }();
+    (void)prepared;
     return all;
 }
 

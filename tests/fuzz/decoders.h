@@ -17,7 +17,8 @@ using Bytes = std::span<const std::uint8_t>;
 struct Decoder {
     std::string_view name;  ///< Also the name of its folder of kept inputs, tests/fuzz/corpus/NAME.
     void (*feed)(Bytes);
-    /// What the decoder needs made before its first input, which the fuzzer makes outside the input's time limit.
+    /// What the decoder needs made before its first input; made outside the input's time limit when the fuzzer runs it
+    /// alone.
     void (*prepare)() = nullptr;
 };
 

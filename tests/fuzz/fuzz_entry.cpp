@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 
 #include "fuzz/decoders.h"
 #include "fuzz/processor_limit.h"
@@ -38,8 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Decoder& decoder = chosen ? *chosen : decoderOf(data[0]);
     const morvask::fuzz::Bytes input =
         chosen ? morvask::fuzz::Bytes{data, size} : morvask::fuzz::Bytes{data + 1, size - 1};
-    static std::set<const Decoder*> prepared;
-    if (decoder.prepare && prepared.insert(&decoder).second) decoder.prepare();
     static morvask::fuzz::ProcessorLimit limit;
     limit.start(decoder.name, input.size());
     morvask::fuzz::feed(decoder, input);
