@@ -537,7 +537,8 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         if (const auto window = WindowManager::getCurrentWindow(); window && window->isVisible() && window->isRunning())
             first = std::ranges::find(layers, &layerOf(*window), &NodePtr::get);
         if (first == layers.end()) first = layers.begin();
-        for (const NodePtr& layer : std::ranges::subrange(first, layers.end())) {
+        for (auto at = first; at != layers.end(); ++at) {
+            const NodePtr& layer = *at;
             if (layer.get() == this || dynamic_cast<const MUIAlter_singleLine*>(layer.get())) continue;
             collectShown(*layer, *control_, buttons, texts);
             collectPictures(*layer, *control_, pictures);
