@@ -32,6 +32,10 @@ Millis TimeUtils::getSyncMillis() {
     return get().clock_.steadyNow() + get().syncOffset_;
 }
 
+Millis TimeUtils::getSteadyMillis() {
+    return get().clock_.steadyNow();
+}
+
 double TimeUtils::getSyncSeconds() {
     return static_cast<double>(getSyncMillis()) / 1000;
 }

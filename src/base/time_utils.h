@@ -48,6 +48,8 @@ public:
 
     static Millis getCurrentMillis();
     static Millis getSyncMillis();
+    /// On a scale that neither the device's clock nor a login moves: only a difference of two says something.
+    static Millis getSteadyMillis();
     static double getSyncSeconds();
     /// How long until a time on the synchronised clock; 0 or less once it has come.
     static double secondsUntil(Seconds time) { return static_cast<double>(time) - getSyncSeconds(); }

@@ -1,6 +1,7 @@
 #include "net/socket_adapter.h"
 
 #include "base/log.h"
+#include "base/time_utils.h"
 #include "platform/tls_socket.h"
 
 namespace morvask {
@@ -24,6 +25,7 @@ void SocketAdapter::send(ByteArray body, int channel, Callback<ByteArray&> onRep
     if (sending) sending(channel, body);
     if (!socket_) return;
     replyHandlers_[++lastRequestId_] = std::move(onReply);
+    sentAt_[lastRequestId_] = TimeUtils::getSteadyMillis();
     socket_->write(protocol::Frame{channel, lastRequestId_, std::move(body)}.encode().bytes());
 }
 
@@ -33,6 +35,8 @@ void SocketAdapter::close() {
     pollTimer_.stop();
     connectTimer_.stop();
     replyHandlers_.clear();
+    sentAt_.clear();
+    heldSince_.reset();
     if (phase_ != Phase::Connecting) dispatchEvent(NET_SOCKET_EVENT, NetCode::NET_CODE_SOCKET_CLOSE);
 }
 
@@ -40,8 +44,16 @@ void SocketAdapter::addBroadcastChannelListener(int channel, Callback<ByteArray&
     pushListeners_[channel] = std::move(listener);
 }
 
+double SocketAdapter::writtenSince() {
+    const double now = TimeUtils::getSyncSeconds();
+    if (!deliveringHeldSince_) return now;
+    return now - static_cast<double>(TimeUtils::getSteadyMillis() - *deliveringHeldSince_) / 1000;
+}
+
 void SocketAdapter::poll() {
-    reader_.append(socket_->poll());
+    const std::vector<std::uint8_t> received = socket_->poll();
+    if (received.empty()) heldSince_.reset();
+    reader_.append(received);
     const TlsSocket::State state = socket_->state();
     if (phase_ == Phase::Connecting) {
         if (state != TlsSocket::State::Connecting) finishConnecting(state == TlsSocket::State::Connected);
@@ -82,12 +94,22 @@ void SocketAdapter::deliverFrames() {
 }
 
 void SocketAdapter::deliver(protocol::Frame& frame) {
+    if (const auto sent = sentAt_.extract(frame.requestId)) {
+        const bool isLate = TimeUtils::getSteadyMillis() - sent.mapped() > kLateReplyMillis;
+        heldSince_ = isLate ? std::optional{sent.mapped()} : std::nullopt;
+    }
     struct Delivery {
-        Delivery() { ++deliveries_; }
-        ~Delivery() { --deliveries_; }
+        explicit Delivery(std::optional<Millis> heldSince) : outer{std::exchange(deliveringHeldSince_, heldSince)} {
+            ++deliveries_;
+        }
+        ~Delivery() {
+            --deliveries_;
+            deliveringHeldSince_ = outer;
+        }
         Delivery(const Delivery&) = delete;
         Delivery& operator=(const Delivery&) = delete;
-    } const delivery;
+        std::optional<Millis> outer;
+    } const delivery{heldSince_};
     if (frame.requestId == 0) {
         if (const auto found = pushListeners_.find(frame.channel); found != pushListeners_.end()) {
             found->second(frame.body);

@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/event.h"
 #include "base/scheduler.h"
+#include "base/time_utils.h"
 #include "protocol/frame.h"
 
 namespace morvask {
@@ -26,6 +28,8 @@ class SocketAdapter : public Owner, public EventDispatcher {
 public:
     static constexpr Event<NetCode> NET_SOCKET_EVENT{"net_socket_event"};
     static constexpr double kConnectTimeoutSeconds = 10;
+    /// A reply that took longer than this may have held up on the server's side what the server wrote after it.
+    static constexpr Millis kLateReplyMillis = 1'000;
 
     explicit SocketAdapter(std::string trustRootPem);
     ~SocketAdapter() override;
@@ -40,6 +44,11 @@ public:
 
     /// Whether a reply or push of the server is being handled now, on any connection.
     static bool isDelivering() { return deliveries_ > 0; }
+    /// While a reply or push is being handled: the earliest time on the synchronised clock at which the server can
+    /// have written it. What the server writes comes at once, so that is now, unless it came in a burst behind a late
+    /// reply: the server wrote it after handling that reply's request and may have held it back since, so then it is
+    /// the time that request was sent.
+    static double writtenSince();
 
     /// Told of every request's channel and body as it is handed to a connection, connected or not (the fuzzer reads
     /// what a tap asked for).
@@ -62,8 +71,13 @@ private:
     protocol::FrameReader reader_;
     std::uint32_t lastRequestId_ = 0;
     std::map<std::uint32_t, Callback<ByteArray&>> replyHandlers_;
+    /// When each request that waits for its reply was sent, on the steady scale.
+    std::map<std::uint32_t, Millis> sentAt_;
+    /// From a late reply on, until a poll reads nothing or a prompt reply comes: when its request was sent.
+    std::optional<Millis> heldSince_;
     std::map<int, Callback<ByteArray&>> pushListeners_;
     static inline int deliveries_ = 0;
+    static inline std::optional<Millis> deliveringHeldSince_;
 };
 
 }  // namespace morvask

@@ -6,6 +6,7 @@
 #include "game/player/player_instance.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "net/s2c_data_update.h"
+#include "net/socket_adapter.h"
 #include "rules/aircraft/aircraft_table.h"
 
 namespace morvask {
@@ -54,6 +55,7 @@ void registerAircraftPushes(S2CDataUpdate& pushes) {
     pushes.on(+[](const protocol::DefenceTroopPush& push) { box().decodeDefend(push.defence); });
     pushes.on(+[](const protocol::SingleForcePush& push) {
         setIdleNum(push.sid, push.num);
+        AircraftProduceQueueMgr::get().toldEndedBy(static_cast<Seconds>(SocketAdapter::writtenSince()), push.sid);
         HeldAward::toldAircraft(push.sid);
     });
     pushes.on(+[](const protocol::RepairForcePush& push) { box().refreshRepair(push); });

@@ -1,5 +1,9 @@
 #include "game/world/army_task_queue_manager.h"
 
+#include <algorithm>
+
+#include "base/time_utils.h"
+
 #include "game/world/resource_point_name.h"
 #include "protocol/world/march_messages.h"
 #include "rules/aircraft/aircraft_table.h"
@@ -34,6 +38,7 @@ double ArmyTaskQueueItem::secondsUntilFull() const {
 void ArmyTaskQueueManager::init(const protocol::MarchList& list) {
     queueInfos_.clear();
     hurried_.clear();
+    leftHome_.clear();
     for (const auto& [id, march] : list.marches) queueInfos_[id] = received(march);
     startUpdateCheck();
     dispatchEvent(EVT_TYPE_RESET);
@@ -48,10 +53,19 @@ const ArmyTaskQueueItem* ArmyTaskQueueManager::find(std::int64_t id) const {
     return found == queueInfos_.end() ? nullptr : &found->second;
 }
 
+void ArmyTaskQueueManager::hurry(std::int64_t id) {
+    hurried_.try_emplace(id, static_cast<Seconds>(TimeUtils::getSyncSeconds()));
+}
+
 std::optional<Seconds> ArmyTaskQueueManager::earliestHome(std::int64_t id) const {
     const ArmyTaskQueueItem* march = find(id);
-    if (!march || march->status != MarchStatus::Returning || hurried_.contains(id)) return std::nullopt;
-    return march->endTimeSec;
+    if (!march) {
+        const auto left = leftHome_.find(id);
+        return left == leftHome_.end() ? std::nullopt : std::optional{left->second};
+    }
+    if (march->status != MarchStatus::Returning) return std::nullopt;
+    const auto hurried = hurried_.find(id);
+    return hurried == hurried_.end() ? march->endTimeSec : std::min(march->endTimeSec, hurried->second);
 }
 
 std::optional<ArmyTaskQueueItem> ArmyTaskQueueManager::getData() const {
@@ -112,6 +126,7 @@ void ArmyTaskQueueManager::putItem(const ArmyTaskQueueItem& march) {
 void ArmyTaskQueueManager::removeItem(std::int64_t id) {
     if (!find(id)) return;
     const ArmyTaskQueueItem march = *find(id);
+    if (const std::optional<Seconds> home = earliestHome(id)) leftHome_[id] = *home;
     dispatchEvent(EVT_BACK_OVER_TIME.of(id), march);
     queueInfos_.erase(id);
     hurried_.erase(id);

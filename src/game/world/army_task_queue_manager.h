@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "base/event.h"
 #include "base/scheduler.h"
@@ -86,18 +85,24 @@ public:
     /// What a fight has made of a march. One that is not in the list is ignored.
     void applyBattle(const protocol::BattleForcePush& outcome);
 
-    /// A speed-up is on its way: the march may come home before the end that the list holds.
-    void hurry(std::int64_t id) { hurried_.insert(id); }
+    /// A speed-up is on its way: the march may come home from now on, before the end that the list holds.
+    void hurry(std::int64_t id);
     /// The earliest that the server can have brought the march home, on the synchronised clock's scale: the end of its
-    /// way home. None while that is not known: the march is not returning, has left the list, or has been sped up.
+    /// way home, or the time a speed-up of it was asked for if that came first. Kept when the countdown takes the march
+    /// off the list, until `forgetHome`. None while the march is not returning, or not known.
     std::optional<Seconds> earliestHome(std::int64_t id) const;
+    /// The server has told of the march's return.
+    void forgetHome(std::int64_t id) { leftHome_.erase(id); }
 
 private:
     void tick();
     void countDown(ArmyTaskQueueItem& held);
 
     std::map<std::int64_t, ArmyTaskQueueItem> queueInfos_;
-    std::set<std::int64_t> hurried_;
+    /// When a speed-up of each march was asked for.
+    std::map<std::int64_t, Seconds> hurried_;
+    /// `earliestHome` of the returning marches that the countdown has taken off the list.
+    std::map<std::int64_t, Seconds> leftHome_;
     Timer updateId_;
 };
 

@@ -1,8 +1,8 @@
 #include "game/world/world_requests.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "base/time_utils.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/award/held_award.h"
 #include "game/buffs/buff_queue_info_mgr.h"
@@ -15,6 +15,7 @@
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_texts.h"
 #include "net/s2c_data_update.h"
+#include "net/socket_adapter.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -35,11 +36,13 @@ void onBattle(const protocol::BattleForcePush& push) {
 /// The countdown has usually taken the march off the list already.
 void onHome(const protocol::BackForcePush& push) {
     // The server finishes the orders that are due before it brings a march home, which it does at the end of the
-    // march's way home or later: the idle counts hold every order that had ended by then, and every one that has
-    // ended by now on this clock, which may run behind the server's.
-    const Seconds now = static_cast<Seconds>(TimeUtils::getSyncSeconds());
-    const Seconds written = std::max(now, ArmyTaskQueueManager::get().earliestHome(push.id).value_or(now));
-    ArmyTaskQueueManager::get().removeItem(push.id);
+    // march's way home or later: the idle counts hold every order that had ended by then, and every one that had ended
+    // by the time the server can have written them at the earliest.
+    ArmyTaskQueueManager& marches = ArmyTaskQueueManager::get();
+    const Seconds written = std::max(static_cast<Seconds>(SocketAdapter::writtenSince()),
+                                     marches.earliestHome(push.id).value_or(std::numeric_limits<Seconds>::min()));
+    marches.removeItem(push.id);
+    marches.forgetHome(push.id);
     AircraftManager::get().aircraftBox.refreshAllAircraft(push.idle);
     AircraftProduceQueueMgr::get().toldEndedBy(written);
     HeldAward::toldEveryAircraft();

@@ -1,9 +1,11 @@
 #include "game/aircraft/aircraft_manager.h"
 #include "game/aircraft/aircraft_requests.h"
+#include "game/campaign/campaign_requests.h"
 #include "game/formation/formation_requests.h"
 #include "game/player/user_info.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/production/production_requests.h"
+#include "rules/campaign/campaign_progress.h"
 #include "support/city_test.h"
 
 namespace morvask::test {
@@ -55,24 +57,40 @@ TEST_F(Aircraft, RepairingAllLeavesWhatCannotBePaidFor) {
     expectMirrorMatchesLogin(*this);
 }
 
-/// A repair's reply tells the idle counts as the server has them as it comes: an order that had ended by then is in
-/// them, also while its end has not yet come round on the client, which looks at its orders once a second.
-TEST_F(Aircraft, ARepairAnsweredAfterAnOrderHasEndedCountsTheOrderOnce) {
-    for (const bool isSingle : {false, true}) {
-        SCOPED_TRACE(isSingle ? "one kind" : "all kinds");
-        given([](const devserver::Player& player) { player.city().aircraftBox.repair.numBySid = {{1, 3}}; });
+/// A repair's reply, and a lost battle's count of the kind that it lost, tell the idle counts as the server has them
+/// as it handles the request: an order that had ended by then is in them, also while its end has not yet come round
+/// on the client, which looks at its orders once a second.
+TEST_F(Aircraft, ACountToldAfterAnOrderHasEndedOnTheServerHoldsTheOrderOnce) {
+    enum class Told { RepairOfAll, RepairOfOne, LostBattle };
+    const struct {
+        const char* what;
+        Told told;
+        std::int64_t more;
+    } cases[]{
+        {"a repair of all kinds", Told::RepairOfAll, 3},
+        {"a repair of one kind", Told::RepairOfOne, 3},
+        {"a lost battle", Told::LostBattle, -18},
+    };
+    for (const auto& [what, told, more] : cases) {
+        SCOPED_TRACE(what);
+        given([](const devserver::Player& player) {
+            player.city().aircraftBox.repair.numBySid = {{1, 3}};
+            campaign::setBattleFinished(player.record().battlesInfo, 99, 1);
+        });
         const std::int64_t idle = box().getNum(1);
         run(RecruitCommand{1, BuildingId{2}, 21});
         clock.advance(25);
-        if (isSingle) {
+        if (told == Told::RepairOfOne) {
             ASSERT_EQ(run(RepairSingleArmyCommand{{1, true}}).state, ReturnCode::SUCCESS);
-        } else {
+        } else if (told == Told::RepairOfAll) {
             ASSERT_EQ(run(RepairAllArmyCommand{{false}}).state, ReturnCode::SUCCESS);
+        } else {
+            ASSERT_FALSE(run(GetChapterFightDataCommand{{100, fullSquad(1, 3)}}).reply.isWinner);
         }
         EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::SizeIs(1))
             << "the client's end is to come";
         runFor(2);
-        EXPECT_EQ(box().getNum(1), idle + 21 + 3);
+        EXPECT_EQ(box().getNum(1), idle + 21 + more);
         expectMirrorMatchesLogin(*this);
     }
 }

@@ -4,6 +4,7 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/dynamic_requests.h"
 #include "game/aircraft/aircraft_manager.h"
+#include "game/announce/announce_requests.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
@@ -134,6 +135,27 @@ TEST_F(MarchTest, AnOrderThatEndedBeforeAMarchCameHomeIsCountedOnceAndOneThatEnd
         EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
         expectMirrorMatchesLogin(*this);
     }
+}
+
+/// The server writes a march's return at the end of its way home. Held back behind a slow reply, it can come in the
+/// frame in which a factory order that ended after it ends here too, before the client's look at the order: the order
+/// is not in the counts it brings, and still adds its aircraft.
+TEST_F(MarchTest, AMarchsReturnHeldBehindASlowReplyLeavesALaterOrderToCount) {
+    const March sent = send(pointOfLevel(1), true);
+    fly(sent);
+    const Seconds home = queue().find(sent.id)->endTimeSec;
+    passTime(static_cast<double>(home - 15 - clock.now() / 1000));
+    const auto order = run(RecruitCommand{1, BuildingId{2}, 21}).reply;
+    ASSERT_NEAR(order.endTimeSec, home + 5, 2);
+    server.next<protocol::GetAnnounceInfo>({.delaySeconds = 30});
+    exec(GetAnnounceInfoCommand{});
+    runFor(18);
+    ASSERT_FALSE(queue().find(sent.id)) << "the march has come home on both sides, its return held back";
+    ASSERT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::SizeIs(1));
+
+    skip(14);
+    EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
+    expectMirrorMatchesLogin(*this);
 }
 
 TEST_F(MarchTest, ARaidGoesOnWhileTheServerIsDownAndThePlayerAway) {
