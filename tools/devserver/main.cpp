@@ -29,7 +29,8 @@ A stand-in for the game's server, on loopback. Once it listens, FOLDER/address h
                  any other (1 to 50)
   --hold-reply   holds back the reply to the first such request, and all that follows it on its connection, for
                  an hour; once the request is handled, FOLDER/held says so. REQUEST is a channel, CHANNEL/TYPE
-                 with the request's first byte, or a web path (/PATH), whose answer holds up everything
+                 with the request's first byte, or a web path (/PATH), for which the program answers nothing at
+                 all for that hour
   --slow-request takes MILLIS (1 to 10000) before it handles the first such request, and MILLIS more inside its
                  transaction before storing it; FOLDER/handling says that its handling has begun, FOLDER/stored
                  that what it did is stored
