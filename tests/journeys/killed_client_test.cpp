@@ -46,11 +46,13 @@
 #include "game/data_requires.h"
 #include "game/guide/guide_requests.h"
 #include "game/login/server_list_mgr.h"
+#include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
+#include "game/sdk/abstract_sdk_delegate.h"
 #include "game/states/set_states.h"
 #include "game/states/settings_requests.h"
 #include "game/store/goods_manager.h"
@@ -611,6 +613,20 @@ std::string donate(SecondClientSide& side, const Words&) {
     return {};
 }
 
+/// The rows of the mail window's sent tab that bear the title ("mail?\tTITLE"), as the player sees them after the
+/// login's list has come: the newest lead.
+std::string countSentMail(SecondClientSide& side, const Words& words) {
+    Stage& stage = side.stage();
+    execAndWait(side, GetMailListCommand{});
+    openWindow(side, routes::Mail{});
+    tapWhenShown(side, "tab3");
+    rest(side);
+    int rows = 0;
+    for (const auto& title : stage.findAll("mailTitle")) rows += title->shownText() == words.at(1);
+    WindowManager::clear();
+    return std::to_string(rows);
+}
+
 std::string describeDiamonds(SecondClientSide&, const Words&) {
     return std::to_string(PlayerInstance::get().getDiamond());
 }
@@ -633,6 +649,7 @@ std::string describeDiamonds(SecondClientSide&, const Words&) {
     teachSecondClients("guide", followGuideStep);
     teachSecondClients("guide?", describeGuide);
     teachSecondClients("mail", sendMail);
+    teachSecondClients("mail?", countSentMail);
     teachSecondClients("donate", donate);
     teachSecondClients("diamonds?", describeDiamonds);
     return true;
@@ -1259,12 +1276,15 @@ Operation KilledClient::mailOperation() {
             },
         .command = [state](int trial) { return fmt::format("mail\t{}\tTrial {}", state->palName, trial); },
         .requests = handled<protocol::SendMail>(),
-        .check = [this, state, titled](int trial, bool answered, SecondClient&) -> std::string {
+        .check = [this, state, titled](int trial, bool answered, SecondClient& restarted) -> std::string {
             const std::string title = fmt::format("Trial {}", trial);
             const int received = titled(state->pal, MailBoxIndex::Common, title);
             const int sent = titled(victimId, MailBoxIndex::Sent, title);
-            if (received == sent && (received == 1 || (!answered && received == 0))) return {};
-            return fmt::format("the mail arrived {} times and was filed as sent {} times", received, sent);
+            if (received != sent || (received != 1 && (answered || received != 0)))
+                return fmt::format("the mail arrived {} times and was filed as sent {} times", received, sent);
+            if (const std::string listed = restarted.ask("mail?\t" + title); listed != std::to_string(sent))
+                return fmt::format("the sent tab lists the mail {} times, the server holds it {} times", listed, sent);
+            return {};
         },
     };
 }
@@ -1530,7 +1550,7 @@ public:
     void start(const std::vector<std::string>& options = {}) {
         std::error_code ignored;
         fs::remove(folder_ / "address", ignored);
-        fs::remove(folder_ / kHeldMarkName, ignored);
+        for (const char* mark : {kHeldMarkName, kHandlingMark, kStoredMark}) fs::remove(folder_ / mark, ignored);
         std::vector<std::string> words{(buildFolder() / "morvask-devserver").string(),
                                        "--data",
                                        folder_.string(),
@@ -1570,9 +1590,15 @@ public:
     }
 
     /// Whether the program has handled the request whose reply `--hold-reply` holds back.
-    bool isHolding() const {
+    bool isHolding() const { return hasMark(kHeldMarkName); }
+
+    /// What the program writes of the request that `--slow-request` slows: its handling has begun, what it did is
+    /// stored.
+    static constexpr const char* kHandlingMark = "handling";
+    static constexpr const char* kStoredMark = "stored";
+    bool hasMark(const char* mark) const {
         std::error_code ignored;
-        return fs::exists(folder_ / kHeldMarkName, ignored);
+        return fs::exists(folder_ / mark, ignored);
     }
 
     /// Reads or changes the players while the program is down, by the same clock as the program's.
@@ -1596,10 +1622,13 @@ private:
 /// One kind of request during which the program is killed, as its trials try it.
 struct ProgramRequest {
     std::string name;
-    /// Its channel and first byte, for the program to hold back its reply.
+    /// Its channel and first byte, for the program to hold back or slow its reply; or its path, for a request that
+    /// comes to the program's web port.
     protocol::Operation operation;
-    /// The build that the client is, where it matters.
+    std::string webPath;
+    /// The build that the client is, and its store, where they matter.
     std::optional<TargetPlatform> platform;
+    std::optional<SDKType> store;
     /// On the server while it is down, before the first trial.
     std::function<void(Context)> prepare = [](Context) {};
     /// On the server while it is down, before each trial.
@@ -1624,6 +1653,20 @@ enum class Moment { Answered, Random, Handled };
 Moment momentOf(int trial) {
     return static_cast<Moment>(trial % 3);
 }
+
+/// Where a random moment falls against the server's handling of the request: before it has begun (the request on
+/// its way, or read and waiting), while its transaction is open, or once what it did is stored.
+enum class Phase { Before, During, After };
+constexpr std::array kPhaseNames{"before", "during", "after"};
+
+/// The random trials aim at each phase in turn.
+Phase phaseOf(int trial) {
+    return static_cast<Phase>(trial / 3 % 3);
+}
+
+/// How long the program takes before it handles a random trial's request, and again inside its transaction: wide
+/// enough that a random moment aimed within either falls there, even on a busy machine.
+constexpr int kSlowMillis = 40;
 
 /// What a refusal or a closed connection ends with never counts as an answer here.
 template <class Command>
@@ -1675,6 +1718,8 @@ protected:
         std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(request.name))};
         std::chrono::steady_clock::duration whole{};
         int answers = 0;
+        /// The random trials by where they fell against the handling.
+        std::array<int, kPhaseNames.size()> landed{};
         for (int trial = 0; trial <= trials; ++trial) {
             if (trial < trials) program.whileDown(player_, [&](Context context) { request.before(trial, context); });
             startAndWatch(trial, faults);
@@ -1682,15 +1727,20 @@ protected:
             if (trial == trials) break;
 
             const Moment moment = momentOf(trial);
-            if (moment == Moment::Handled) {
-                // Nothing that the client sends again at its login may be the request that is held.
+            if (moment != Moment::Answered) {
+                // Nothing that the client sends again at its login may be the request that is held or slowed.
                 killAndWatch(trial);
-                std::vector<std::string> holding = faults;
-                holding.push_back("--hold-reply");
-                holding.push_back(fmt::format("{}/{}", static_cast<int>(request.operation.channel),
-                                              request.operation.type.value_or(0)));
-                if (!request.operation.type) holding.back().resize(holding.back().find('/'));
-                startAndWatch(trial, holding);
+                std::string kind = request.webPath;
+                if (kind.empty()) kind = std::to_string(static_cast<int>(request.operation.channel));
+                if (request.webPath.empty() && request.operation.type)
+                    kind += fmt::format("/{}", *request.operation.type);
+                std::vector<std::string> options = faults;
+                if (moment == Moment::Handled) {
+                    options.insert(options.end(), {"--hold-reply", kind});
+                } else {
+                    options.insert(options.end(), {"--slow-request", kind, std::to_string(kSlowMillis)});
+                }
+                startAndWatch(trial, options);
             }
             request.ready(trial);
             const auto sent = std::chrono::steady_clock::now();
@@ -1701,11 +1751,17 @@ protected:
                     if (trial == 0) whole = std::chrono::steady_clock::now() - sent;
                     break;
                 case Moment::Random: {
-                    // Up to a tenth beyond the first trial's whole request, which ran uncut.
-                    const auto longest = whole * 11 / 10;
+                    // A random moment within the phase that the trial aims at, each as long as the program's pause.
+                    const Phase aim = phaseOf(trial);
+                    const char* mark = aim == Phase::During  ? ServerProgram::kHandlingMark
+                                       : aim == Phase::After ? ServerProgram::kStoredMark
+                                                             : nullptr;
+                    if (mark && !hasCome([&] { return program.hasMark(mark); }))
+                        fail(trial, fmt::format("the server did not come to {}", mark));
                     const auto deadline =
-                        sent + std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
-                                   0, std::chrono::duration_cast<std::chrono::microseconds>(longest).count()}(random)};
+                        std::chrono::steady_clock::now() +
+                        std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
+                            0, std::chrono::microseconds{std::chrono::milliseconds{kSlowMillis}}.count() - 1}(random)};
                     while (std::chrono::steady_clock::now() < deadline) {
                         step();
                         std::this_thread::sleep_for(std::chrono::microseconds{100});
@@ -1718,6 +1774,11 @@ protected:
                     break;
             }
             killAndWatch(trial);
+            if (moment == Moment::Random) {
+                ++landed[static_cast<std::size_t>(program.hasMark(ServerProgram::kStoredMark)     ? Phase::After
+                                                  : program.hasMark(ServerProgram::kHandlingMark) ? Phase::During
+                                                                                                  : Phase::Before)];
+            }
             const bool wasAnswered = isAnswered();
             answers += wasAnswered;
             if (moment == Moment::Handled && wasAnswered) fail(trial, "the client heard a reply that was held back");
@@ -1725,20 +1786,27 @@ protected:
                               [&](Context context) { fail(trial, request.kept(trial, wasAnswered, context)); });
         }
         fmt::print(
-            "{}: {} trials, {} of them killed after the answer; {:.1f} ms the whole request, {:.1f} s the "
-            "trials; {} went wrong\n",
-            request.name, trials, answers, std::chrono::duration<double, std::milli>(whole).count(),
+            "{}: {} trials, {} of them killed after the answer; of those at a random moment, {} {} the handling, {} "
+            "{} it, {} {} it; {:.1f} ms the whole request, {:.1f} s the trials; {} went wrong\n",
+            request.name, trials, answers, landed[0], kPhaseNames[0], landed[1], kPhaseNames[1], landed[2],
+            kPhaseNames[2], std::chrono::duration<double, std::milli>(whole).count(),
             std::chrono::duration<double>(std::chrono::steady_clock::now() - trialsStart).count(), failures.size());
         for (const std::string& failure : failures) fmt::print("  {}\n", failure);
         return failures;
     }
 
     /// Starts the client anew as that build and logs it in to the program, with the players that the request needs.
-    void logInTo(ServerProgram& program, std::optional<TargetPlatform> platform = std::nullopt) {
+    void logInTo(ServerProgram& program, std::optional<TargetPlatform> platform = std::nullopt,
+                 std::optional<SDKType> store = std::nullopt) {
         settings.serverListHost = program.httpAddress();
         settings.trustRootPem = devserver::Identity::in(programFolder.path()).certificatePem;
         if (platform) settings.platform = *platform;
+        if (store) settings.store = *store;
         restart();
+        if (auto* sdk = SDK_Delegate(); sdk && sdk->getAccessToken().empty()) {
+            runUntil("the store's start", [sdk] { return sdk->getIsInited(); });
+            runUntilRaised(*sdk, sdk->EVT_TYPE_LOGIN_SUCCESS, [sdk] { sdk->doLogin(); });
+        }
         NetDetector::get().start();
         NetManager::get().addEventListener(NET_LOGIN_SUCC, this, [this] { ++logins; });
         ServerListMgr::get().serverListHandler(
@@ -1809,6 +1877,8 @@ protected:
             }
             return found;
         };
+        /// How often the server filed the trial's mail as sent.
+        auto kept = std::make_shared<int>(0);
         return {
             .name = "mail",
             .operation = protocol::SendMail::kOperation,
@@ -1816,13 +1886,27 @@ protected:
                 [titleOf, name = pal.profile.name](int trial) {
                     return sendAndHear(SendMailCommand{{name, titleOf(trial), "Are you there?"}});
                 },
-            .kept = [titleOf, titled, palId = pal.profile.id.number()](int trial, bool answered,
-                                                                       Context context) -> std::string {
+            .kept = [titleOf, titled, kept, palId = pal.profile.id.number()](int trial, bool answered,
+                                                                             Context context) -> std::string {
                 const int received = titled(context.as(palId), MailBoxIndex::Common, titleOf(trial));
                 const int sent = titled(context, MailBoxIndex::Sent, titleOf(trial));
+                *kept = sent;
                 if (received == sent && (received == 1 || (!answered && received == 0))) return {};
                 return fmt::format("{}the mail arrived {} times and was filed as sent {} times", answeredIf(answered),
                                    received, sent);
+            },
+            // The client's sent box, which its mail window lists, holds the mail as often as the server does once the
+            // login's list has come.
+            .shown = [this, titleOf, kept](int trial) -> std::string {
+                if (!hasCome(sendAndHear(GetMailListCommand{}))) return "the mail's list did not come";
+                int listed = 0;
+                for (const auto& [id, header] : MailManager::get().getMailBoxByIndex(MailBoxIndex::Sent).infos) {
+                    const auto* letter = std::get_if<protocol::CommonAndSendMailInfo>(&header);
+                    listed += letter && letter->title == titleOf(trial);
+                }
+                if (listed == *kept) return {};
+                return fmt::format("the client lists the mail as sent {} times, the server holds it {} times", listed,
+                                   *kept);
             },
         };
     }
@@ -2035,6 +2119,67 @@ protected:
         };
     }
 
+    /// A pack paid in a build whose store tells the game server by a notice of its own: the harness is the store,
+    /// whose notice the program credits and pushes to the client. The store sends a notice again after every kill of
+    /// the program, as it has not seen it accepted or may have lost the acceptance, and it is credited once.
+    ProgramRequest noticeRequest(ServerProgram& program) {
+        struct State {
+            std::int64_t gems = 0;
+            std::int64_t pack = 0;
+            std::int64_t gained = 0;
+        };
+        auto state = std::make_shared<State>();
+        const auto noticeOf = [this](int trial) {
+            return stand_in::Payment{fmt::format("killed{}", trial), "morvask.android.diamonds1",
+                                     fmt::format("127.0.0.1:1|{}", player_)};
+        };
+        // True once the program has accepted it.
+        const auto post = [this, address = program.httpAddress()](const stand_in::Payment& notice) {
+            auto isAccepted = std::make_shared<bool>(false);
+            HttpClient::get().send(
+                {.url = address + std::string{stand_in::kPaymentPath},
+                 .onText = Callback<const std::string&>::unowned([isAccepted] { *isAccepted = true; }),
+                 .jsonBody = notice.toJson().dump()});
+            return std::function<bool()>{[isAccepted] { return *isAccepted; }};
+        };
+        return {
+            .name = "notice",
+            .webPath = std::string{stand_in::kPaymentPath},
+            .platform = TargetPlatform::Android,
+            .store = SDKType::PLATFORM_UC,
+            // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+            .prepare =
+                [](Context context) {
+                    Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
+                },
+            .ready = [state](int) { state->gems = PlayerInstance::get().getDiamond(); },
+            .send = [noticeOf, post](int trial) { return post(noticeOf(trial)); },
+            .kept = [state](int trial, bool answered, Context context) -> std::string {
+                state->gained = Player{context}.profile().gems - state->gems;
+                if (trial == 0) state->pack = state->gained;
+                if (state->pack <= 0) return answeredIf(answered) + "the whole purchase credited nothing";
+                if (state->gained == state->pack || (!answered && state->gained == 0)) return {};
+                return fmt::format("{}{} diamonds were credited, where a pack is {}", answeredIf(answered),
+                                   state->gained, state->pack);
+            },
+            // The store's notice once more: the pack is then credited, once, and the client shows it.
+            .shown = [this, state, noticeOf, post](int trial) -> std::string {
+                if (!hasCome(post(noticeOf(trial)))) return "the program did not accept the notice sent again";
+                const std::int64_t due = state->gems + state->pack;
+                hasCome([due] { return PlayerInstance::get().getDiamond() >= due; });
+                // Time for a second credit's push to come.
+                for (int frames = 0; frames < 20; ++frames) {
+                    step();
+                    std::this_thread::sleep_for(std::chrono::milliseconds{2});
+                }
+                const std::int64_t gained = PlayerInstance::get().getDiamond() - state->gems;
+                if (gained == state->pack) return {};
+                return fmt::format("the notice sent again left the client {} diamonds richer, where a pack is {}",
+                                   gained, state->pack);
+            },
+        };
+    }
+
     /// Logs in to the program with a friend and ally of the player's there, and runs the trials of that request.
     std::vector<std::string> tryKilling(const std::string& name, int trials,
                                         const std::vector<std::string>& faults = {}) {
@@ -2046,9 +2191,10 @@ protected:
             {"settings", [this] { return settingsRequest(); }},
             {"donation", [&] { return donationRequest(anotherPlayer(program, "ally")); }},
             {"purchase", [this] { return purchaseRequest(); }},
+            {"notice", [&] { return noticeRequest(program); }},
         };
         const ProgramRequest request = requests.at(name)();
-        logInTo(program, request.platform);
+        logInTo(program, request.platform, request.store);
         return killDuringRequests(program, request, trials, faults);
     }
 
@@ -2072,7 +2218,7 @@ private:
     devserver::Id player_ = 0;
 };
 
-const std::array kProgramRequests{"guide", "mail", "draw", "settings", "donation", "purchase"};
+const std::array kProgramRequests{"guide", "mail", "draw", "settings", "donation", "purchase", "notice"};
 
 class KilledProgramDuring : public KilledProgram, public testing::WithParamInterface<const char*> {};
 
@@ -2096,6 +2242,12 @@ TEST_F(KilledProgram, AProgramThatCreditsAReceiptAgainFailsThePurchase) {
     // again after its new login.
     EXPECT_THAT(tryKilling("purchase", 3, {"--deliberate-fault", "credits-again"}),
                 testing::Contains(testing::StartsWith("purchase trial 2: the purchase credited")));
+}
+
+TEST_F(KilledProgram, AProgramThatCreditsANoticeAgainFailsThePurchase) {
+    // The store sends the answered notice again once the program is back.
+    EXPECT_THAT(tryKilling("notice", 1, {"--deliberate-fault", "credits-again"}),
+                testing::Contains(testing::StartsWith("notice trial 0: the notice sent again left the client")));
 }
 
 }  // namespace

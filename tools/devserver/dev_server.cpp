@@ -70,7 +70,7 @@ void DevServer::transact(Id playerId, const std::function<void(Context)>& work) 
     flush();
 }
 
-Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work) {
+Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work, const Fault& fault) {
     Transaction transaction{router_, store_, random_, clock_.now() / 1000};
     transaction.newPlayers = newPlayers;
     transaction.faults = faults;
@@ -80,6 +80,7 @@ Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work
     store_.begin();
     try {
         work({transaction, playerId});
+        if (fault.beforeStoring) fault.beforeStoring();
         const Millis now = clock_.now();
         const bool onDisk = !faults.storesLate || now - lastDiskWrite_ >= kLateStoreMillis;
         if (onDisk) lastDiskWrite_ = now;
@@ -88,6 +89,7 @@ Transaction DevServer::run(Id playerId, const std::function<void(Context)>& work
         store_.rollBack();
         throw;
     }
+    if (fault.onceStored) fault.onceStored();
     return transaction;
 }
 
@@ -113,7 +115,7 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
 
     const Router::Route* route = router_.find(request.channel, request.body);
     std::vector<Transaction::Push> pushes;
-    ByteArray reply = fault.refusal ? refusalOf(route, *fault.refusal) : handle(session, route, request, pushes);
+    ByteArray reply = fault.refusal ? refusalOf(route, *fault.refusal) : handle(session, route, request, pushes, fault);
     if (fault.cut && reply.size() > 0) reply = ByteArray{reply.bytes().first(reply.size() - 1)};
 
     const auto late = std::ranges::stable_partition(pushes, [](const auto& push) { return !push.isAfterReply; });
@@ -130,13 +132,13 @@ void DevServer::serve(Session& session, protocol::Frame& request) {
 }
 
 ByteArray DevServer::handle(Session& session, const Router::Route* route, protocol::Frame& request,
-                            std::vector<Transaction::Push>& pushes) {
+                            std::vector<Transaction::Push>& pushes, const Fault& fault) {
     try {
         if (!route) throw DecodeError{"it is unknown"};
         if (route->needsLogin && session.playerId == kWorld) throw DecodeError{"nobody is logged in"};
 
         ByteArray reply;
-        Transaction done = run(session.playerId, [&](Context context) {
+        const auto work = [&](Context context) {
             if (!route->needsLogin) {
                 reply = route->handle(context, request.body);
                 return;
@@ -145,7 +147,8 @@ ByteArray DevServer::handle(Session& session, const Router::Route* route, protoc
             const GrowthWatch growth{Player{context}};
             reply = route->handle(context, request.body);
             growth.pushIfChanged();
-        });
+        };
+        Transaction done = run(session.playerId, work, fault);
         pushes = std::move(done.pushes);
         if (done.loggedIn) {
             // The login record already holds what these would say.
@@ -176,8 +179,11 @@ HttpListener::Response DevServer::answer(const HttpListener::Request& request) {
     const auto found = router_.onHttp.find(request.path);
     if (found == router_.onHttp.end()) return {404};
     try {
+        const Fault fault = interfereOnTheWeb ? interfereOnTheWeb(request) : Fault{};
         HttpListener::Response response;
-        transact(kWorld, [&](Context world) { response.body = found->second(world, request); });
+        const auto work = [&](Context world) { response.body = found->second(world, request); };
+        for (const Transaction::Push& push : run(kWorld, work, fault).pushes) queuePush(push);
+        flush();
         return response;
     } catch (const Refusal&) {
         return {400};

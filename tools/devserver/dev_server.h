@@ -23,6 +23,10 @@ struct Fault {
     bool drop = false;
     /// Sends the reply twice, as a link that repeats itself would.
     bool duplicate = false;
+    /// Called inside the request's transaction once it is handled, before it is stored.
+    std::function<void()> beforeStoring;
+    /// Called once what the request did is stored, before its reply goes.
+    std::function<void()> onceStored;
 };
 
 /// The stand-in for the game's server, for development and tests. It works only while it is polled.
@@ -54,6 +58,8 @@ public:
 
     /// Asked about every request with its channel and its body, when set.
     std::function<Fault(ChannelIds, const ByteArray&)> interfere;
+    /// Asked about every web request, when set: only the calls of a fault apply to one.
+    std::function<Fault(const HttpListener::Request&)> interfereOnTheWeb;
     /// Told of every web request and its answer, when set.
     std::function<void(const HttpListener::Request&, const HttpListener::Response&)> heard;
     /// From the options; for the players made from now on.
@@ -74,11 +80,11 @@ private:
         std::deque<Outgoing> outgoing;
     };
 
-    Transaction run(Id playerId, const std::function<void(Context)>& work);
+    Transaction run(Id playerId, const std::function<void(Context)>& work, const Fault& fault = {});
     void tick();
     void serve(Session& session, protocol::Frame& request);
     ByteArray handle(Session& session, const Router::Route* route, protocol::Frame& request,
-                     std::vector<Transaction::Push>& pushes);
+                     std::vector<Transaction::Push>& pushes, const Fault& fault);
     void logIn(Session& session, Id playerId);
     HttpListener::Response answer(const HttpListener::Request& request);
     void queuePush(const Transaction::Push& push);

@@ -75,7 +75,7 @@ TEST_F(WorldMapTest, DenseReadsGoAsABlockAndScatteredOnesAsLists) {
 
 TEST_F(WorldMapTest, CellsOfARefusedOrUndecodableReplyAreAskedForAgain) {
     log.expectError("NetErr");
-    for (const devserver::Fault fault : {devserver::Fault{.refusal = ReturnCode::OTHER}, {.cut = true}}) {
+    for (const devserver::Fault& fault : {devserver::Fault{.refusal = ReturnCode::OTHER}, {.cut = true}}) {
         map().init();
         server.next<GetMapNodeListData>(fault);
         EXPECT_EQ(fetched(home()), nullptr);
