@@ -1,6 +1,7 @@
 #include "game/campaign/battles_info_mgr.h"
 #include "game/formation/formation_requests.h"
 #include "protocol/aircraft/aircraft_messages.h"
+#include "screens/common/aircraft_model.h"
 #include "screens/common/squad/aircraft_select_item.h"
 #include "screens/common/squad_board.h"
 #include "ui/audio_manager.h"
@@ -84,6 +85,27 @@ TEST_F(ArmySquad, TheEndOfATouchDecidesAndAHiddenBoardTakesNone) {
     tap(second);
     tap("Squad");
     EXPECT_EQ(board(), expected);
+}
+
+/// The models reach back over the corner of their own pad where its number stands, and over their neighbours' pads.
+TEST_F(ArmySquad, EveryPositionsNumberStandsInFrontOfEveryAircraft) {
+    givenAircraft({{20, 50'000}});
+    show(routes::ArmyForBattle{1});
+    ASSERT_EQ(board(), fullSquad(20, PlayerInstance::get().getMaxAircraftCount()));
+
+    const std::vector<Handle<Node>> shown = all<Node>();
+    const auto drawnAt = [&](const Node* node) {
+        return std::ranges::find(shown, node, &Handle<Node>::get) - shown.begin();
+    };
+    std::ptrdiff_t lastModel = -1;
+    for (const Handle<AircraftModel>& model : all<AircraftModel>())
+        lastModel = std::max(lastModel, drawnAt(model.get()));
+    ASSERT_GE(lastModel, 0);
+    for (int position = 1; position <= protocol::kSquadPositions; ++position) {
+        const Handle<Node> number = find(fmt::format("formLocNumber{}", position));
+        EXPECT_GT(drawnAt(number.get()), lastModel)
+            << "the number of position " << position << " lies under an aircraft";
+    }
 }
 
 TEST_F(ArmySquad, ARememberedSquadIsPlacedEvenWhenTheHangarIsShortAndTheDefenceIsNeverOffered) {

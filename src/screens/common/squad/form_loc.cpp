@@ -18,14 +18,28 @@ constexpr Vec2 kPlatePlace{90, 2};
 constexpr Rect kCountBox{0, 22, 132, 24};
 constexpr Rect kSlotNameBox{0, 2, 132, 22};
 
+Handle<Node> addNumber(Node& parent, int loc) {
+    const auto number = popup::addPicture(parent, fmt::format("formLocNum_{}.png", loc), kNumberPlace);
+    number->setName(fmt::format("formLocNumber{}", loc));
+    return number;
+}
+
 }  // namespace
 
-FormLoc::FormLoc(int loc, bool showsRemoveMark) : Layout{SquadBoard::kSlotSize}, showsRemoveMark_{showsRemoveMark} {
+FormLoc::FormLoc(int loc, bool showsRemoveMark)
+    : Layout{SquadBoard::kSlotSize}, loc_{loc}, showsRemoveMark_{showsRemoveMark} {
     setName(fmt::format("formLoc{}", loc));
     setAnchorPoint(anchor::kCentre);
     popup::addPicture(*this, "formLocBack.png", getContentSize().centre());
-    popup::addPicture(*this, fmt::format("formLocNum_{}.png", loc), kNumberPlace);
+    number_ = addNumber(*this, loc);
     filledLook_ = add<Node>();
+}
+
+void FormLoc::setMarksOn(const Handle<Node>& host) {
+    // Most models reach back over the number's corner of their own pad.
+    number_->removeFromParent();
+    number_ = addNumber(*host, loc_);
+    marks_ = host->add<Node>();
 }
 
 void FormLoc::setData(const protocol::AircraftSlot& value) {
