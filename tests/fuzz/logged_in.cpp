@@ -28,6 +28,7 @@
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/home_routes.h"
 #include "screens/common/screen_feedback.h"
+#include "screens/guide/guide_steps.h"
 #include "screens/home/home_page_scene.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
@@ -35,7 +36,7 @@
 namespace morvask::fuzz {
 namespace {
 
-/// The singletons of the application, made in its order on the offscreen engine.
+/// The singletons of the application, made in its order on the offscreen engine, the beginners' guide with its steps.
 struct Client {
     std::optional<ScreenFeedback> feedback;
     std::optional<BGMgr> guide;
@@ -45,7 +46,7 @@ struct Client {
     Client() {
         startOffscreen();
         if (!Feedback::find()) feedback.emplace();
-        guide.emplace();
+        guide.emplace(guideSteps());
         bindRoutes(routes.emplace());
         connection.emplace();
         DataRequires::get().load();
@@ -109,6 +110,16 @@ public:
             return;
         }
         showHome();
+    }
+
+    /// A login with this player's record, and the guide resumed from the position that the record saved, on the home
+    /// page made anew. The next login resumes from its own record's position again.
+    void resumeGuideAs(ByteArray player) {
+        BGMgr::get().reset();
+        enterAs(std::move(player));
+        passTime(1);
+        BGMgr::get().reset();
+        forgetHome();
     }
 
     void forgetHome() { home_.reset(); }
@@ -240,6 +251,14 @@ void playerRecordApplied(Bytes input) {
     // The next input starts from the recorded login, with the home page made anew for it.
     loggedIn().forgetHome();
     loggedIn().enterAs(protocol::encode(player));
+    leaveLoggedIn();
+}
+
+void guideResumed(Bytes input) {
+    ByteArray bytes{input};
+    protocol::PlayerRecord player = protocol::decode<protocol::PlayerRecord>(bytes);
+    keepGrowthNear(player.city.resources);
+    loggedIn().resumeGuideAs(protocol::encode(player));
     leaveLoggedIn();
 }
 

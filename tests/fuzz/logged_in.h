@@ -36,4 +36,14 @@ void answersApplied(Bytes input);
 /// to within the hour of the login, as the server grows them before it answers.
 void playerRecordApplied(Bytes input);
 
+/// A player's record as a login hands it to the models, with the beginners' guide resumed from the position that the
+/// record saved, on the home page made for it; each input starts with no position taken yet.
+void guideResumed(Bytes input);
+
+/// The deployment's settings file and the update key that it names (a two-byte length, the file, then the key) as
+/// the program starts with them: the store's delegates, the server list's address, an update package checked with the
+/// key, and the login with the home page's frames. Nothing connects: the trust root that it names stops at the
+/// connection.
+void settingsApplied(Bytes input);
+
 }  // namespace morvask::fuzz
