@@ -20,8 +20,8 @@ void noteOnce(std::string_view what, std::string_view message);
 void enterLoggedIn();
 void leaveLoggedIn();
 
-/// Up to sixteen pushes as the connection hands them on: each a two-byte length and the body as the server sends it,
-/// the kind first.
+/// Up to sixteen pushes as the connection hands them on, after a byte that chooses a window to have open, or none:
+/// each a two-byte length and the body as the server sends it, the kind first.
 /// Each input starts from the same login, with the home page on the screen; time runs on between the pushes. The
 /// resources that a push tells are grown to within the hour of the login, as the server grows them before it tells. A
 /// push that decodes and is still dropped for a value that a handler could not take is told once.
