@@ -315,7 +315,9 @@ void guideResumed(Bytes input) {
     ByteArray bytes{input};
     protocol::PlayerRecord player = protocol::decode<protocol::PlayerRecord>(bytes);
     keepGrowthNear(player.city.resources);
+    const ErrorWatch watch;
     loggedIn().resumeGuideAs(protocol::encode(player));
+    watch.tell("a guide resumed");
     leaveLoggedIn();
 }
 
