@@ -432,6 +432,8 @@ const std::vector<Decoder>& decoders() {
         Decoder{"pushesApplied", &pushesApplied, &enterLoggedIn},
         Decoder{"answersApplied", &answersApplied, &enterLoggedIn},
         Decoder{"playerRecordApplied", &playerRecordApplied, &enterLoggedIn},
+        Decoder{"guideResumed", &guideResumed, &enterLoggedIn},
+        Decoder{"settingsApplied", &settingsApplied, &enterLoggedIn},
     };
     // The decoder that MORVASK_FUZZ_DECODER names makes what it needs here, before the fuzzer's first input and so
     // outside the time limit of each input.

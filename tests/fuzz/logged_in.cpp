@@ -26,8 +26,23 @@
 #include "protocol/player/player_record.h"
 #include "protocol/world/march_messages.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/routes/accessory_routes.h"
+#include "screens/common/routes/activities_routes.h"
+#include "screens/common/routes/alliance_routes.h"
+#include "screens/common/routes/arena_routes.h"
+#include "screens/common/routes/army_routes.h"
+#include "screens/common/routes/bag_routes.h"
+#include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/home_routes.h"
+#include "screens/common/routes/profile_routes.h"
+#include "screens/common/routes/social_routes.h"
+#include "screens/common/routes/strengthening_routes.h"
+#include "screens/common/routes/tasks_routes.h"
+#include "screens/common/routes/vip_routes.h"
+#include "screens/common/routes/warehouse_routes.h"
+#include "screens/common/routes/world_routes.h"
 #include "screens/common/screen_feedback.h"
+#include "screens/guide/guide_steps.h"
 #include "screens/home/home_page_scene.h"
 #include "ui/windows/route_table.h"
 #include "ui/windows/window_manager.h"
@@ -35,7 +50,7 @@
 namespace morvask::fuzz {
 namespace {
 
-/// The singletons of the application, made in its order on the offscreen engine.
+/// The singletons of the application, made in its order on the offscreen engine, the beginners' guide with its steps.
 struct Client {
     std::optional<ScreenFeedback> feedback;
     std::optional<BGMgr> guide;
@@ -45,7 +60,7 @@ struct Client {
     Client() {
         startOffscreen();
         if (!Feedback::find()) feedback.emplace();
-        guide.emplace();
+        guide.emplace(guideSteps());
         bindRoutes(routes.emplace());
         connection.emplace();
         DataRequires::get().load();
@@ -109,6 +124,16 @@ public:
             return;
         }
         showHome();
+    }
+
+    /// A login with this player's record, and the guide resumed from the position that the record saved, on the home
+    /// page made anew. The next login resumes from its own record's position again.
+    void resumeGuideAs(ByteArray player) {
+        BGMgr::get().reset();
+        enterAs(std::move(player));
+        passTime(1);
+        BGMgr::get().reset();
+        forgetHome();
     }
 
     void forgetHome() { home_.reset(); }
@@ -182,6 +207,44 @@ bool decodes(const Decoder& decoder, Bytes body) {
     }
 }
 
+/// The windows that the player may have open when pushes come, most of them listening for what the pushes change;
+/// the first is none.
+constexpr void (*kWindows[])() = {
+    nullptr,
+    [] { open(routes::Alliance{}); },
+    [] { open(routes::Mail{}); },
+    [] { open(routes::Chat{}); },
+    [] { open(routes::Chat{.tab = routes::Chat::kAllianceTab}); },
+    [] { open(routes::Bag{}); },
+    [] { open(routes::Tasks{}); },
+    [] { open(routes::Tasks{.tab = routes::Tasks::kDailyTab}); },
+    [] { open(routes::Army{}); },
+    [] { open(routes::Army{.tab = routes::Army::kMarchesTab}); },
+    [] { open(routes::Warehouse{}); },
+    [] { open(routes::Warehouse{.tab = routes::Warehouse::kBuildingsTab}); },
+    [] { open(routes::PlayerInfo{}); },
+    [] { open(routes::Lab{}); },
+    [] { open(routes::AccessorySystem{}); },
+    [] { open(routes::Arena{}); },
+    [] { open(routes::Vip{}); },
+    [] { open(routes::Activities{}); },
+    [] { open(routes::Campaign{}); },
+    [] { open(routes::Warnings{}); },
+};
+
+/// Opens the window, as the player's tap does, and lets it come to rest.
+bool openWindow(std::uint8_t choice) {
+    const auto opener = kWindows[choice % std::size(kWindows)];
+    if (!opener) return false;
+    try {
+        opener();
+    } catch (const std::exception& error) {
+        noteOnce("a window", error.what());
+    }
+    passTime(0.5);
+    return true;
+}
+
 const Decoder& pushDecoder() {
     for (const Decoder& decoder : decoders()) {
         if (decoder.name == "pushes") return decoder;
@@ -214,7 +277,10 @@ void leaveLoggedIn() {
 }
 
 void pushesApplied(Bytes input) {
+    if (input.empty()) return;
     enterLoggedIn();
+    const bool hasWindow = openWindow(input[0]);
+    input = input.subspan(1);
     static const Decoder& decoder = pushDecoder();
     // A handful of pushes come together, as after a reconnection; more would only add frames to the input's time.
     constexpr int kMostPushes = 16;
@@ -230,6 +296,8 @@ void pushesApplied(Bytes input) {
         passTime(0.1);
         if (isWhole) watch.tell("a push that decodes");
     }
+    // Closed while the last second passes, so that the next input finds the home page as it was.
+    if (hasWindow) WindowManager::popAll();
     leaveLoggedIn();
 }
 
@@ -240,6 +308,16 @@ void playerRecordApplied(Bytes input) {
     // The next input starts from the recorded login, with the home page made anew for it.
     loggedIn().forgetHome();
     loggedIn().enterAs(protocol::encode(player));
+    leaveLoggedIn();
+}
+
+void guideResumed(Bytes input) {
+    ByteArray bytes{input};
+    protocol::PlayerRecord player = protocol::decode<protocol::PlayerRecord>(bytes);
+    keepGrowthNear(player.city.resources);
+    const ErrorWatch watch;
+    loggedIn().resumeGuideAs(protocol::encode(player));
+    watch.tell("a guide resumed");
     leaveLoggedIn();
 }
 

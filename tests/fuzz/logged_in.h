@@ -20,8 +20,8 @@ void noteOnce(std::string_view what, std::string_view message);
 void enterLoggedIn();
 void leaveLoggedIn();
 
-/// Up to sixteen pushes as the connection hands them on: each a two-byte length and the body as the server sends it,
-/// the kind first.
+/// Up to sixteen pushes as the connection hands them on, after a byte that chooses a window to have open, or none:
+/// each a two-byte length and the body as the server sends it, the kind first.
 /// Each input starts from the same login, with the home page on the screen; time runs on between the pushes. The
 /// resources that a push tells are grown to within the hour of the login, as the server grows them before it tells. A
 /// push that decodes and is still dropped for a value that a handler could not take is told once.
@@ -35,5 +35,15 @@ void answersApplied(Bytes input);
 /// A player's record as a login hands it to the models, with the home page then made for it. Its resources are grown
 /// to within the hour of the login, as the server grows them before it answers.
 void playerRecordApplied(Bytes input);
+
+/// A player's record as a login hands it to the models, with the beginners' guide resumed from the position that the
+/// record saved, on the home page made for it; each input starts with no position taken yet.
+void guideResumed(Bytes input);
+
+/// The deployment's settings file and the update key that it names (a two-byte length, the file, then the key) as
+/// the program starts with them: the store's delegates, the server list's address, an update package checked with the
+/// key, and the login with the home page's frames. Nothing connects: the trust root that it names stops at the
+/// connection.
+void settingsApplied(Bytes input);
 
 }  // namespace morvask::fuzz
