@@ -700,7 +700,13 @@ class Guide:
                     control = beside.group(1) and (beside.group(1), (int(beside.group(2)) * DESIGN_WIDTH / width,
                                                                      (height - int(beside.group(3))) * DESIGN_HEIGHT
                                                                      / height))
-                    self.tap_beside(point, control)
+                    moved = [number for number, line in enumerate(self.tap_beside(point, control))
+                             if re.search(GUIDE_POINTS, line)]
+                    if moved:
+                        # The finger moved during the tap beside (its control was still on its way): read where it
+                        # points now, and tap there.
+                        self.game.read_to = self.game.tap_start + moved[-1]
+                        continue
                 time.sleep(0.2)  # the floating tip fades in, for the picture; nothing waits on it
                 self.picture(f"points-{self.pointed}")
                 if self.pointed_again():
@@ -740,7 +746,8 @@ class Guide:
 
     def tap_beside(self, point, control):
         """Taps the control beside the opening, given as (name, point), or without one the corner farthest from the
-        opening: the veil takes the tap, and nothing comes of it by the time the tap has come to rest."""
+        opening: the veil takes the tap, and nothing comes of it by the time the tap has come to rest. Gives the lines
+        that the tap's while logged."""
         if control:
             what, place = control
         else:
@@ -754,6 +761,7 @@ class Guide:
         for line in lines:
             if re.search(SOMETHING_HAPPENS, line):
                 raise TryFailed(f"a tap on {what} beside the opening in step {self.step} led to '{line}'")
+        return lines
 
     def check_saves(self):
         """Each save lies ahead of the last, and the guide ends past its last step, then at nothing."""

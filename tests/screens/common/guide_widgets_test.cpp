@@ -230,6 +230,38 @@ TEST_F(GuideWidgetsTest, AControlThatNeverComesToRestIsPointedAtWhereItIsOnceThe
     }
 }
 
+TEST_F(GuideWidgetsTest, ATargetChangedWhileTheArrowIsOnItsWayIsPointedAtWhereItStands) {
+    // The veil is taken down while its arrow is still on its way to the first control, and put up at once for the
+    // next step's: the old approach must neither tell where a finger goes nor show its tip.
+    target->setName("first");
+    target->setPosition({480, 760});
+    guideMgr->hollowTriggerUI(target, {.floatTipText = "The first"});
+    runFor(0.15);
+    ASSERT_TRUE(mask()->arrow() && mask()->arrow()->isVisible()) << "the arrow is on its way";
+    ASSERT_FALSE(mask()->hasArrived());
+    guideMgr->hideHollowMask();
+    runFor(1.0 / 60);
+    const auto next = scene().add<Button>("Next", ButtonType::Blue);
+    next->setName("next");
+    next->setPosition({160, 160});
+    // It comes in as a bar slides back, still on its way when the old approach would have ended.
+    next->runAction(act::moveBy(0.6, {0, 40}));
+    const std::size_t linesBefore = log.lines().size();
+    guideMgr->showHollowMask();
+    guideMgr->hollowTriggerUI(next, {.floatTipText = "The next"});
+    runFor(1.5);
+
+    const Vec2 middle = next->getWorldBox().centre();
+    std::vector<std::string> told;
+    for (std::size_t at = linesBefore; at < log.lines().size(); ++at) {
+        if (log.lines()[at].find("points at") != std::string::npos) told.push_back(log.lines()[at]);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr(
+                          fmt::format("points at {:.0f},{:.0f} of 640x960 (next)", middle.x, middle.y))));
+    ASSERT_TRUE(mask()->floatTip());
+    EXPECT_LT((mask()->floatTip()->getWorldBox().centre() - middle).length(), 250) << "the tip stands by the next";
+}
+
 TEST_F(GuideWidgetsTest, ABlankTipShowsTheArrowAlone) {
     pointAt({320, 300}, "   ");
     EXPECT_TRUE(mask()->arrow()->isVisible());

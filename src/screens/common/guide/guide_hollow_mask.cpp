@@ -300,6 +300,9 @@ void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointe
 }
 
 void GuideHollowMask::forgetDrawn() {
+    // An approach still on its way would arrive for what is no longer pointed at: tell where a finger goes and show
+    // its tip while the control has yet to come to rest, or, after the veil was down, where the last one stood.
+    if (uiGuideArrow_) uiGuideArrow_->stopActionsByTag(kArrowMotion);
     arrived_ = false;
     drawnBox_.reset();
     drawnTip_.clear();
@@ -913,6 +916,7 @@ void GuideHollowMask::logControlBeside() const {
 }
 
 void GuideHollowMask::hideGuideArrow() {
+    if (uiGuideArrow_) uiGuideArrow_->stopActionsByTag(kArrowMotion);
     arrived_ = false;
     if (uiGuideArrow_) uiGuideArrow_->setVisible(false);
     hideGuideCircle();
