@@ -454,6 +454,23 @@ TEST_F(DrawingTest, APictureOnceUploadedIsHeldOnlyByTheContextUnlessTheFrameIsTo
     EXPECT_THROW(Engine::get().composeFrame().resubmit(), std::logic_error);
 }
 
+TEST_F(DrawingTest, APictureLetGoGoesBackToTheSystemAfterALargerOneHas) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator maps and counts blocks its own way";
+#else
+    // A larger block let go would otherwise raise the size from which blocks are mapped apart, and the next picture
+    // would fill the heap instead, leaving a hole when it goes.
+    constexpr size_t kLarger = size_t{24} << 20;
+    constexpr size_t kPicture = size_t{8} << 20;
+    void* volatile larger = std::malloc(kLarger);
+    std::free(larger);
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    void* volatile picture = std::malloc(kPicture);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kPicture);
+    std::free(picture);
+#endif
+}
+
 TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {
     save("font.png", quarters(20));
     std::ofstream{pictures.path() / "res/font.fnt"} << R"({"texture": "font.png", "lineHeight": 30, "glyphs": {
