@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -11,6 +13,12 @@ namespace {
 
 constexpr Size kShortDesign{640, 960};
 constexpr Size kTallDesign{640, 1136};
+
+/// Pictures take megabytes each, decoded and in the context's copy: blocks from this size on are mapped apart, so that
+/// what a screen lets go goes back to the system. Left to the C library, the size rises to that of the largest block
+/// let go, after which pictures fill the heap, and the holes that they leave behind are too small for the next
+/// screen's, which makes the heap grow.
+constexpr int kMappedApartBytes = 1 << 20;
 
 /// After a longer stall the game goes on from where it was instead of racing to catch up.
 constexpr int kMostStepsPerFrame = 6;
@@ -34,6 +42,9 @@ Engine::Engine(Options options)
     : options_{std::move(options)},
       display_{options_.mode == Display::Mode::Offscreen ? nullptr : open(options_)},
       director_{designSizeFor(surfaceSize())} {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
+#endif
     if (display_) media_.audio.openDevice();
 }
 

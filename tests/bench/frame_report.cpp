@@ -281,6 +281,9 @@ public:
     /// Not inlined, so that a profile can be taken of it alone (callgrind's `--toggle-collect`).
     [[gnu::noinline]] SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
         SceneFigures figures{.name = std::move(name)};
+        // The replays send each frame's uploads again: the renderer keeps what it decodes for them, until the next
+        // frame.
+        Engine::get().composeFrame().setReplayable(true);
         Engine::get().capture();  // the first drawing makes the GL context and uploads what is on screen
         for (int frame = 0; frame < frames; ++frame) {
             if (beforeFrame) beforeFrame(frame);
@@ -299,6 +302,7 @@ public:
             glFinish();
             figures.bare.push_back(millisSince(replay));
         }
+        Engine::get().composeFrame().setReplayable(false);
         return figures;
     }
 

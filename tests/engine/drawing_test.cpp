@@ -1,4 +1,5 @@
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -17,8 +18,23 @@
 #include "support/pixels.h"
 #include "support/stage.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator serves the program, and the C library's counts then stay at nothing.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace morvask::test {
 namespace {
+
+/// The bytes that the program holds on its heap, where the context keeps its copies of pictures.
+std::int64_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<std::int64_t>(counts.uordblks + counts.hblkhd);
+#endif
+}
 
 constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
@@ -357,6 +373,7 @@ void overwriteOnUnit(int unit, int width, Texture::Rows rows) {
 
 TEST_F(DrawingTest, AFrameDrawnAgainShowsWhatItShowedWithItsNewPicturesAndText) {
     const std::string picture = save("quarters.png", quarters(40));
+    Engine::get().composeFrame().setReplayable(true);
     Engine::get().capture();  // makes the window, and its context, before anything is drawn
     place(scene(), make<Sprite>(picture), {60, 60});
     const auto label = place(scene(), make<Label>("first", 40), {300, 300});
@@ -378,6 +395,7 @@ TEST_F(DrawingTest, AFrameDrawnAgainUploadsWhatTheFrameUploaded) {
     constexpr int kPicture = 40;
     constexpr int kCanvas = 32;
     const std::string picture = save("quarters.png", quarters(kPicture));
+    Engine::get().composeFrame().setReplayable(true);
     Engine::get().capture();
     // Drawn in one batch, the picture from its file on the first unit, the canvas from memory on the second.
     place(scene(), make<Sprite>(picture), {60, 60});
@@ -413,6 +431,44 @@ TEST_F(DrawingTest, AFrameDrawnAgainUploadsWhatTheFrameUploaded) {
     overwriteOnUnit(0, kPicture, {0, kPicture});
     renderer.resubmit();
     EXPECT_EQ(designPixel(renderer.readPixels(), {50, 50}), (Color{255, 0, 255}));
+}
+
+TEST_F(DrawingTest, APictureOnceUploadedIsHeldOnlyByTheContextUnlessTheFrameIsToBeDrawnAgain) {
+    // The first frame of the base uploads pictures of some 40 MB; each kept decoded beside the context's copy until
+    // the next frame held as much again, for as long as no frame was drawn.
+    constexpr int kSide = 1024;
+    constexpr std::int64_t kPictureBytes = std::int64_t{kSide} * kSide * sizeof(Color);
+    const auto heapGrowthOnDrawing = [&](const std::string& name, int side) {
+        const auto sprite = place(scene(), make<Sprite>(save(name, Image{{side, side}, kBlue})), {300, 300});
+        const std::int64_t before = heapInUse();
+        EXPECT_EQ(designPixel(Engine::get().capture(), {300, 300}), kBlue) << name;
+        const std::int64_t grown = heapInUse() - before;
+        sprite->removeFromParent();
+        return grown;
+    };
+    heapGrowthOnDrawing("small.png", 8);  // the context's first textured frame makes its shaders
+    EXPECT_LT(heapGrowthOnDrawing("alone.png", kSide), kPictureBytes * 3 / 2);
+    Engine::get().composeFrame().setReplayable(true);
+    EXPECT_GT(heapGrowthOnDrawing("kept.png", kSide), kPictureBytes * 3 / 2);
+    Engine::get().composeFrame().setReplayable(false);
+    EXPECT_THROW(Engine::get().composeFrame().resubmit(), std::logic_error);
+}
+
+TEST_F(DrawingTest, APictureLetGoGoesBackToTheSystemAfterALargerOneHas) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator maps and counts blocks its own way";
+#else
+    // A larger block let go would otherwise raise the size from which blocks are mapped apart, and the next picture
+    // would fill the heap instead, leaving a hole when it goes.
+    constexpr size_t kLarger = size_t{24} << 20;
+    constexpr size_t kPicture = size_t{8} << 20;
+    void* volatile larger = std::malloc(kLarger);
+    std::free(larger);
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    void* volatile picture = std::malloc(kPicture);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kPicture);
+    std::free(picture);
+#endif
 }
 
 TEST_F(DrawingTest, BitmapLabelsPlaceTheirGlyphsAndSkipUnknownOnes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <stdexcept>
 
 #include "base/log.h"
 
@@ -84,7 +85,16 @@ void GlDevice::draw(const Batcher& frame) {
     trimUploads();
 }
 
+void GlDevice::setKeepsDecoded(bool keeps) {
+    keepsDecoded_ = keeps;
+    if (keeps) return;
+    // What the last frame sent can no longer be sent again.
+    decoded_.clear();
+    sent_.clear();
+}
+
 void GlDevice::redraw(const Batcher& frame) {
+    if (!keepsDecoded_) throw std::logic_error{"the device drew its last frame without keeping what it uploaded"};
     for (const Sent& sent : sent_) {
         bindTexture(bound_.activeUnit, sent.id);
         setSampling(sent.nearestSampling);
@@ -187,7 +197,12 @@ unsigned GlDevice::update(const TexturePtr& texture) {
     upload.nearestSampling = texture->hasNearestSampling();
     setSampling(upload.nearestSampling);
     Sent& sent = sent_.emplace_back(Sent{.id = upload.id, .nearestSampling = upload.nearestSampling});
-    if (isNew) {
+    if (isNew && !texture->file().empty() && !keepsDecoded_) {
+        // The context has its own copy once the call returns: the decoded picture goes at once, and a frame that
+        // uploads several pictures holds only one of them at a time.
+        upload.bytes = uploadWhole(decode(texture->file()));
+        uploadedBytes_ += upload.bytes;
+    } else if (isNew) {
         sent.image = texture->file().empty() ? &texture->pixels() : &decoded_.emplace_back(decode(texture->file()));
         upload.bytes = uploadWhole(*sent.image);
         uploadedBytes_ += upload.bytes;

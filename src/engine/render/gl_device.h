@@ -19,8 +19,11 @@ public:
 
     void draw(const Batcher& frame);
     /// Draws the frame last drawn once more with the same OpenGL calls, its texture uploads included, and none of the
-    /// work that chose them; the frame's batches must be unchanged.
+    /// work that chose them; the frame's batches must be unchanged, and the device must keep what it decodes.
     void redraw(const Batcher& frame);
+    /// Whether the pictures decoded from files for a frame's uploads are kept until the next frame, for `redraw`.
+    /// Otherwise each is let go once uploaded, as the context has copied it. Turned off, it lets go of those it kept.
+    void setKeepsDecoded(bool keeps);
     static Image readPixels(PixelSize surface);
 
 private:
@@ -69,9 +72,10 @@ private:
     /// The textures of the frame's batches, in order, as the device names them.
     std::vector<unsigned> textureIds_;
     Uploads uploads_;
-    /// What the last frame sent of its textures, in order, and the pictures it decoded for that.
+    /// What the last frame sent of its textures, in order, and the pictures it decoded for that, if it keeps them.
     std::vector<Sent> sent_;
     std::deque<Image> decoded_;
+    bool keepsDecoded_ = false;
     size_t uploadedBytes_ = 0;
     uint64_t frame_ = 0;
 };

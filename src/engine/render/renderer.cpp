@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <bit>
+#include <stdexcept>
 
 #include "engine/render/batcher.h"
 #include "engine/render/clip_region.h"
@@ -48,13 +49,22 @@ void Renderer::beginFrame(Size designSize, PixelSize surface) {
 }
 
 void Renderer::submit() {
-    if (!device_) device_ = std::make_unique<GlDevice>();
+    if (!device_) {
+        device_ = std::make_unique<GlDevice>();
+        device_->setKeepsDecoded(isReplayable_);
+    }
     device_->draw(*batcher_);
 }
 
 void Renderer::resubmit() {
+    if (!isReplayable_) throw std::logic_error{"a frame is drawn again only by a renderer that keeps its uploads"};
     if (!device_) return submit();
     device_->redraw(*batcher_);
+}
+
+void Renderer::setReplayable(bool replayable) {
+    isReplayable_ = replayable;
+    if (device_) device_->setKeepsDecoded(replayable);
 }
 
 Image Renderer::readPixels() {

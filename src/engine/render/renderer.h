@@ -61,8 +61,13 @@ public:
     /// Draws what was collected since `beginFrame`; may be repeated. Throws when the shaders do not build.
     void submit();
     /// Draws the frame last submitted again with the very same OpenGL calls, its texture uploads included, but none
-    /// of the work that chose them: what the calls alone cost. Only between `submit` and the next `beginFrame`.
+    /// of the work that chose them: what the calls alone cost. Only between `submit` and the next `beginFrame`, and
+    /// only while the renderer keeps what it uploads (`setReplayable`).
     void resubmit();
+    /// Whether the pictures that a frame decodes for its uploads are kept until the next frame, so that `resubmit` can
+    /// send them again. Off, as in the game, each is let go once the context holds its own copy: a first frame of a
+    /// base or a window uploads pictures of tens of megabytes. Turned off, it lets go of those it kept.
+    void setReplayable(bool replayable);
     /// The submitted frame, to be read before the buffers are swapped.
     Image readPixels();
     FrameStats stats() const;
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<ClipStack> region_;
     std::unique_ptr<Batcher> batcher_;
     std::unique_ptr<GlDevice> device_;
+    bool isReplayable_ = false;
 };
 
 }  // namespace morvask
