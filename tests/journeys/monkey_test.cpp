@@ -61,10 +61,11 @@ constexpr int kJumpTries = 3;
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
 /// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
 /// mailboxes, which the client learns of when it asks for them; so also the arena's ranks and fights, which a win
-/// asks for again and the arena window fetches each time it opens.
+/// asks for again and the arena window fetches each time it opens. The day's counts ("daily state"), which no task
+/// touches, are compared whatever the tasks' requests met.
 const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
-    {ChannelIds::TASK, {"task ", "daily "}},
+    {ChannelIds::TASK, {"task ", "daily task ", "daily list "}},
     {ChannelIds::MAIL, {"unread mail"}},
     {ChannelIds::ARENA, {"arena rank", "arena opponent", "arena fight"}},
 };
