@@ -1,5 +1,8 @@
 #include "screens/guide/steps/task_award_step.h"
 
+#include <algorithm>
+
+#include "game/tasks/task_manager.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/guide/tasks_guide.h"
@@ -43,13 +46,19 @@ void GuideStep_getTaskAward::guideClickTaskBtn() {
     on(EVT_TASK_MAIN_CREATED, [this] {
         off(EVT_TASK_MAIN_CREATED);
         setUITouchState(TGR_HOMEPAGE_TASK_BUTTON, true);
-        guideCompleteTask();
+        // Led back to the window in the middle of the claims, the player goes on with those still to make.
+        isClaiming_ ? watchTheClaims() : guideCompleteTask();
     });
     BGMgr::get().hollowTrigger(TGR_HOMEPAGE_TASK_BUTTON, taskButtonPointer());
 }
 
 void GuideStep_getTaskAward::guideCompleteTask() {
     claims_ = 0;
+    isClaiming_ = true;
+    watchTheClaims();
+}
+
+void GuideStep_getTaskAward::watchTheClaims() {
     on(EVT_TGR_UI, [](const Tap& tap) {
         if (tap.trigger != TGR_TASK_WINDOW_FINISH_BUTTON) return;
         BGMgr::get().showHollowMask();
@@ -63,18 +72,29 @@ void GuideStep_getTaskAward::guideCompleteTask() {
         BGMgr::get().hideHollowMask();
     });
     on(EVT_TASK_AWARD_SHOW_COMPLETED, [this] {
-        if (claims_ < kClaims) return pointAtFinishButton();
-        off(EVT_TGR_UI);
-        off(EVT_TASK_COMPLETED);
-        off(EVT_TASK_AWARD_SHOW_COMPLETED);
-        guideColseWindow();
+        if (claims_ >= kClaims) return endTheClaims();
+        // While the mask was down for the reward, the window may have been closed: the player is led back to it.
+        const Handle<Node> button = BGMgr::get().getRegedObj(TGR_TASK_WINDOW_FINISH_BUTTON);
+        if (!button || !button->isRunning()) return guideClickTaskBtn();
+        pointAtFinishButton();
     });
     pointAtFinishButton();
 }
 
 void GuideStep_getTaskAward::pointAtFinishButton() {
+    // The recommended row shows a met task while one is held. Else its button would lead to the task's place, claim
+    // nothing and leave the player behind the whole-screen mask: the claims end with those made.
+    const auto& held = TaskManager::get().getPlayerMainTask();
+    if (std::ranges::none_of(held, [](const auto& task) { return task.second.finish; })) return endTheClaims();
     // The recommended row keeps its button through every refill, showing the next task.
     BGMgr::get().hollowTrigger(TGR_TASK_WINDOW_FINISH_BUTTON, finishButtonPointer());
+}
+
+void GuideStep_getTaskAward::endTheClaims() {
+    off(EVT_TGR_UI);
+    off(EVT_TASK_COMPLETED);
+    off(EVT_TASK_AWARD_SHOW_COMPLETED);
+    guideColseWindow();
 }
 
 void GuideStep_getTaskAward::guideColseWindow() {

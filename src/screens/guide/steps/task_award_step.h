@@ -14,11 +14,16 @@ public:
 private:
     void guideClickTaskBtn();
     void guideCompleteTask();
+    /// The claims' handlers, and the pointer at the finish button.
+    void watchTheClaims();
     void pointAtFinishButton();
+    void endTheClaims();
     void guideColseWindow();
 
     /// Of this stage's claims, answered or refused.
     int claims_ = 0;
+    /// From the first pointer at the finish button on.
+    bool isClaiming_ = false;
 };
 
 }  // namespace morvask
