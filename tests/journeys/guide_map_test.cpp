@@ -244,6 +244,28 @@ TEST_F(GuideMapJourney, ATaskWindowClosedUnderARewardLeadsBackToItForTheClaimsLe
     EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
 }
 
+// Closed under the last reward, the window needs no close pointer: the step ends, where it pointed at a close button
+// that was gone.
+TEST_F(GuideMapJourney, ATaskWindowClosedUnderTheLastRewardEndsTheStep) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    for (int claim = 1; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        if (claim == 3) WindowManager::pop();
+        runFor(1);
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 3);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
 // A row that shows a task not yet met leads to the task's place and claims nothing: with no met task left the claims
 // end and the window's close is next, where the guide pointed at that row and the player stood behind its veil.
 TEST_F(GuideMapJourney, WhenNoMetTaskIsLeftTheClaimsEndAndTheCloseIsNext) {

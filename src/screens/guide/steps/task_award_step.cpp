@@ -15,6 +15,7 @@ namespace {
 using namespace guide;
 
 constexpr int kClaims = 3;
+constexpr const char* kTaskWindow = "TaskWindow";
 
 GuidePointer taskButtonPointer() {
     return {.floatTipText = Language::get(texts::guide::kOpenTasks), .circleInfo = {{{0, 0}, 0.6}}};
@@ -46,6 +47,7 @@ void GuideStep_getTaskAward::guideClickTaskBtn() {
     on(EVT_TASK_MAIN_CREATED, [this] {
         off(EVT_TASK_MAIN_CREATED);
         setUITouchState(TGR_HOMEPAGE_TASK_BUTTON, true);
+        isWindowOpen_ = true;
         // Led back to the window in the middle of the claims, the player goes on with those still to make.
         isClaiming_ ? watchTheClaims() : guideCompleteTask();
     });
@@ -67,16 +69,23 @@ void GuideStep_getTaskAward::watchTheClaims() {
     // A refusal counts too. Without the mask the reward's pop-up closes at a tap anywhere; after a refusal no pop-up
     // comes, and the player may tap the button again by themselves.
     on(EVT_TASK_COMPLETED, [this] {
+        isRewardDue_ = true;
         if (++claims_ == 1) BGMgr::get().complete();
         setUITouchState(TGR_TASK_WINDOW_FINISH_BUTTON, true);
         BGMgr::get().hideHollowMask();
     });
     on(EVT_TASK_AWARD_SHOW_COMPLETED, [this] {
+        isRewardDue_ = false;
+        if (!isWindowOpen_) return afterTheWindowClosed();
         if (claims_ >= kClaims) return endTheClaims();
-        // While the mask was down for the reward, the window may have been closed: the player is led back to it.
-        const Handle<Node> button = BGMgr::get().getRegedObj(TGR_TASK_WINDOW_FINISH_BUTTON);
-        if (!button || !button->isRunning()) return guideClickTaskBtn();
         pointAtFinishButton();
+    });
+    // While the mask is down for a reward or after a refusal, the window can be closed; a reward on its way is shown
+    // first. After a refusal the button is tapped again without a pointer, as in the window.
+    on(EVT_WINDOW_CLOSE_PREV, [this](const std::string& window) {
+        if (window != kTaskWindow) return;
+        isWindowOpen_ = false;
+        if (!isRewardDue_ || claims_ >= kClaims) afterTheWindowClosed();
     });
     pointAtFinishButton();
 }
@@ -90,11 +99,26 @@ void GuideStep_getTaskAward::pointAtFinishButton() {
     BGMgr::get().hollowTrigger(TGR_TASK_WINDOW_FINISH_BUTTON, finishButtonPointer());
 }
 
+void GuideStep_getTaskAward::afterTheWindowClosed() {
+    // With the claims made the step is done, as its close pointer would have ended it; else the player is led back to
+    // the window for the claims left.
+    if (claims_ < kClaims) return guideClickTaskBtn();
+    if (isRewardDue_) return;
+    stopWatchingTheClaims();
+    BGMgr::get().hideHollowMask();
+    BGMgr::get().next();
+}
+
 void GuideStep_getTaskAward::endTheClaims() {
+    stopWatchingTheClaims();
+    guideColseWindow();
+}
+
+void GuideStep_getTaskAward::stopWatchingTheClaims() {
     off(EVT_TGR_UI);
     off(EVT_TASK_COMPLETED);
     off(EVT_TASK_AWARD_SHOW_COMPLETED);
-    guideColseWindow();
+    off(EVT_WINDOW_CLOSE_PREV);
 }
 
 void GuideStep_getTaskAward::guideColseWindow() {
