@@ -714,6 +714,28 @@ TEST_F(BaseStepsJourney, APlantBuiltBeforeALostConnectionIsNotAskedForAgain) {
     EXPECT_EQ(server.count<protocol::Construct>(), 2);
 }
 
+// The save after a plant is lost: the next login starts the step again with its plant standing and goes on to the next
+// plot, where the step pointed at the plant's plot, whose tap opens the building's window, and waited for good.
+TEST_F(BaseStepsJourney, APlantWhoseSaveWasLostIsNotAskedForAgain) {
+    startAt(8);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_1);
+    follow(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON);
+    server.next<protocol::SetGuideStepIndex>({.drop = true});
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 8);
+    loseConnection();
+
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    follow(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 10);
+    EXPECT_EQ(server.count<protocol::Construct>(), 2);
+}
+
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {
     startAt(9);
     closeTip(texts::guide::kTipOutsideIntro);

@@ -1,6 +1,7 @@
 // The guide's task rewards, its march to a resource point that only the client knows, and the march's recall.
 
 #include "engine/scene/director.h"
+#include "game/tasks/task_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "game/world/world_map_mgr.h"
 #include "game/world/world_texts.h"
@@ -212,6 +213,80 @@ TEST_F(GuideMapJourney, AClaimWhoseReplyNeverComesLeavesTheButtonToTapOnceItIsGi
     runFor(1);
     EXPECT_EQ(server.count<protocol::FinishTask>(), 2);
     EXPECT_EQ(savedIndex(), 12);
+}
+
+// While the mask is down for a reward's pop-up the window can be closed; the guide leads the player back to it for
+// the claims left, where it pointed at a button that was gone and stood still.
+TEST_F(GuideMapJourney, ATaskWindowClosedUnderARewardLeadsBackToItForTheClaimsLeft) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    WindowManager::pop();
+    runFor(1);
+    tap(Vec2{320, 100});  // the reward's pop-up
+    runFor(1);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    for (int claim = 2; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        EXPECT_EQ(server.count<protocol::FinishTask>(), claim);
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
+// Closed under the last reward, the window needs no close pointer: the step ends, where it pointed at a close button
+// that was gone.
+TEST_F(GuideMapJourney, ATaskWindowClosedUnderTheLastRewardEndsTheStep) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    for (int claim = 1; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        if (claim == 3) WindowManager::pop();
+        runFor(1);
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 3);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
+// A row that shows a task not yet met leads to the task's place and claims nothing: with no met task left the claims
+// end and the window's close is next, where the guide pointed at that row and the player stood behind its veil.
+TEST_F(GuideMapJourney, WhenNoMetTaskIsLeftTheClaimsEndAndTheCloseIsNext) {
+    playFrom(11);
+    // The centre's first upgrade and the first hangar: two tasks met, and the next of each is not.
+    change([](devserver::Player& player) { player.buildings()[fixedBldLocation::center].level = 2; });
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    int claims = 0;
+    while (!TaskManager::get().getFinishedTask().empty()) {
+        ASSERT_LT(++claims, 3) << "this player meets fewer than three tasks";
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    EXPECT_EQ(server.count<protocol::FinishTask>(), claims);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
 }
 
 TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {

@@ -61,10 +61,11 @@ constexpr int kJumpTries = 3;
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
 /// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
 /// mailboxes, which the client learns of when it asks for them; so also the arena's ranks and fights, which a win
-/// asks for again and the arena window fetches each time it opens.
+/// asks for again and the arena window fetches each time it opens. The day's counts ("daily state"), which no task
+/// touches, are compared whatever the tasks' requests met.
 const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
-    {ChannelIds::TASK, {"task ", "daily "}},
+    {ChannelIds::TASK, {"task ", "daily task ", "daily list "}},
     {ChannelIds::MAIL, {"unread mail"}},
     {ChannelIds::ARENA, {"arena rank", "arena opponent", "arena fight"}},
 };
@@ -88,6 +89,9 @@ enum class Monkey { MeetsTheGuide, New, Veteran };
 constexpr std::array kPlayerNames{"guide", "new", "veteran"};
 /// The builds a game may play: the desktop's, which takes no payments, and the App Store's, whose store opens.
 constexpr std::array kPlatformNames{"desktop", "ios"};
+/// What a player whom the guide meets does with its skip button: taps it as any other, or never, and so follows the
+/// guide through every step to its end.
+constexpr std::array kGuideWays{"skips", "follows"};
 
 const char* fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -118,6 +122,10 @@ struct Game {
     std::optional<TargetPlatform> platform = {};
     /// A game that once failed, played by the rules of the monkey that found it (`KeptGame`).
     bool isKept = false;
+    /// Whether a player whom the guide meets never taps its skip button, or the seed's choice. A random tap or two
+    /// finds the skip among the few controls that the guide's veil leaves, and a player who may take it takes it
+    /// within the guide's first steps.
+    std::optional<bool> followsTheGuide = {};
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -135,13 +143,17 @@ protected:
         const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
         isKept_ = game.isKept;
+        const char* guideWay = fromEnvironment("MORVASK_MONKEY_GUIDE");
+        followsTheGuide_ = player_ == Monkey::MeetsTheGuide &&
+                           (guideWay ? std::string_view{guideWay} == kGuideWays[1]
+                                     : game.followsTheGuide.value_or(!isKept_ && seed_ / 36 % 2 == 1));
         settings.platform = game.platform.value_or(seed_ / 18 % 2 == 1 ? TargetPlatform::Ios : TargetPlatform::Desktop);
         const bool takesPayments = settings.platform == TargetPlatform::Ios;
         SCOPED_TRACE(
             fmt::format("MORVASK_MONKEY_SEED={} MORVASK_MONKEY_LOCALE={} MORVASK_MONKEY_SCREEN={} "
-                        "MORVASK_MONKEY_PLAYER={} MORVASK_MONKEY_PLATFORM={}",
+                        "MORVASK_MONKEY_PLAYER={} MORVASK_MONKEY_PLATFORM={} MORVASK_MONKEY_GUIDE={}",
                         seed_, device.locale, isTall ? "tall" : "short", kPlayerNames[static_cast<int>(player_)],
-                        kPlatformNames[takesPayments]));
+                        kPlatformNames[takesPayments], kGuideWays[followsTheGuide_]));
         // The kept games jump over the list they jumped over when they were kept.
         windows_ = isKept_ ? everyWindow() : everyWindowAndTab();
         if (takesPayments && !isKept_)
@@ -153,6 +165,7 @@ protected:
         ASSERT_FALSE(slice_.empty()) << "no window of the list goes by those names";
 
         addLogSink({this, &MonkeyJourney::checkUnreadable});
+        addLogSink({this, &MonkeyJourney::noteGuideStep});
         // A cut reply may be logged as unreadable; checkUnreadable holds that to the replies that were cut.
         log.allowError(std::string{kUnreadableReply});
         // A lost save of the naming step leads a later login back to it, with the commander already named: the guide
@@ -194,6 +207,7 @@ protected:
                 act();
             }
             noteWhereItIs();
+            wasGuideSkipped_ = wasGuideSkipped_ || BGMgr::get().getIsSkiping();
             // A lost connection stops the guide at the login view, and the next login leads it on.
             if (guide::isRunning()) {
                 guideEnd_ = -1;
@@ -229,12 +243,17 @@ protected:
         }
         std::cout << fmt::format(
             "{} steps, {} requests, {} jumps, {} model checks ({} of the alliance's fetched facts, {} of the arena's), "
-            "{} taps where the guide pointed, no guide from step {}, {} places: {}\n",
-            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, guideFollows_, guideEnd_,
-            visited_.size(), fmt::join(visited_, ", "));
+            "{} taps where the guide pointed, guide steps {}{}, no guide from step {}, {} places: {}\n",
+            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, guideFollows_,
+            fmt::join(guideSteps_, " "), wasGuideSkipped_ ? " skipped" : "", guideEnd_, visited_.size(),
+            fmt::join(visited_, ", "));
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
         if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
+
+    /// Whether the guide ended in the game, and whether it was skipped.
+    bool hasGuideEnded() const { return guideEnd_ >= 0; }
+    bool wasGuideSkipped() const { return wasGuideSkipped_; }
 
     /// The windows of its share that a game has not managed to open.
     std::vector<std::string> windowsNotOpened() const {
@@ -284,6 +303,17 @@ private:
         return {.cut = true};
     }
 
+    /// Notes each step of the guide as it starts.
+    void noteGuideStep(const LogLine& line) {
+        constexpr std::string_view kStep = "<Guide>: step ";
+        const std::size_t at = line.message.find(kStep);
+        if (at == std::string_view::npos || !line.message.ends_with(" starts")) return;
+        const std::string_view number = line.message.substr(at + kStep.size());
+        int step = 0;
+        if (std::from_chars(number.data(), number.data() + number.size(), step).ec == std::errc{})
+            guideSteps_.insert(step);
+    }
+
     /// A cut reply may be logged as unreadable, once; a reply that was not cut must always be read.
     void checkUnreadable(const LogLine& line) {
         const std::size_t at = line.message.find(kUnreadableReply);
@@ -302,17 +332,48 @@ private:
     int below(int count) { return std::uniform_int_distribution{0, count - 1}(moves_); }
     Vec2 anywhere() {
         const Size screen = visibleSize();
-        return {between(1, screen.width - 1), between(1, screen.height - 1)};
+        const auto somewhere = [&] { return Vec2{between(1, screen.width - 1), between(1, screen.height - 1)}; };
+        Vec2 point = somewhere();
+        // A player who follows the guide keeps a finger off its skip button, also when dragging or pinching.
+        const std::vector<Rect> skips = offLimits();
+        const auto isOffLimits = [&] {
+            return std::ranges::any_of(skips, [&](Rect box) { return box.contains(point); });
+        };
+        for (int tries = 0; tries < 20 && isOffLimits(); ++tries) point = somewhere();
+        return point;
+    }
+
+    /// Two fingers that close or spread, which a player who follows the guide keeps off its skip button.
+    void pinchSomewhere(double from, double to) {
+        const std::vector<Rect> skips = offLimits();
+        const auto isOffLimits = [&](Vec2 middle) {
+            return std::ranges::any_of(skips, [&](Rect box) {
+                return box.contains(middle - Vec2{from / 2, 0}) || box.contains(middle + Vec2{from / 2, 0});
+            });
+        };
+        Vec2 middle = anywhere();
+        for (int tries = 0; tries < 20 && isOffLimits(middle); ++tries) middle = anywhere();
+        pinch(middle, from, to);
+    }
+
+    /// Where a player who follows the guide keeps off: its skip buttons.
+    std::vector<Rect> offLimits() const {
+        std::vector<Rect> boxes;
+        if (!followsTheGuide_ || !guide::isRunning()) return boxes;
+        for (const Handle<Node>& skip : findAll("guideSkip")) boxes.push_back(skip->getWorldBox());
+        return boxes;
     }
 
     /// Something that a finger can reach: a widget that a window or pop-up covers would only tap the cover.
     void tapSomething() {
         std::vector<Handle<Widget>> aims;
         const Rect screen{{}, visibleSize()};
+        const std::vector<Rect> skips = offLimits();
         for (const auto& widget : all<Widget>()) {
             if (!widget->isTouchEnabled()) continue;
             const Vec2 centre = widget->getWorldBox().centre();
-            if (screen.contains(centre) && isReachable(widget)) aims.push_back(widget);
+            const bool isOffLimits = std::ranges::any_of(skips, [&](Rect box) { return box.contains(centre); });
+            if (screen.contains(centre) && isReachable(widget) && !isOffLimits) aims.push_back(widget);
         }
         if (aims.empty()) return tap(anywhere());
         const Handle<Widget>& aim = aims[below(static_cast<int>(aims.size()))];
@@ -344,7 +405,7 @@ private:
         if (roll < 57) return tap(anywhere());
         if (roll < 67) return drag(anywhere(), {between(-400, 400), between(-400, 400)});
         if (roll < 72) return fling(anywhere(), {between(-600, 600), between(-600, 600)});
-        if (roll < 75) return pinch(anywhere(), between(40, 200), between(40, 200));
+        if (roll < 75) return pinchSomewhere(between(40, 200), between(40, 200));
         if (roll < 78) return wheel(anywhere(), between(-3, 3));
         if (roll < 86) return typeSomething();
         if (roll < 90) return pressBack();
@@ -598,6 +659,10 @@ private:
     std::uint32_t seed_ = 0;
     Monkey player_ = Monkey::New;
     bool isKept_ = false;
+    bool followsTheGuide_ = false;
+    /// The guide's steps that have started, as the guide logs them, and whether it was ever skipped.
+    std::set<int> guideSteps_;
+    bool wasGuideSkipped_ = false;
     /// The windows it may jump to, of which `slice_` is its share.
     std::vector<WindowOpening> windows_;
     std::mt19937 moves_;
@@ -634,8 +699,9 @@ private:
 
 /// The game that MORVASK_MONKEY_STEPS asks for (`./test --monkey STEPS [SEED]`), with MORVASK_MONKEY_SEED,
 /// MORVASK_MONKEY_PLAYER ("guide", "new", "veteran"), MORVASK_MONKEY_LOCALE ("en_GB", "zh_CN", "zh_TW") and
-/// MORVASK_MONKEY_SCREEN ("short", "tall") and MORVASK_MONKEY_PLATFORM ("desktop", "ios": the App Store's build, whose
-/// store opens). It jumps to every window of the list.
+/// MORVASK_MONKEY_SCREEN ("short", "tall"), MORVASK_MONKEY_PLATFORM ("desktop", "ios": the App Store's build, whose
+/// store opens) and MORVASK_MONKEY_GUIDE ("skips", "follows": whether a player whom the guide meets keeps off its skip
+/// button). It jumps to every window of the list.
 TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
     const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", 0));
     if (steps == 0) GTEST_SKIP() << "MORVASK_MONKEY_STEPS chooses a game";
@@ -658,13 +724,14 @@ TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
                   .platform = platform});
 }
 
-/// The games that every run of the suite plays, side by side: two new players who meet the guide, one who starts
-/// past it, and veterans on the App Store's build who share out the windows of the list, the store's among them, and
-/// must open each of their share.
+/// The games that every run of the suite plays, side by side: two new players who meet the guide (one may skip it,
+/// the other follows it through every step and must reach its end), one who starts past it, and veterans on the App
+/// Store's build who share out the windows of the list, the store's among them, and must open each of their share.
 struct SuiteGame {
     std::uint32_t seed;
     Monkey player;
     int steps;
+    bool followsTheGuide = false;
 };
 
 /// Windows that a game seldom stays in long enough to use, among a hundred others: a veteran jumps only to these, so
@@ -676,7 +743,7 @@ struct FocusedGame {
 };
 
 constexpr std::array kSuiteGames{
-    SuiteGame{20261228, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000},
+    SuiteGame{20261228, Monkey::MeetsTheGuide, 2000}, SuiteGame{20261229, Monkey::MeetsTheGuide, 2000, true},
     SuiteGame{20261230, Monkey::New, 2000},           SuiteGame{20261231, Monkey::Veteran, 2000},
     SuiteGame{20261232, Monkey::Veteran, 2000},       SuiteGame{20261233, Monkey::Veteran, 2000},
 };
@@ -687,7 +754,11 @@ class MonkeyShares : public MonkeyJourney, public testing::WithParamInterface<in
 TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
     const SuiteGame& share = kSuiteGames.at(GetParam());
     const int veteran = GetParam() - (static_cast<int>(kSuiteGames.size()) - kVeterans);
-    Game game{.seed = share.seed, .steps = share.steps, .player = share.player, .platform = TargetPlatform::Desktop};
+    Game game{.seed = share.seed,
+              .steps = share.steps,
+              .player = share.player,
+              .platform = TargetPlatform::Desktop,
+              .followsTheGuide = share.followsTheGuide};
     if (veteran >= 0) {
         game.share = veteran;
         game.shares = kVeterans;
@@ -696,6 +767,10 @@ TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuc
     playAtRandom(game);
     if (veteran >= 0 && !HasFailure()) {
         EXPECT_THAT(windowsNotOpened(), testing::IsEmpty());
+    }
+    if (share.followsTheGuide && !HasFailure()) {
+        EXPECT_TRUE(hasGuideEnded()) << "a player who follows the guide never reached its end";
+        EXPECT_FALSE(wasGuideSkipped());
     }
 }
 
@@ -796,7 +871,8 @@ TEST_P(MonkeyKeptGames, PlaysAsBefore) {
     playAtRandom({.seed = kept.seed,
                   .steps = kept.steps,
                   .platform = kept.foundToday.value_or(TargetPlatform::Desktop),
-                  .isKept = !kept.foundToday});
+                  .isKept = !kept.foundToday,
+                  .followsTheGuide = false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),

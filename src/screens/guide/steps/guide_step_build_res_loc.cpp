@@ -1,5 +1,7 @@
 #include "screens/guide/steps/guide_step_build_res_loc.h"
 
+#include "game/buildings/buildings_info_mgr.h"
+#include "rules/buildings/locations.h"
 #include "screens/common/guide/base_guide.h"
 #include "screens/common/guide/buildings_guide.h"
 #include "screens/common/guide/guide_scenery.h"
@@ -49,6 +51,14 @@ guide::Trigger GuideStep_BuildResLoc::expandTrigger() const {
 }
 
 void GuideStep_BuildResLoc::start() {
+    // A login after a plant was built, but before the step's save reached the server, starts the step again with the
+    // plant standing: its plot would open the building's window and never the plant list, so the step is done.
+    if (BuildingsInfoMgr::get().getBuilding(kFirstPlantSlot + plot_)) {
+        BGMgr::get().complete();
+        if (isLast() && isOutsideShown()) return guide2Base();
+        BGMgr::get().hideHollowMask();
+        return BGMgr::get().next();
+    }
     guided::maskAll();
     closeAllWindows();
     if (isOutsideShown()) return guideResLoc();

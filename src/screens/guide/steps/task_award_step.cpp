@@ -1,5 +1,8 @@
 #include "screens/guide/steps/task_award_step.h"
 
+#include <algorithm>
+
+#include "game/tasks/task_manager.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/guide/tasks_guide.h"
@@ -12,6 +15,7 @@ namespace {
 using namespace guide;
 
 constexpr int kClaims = 3;
+constexpr const char* kTaskWindow = "TaskWindow";
 
 GuidePointer taskButtonPointer() {
     return {.floatTipText = Language::get(texts::guide::kOpenTasks), .circleInfo = {{{0, 0}, 0.6}}};
@@ -43,13 +47,20 @@ void GuideStep_getTaskAward::guideClickTaskBtn() {
     on(EVT_TASK_MAIN_CREATED, [this] {
         off(EVT_TASK_MAIN_CREATED);
         setUITouchState(TGR_HOMEPAGE_TASK_BUTTON, true);
-        guideCompleteTask();
+        isWindowOpen_ = true;
+        // Led back to the window in the middle of the claims, the player goes on with those still to make.
+        isClaiming_ ? watchTheClaims() : guideCompleteTask();
     });
     BGMgr::get().hollowTrigger(TGR_HOMEPAGE_TASK_BUTTON, taskButtonPointer());
 }
 
 void GuideStep_getTaskAward::guideCompleteTask() {
     claims_ = 0;
+    isClaiming_ = true;
+    watchTheClaims();
+}
+
+void GuideStep_getTaskAward::watchTheClaims() {
     on(EVT_TGR_UI, [](const Tap& tap) {
         if (tap.trigger != TGR_TASK_WINDOW_FINISH_BUTTON) return;
         BGMgr::get().showHollowMask();
@@ -58,23 +69,56 @@ void GuideStep_getTaskAward::guideCompleteTask() {
     // A refusal counts too. Without the mask the reward's pop-up closes at a tap anywhere; after a refusal no pop-up
     // comes, and the player may tap the button again by themselves.
     on(EVT_TASK_COMPLETED, [this] {
+        isRewardDue_ = true;
         if (++claims_ == 1) BGMgr::get().complete();
         setUITouchState(TGR_TASK_WINDOW_FINISH_BUTTON, true);
         BGMgr::get().hideHollowMask();
     });
     on(EVT_TASK_AWARD_SHOW_COMPLETED, [this] {
-        if (claims_ < kClaims) return pointAtFinishButton();
-        off(EVT_TGR_UI);
-        off(EVT_TASK_COMPLETED);
-        off(EVT_TASK_AWARD_SHOW_COMPLETED);
-        guideColseWindow();
+        isRewardDue_ = false;
+        if (!isWindowOpen_) return afterTheWindowClosed();
+        if (claims_ >= kClaims) return endTheClaims();
+        pointAtFinishButton();
+    });
+    // While the mask is down for a reward or after a refusal, the window can be closed; a reward on its way is shown
+    // first. After a refusal the button is tapped again without a pointer, as in the window.
+    on(EVT_WINDOW_CLOSE_PREV, [this](const std::string& window) {
+        if (window != kTaskWindow) return;
+        isWindowOpen_ = false;
+        if (!isRewardDue_ || claims_ >= kClaims) afterTheWindowClosed();
     });
     pointAtFinishButton();
 }
 
 void GuideStep_getTaskAward::pointAtFinishButton() {
+    // The recommended row shows a met task while one is held. Else its button would lead to the task's place, claim
+    // nothing and leave the player behind the whole-screen mask: the claims end with those made.
+    const auto& held = TaskManager::get().getPlayerMainTask();
+    if (std::ranges::none_of(held, [](const auto& task) { return task.second.finish; })) return endTheClaims();
     // The recommended row keeps its button through every refill, showing the next task.
     BGMgr::get().hollowTrigger(TGR_TASK_WINDOW_FINISH_BUTTON, finishButtonPointer());
+}
+
+void GuideStep_getTaskAward::afterTheWindowClosed() {
+    // With the claims made the step is done, as its close pointer would have ended it; else the player is led back to
+    // the window for the claims left.
+    if (claims_ < kClaims) return guideClickTaskBtn();
+    if (isRewardDue_) return;
+    stopWatchingTheClaims();
+    BGMgr::get().hideHollowMask();
+    BGMgr::get().next();
+}
+
+void GuideStep_getTaskAward::endTheClaims() {
+    stopWatchingTheClaims();
+    guideColseWindow();
+}
+
+void GuideStep_getTaskAward::stopWatchingTheClaims() {
+    off(EVT_TGR_UI);
+    off(EVT_TASK_COMPLETED);
+    off(EVT_TASK_AWARD_SHOW_COMPLETED);
+    off(EVT_WINDOW_CLOSE_PREV);
 }
 
 void GuideStep_getTaskAward::guideColseWindow() {
