@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <iterator>
 #include <type_traits>
@@ -398,6 +399,7 @@ public:
                 runFor(kSettleSeconds);
                 const Screen before = now();
                 const std::vector<std::string> textsBefore = texts();
+                const std::vector<std::string> steadyBefore = steadyTexts();
                 const std::vector<const Node*> toastsBefore = toasts();
                 window.open(*this);
                 const std::vector<std::string> toasted = wordsOfToastsWithin(kSettleSeconds, toastsBefore, textsBefore);
@@ -405,7 +407,7 @@ public:
                     ASSERT_TRUE(toasted.empty()) << fmt::format("refused: {}", fmt::join(toasted, " "));
                 }
                 const Screen opened = now();
-                ASSERT_TRUE(opened != before || texts() != textsBefore) << "nothing opened";
+                ASSERT_TRUE(opened != before || steadyTexts() != steadyBefore) << "nothing opened";
                 if (const auto own = shown.find(window.name); own != shown.end()) {
                     EXPECT_EQ(own->second(*this), "") << "what the player has";
                 }
@@ -420,6 +422,24 @@ public:
             ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
                                          windows.size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
+    }
+    /// The texts on show, each run of digits in them as one '#': a tab or a page that a tap shows brings words of its
+    /// own, where a countdown of the window under it changes its digits by itself from one frame to the next.
+    std::vector<std::string> steadyTexts() const {
+        std::vector<std::string> steady;
+        for (const std::string& text : texts()) {
+            std::string masked;
+            for (const char c : text) {
+                const bool isDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+                if (!isDigit) {
+                    masked += c;
+                } else if (masked.empty() || masked.back() != '#') {
+                    masked += '#';
+                }
+            }
+            steady.push_back(std::move(masked));
+        }
+        return steady;
     }
     /// The toasts on show.
     std::vector<const Node*> toasts() const {
