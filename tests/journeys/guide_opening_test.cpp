@@ -128,16 +128,17 @@ TEST_F(GuideOpening, AnEmptySquadIsFilledAtTheMaximumPowerButtonBeforeTheFight) 
     // A squad remembered empty: the tile opens the set-up view with nothing on the board.
     BattlesInfoMgr::get().setTeam(protocol::AircraftSlotList{});
     tapPointed(TGR_CHAPTER_1_BATTLE_1);
-    runUntil("the pointer at the maximum power button", [this] {
-        const auto mask = BGMgr::get().getHollowMask();
-        return mask && mask->followed() && mask->followed() == pointed(TGR_ARMY_SET_MAX_FIGHT_BUTTON);
-    });
+    const auto maxPower = [this] { return pointed(TGR_ARMY_SET_MAX_FIGHT_BUTTON); };
+    awaitPointer(maxPower, "the maximum power button");
+    EXPECT_EQ(topWindow(), "ArmyWindow");
     const auto board = all<TeamSetView>();
     ASSERT_EQ(board.size(), 1);
     EXPECT_TRUE(board.front()->getTeam().isEmpty());
     runFor(1);
     screenshot("guide/pointer_max_power");
     EXPECT_TRUE(shows(Language::get("ugG_tip_3")));
+    expectFingerOn(maxPower(), "the maximum power button");
+    expectVeilHolds(maxPower(), "the maximum power button");
 
     tap(pointed(TGR_ARMY_SET_FIGHT_BUTTON)->getWorldBox().centre());
     runFor(1);
@@ -149,6 +150,9 @@ TEST_F(GuideOpening, AnEmptySquadIsFilledAtTheMaximumPowerButtonBeforeTheFight) 
     runUntil("the battle", [this] { return isFighting(); });
     EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 1);
     EXPECT_EQ(savedStep(), 4);
+    std::vector<int> saves;
+    for (const auto& save : server.heard<protocol::SetGuideStepIndex>()) saves.push_back(save.position);
+    EXPECT_EQ(saves, std::vector<int>{4}) << "the step's save reached the server once";
 }
 
 TEST_F(GuideOpening, TheSecondChapterBattleResumesInItsChapterAfterALostConnection) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <iterator>
 #include <type_traits>
@@ -373,16 +374,19 @@ public:
     }
     /// Opens each pop-up that a tap inside a window opens, by that tap, and closes it again, as `openEveryWindow` does,
     /// once the player has played on to hold what they show: the level and the accessories of the built-up player, and
-    /// an alliance that it leads. A toast that comes instead, as a locked slot's, fails it. The last of them take the
-    /// alliance and the free guns away again.
-    void openEveryPopUpInAWindow() {
+    /// an alliance that it leads. The windows of `cameIntoReach`, which need the same, open first. A toast that comes
+    /// instead, as a locked slot's, fails it. The last of them take the alliance and the free guns away again.
+    void openEveryPopUpInAWindow(const std::set<std::string>& cameIntoReach = {}) {
         change([](devserver::Player& player) {
             devserver::seed::accessory(player);
             devserver::seed::alliance(player);
         });
         relogin();
         runFor(kSettleSeconds);
-        openEach(popUpsInWindows(), {}, {}, Toast::Refuses);
+        std::vector<WindowOpening> windows;
+        for (const std::string& name : cameIntoReach) windows.push_back(windowNamed(name));
+        windows.insert(windows.end(), popUpsInWindows().begin(), popUpsInWindows().end());
+        openEach(windows, {}, {}, Toast::Refuses);
     }
     /// Whether a toast that comes as the window opens is a refusal of the tap, as a locked slot's, or may come with it.
     enum class Toast { MayCome, Refuses };
@@ -398,6 +402,7 @@ public:
                 runFor(kSettleSeconds);
                 const Screen before = now();
                 const std::vector<std::string> textsBefore = texts();
+                const std::vector<std::string> steadyBefore = steadyTexts();
                 const std::vector<const Node*> toastsBefore = toasts();
                 window.open(*this);
                 const std::vector<std::string> toasted = wordsOfToastsWithin(kSettleSeconds, toastsBefore, textsBefore);
@@ -405,7 +410,7 @@ public:
                     ASSERT_TRUE(toasted.empty()) << fmt::format("refused: {}", fmt::join(toasted, " "));
                 }
                 const Screen opened = now();
-                ASSERT_TRUE(opened != before || texts() != textsBefore) << "nothing opened";
+                ASSERT_TRUE(opened != before || steadyTexts() != steadyBefore) << "nothing opened";
                 if (const auto own = shown.find(window.name); own != shown.end()) {
                     EXPECT_EQ(own->second(*this), "") << "what the player has";
                 }
@@ -420,6 +425,24 @@ public:
             ADD_FAILURE() << fmt::format("{} of {} windows failed:\n  {}", failed.size(),
                                          windows.size() - outOfReach.size(), fmt::join(failed, "\n  "));
         }
+    }
+    /// The texts on show, each run of digits in them as one '#': a tab or a page that a tap shows brings words of its
+    /// own, where a countdown of the window under it changes its digits by itself from one frame to the next.
+    std::vector<std::string> steadyTexts() const {
+        std::vector<std::string> steady;
+        for (const std::string& text : texts()) {
+            std::string masked;
+            for (const char c : text) {
+                const bool isDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+                if (!isDigit) {
+                    masked += c;
+                } else if (masked.empty() || masked.back() != '#') {
+                    masked += '#';
+                }
+            }
+            steady.push_back(std::move(masked));
+        }
+        return steady;
     }
     /// The toasts on show.
     std::vector<const Node*> toasts() const {
@@ -1071,6 +1094,8 @@ struct OutOfReach {
     /// Taps where the way in stands and checks what they meet: a refusal shown, with nothing changed; or, where no tap
     /// reaches a refusal, that what keeps the way closed holds.
     std::function<void(RouteOpenings&)> meet;
+    /// The windows come into reach once the player holds accessories and leads an alliance, and are opened then.
+    bool comesWithAccessoriesAndAnAlliance = false;
 };
 
 std::vector<OutOfReach> outOfANewPlayersReach() {
@@ -1087,10 +1112,14 @@ std::vector<OutOfReach> outOfANewPlayersReach() {
         {{},
          {"alliance", "alliance members", "alliance other", "alliance science", "alliance shop", "alliance settings",
           "member panel", "alliance details", "dismissal", "donation call editor", "donation"},
-         [](RouteOpenings& rig) { rig.tapTheAllianceBuilding(); }},
+         [](RouteOpenings& rig) { rig.tapTheAllianceBuilding(); },
+         true},
         // Level-up and reform open from an accessory's details, and the player holds no accessory: a slot, locked
         // below its level, says when it opens.
-        {{}, {"accessory level-up", "accessory reform"}, [](RouteOpenings& rig) { rig.tapALockedAccessorySlot(); }},
+        {{},
+         {"accessory level-up", "accessory reform"},
+         [](RouteOpenings& rig) { rig.tapALockedAccessorySlot(); },
+         true},
     };
 }
 
@@ -1102,6 +1131,13 @@ std::set<std::string> routesOutOfANewPlayersReach() {
 std::set<std::string> windowsOutOfANewPlayersReach() {
     std::set<std::string> windows;
     for (const OutOfReach& out : outOfANewPlayersReach()) windows.insert(out.windows.begin(), out.windows.end());
+    return windows;
+}
+/// Those that come into reach with accessories and an alliance.
+std::set<std::string> windowsThatComeWithAccessoriesAndAnAlliance() {
+    std::set<std::string> windows;
+    for (const OutOfReach& out : outOfANewPlayersReach())
+        if (out.comesWithAccessoriesAndAnAlliance) windows.insert(out.windows.begin(), out.windows.end());
     return windows;
 }
 
@@ -1219,7 +1255,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoSkippedTheGuideAtItsF
     openEveryWindow(outOfReach, aNewPlayersOwn());
     // The window list sent the first march: the replay of its battle is in reach now.
     follow({replayOfTheFirstMarch()});
-    openEveryPopUpInAWindow();
+    openEveryPopUpInAWindow(windowsThatComeWithAccessoriesAndAnAlliance());
 }
 
 TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) {
@@ -1236,7 +1272,7 @@ TEST_F(RouteOpenings, EveryRouteAndWindowWorksForAPlayerWhoPlayedTheWholeGuide) 
     openEveryWindow(windowsOutOfANewPlayersReach(), aNewPlayersOwn());
     // The window list sent the first march: the replay of its battle is in reach now.
     follow({replayOfTheFirstMarch()});
-    openEveryPopUpInAWindow();
+    openEveryPopUpInAWindow(windowsThatComeWithAccessoriesAndAnAlliance());
 }
 
 }  // namespace
