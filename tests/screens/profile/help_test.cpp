@@ -1,3 +1,4 @@
+#include "engine/widgets/list_view.h"
 #include "rules/player/vip_table.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/profile/help/help_window.h"
@@ -63,6 +64,28 @@ TEST_F(HelpScreens, EveryTopicShowsItsBlocks) {
     openHelp();
     tap("helpTopic3");
     screenshot("profile/help_tall_battle");
+}
+
+TEST_F(HelpScreens, AnArrowUnderAPageThatRunsOnTellsOfMoreUntilItsEnd) {
+    openHelp();
+    tap("helpTopic3");
+    EXPECT_EQ(findAll("helpMore").size(), 1U) << "the page on class bonuses runs on below the list";
+    screenshot("profile/help_more_below");
+    const auto list = find("helpPage3")->getChildren();
+    const auto scrolled =
+        std::ranges::find_if(list, [](const NodePtr& node) { return dynamic_cast<ListView*>(node.get()); });
+    ASSERT_NE(scrolled, list.end());
+    const Handle<Node> view{scrolled->get()};
+    drag(view, {0, 300});
+    drag(view, {0, 400});
+    runFor(1);
+    EXPECT_TRUE(findAll("helpMore").empty()) << "at the end of the page nothing more lies below";
+    drag(view, {0, -200});
+    runFor(1);
+    EXPECT_EQ(findAll("helpMore").size(), 1U) << "scrolled back up";
+
+    tap("helpTopic6");
+    EXPECT_TRUE(findAll("helpMore").empty()) << "a page that the list shows whole";
 }
 
 }  // namespace

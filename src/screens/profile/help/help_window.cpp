@@ -1,5 +1,6 @@
 #include "screens/profile/help/help_window.h"
 
+#include "engine/nodes/sprite.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
 #include "game/player/player_instance.h"
@@ -26,6 +27,9 @@ constexpr double kPageRight = 10;
 constexpr double kPageTop = 30;
 constexpr double kPageBottom = 20;
 constexpr Margin kListMargin = 5;
+/// The strip under the list that holds the sign of more below.
+constexpr double kMoreStrip = 34;
+constexpr double kMoreScale = 0.55;
 
 constexpr double kItemWidth = 450;
 constexpr double kItemHeight = 100;
@@ -126,7 +130,7 @@ NodePtr HelpWindow::makePage(int topic) const {
     const auto back = page->add<ImageView>("canvasBack.png", Stretch::Nine);
     REL::relParent(back);
     const auto list = page->add<ListView>();
-    REL::relParent(list, 0, 0, kListMargin, kListMargin);
+    REL::relParent(list, 0, 0, kListMargin, kMoreStrip);
     list->setGravity(ListGravity::Center);
     for (const auto& [title, text] : itemsOf(topic)) {
         // The VIP page's title and text are already worded.
@@ -134,6 +138,20 @@ NodePtr HelpWindow::makePage(int topic) const {
         list->pushBackCustomItem(
             make<HelpItem>(isKeyed ? Language::get(title) : title, isKeyed ? Language::get(text) : text));
     }
+
+    // A page may run on below the list's end, which nothing else tells: an arrow under the list says so until the
+    // player has scrolled to the end.
+    const auto more = page->add<Sprite>("arrowRight.png");
+    more->setName("helpMore");
+    more->setRotation(90);
+    more->setScale(kMoreScale);
+    // Pictures are placed by their centre, which stays put as it turns.
+    more->setPosition({page->getWidth() / 2, kMoreStrip / 2});
+    const auto showMore = [list = Handle<ListView>{list}, more = Handle<Sprite>{more}] {
+        more->setVisible(list->getInnerContainerPosition().y < -1);
+    };
+    list->addScrollListener({more.get(), showMore});
+    showMore();
     return page;
 }
 
