@@ -7,6 +7,7 @@
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
 #include "screens/battle/results/fight_result_panel.h"
+#include "screens/common/abstract_window.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/alliance_routes.h"
 #include "screens/common/routes/army_dispatch_routes.h"
@@ -14,6 +15,7 @@
 #include "screens/common/routes/social_routes.h"
 #include "support/battles.h"
 #include "support/looks.h"
+#include "support/pixels.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
@@ -53,6 +55,30 @@ protected:
         screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
         expectReadsWell(name);
         expectPaintedBesideTheTabs(name);
+        expectOnAWindowBackground(name);
+    }
+
+    /// Under its title bar a window stands on a background, its own or the game's: where none is drawn, the gaps
+    /// between its boxes and panels show plain black, as a page that failed to draw would.
+    void expectOnAWindowBackground(std::string_view name) {
+        const Handle<AbstractFullScreenWindow> top = WindowManager::getCurrentWindow();
+        const auto* window = dynamic_cast<const AbstractWindow*>(top.get());
+        if (!window || !all<AbstractAlter>().empty()) return;
+        constexpr double kStep = 8;
+        constexpr double kMostBlack = 0.03;
+        const Image image = Engine::get().capture();
+        const double below = window->uiTopBorder()->getWorldBox().y;
+        int points = 0;
+        int black = 0;
+        for (double y = kStep / 2; y < below; y += kStep) {
+            for (double x = kStep / 2; x < kShortScreen.width; x += kStep) {
+                const Color shown = designPixel(image, {x, y});
+                ++points;
+                if (shown.r + shown.g + shown.b <= 12) ++black;
+            }
+        }
+        EXPECT_LE(black, points * kMostBlack)
+            << name << fmt::format(": {} of {} points under the title bar are black", black, points);
     }
 
     /// Beside the row of tabs at the top of a window the window's own background shows, as under its pages: a

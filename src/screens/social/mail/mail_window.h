@@ -101,8 +101,9 @@ private:
 /// A received or a sent mail, with its attachment.
 class ReadMailWindow : public AbstractWindow {
 public:
+    /// On the game's window background: its boxes and the attachment's panel leave gaps that would show black.
     ReadMailWindow(MailBoxIndex box, protocol::CommonAndSendMailInfo header)
-        : AbstractWindow{"ReadMailWindow"}, tag_{box}, mailItem_{std::move(header)} {}
+        : AbstractWindow{"ReadMailWindow", 1}, tag_{box}, mailItem_{std::move(header)} {}
 
 private:
     void init() override;

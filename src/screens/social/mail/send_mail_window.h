@@ -23,8 +23,9 @@ public:
         Alliance,
     };
 
+    /// On the game's window background: around its fields and the send button it would show black.
     explicit SendMailWindow(Mode mode, std::string name = {}, std::string theme = {})
-        : AbstractWindow{"SendMailWindow"}, tag_{mode}, name_{std::move(name)}, theme_{std::move(theme)} {}
+        : AbstractWindow{"SendMailWindow", 1}, tag_{mode}, name_{std::move(name)}, theme_{std::move(theme)} {}
 
 private:
     void init() override;
