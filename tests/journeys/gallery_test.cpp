@@ -13,6 +13,7 @@
 #include "screens/common/routes/army_dispatch_routes.h"
 #include "screens/common/routes/buildings_routes.h"
 #include "screens/common/routes/social_routes.h"
+#include "screens/login/air_small_stick.h"
 #include "support/battles.h"
 #include "support/looks.h"
 #include "support/pixels.h"
@@ -187,6 +188,20 @@ TEST_P(Gallery, TheScreensAroundTheWindowsReadWell) {
     // server list and the common pictures come.
     runUntil("the loading scene's progress bar", [&] { return isAtLogin() && !all<ProgressTimer>().empty(); });
     inspect("loading");
+    // The clock picks one tip: each of the others is laid out in its place in turn.
+    const auto isTip = [](const std::string& text) {
+        return std::ranges::any_of(AirSmallStick::kTips,
+                                   [&](std::string_view key) { return Language::get(key) == text; });
+    };
+    Handle<XMLLabel> tipLine;
+    for (const Handle<XMLLabel>& label : all<XMLLabel>())
+        if (isTip(label->getString())) tipLine = label;
+    ASSERT_TRUE(tipLine) << "the loading scene shows a tip";
+    for (const std::string_view key : AirSmallStick::kTips) {
+        tipLine->setString(Language::get(key));
+        stepFrame();
+        inspect(fmt::format("loading {}", key));
+    }
     waitForLoginView();
     runFor(1);
     inspect("login");
