@@ -147,6 +147,7 @@ protected:
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
         expectArrowOffOtherButtons(picture);
+        expectArrowOffTexts(picture);
     }
 
     /// The windows of these steps leave room for a tip that lies on no text nor picture at all: the aircraft, the
@@ -351,6 +352,21 @@ protected:
                 << what << ": the arrow (" << arrow.x << " to " << arrow.right() << " by " << arrow.y << " to "
                 << arrow.top() << ") lies on " << button->getName() << " (" << box.x << " to " << box.right() << " by "
                 << box.y << " to " << box.top() << ")";
+        }
+    }
+
+    /// The arrow lies on no line of the pop-up that holds the control, however far it bobs: a level above the button
+    /// stays in sight.
+    void expectArrowOffTexts(std::string_view what) {
+        const auto control = followed();
+        ASSERT_TRUE(control) << what;
+        const Node* popUp = AbstractAlter::around(*control);
+        if (!popUp) return;
+        const Rect arrow = arrowSwing();
+        for (const auto& line : all<Label>()) {
+            if (!isWithin(line.get(), popUp) || isWithin(line.get(), control.get()) || line->getString().empty())
+                continue;
+            EXPECT_FALSE(overlaps(arrow, line->getWorldBox())) << what << ": the arrow lies on " << line->getString();
         }
     }
 

@@ -396,8 +396,24 @@ GuideHollowMask::Placing GuideHollowMask::placeArrow(const Rect& box, std::optio
     double rotation = roomAbove >= box.y ? 0 : 180;
     tipStart_.reset();
     if (!AbstractAlter::around(*control_)) return placeBesideNeighbours(box, rotation, drawnSide);
-    if (!isBlank(pointer_.floatTipText)) rotation = sideClearOfPopUp(box, rotation);
+    if (!isBlank(pointer_.floatTipText)) {
+        rotation = sideClearOfPopUp(box, rotation);
+    } else if (const double other = rotation == 0 ? 180 : 0;
+               liesOnPopUpText(box, rotation) && !liesOnPopUpText(box, other)) {
+        const double end = arrowPoint(box, other).y + (other == 0 ? 1 : -1) * (kBob + arrowHeight());
+        if (end >= 0 && end <= visibleSize().height) rotation = other;
+    }
     return {rotation, arrowPoint(box, rotation)};
+}
+
+bool GuideHollowMask::liesOnPopUpText(const Rect& box, double rotation) {
+    const AbstractAlter* popUp = AbstractAlter::around(*control_);
+    if (!popUp) return false;
+    std::vector<const Node*> buttons;
+    std::vector<const Node*> texts;
+    collectShown(*popUp, *control_, buttons, texts);
+    const Rect arrow = arrowBox(arrowPoint(box, rotation), rotation);
+    return std::ranges::any_of(texts, [&](const Node* text) { return overlaps(arrow, text->getWorldBox()); });
 }
 
 Vec2 GuideHollowMask::arrowPoint(const Rect& box, double rotation) const {
@@ -420,8 +436,14 @@ double GuideHollowMask::sideClearOfPopUp(const Rect& box, double rotation) {
         return side == 0 ? tipStart >= body.top() && tipStart + kTipDepth <= screenHeight
                          : tipStart <= body.y && tipStart - kTipDepth >= 0;
     };
-    if (isClear(rotation)) return rotation;
     const double other = rotation == 0 ? 180 : 0;
+    // An arrow that would lie on a line of the pop-up, as on a figure beside its button, comes from the other side
+    // where it lies on none. Its tip stands by it where there is room for it, if not past its end then beside it.
+    if (liesOnPopUpText(box, rotation) && !liesOnPopUpText(box, other)) {
+        const double end = arrowPoint(box, other).y + (other == 0 ? reach : -reach);
+        if (other == 0 ? end >= body.top() && end <= screenHeight : end <= body.y && end >= 0) return other;
+    }
+    if (isClear(rotation)) return rotation;
     if (isClear(other)) return other;
     // Neither side has room between the arrow's end and the screen's edge: the tip goes on past the pop-up.
     for (const double side : {rotation, other}) {

@@ -92,6 +92,8 @@ private:
     /// over the question it asks: where the other side keeps it clear, it goes there; where neither does, the tip
     /// goes on past the pop-up's edge on a side that has room for it beyond.
     double sideClearOfPopUp(const Rect& box, double rotation);
+    /// Whether the arrow on that side lies on a line of text of the pop-up that holds the control, besides its own.
+    bool liesOnPopUpText(const Rect& box, double rotation);
     struct Placing {
         double rotation = 0;
         Vec2 point;
