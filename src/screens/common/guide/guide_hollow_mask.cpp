@@ -19,6 +19,7 @@
 #include "screens/common/guide/guide_hooks.h"
 #include "screens/common/staggered_fill.h"
 #include "ui/buttons/button.h"
+#include "ui/lists/mui_list_tree.h"
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
@@ -382,9 +383,9 @@ void GuideHollowMask::follow() {
 }
 
 bool GuideHollowMask::isArriving() const {
-    // A window or pop-up on its way in or out, rows that a list has yet to add or fade in, a view that glides, or a
-    // reply that may change what the window shows.
-    if (WindowManager::isInMotion() || isFilling(*control_) || ScrollView::anyMovesByItself() ||
+    // A window or pop-up on its way in or out, rows that a list has yet to add or fade in, a row that folds out or in
+    // and moves the lines around it, a view that glides, or a reply that may change what the window shows.
+    if (WindowManager::isInMotion() || isFilling(*control_) || RootNode::anyFolds() || ScrollView::anyMovesByItself() ||
         RequestLane::foregroundWaiting() > 0)
         return true;
     const Scene* scene = Director::get().getRunningScene();
@@ -491,6 +492,7 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
     collectShown(*control_, layerOf(*control_), ownButtons, captions);
     const double reach = kBob + arrowHeight() + (isBlank(pointer_.floatTipText) ? 0 : kTipDepth);
     const Size screen = visibleSize();
+    const bool inWindow = dynamic_cast<const AbstractFullScreenWindow*>(&layerOf(*control_)) != nullptr;
     const auto fits = [&](const Placing& placing) {
         const double length = kBob + arrowHeight();
         if (placing.rotation == 90) return placing.point.x + length <= screen.width;
@@ -522,6 +524,10 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
             if (overlaps(arrow, caption->getWorldBox())) ++placing.cover;
         for (const Node* button : buttons)
             if (!isWithin(control_.get(), button) && overlaps(arrow, faceOf(*button))) ++placing.cover;
+        // A line of the window beside the control, as a count in the next column: the arrow would hide what it says.
+        if (inWindow)
+            for (const Node* text : texts)
+                if (overlaps(arrow, text->getWorldBox())) ++placing.cover;
         return placing;
     };
     const Placing first = place(roomier);
