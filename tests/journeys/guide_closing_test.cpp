@@ -3,6 +3,7 @@
 #include "protocol/player/profile_messages.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/guide/create_player_window.h"
+#include "ui/popups/mui_alter.h"
 
 namespace morvask::test {
 namespace {
@@ -82,6 +83,11 @@ TEST_F(GuideClosing, TheNameStepSavesOnceTheNameIsTakenAndTheLastStepEndsAtTheCa
     runFor(0.5);
     EXPECT_TRUE(shows(Language::get("ug1208")));
     runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    // The last word opens while the toast still shows: the toast stays in front of it and its secretary.
+    const std::vector<Handle<AbstractAlter>> popUps = all<AbstractAlter>();
+    ASSERT_FALSE(popUps.empty());
+    EXPECT_TRUE(dynamic_cast<MUIAlter_singleLine*>(popUps.back().get())) << "the toast is drawn last";
+    screenshot("guide/named_under_the_last_word");
     EXPECT_EQ(savedStep(), 16) << "the last step saves the guide as over at its start";
     closeTip("ug1221");
     tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);

@@ -18,6 +18,7 @@
 #include "ui/text/css_styles.h"
 #include "ui/text/xml_label.h"
 #include "ui/windows/window_effect.h"
+#include "ui/z_order.h"
 
 namespace morvask {
 namespace {
@@ -31,6 +32,7 @@ constexpr int kTintPerFrame = 4;
 constexpr double kTurnSeconds = 0.2;
 constexpr Size kNoticeSize{480, 72};
 constexpr double kNoticeY = -180;
+constexpr double kNamedToastSeconds = 1.5;
 constexpr Size kInputBackSize{300, 60};
 constexpr Size kInputSize{280, 50};
 constexpr double kInputY = -280;
@@ -166,7 +168,10 @@ void CreatePlayerWindow::answered(ReturnCode state) {
 }
 
 void CreatePlayerWindow::named() {
-    Feedback::get().longToast(Language::get(texts::guide::kNamed));
+    // A step above the other pop-ups: the guide's last tip, which opens at once, would cover it. Like every timed
+    // toast it takes no touch, so nothing beneath it is kept from the player.
+    MUIAlter_singleLine::show(
+        {.info = Language::get(texts::guide::kNamed), .zOrder = kPopUpOrder + 1, .showSecond = kNamedToastSeconds});
     close();
     guide::report(guide::EVT_PLAYER_NAME_CHANGED);
 }

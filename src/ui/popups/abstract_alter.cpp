@@ -29,7 +29,7 @@ AbstractAlter::AbstractAlter(AlterOptions options, const Defaults& defaults)
       data_{std::move(options)},
       closeMethod_{data_.triggerCloseMethod.value_or(defaults.closeMethod)} {
     if (!data_.popSnd) data_.popSnd = defaults.sound;
-    setLocalZOrder(kPopUpOrder);
+    setLocalZOrder(data_.zOrder.value_or(kPopUpOrder));
     if (defaults.isMask) uiMask_ = addOwn<ColorLayer>(kMaskColor, visibleSize());
     uiEffContainer_ = addOwn<Node>();
     uiEffContainer_->setPosition(visibleSize().centre());

@@ -43,6 +43,7 @@ struct AlterOptions {
     std::optional<std::string> cancelText;
     ButtonType confirTtype = ButtonType::LongYellow;
     ButtonType cancelType = ButtonType::LongGray;
+    /// For every kind: the pop-up's z order on its parent, by default `kPopUpOrder`.
     std::optional<int> zOrder;
 
     /// For MUIAlter and MUIAlter_noTitle.

@@ -43,7 +43,6 @@ MUIAlter::MUIAlter(AlterOptions options)
     : AbstractClipBackAlter{std::move(options), CloseMethod::Outside, DEFAULT_HEIGHT} {}
 
 void MUIAlter::init() {
-    if (options().zOrder) setLocalZOrder(*options().zOrder);
     const double buttonRow = options().flag == AlterButtons::None ? 0 : kButtonRow;
     // However long the text, the title and the buttons stay on the screen.
     const Size content = updateCentent(textFrame(), visibleSize().height - kTitleBand - buttonRow - kBottomMargin);
