@@ -77,7 +77,9 @@ TEST_F(CreatePlayerWindowTest, RefusesANameByItsRulesAndSendsWhatPassesAsTyped) 
         } else {
             EXPECT_EQ(profile().name, named);
             EXPECT_EQ(PlayerInstance::get().getPlayerName(), named);
-            EXPECT_THAT(feedback.toasts, testing::ElementsAre(Language::get("ug1208")));
+            // Its own toast, a step above the pop-ups, rather than the common one.
+            EXPECT_TRUE(shows(Language::get("ug1208")));
+            EXPECT_TRUE(feedback.toasts.empty());
             EXPECT_EQ(WindowManager::getLength(), 0);
         }
         closeAll();
