@@ -57,6 +57,27 @@ struct OfActivity<JoinDynamicCommand<Info, protocol::ActivityChoice>> : std::tru
     }
 };
 
+/// A time-limited offer's purchase: the reply does not say what was bought, and the request names only the goods, so
+/// what the player is given is left empty.
+template <>
+struct OfActivity<JoinDynamicCommand<TimeLimitBuyInfo, TimeLimitBuyInfo::Purchase>> : std::true_type {
+    using Activity = TimeLimitBuyInfo;
+    using Command = JoinDynamicCommand<TimeLimitBuyInfo, TimeLimitBuyInfo::Purchase>;
+    static Command make(TimeLimitBuyInfo& activity, const Command::Request& request) {
+        return Command{activity, {static_cast<const protocol::ActivityChoice&>(request), {}}};
+    }
+};
+
+/// A claim of one award of a series, or of a tier, is made from the number that its request sends.
+template <class Command>
+concept MadeFromAwardIndex = requires(const typename Command::Request& request) {
+    Command{request.awardIndex};
+};
+template <class Command>
+concept MadeFromTier = requires(const typename Command::Request& request) {
+    Command{request.tier};
+};
+
 template <class Command>
 auto* activityOf(const typename Command::Request& request) {
     return ActivityManager::get().getActInfoBySid<typename OfActivity<Command>::Activity>(request.sid);
@@ -68,7 +89,7 @@ auto* activityOf(const typename Command::Request& request) {
 template <class Command>
 constexpr bool kMadeFromRequest =
     OfActivity<Command>::value || std::is_constructible_v<Command, typename Command::Request> ||
-    std::is_default_constructible_v<Command>;
+    MadeFromAwardIndex<Command> || MadeFromTier<Command> || std::is_default_constructible_v<Command>;
 
 template <class Command>
 Command commandFor(typename Command::Request request) {
@@ -76,6 +97,10 @@ Command commandFor(typename Command::Request request) {
         return OfActivity<Command>::make(*activityOf<Command>(request), request);
     } else if constexpr (std::is_constructible_v<Command, typename Command::Request>) {
         return Command{std::move(request)};
+    } else if constexpr (MadeFromAwardIndex<Command>) {
+        return Command{request.awardIndex};
+    } else if constexpr (MadeFromTier<Command>) {
+        return Command{request.tier};
     } else {
         Command command;
         command.request = std::move(request);
@@ -148,8 +173,23 @@ void answersApplied(Bytes input) {
     answers<
         // The accessories.
         UnloadAccessoryCommand, LevelUpAccessoryCommand, ReformAccessoryCommand, DecomposeAccessoryCommand,
-        DecomposeBluePrintCommand, ExchangeBluePrintCommand, MakeAccessoryCommand,
-        AccessoryDrawCardCommand,  // The alliance.
+        DecomposeBluePrintCommand, ExchangeBluePrintCommand, MakeAccessoryCommand, AccessoryDrawCardCommand,
+        // The activities: the events of the hub, each made from the activity that its request names, and the offers
+        // that are always there.
+        GetDynamicDataCommand<BigWheelInfo>, GetDynamicDataCommand<DrawDiamondInfo>,
+        GetDynamicDataCommand<TimeLimitBuyInfo>, GetDynamicDataCommand<RechargeInfo>,
+        GetDynamicDataCommand<GameOfWarInfo>, GetDynamicDataCommand<CollectResourceInfo>,
+        GetDynamicDataCommand<ArmsRaceInfo>, JoinDynamicCommand<BigWheelInfo, protocol::ActivityChoice>,
+        JoinDynamicCommand<DrawDiamondInfo, protocol::ActivityChoice>,
+        JoinDynamicCommand<TimeLimitBuyInfo, TimeLimitBuyInfo::Purchase>,
+        JoinDynamicCommand<RechargeInfo, protocol::ActivityChoice>,
+        JoinDynamicCommand<GameOfWarInfo, protocol::ActivityChoice>,
+        JoinDynamicCommand<CollectResourceInfo, protocol::ActivityChoice>,
+        JoinDynamicCommand<ArmsRaceInfo, protocol::ActivityChoice>, DailyAttendanceCommand, ContinueAttendanceCommand,
+        GetOpenServerAwardCommand, GetGradePackageAwardCommand, BuyGrowthPlanCommand, GetGrowthPlanAwardCommand,
+        CheckFirstRechargeCommand, GetFirstRechargeCommand, BuyBottleCapCommand, LotteryCommand,
+        CheckMysteriousGiftCommand, GetMysteriousGiftCommand, CheckReinforceCommand, GetReinforceCommand,
+        // The alliance.
         GetMyAllianceInfoCommand, GetAlliacneMemberListCommand, CreateAllianceCommand, SetAlliacneInfoCommand,
         ExitAllianceCommand, DismissAllianceCommand, SendAllianceMailCommand, GetAllianceAwardCommand,
         GetAllianceRankListCommand, SearchAllianceCommand, GetAllianceDetailCommand, GetAllianceMoreDetailCommand,

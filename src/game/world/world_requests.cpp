@@ -16,6 +16,7 @@
 #include "game/world/world_texts.h"
 #include "net/s2c_data_update.h"
 #include "net/socket_adapter.h"
+#include "services/game_utils.h"
 #include "services/language.h"
 
 namespace morvask {
@@ -37,10 +38,13 @@ void onBattle(const protocol::BattleForcePush& push) {
 void onHome(const protocol::BackForcePush& push) {
     // The server finishes the orders that are due before it brings a march home, which it does at the end of the
     // march's way home or later: the idle counts hold every order that had ended by then, and every one that had ended
-    // by the time the server can have written them at the earliest.
+    // by the time the server can have written them at the earliest. It has grown the city's resources first, in whole
+    // steps up to that moment, so it wrote them no earlier than the time they were grown to either, which this clock,
+    // behind the server's after a slow login, may not have reached yet.
     ArmyTaskQueueManager& marches = ArmyTaskQueueManager::get();
-    const Seconds written = std::max(static_cast<Seconds>(SocketAdapter::writtenSince()),
-                                     marches.earliestHome(push.id).value_or(std::numeric_limits<Seconds>::min()));
+    const Seconds written = std::max({static_cast<Seconds>(SocketAdapter::writtenSince()),
+                                      GameUtils::modifyTimeZone(push.resources.resourceTime),
+                                      marches.earliestHome(push.id).value_or(std::numeric_limits<Seconds>::min())});
     marches.removeItem(push.id);
     marches.forgetHome(push.id);
     AircraftManager::get().aircraftBox.refreshAllAircraft(push.idle);

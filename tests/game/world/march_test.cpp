@@ -18,6 +18,7 @@
 #include "protocol/login/login.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
+#include "rules/city/city_rules.h"
 #include "rules/prices.h"
 #include "rules/tasks/task_tables.h"
 #include "rules/world/march_rules.h"
@@ -154,6 +155,30 @@ TEST_F(MarchTest, AMarchsReturnHeldBehindASlowReplyLeavesALaterOrderToCount) {
     ASSERT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::SizeIs(1));
 
     skip(14);
+    EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
+    expectMirrorMatchesLogin(*this);
+}
+
+/// After a leap of the clock the server brings a march home late, having first finished a factory order and grown the
+/// city's resources in whole steps up to that moment. The client, whose clock runs behind the server's since a slow
+/// login, reads the return before the order has ended on its own clock: the time that the resources were grown to,
+/// which the return brings, is past the order's end, so the counts hold the order.
+TEST_F(MarchTest, AMarchsLateReturnHoldsAnOrderThatEndedBeforeTheGrowthItBrings) {
+    server.next<LoginWithTourist>({.delaySeconds = 15});
+    login();
+    const March sent = send(pointOfLevel(1), true);
+    fly(sent);
+    const Seconds home = queue().find(sent.id)->endTimeSec;
+    passTime(static_cast<double>(home - 15 - clock.now() / 1000));
+    const auto order = run(RecruitCommand{1, BuildingId{2}, 21}).reply;
+    ASSERT_GT(order.endTimeSec, home);
+    // The city's growth steps fall a second after the order's end; the next is due a minute later.
+    change([&](const Player& player) { player.city().resources.resourceTime = order.endTimeSec + 1 - kGrowthStep; });
+
+    skip(static_cast<double>(order.endTimeSec + 6 - clock.now() / 1000));
+    ASSERT_FALSE(queue().find(sent.id)) << "the march has come home";
+    ASSERT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::SizeIs(1)) << "the order runs on here";
+    runFor(20);
     EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
     expectMirrorMatchesLogin(*this);
 }
