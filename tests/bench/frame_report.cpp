@@ -277,7 +277,15 @@ public:
         Engine::get().capture();
     }
 
-    /// Draws frames as the game's loop does, and times their parts. `beforeFrame` moves fingers.
+    /// The finger of a measured scene. What it does before a frame is handed to the client at that frame's start, in
+    /// its time, as the game's loop hands over the system's touches before it steps. (The rig's `press` and `moveTo`
+    /// each step a frame of their own, untimed: the touch's handling would be left out, and the client's clock would
+    /// run at twice the speed.)
+    void fingerDown(Vec2 point) { fingerSteps_.push_back({FingerStep::Down, point}); }
+    void fingerTo(Vec2 point) { fingerSteps_.push_back({FingerStep::Move, point}); }
+    void fingerUp() { fingerSteps_.push_back({FingerStep::Up, {}}); }
+
+    /// Draws frames as the game's loop does, and times their parts. `beforeFrame` moves the finger (`fingerDown`).
     /// Not inlined, so that a profile can be taken of it alone (callgrind's `--toggle-collect`).
     [[gnu::noinline]] SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
         SceneFigures figures{.name = std::move(name)};
@@ -289,6 +297,7 @@ public:
             if (beforeFrame) beforeFrame(frame);
             server.poll();
             const auto start = Steady::now();
+            handOverFinger();
             stepClientFrame();
             Renderer& renderer = Engine::get().composeFrame();
             figures.cpu.push_back(millisSince(start));
@@ -303,6 +312,9 @@ public:
             figures.bare.push_back(millisSince(replay));
         }
         Engine::get().composeFrame().setReplayable(false);
+        // A stroke cut short by the number of frames ends here, so that what comes next starts without a finger.
+        if (isFingerDown_) fingerUp();
+        handOverFinger();
         return figures;
     }
 
@@ -378,6 +390,27 @@ public:
         if (opening.shown) throw RigError{fmt::format("{} was not shown after {} frames", opening.name, kMostFrames)};
         return built;
     }
+
+private:
+    struct FingerStep {
+        enum Kind { Down, Move, Up } kind;
+        Vec2 point;
+    };
+
+    void handOverFinger() {
+        TouchDispatcher& touches = Director::get().touches();
+        for (const auto& [kind, point] : fingerSteps_) {
+            if (kind == FingerStep::Down) touches.press(0, fingerAt_ = point);
+            if (kind == FingerStep::Move) touches.move(0, fingerAt_ = point);
+            if (kind == FingerStep::Up) touches.release(0, fingerAt_);
+            isFingerDown_ = kind != FingerStep::Up;
+        }
+        fingerSteps_.clear();
+    }
+
+    std::vector<FingerStep> fingerSteps_;
+    Vec2 fingerAt_;
+    bool isFingerDown_ = false;
 };
 
 /// Whole battles on one core, set-up included.
@@ -508,9 +541,9 @@ std::function<void(int)> scrolling(BenchRig& rig) {
         constexpr double kStep = 5;
         const Vec2 middle = visibleSize().centre();
         const double direction = frame / kStroke % 2 == 0 ? 1 : -1;
-        if (frame % kStroke == 0) rig.press(middle);
-        rig.moveTo(middle + Vec2{0, direction * kStep * (frame % kStroke)});
-        if (frame % kStroke == kStroke - 1) rig.release();
+        if (frame % kStroke == 0) rig.fingerDown(middle);
+        rig.fingerTo(middle + Vec2{0, direction * kStep * (frame % kStroke)});
+        if (frame % kStroke == kStroke - 1) rig.fingerUp();
     };
 }
 
@@ -601,7 +634,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         show();
         rig.runFor(kSettleSeconds);
         report.scenes.push_back(rig.measure(std::move(name), scrolling(rig)));
-        rig.release();
         closeAll(rig);
     };
 
@@ -633,7 +665,6 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
                 sent = due;
             }
         }));
-        rig.release();
         rig.runFor(kSettleSeconds);
         require(sent == kChatLines && !held.empty() && held.back()->id == lastId,
                 fmt::format("{} lines come through", kChatLines));
@@ -714,10 +745,10 @@ Report measureTheGame(const Selection& only) {
         report.scenes.push_back(rig.measure("base", [&](int frame) {
             // Slowly to and fro, as a player looks around.
             constexpr int kStroke = 120;
-            if (frame % kStroke == 0) rig.press(middle);
+            if (frame % kStroke == 0) rig.fingerDown(middle);
             const double phase = frame % kStroke < kStroke / 2 ? 1 : -1;
-            rig.moveTo(middle + Vec2{phase * 2.0 * (frame % (kStroke / 2)), 0});
-            if (frame % kStroke == kStroke - 1) rig.release();
+            rig.fingerTo(middle + Vec2{phase * 2.0 * (frame % (kStroke / 2)), 0});
+            if (frame % kStroke == kStroke - 1) rig.fingerUp();
         }));
 
     HomePageLink::get().switchViewToOutSide();
@@ -729,9 +760,9 @@ Report measureTheGame(const Selection& only) {
             // One long drag after another towards the south-east: ever new cells come into view.
             constexpr int kStroke = 60;
             constexpr double kStep = 6;
-            if (frame % kStroke == 0) rig.press(middle + Vec2{150, 150});
-            rig.moveTo(middle + Vec2{150, 150} - Vec2{kStep, kStep} * (frame % kStroke));
-            if (frame % kStroke == kStroke - 1) rig.release();
+            if (frame % kStroke == 0) rig.fingerDown(middle + Vec2{150, 150});
+            rig.fingerTo(middle + Vec2{150, 150} - Vec2{kStep, kStep} * (frame % kStroke));
+            if (frame % kStroke == kStroke - 1) rig.fingerUp();
         }));
     HomePageLink::get().switchViewToBase();
     rig.runFor(kSettleSeconds);
