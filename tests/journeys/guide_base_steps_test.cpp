@@ -359,9 +359,6 @@ protected:
     /// The arrow lies on no line of the window or pop-up that holds the control, however far it bobs: a count in the
     /// next column or a level above the button stays in sight.
     void expectArrowOffTexts(std::string_view what) {
-        // Under the produce key the last row of costs stands within the arrow's bob, the screen's edge lies below it
-        // and the count's slider and the instant key beside it.
-        if (what == "hangar_produce") return;
         const auto control = followed();
         ASSERT_TRUE(control) << what;
         const Node* layer = AbstractAlter::around(*control);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/buildings/buildings_info_mgr.h"
 #include "game/honour/honor_manager.h"
@@ -178,6 +180,29 @@ TEST_F(SharedPopupsTest, TheRequirementTableTicksWhatIsMetExactly) {
     EXPECT_THAT(marks(), ElementsAre(false, true, true));
     table->refresh(rows(20'001));
     EXPECT_THAT(marks(), ElementsAre(false, false, true));
+}
+
+TEST_F(SharedPopupsTest, TheRequirementTablesSparklesStayByItsCornersOffItsLines) {
+    const auto table = scene().add<ResView>(Requirement::resources({{ResourceId::Steel, 10}, {ResourceId::Oil, 10}}));
+    table->setPosition({45, 300});
+    const Node& back = *table->needListBack;
+    int sparkles = 0;
+    // The first sparkle comes half a second after the table, and each runs for about a second.
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+        step();
+        for (const NodePtr& part : back.getChildren()) {
+            if (!dynamic_cast<const Sprite*>(part.get())) continue;
+            ++sparkles;
+            const Rect glint = part->getWorldBox();
+            for (const auto& line : all<Label>()) {
+                const Rect box = line->getWorldBox();
+                EXPECT_FALSE(std::min(glint.right(), box.right()) > std::max(glint.x, box.x) &&
+                             std::min(glint.top(), box.top()) > std::max(glint.y, box.y))
+                    << "a sparkle (" << glint.x << " to " << glint.right() << ") lies on " << line->getString();
+            }
+        }
+    }
+    EXPECT_GT(sparkles, 0);
 }
 
 TEST_F(SharedPopupsTest, TheAircraftSheetShowsBonusesBesideBaseValues) {

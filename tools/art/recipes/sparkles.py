@@ -26,10 +26,13 @@ def title_lights(t):
                    for i in range(4))
 
 
-def edge_glint(t):
-    x = 20 + 150 * t
-    return group(rect(x - 20, 4, 50, 8, radial("#ffffffff", (.4, "#33f1fdb0"), "#33f1fd00")),
-                 opacity=math.sin(math.pi * (t + .04)))
+def corner_glint(t):
+    """A star that blooms and fades by a panel's cut corner: drawn inside the panel, a streak would read as a stray
+    stroke beside its first line."""
+    bloom = math.sin(math.pi * (t + .04))
+    reach = 2 + 5.5 * bloom
+    return group(circle(8, 8, 2 + 4 * bloom, radial("#ffffffc0", (.4, "#33f1fd80"), "#33f1fd00")),
+                 path(star(8, 8, reach, reach / 5, 4), "#fff", filter=glow(.8)), opacity=bloom)
 
 
 def icon_glow(colour):
@@ -55,7 +58,7 @@ SEQUENCES = (
     ("generalTip", "loadingEff0{:02}", range(10), (64, 64), loading),
     ("singleEffs/promptEff", "promptEff_000{:02}", range(1, 13), (44, 44), prompt),
     ("singleEffs/chromeEff", "windowTitleEff_000{:02}", range(1, 13), (56, 22), title_lights),
-    ("singleEffs/chromeEff", "needBackEff_000{:02}", range(1, 13), (200, 16), edge_glint),
+    ("singleEffs/chromeEff", "needBackEff_000{:02}", range(1, 13), (16, 16), corner_glint),
     ("singleEffs/chromeEff", "iconEff_blue_000{:02}", range(1, 13), (124, 124), icon_glow("#35b6f0")),
     ("singleEffs/chromeEff", "iconEff_purple_000{:02}", range(1, 13), (124, 124), icon_glow("#c070ff")),
     ("singleEffs/chromeEff", "diamondFlashEff_000{:02}", range(1, 13), (100, 100), twinkle),

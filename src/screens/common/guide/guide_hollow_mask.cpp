@@ -118,6 +118,10 @@ constexpr double kFarWeight = 4;
 /// first, or off more than the edges of lines and pictures and the blank beside other keys.
 constexpr double kNearArrow = 120;
 constexpr double kBeyondNearWeight = 30000;
+/// An arrow with no clear side may dip into its control by these steps, as far as this share of the control's height:
+/// deeper, it would stand on the caption rather than point at the key.
+constexpr double kDipStep = 2;
+constexpr double kDeepestDip = 0.4;
 
 /// What standing `gap` off the arrow weighs.
 double farCost(double gap) {
@@ -505,13 +509,28 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         return costOf(
             tipPlace(pointer_.floatTipText, spot.point, spot.rotation, arrowBox(placing.point, placing.rotation)));
     };
+    // What the arrow lies on there: the control's own caption, other buttons, and in a window its lines, as a count
+    // in the next column, whose figures the arrow would hide.
+    const auto coverOf = [&](const Placing& placing) {
+        const Rect arrow = arrowBox(placing.point, placing.rotation);
+        int cover = 0;
+        // Beside the control, the arrow points across at it, clear of its caption.
+        if (!isAcross(placing.rotation))
+            for (const Node* caption : captions)
+                if (overlaps(arrow, caption->getWorldBox())) ++cover;
+        for (const Node* button : buttons)
+            if (!isWithin(control_.get(), button) && overlaps(arrow, faceOf(*button))) ++cover;
+        if (inWindow)
+            for (const Node* text : texts)
+                if (overlaps(arrow, text->getWorldBox())) ++cover;
+        return cover;
+    };
     const auto place = [&](double side) {
         Placing placing{side, arrowPoint(box, side)};
         placing.fits = fits(placing);
-        if (isAcross(side)) captions.clear();
         // The control's own caption, such as a building's name over its picture: the arrow stands off past it.
         double past = placing.point.y;
-        for (const Node* caption : captions) {
+        for (const Node* caption : isAcross(side) ? std::vector<const Node*>{} : captions) {
             const Rect line = caption->getWorldBox();
             if (!overlaps(line, arrowBox(placing.point, side))) continue;
             past = side == 0 ? std::max(past, line.top()) : std::min(past, line.y);
@@ -519,15 +538,7 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         Placing off = placing;
         off.point.y = past;
         if (past != placing.point.y && fits(off)) placing = off;
-        const Rect arrow = arrowBox(placing.point, side);
-        for (const Node* caption : captions)
-            if (overlaps(arrow, caption->getWorldBox())) ++placing.cover;
-        for (const Node* button : buttons)
-            if (!isWithin(control_.get(), button) && overlaps(arrow, faceOf(*button))) ++placing.cover;
-        // A line of the window beside the control, as a count in the next column: the arrow would hide what it says.
-        if (inWindow)
-            for (const Node* text : texts)
-                if (overlaps(arrow, text->getWorldBox())) ++placing.cover;
+        placing.cover = coverOf(placing);
         return placing;
     };
     const Placing first = place(roomier);
@@ -541,6 +552,14 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         for (const double side : {leftRoomier ? 270.0 : 90.0, leftRoomier ? 90.0 : 270.0}) {
             const Placing across = place(side);
             if (across.fits && across.cover == 0) return across;
+        }
+        // Hemmed in on every side, as a key under a table with the screen's edge below it: the arrow dips into the
+        // control's face, above its caption, until its bob clears what lies beyond the edge.
+        for (double dip = kDipStep; dip <= box.height * kDeepestDip; dip += kDipStep) {
+            Placing sunk{roomier, arrowPoint(box, roomier)};
+            sunk.point.y += roomier == 0 ? -dip : dip;
+            sunk.fits = true;
+            if ((sunk.cover = coverOf(sunk)) == 0) return sunk;
         }
         return first;
     }
