@@ -19,6 +19,7 @@
 #include "game/alliance/alliance_requests.h"
 #include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
+#include "game/error_code.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/mail_requests.h"
 #include "game/player/player_instance.h"
@@ -406,6 +407,12 @@ public:
                 const std::vector<const Node*> toastsBefore = toasts();
                 window.open(*this);
                 const std::vector<std::string> toasted = wordsOfToastsWithin(kSettleSeconds, toastsBefore, textsBefore);
+                // A window whose request the server turned down opens all the same, empty, with the reason in a
+                // toast or an alert: it does not work for this player.
+                std::vector<std::string> shownNow = texts();
+                shownNow.insert(shownNow.end(), toasted.begin(), toasted.end());
+                const std::vector<std::string> refused = refusalsAmong(shownNow, textsBefore);
+                ASSERT_TRUE(refused.empty()) << fmt::format("the server refused: {}", fmt::join(refused, " "));
                 if (toast == Toast::Refuses) {
                     ASSERT_TRUE(toasted.empty()) << fmt::format("refused: {}", fmt::join(toasted, " "));
                 }
@@ -443,6 +450,19 @@ public:
             steady.push_back(std::move(masked));
         }
         return steady;
+    }
+    /// Those of `shown` that tell of a request the server turned down, but for those already shown in `before`.
+    static std::vector<std::string> refusalsAmong(const std::vector<std::string>& shown,
+                                                  const std::vector<std::string>& before) {
+        std::set<std::string> reasons;
+        for (int code = static_cast<int>(ReturnCode::UNKNOW_ERROR); code <= static_cast<int>(ReturnCode::OTHER); ++code)
+            reasons.insert(ErrorCode::getErrInfo(static_cast<ReturnCode>(code)));
+        std::vector<std::string> refused;
+        for (const std::string& text : shown) {
+            if (reasons.contains(text) && !std::ranges::count(before, text) && !std::ranges::count(refused, text))
+                refused.push_back(text);
+        }
+        return refused;
     }
     /// The toasts on show.
     std::vector<const Node*> toasts() const {
@@ -1111,7 +1131,7 @@ std::vector<OutOfReach> outOfANewPlayersReach() {
         // window or to founding; the alliance building, below its command centre level, says what opens it.
         {{},
          {"alliance", "alliance members", "alliance other", "alliance science", "alliance shop", "alliance settings",
-          "member panel", "alliance details", "dismissal", "donation call editor", "donation"},
+          "member panel", "alliance details", "dismissal", "donation call editor", "donation", "alliance applications"},
          [](RouteOpenings& rig) { rig.tapTheAllianceBuilding(); },
          true},
         // Level-up and reform open from an accessory's details, and the player holds no accessory: a slot, locked
