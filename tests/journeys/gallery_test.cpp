@@ -86,6 +86,39 @@ protected:
         return now;
     }
 
+    /// What has changed since the screen stood as `before`, and how, for a message.
+    struct Change {
+        bool sameWindows = false;
+        bool newTop = false;
+        /// The new window on top is of the kind of the one that was on top.
+        bool sameKindOnTop = false;
+        bool newPopUp = false;
+        /// A row of tabs that stood before shows another page.
+        bool otherPage = false;
+        std::string told;
+    };
+    Change changeSince(const Standing& before, const Standing& after) const {
+        const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
+            return node && std::ranges::count(nodes, node) > 0;
+        };
+        Change change;
+        change.sameWindows =
+            after.windows == before.windows &&
+            std::ranges::all_of(before.windows, [](const Handle<Node>& node) { return static_cast<bool>(node); });
+        change.newTop = !after.windows.empty() && !isStanding(before.windows, after.windows.back());
+        change.sameKindOnTop = change.newTop && before.topKind && after.topKind == before.topKind;
+        change.newPopUp = std::ranges::any_of(
+            after.popUps, [&](const Handle<Node>& popUp) { return !isStanding(before.popUps, popUp); });
+        change.otherPage = std::ranges::any_of(after.tabs, [&](const auto& row) {
+            return std::ranges::any_of(before.tabs, [&](const auto& was) {
+                return row.first && was.first == row.first && was.second != row.second;
+            });
+        });
+        change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
+                                  fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
+        return change;
+    }
+
     /// Fails an entry that opened nothing, or something else than it says: its picture is the screen it started
     /// from, or the windows, pop-ups and tabs did not change as it says. A tap that does nothing, a tab that shows the
     /// page already on show, or a window that opens the window behind it once more would else be pictured under the
@@ -93,63 +126,49 @@ protected:
     void expectOpened(const WindowOpening& window, const Standing& before) const {
         const Standing after = standing();
         const std::string_view name = window.name;
-        // A countdown or a glint changes a few points by itself: what an entry opens changes much more.
+        expectAnotherPicture(name, before.picture, after.picture);
+        const Change change = changeSince(before, after);
+        switch (window.opens) {
+            case Opens::Window:
+                EXPECT_TRUE(change.newTop) << name << ": no window opened; " << change.told;
+                EXPECT_FALSE(change.sameKindOnTop) << name << ": it opened the window behind it again; " << change.told;
+                break;
+            case Opens::Tab:
+                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
+                    << name << ": a tab opened more than its page; " << change.told;
+                EXPECT_TRUE(change.otherPage) << name << ": no row of tabs shows another page; " << change.told;
+                break;
+            case Opens::PopUp:
+                EXPECT_TRUE(change.newPopUp) << name << ": no pop-up opened; " << change.told;
+                EXPECT_TRUE(change.sameWindows) << name << ": the windows under the pop-up changed; " << change.told;
+                break;
+            case Opens::InPlace:
+                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
+                    << name << ": it opened more than a change in place; " << change.told;
+                break;
+        }
+    }
+
+    /// Fails where what is on show is, but for a few points, the picture the screen started from.
+    static void expectAnotherPicture(std::string_view name, const Image& before, const Image& after) {
+        // A countdown or a glint changes a few points by itself: what a tap opens changes much more.
         constexpr int kStep = 8;
         constexpr double kLeastChanged = 0.01;
-        const PixelSize size = after.picture.size();
+        constexpr int kChange = 30;
+        const PixelSize size = after.size();
         int points = 0;
         int changed = 0;
         for (int y = kStep / 2; y < size.height; y += kStep) {
             for (int x = kStep / 2; x < size.width; x += kStep) {
-                const Color was = before.picture.at(x, y);
-                const Color is = after.picture.at(x, y);
+                const Color was = before.at(x, y);
+                const Color is = after.at(x, y);
                 ++points;
-                if (std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 30) ++changed;
+                if (std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > kChange) ++changed;
             }
         }
         EXPECT_GT(changed, points * kLeastChanged)
             << name
             << fmt::format(": its picture is the screen it started from ({} of {} points changed)", changed, points);
-
-        const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
-            return node && std::ranges::count(nodes, node) > 0;
-        };
-        const bool sameWindows =
-            after.windows == before.windows &&
-            std::ranges::all_of(before.windows, [](const Handle<Node>& node) { return static_cast<bool>(node); });
-        const bool newPopUp = std::ranges::any_of(
-            after.popUps, [&](const Handle<Node>& popUp) { return !isStanding(before.popUps, popUp); });
-        const std::string stack =
-            fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
-                        fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
-        switch (window.opens) {
-            case Opens::Window: {
-                const bool newTop = !after.windows.empty() && !isStanding(before.windows, after.windows.back());
-                EXPECT_TRUE(newTop) << name << ": no window opened; " << stack;
-                if (newTop && before.topKind) {
-                    EXPECT_TRUE(after.topKind != before.topKind)
-                        << name << ": it opened the window behind it again; " << stack;
-                }
-                break;
-            }
-            case Opens::Tab: {
-                const bool otherPage = std::ranges::any_of(after.tabs, [&](const auto& row) {
-                    return std::ranges::any_of(before.tabs, [&](const auto& was) {
-                        return row.first && was.first == row.first && was.second != row.second;
-                    });
-                });
-                EXPECT_TRUE(sameWindows && !newPopUp) << name << ": a tab opened more than its page; " << stack;
-                EXPECT_TRUE(otherPage) << name << ": no row of tabs shows another page; " << stack;
-                break;
-            }
-            case Opens::PopUp:
-                EXPECT_TRUE(newPopUp) << name << ": no pop-up opened; " << stack;
-                EXPECT_TRUE(sameWindows) << name << ": the windows under the pop-up changed; " << stack;
-                break;
-            case Opens::InPlace:
-                EXPECT_TRUE(sameWindows && !newPopUp) << name << ": it opened more than a change in place; " << stack;
-                break;
-        }
     }
 
     /// Saves what is on show and fails on what a player would take for a fault.
@@ -212,10 +231,16 @@ protected:
         }
     }
 
-    /// Taps, lets what it opens come to rest, and looks at it.
+    /// Taps, lets what it opens come to rest, checks that it opened a window or a pop-up, and looks at it.
     void tapAndInspect(const Target& target, std::string_view name) {
+        const Standing before = standing();
         tap(target);
         runFor(1.5);
+        const Standing after = standing();
+        // The login view's aircraft fly, so that its picture changes by itself: what opened is looked at too.
+        expectAnotherPicture(name, before.picture, after.picture);
+        const Change change = changeSince(before, after);
+        EXPECT_TRUE(change.newTop || change.newPopUp) << name << ": nothing opened; " << change.told;
         inspect(name);
     }
 
