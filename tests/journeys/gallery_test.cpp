@@ -1,3 +1,5 @@
+#include <typeindex>
+
 #include "devserver/alliance/alliance.h"
 #include "devserver/seeds.h"
 #include "engine/nodes/progress_timer.h"
@@ -17,9 +19,11 @@
 #include "support/battles.h"
 #include "support/looks.h"
 #include "support/pixels.h"
+#include "support/rest.h"
 #include "support/windows.h"
 #include "ui/buttons/button.h"
 #include "ui/popups/abstract_alter.h"
+#include "ui/popups/mui_alter.h"
 #include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_manager.h"
 
@@ -44,19 +48,139 @@ protected:
         for (const WindowOpening& window : windows) {
             SCOPED_TRACE(window.name);
             window.prepare(*this);
+            runUntil("the screen the entry starts from to come to rest", ComeToRest{});
+            const Standing before = standing();
             window.open(*this);
             runFor(1.5);
+            expectOpened(window, before);
             inspect(window.name);
             closeAll(*this);
         }
+    }
+
+    /// How the screen stands: its windows, top last, the pop-ups on show but toasts, the page that each row of tabs
+    /// shows, and its picture.
+    struct Standing {
+        std::vector<Handle<Node>> windows;
+        std::vector<std::string> classes;
+        /// The kind of the window on top, which a class name may not tell: a window can take another's name.
+        std::optional<std::type_index> topKind;
+        std::vector<Handle<Node>> popUps;
+        /// Each row of tabs, with the page it shows.
+        std::vector<std::pair<Handle<Node>, std::optional<int>>> tabs;
+        Image picture;
+    };
+    Standing standing() const {
+        Standing now;
+        for (int below = WindowManager::getLength() - 1; below >= 0; --below) {
+            const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow(below);
+            now.windows.emplace_back(window.get());
+            now.classes.push_back(window->getClassName());
+            now.topKind = typeid(*window);
+        }
+        for (const Handle<AbstractAlter>& alter : all<AbstractAlter>())
+            if (!dynamic_cast<const MUIAlter_singleLine*>(alter.get())) now.popUps.emplace_back(alter.get());
+        for (const Handle<SwitchButtonContainer>& row : all<SwitchButtonContainer>())
+            now.tabs.emplace_back(row.get(), row->getClickTag());
+        now.picture = Engine::get().capture();
+        return now;
+    }
+
+    /// What has changed since the screen stood as `before`, and how, for a message.
+    struct Change {
+        bool sameWindows = false;
+        bool newTop = false;
+        /// The new window on top is of the kind of the one that was on top.
+        bool sameKindOnTop = false;
+        bool newPopUp = false;
+        /// A row of tabs that stood before shows another page.
+        bool otherPage = false;
+        std::string told;
+    };
+    Change changeSince(const Standing& before, const Standing& after) const {
+        const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
+            return node && std::ranges::count(nodes, node) > 0;
+        };
+        Change change;
+        change.sameWindows =
+            after.windows == before.windows &&
+            std::ranges::all_of(before.windows, [](const Handle<Node>& node) { return static_cast<bool>(node); });
+        change.newTop = !after.windows.empty() && !isStanding(before.windows, after.windows.back());
+        change.sameKindOnTop = change.newTop && before.topKind && after.topKind == before.topKind;
+        change.newPopUp = std::ranges::any_of(
+            after.popUps, [&](const Handle<Node>& popUp) { return !isStanding(before.popUps, popUp); });
+        change.otherPage = std::ranges::any_of(after.tabs, [&](const auto& row) {
+            return std::ranges::any_of(before.tabs, [&](const auto& was) {
+                return row.first && was.first == row.first && was.second != row.second;
+            });
+        });
+        change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
+                                  fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
+        return change;
+    }
+
+    /// Fails an entry that opened nothing, or something else than it says: its picture is the screen it started
+    /// from, or the windows, pop-ups and tabs did not change as it says. A tap that does nothing, a tab that shows the
+    /// page already on show, or a window that opens the window behind it once more would else be pictured under the
+    /// entry's name and pass.
+    void expectOpened(const WindowOpening& window, const Standing& before) const {
+        const Standing after = standing();
+        const std::string_view name = window.name;
+        expectAnotherPicture(name, before.picture, after.picture);
+        const Change change = changeSince(before, after);
+        switch (window.opens) {
+            case Opens::Window:
+                EXPECT_TRUE(change.newTop) << name << ": no window opened; " << change.told;
+                EXPECT_FALSE(change.sameKindOnTop) << name << ": it opened the window behind it again; " << change.told;
+                break;
+            case Opens::Tab:
+                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
+                    << name << ": a tab opened more than its page; " << change.told;
+                EXPECT_TRUE(change.otherPage) << name << ": no row of tabs shows another page; " << change.told;
+                break;
+            case Opens::PopUp:
+                EXPECT_TRUE(change.newPopUp) << name << ": no pop-up opened; " << change.told;
+                EXPECT_TRUE(change.sameWindows) << name << ": the windows under the pop-up changed; " << change.told;
+                break;
+            case Opens::InPlace:
+                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
+                    << name << ": it opened more than a change in place; " << change.told;
+                break;
+        }
+    }
+
+    /// Fails where what is on show is, but for a few points, the picture the screen started from.
+    static void expectAnotherPicture(std::string_view name, const Image& before, const Image& after) {
+        // A countdown or a glint changes a few points by itself: what a tap opens changes much more.
+        constexpr int kStep = 8;
+        constexpr double kLeastChanged = 0.01;
+        constexpr int kChange = 30;
+        const PixelSize size = after.size();
+        int points = 0;
+        int changed = 0;
+        for (int y = kStep / 2; y < size.height; y += kStep) {
+            for (int x = kStep / 2; x < size.width; x += kStep) {
+                const Color was = before.at(x, y);
+                const Color is = after.at(x, y);
+                ++points;
+                if (std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > kChange) ++changed;
+            }
+        }
+        EXPECT_GT(changed, points * kLeastChanged)
+            << name
+            << fmt::format(": its picture is the screen it started from ({} of {} points changed)", changed, points);
     }
 
     /// Saves what is on show and fails on what a player would take for a fault.
     void inspect(std::string_view name) {
         screenshot(fmt::format("gallery/{}/{}", PrintToString(GetParam()), fileNameOf(name)));
         expectReadsWell(name);
+        // What a window leaves black shows under the dimming of a pop-up too: its pop-ups are set aside for a frame.
+        const std::vector<Handle<AbstractAlter>> popUps = all<AbstractAlter>();
+        for (const Handle<AbstractAlter>& popUp : popUps) popUp->setVisible(false);
         expectPaintedBesideTheTabs(name);
         expectOnAWindowBackground(name);
+        for (const Handle<AbstractAlter>& popUp : popUps) popUp->setVisible(true);
     }
 
     /// Under its title bar a window stands on a background, its own or the game's: where none is drawn, the gaps
@@ -64,7 +188,7 @@ protected:
     void expectOnAWindowBackground(std::string_view name) {
         const Handle<AbstractFullScreenWindow> top = WindowManager::getCurrentWindow();
         const auto* window = dynamic_cast<const AbstractWindow*>(top.get());
-        if (!window || !all<AbstractAlter>().empty()) return;
+        if (!window) return;
         constexpr double kStep = 8;
         constexpr double kMostBlack = 0.03;
         const Image image = Engine::get().capture();
@@ -86,7 +210,7 @@ protected:
     /// window without one leaves that strip black.
     void expectPaintedBesideTheTabs(std::string_view name) {
         const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow();
-        if (!window || !all<AbstractAlter>().empty()) return;
+        if (!window) return;
         Handle<SwitchButtonContainer> row;
         for (const Handle<SwitchButtonContainer>& strip : all<SwitchButtonContainer>()) {
             const Node* link = strip.get();
@@ -107,10 +231,16 @@ protected:
         }
     }
 
-    /// Taps, lets what it opens come to rest, and looks at it.
+    /// Taps, lets what it opens come to rest, checks that it opened a window or a pop-up, and looks at it.
     void tapAndInspect(const Target& target, std::string_view name) {
+        const Standing before = standing();
         tap(target);
         runFor(1.5);
+        const Standing after = standing();
+        // The login view's aircraft fly, so that its picture changes by itself: what opened is looked at too.
+        expectAnotherPicture(name, before.picture, after.picture);
+        const Change change = changeSince(before, after);
+        EXPECT_TRUE(change.newTop || change.newPopUp) << name << ": nothing opened; " << change.told;
         inspect(name);
     }
 

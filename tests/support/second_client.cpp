@@ -69,6 +69,33 @@ constexpr int kAnswerFd = 4;
 constexpr auto kAnswerPatience = std::chrono::seconds{60};
 /// As long as the test itself waits for the real time of a transfer.
 constexpr double kWaitForSeconds = 30;
+/// How long the other side may take to end once told to quit: it stops its stage and leaves, well within a second.
+constexpr auto kQuitPatience = std::chrono::seconds{10};
+/// How long it may take when the test has failed, and may have left it in the middle of a command.
+constexpr auto kPatienceAfterAFailure = std::chrono::seconds{5};
+/// What the other side writes to its log on reading the quit.
+constexpr std::string_view kQuitting = "told to quit";
+
+/// Each thread of a process, with its state and where in the kernel it waits: what a process that hangs is at.
+std::string threadsOf(int pid) {
+    std::string threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator{fmt::format("/proc/{}/task", pid), error}) {
+        const auto read = [&](const char* file) {
+            std::ifstream in{task.path() / file};
+            return std::string{std::istreambuf_iterator<char>{in}, {}};
+        };
+        std::string name = read("comm");
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        // The state follows the name, which is in brackets and may hold spaces.
+        const std::string stat = read("stat");
+        const auto nameEnd = stat.rfind(')');
+        const char state = nameEnd != std::string::npos && nameEnd + 2 < stat.size() ? stat[nameEnd + 2] : '?';
+        threads += fmt::format("  thread {} \"{}\": state {}, waits in {}\n", task.path().filename().string(), name,
+                               state, read("wchan"));
+    }
+    return threads.empty() ? "  (none left)\n" : threads;
+}
 
 /// Answers and texts travel on one line each.
 std::string flatten(std::string text) {
@@ -165,23 +192,35 @@ SecondClient::~SecondClient() {
         close(toChild_);
     }
     if (pid_ > 0) {
-        // It has a moment to leave by itself; the server goes on meanwhile.
-        const auto start = std::chrono::steady_clock::now();
+        // A test that has failed may have left the other side in a command that it then waits out before it reads
+        // the quit: it is given a moment. Else it has nothing left to do, and one that does not end has hung.
+        const bool hasGivenUp = hasFailed_ || std::uncaught_exceptions() > 0 || testing::Test::HasFailure();
+        const Patience patience{hasGivenUp ? kPatienceAfterAFailure : kQuitPatience, pid_};
         int status = 0;
-        bool killed = false;
+        std::string hung;
+        // The server goes on meanwhile: its last requests may still be under way.
         while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds{5}) {
+            if (patience.isOver()) {
+                hung = threadsOf(pid_);
                 ::kill(pid_, SIGKILL);
                 waitpid(pid_, &status, 0);
-                killed = true;
                 break;
             }
             server_.poll();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
-        // A check of its own that failed after its last answer.
-        if (!killed && !hasFailed_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        if (!hung.empty() && !hasGivenUp) {
+            const std::string said = lastWords();
+            ADD_FAILURE() << fmt::format(
+                "the second client did not end when told to quit ({}), {}; its threads:\n{}it said:\n{}",
+                patience.told(),
+                said.find(kQuitting) != std::string::npos ? "after it had read the quit"
+                                                          : "before it had read the quit",
+                hung, said);
+        } else if (hung.empty() && !hasFailed_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            // A check of its own that failed after its last answer.
             ADD_FAILURE() << "the second client ended badly; it said:\n" << lastWords();
+        }
     }
     if (fromChild_ >= 0) close(fromChild_);
     if (theirClock_) munmap(theirClock_, sizeof(std::int64_t));
@@ -640,6 +679,8 @@ void SecondClientServes::TestBody() {
             const std::string line = buffer.substr(0, end);
             buffer.erase(0, end + 1);
             if (line == "quit") {
+                fmt::print("{}\n", kQuitting);
+                std::fflush(stdout);
                 stopStage();
                 return;
             }

@@ -435,6 +435,21 @@ void privateChatWithLines(ClientRig& rig) {
 
 }  // namespace
 
+WindowOpening asTab(WindowOpening opening) {
+    opening.opens = Opens::Tab;
+    return opening;
+}
+
+WindowOpening asPopUp(WindowOpening opening) {
+    opening.opens = Opens::PopUp;
+    return opening;
+}
+
+WindowOpening asInPlace(WindowOpening opening) {
+    opening.opens = Opens::InPlace;
+    return opening;
+}
+
 void leaderboards(ClientRig& rig, int tab) {
     open(leaderboardsRoute(rig, tab));
 }
@@ -484,20 +499,21 @@ const std::vector<WindowOpening>& everyWindow() {
         {"squad for a battle", [](ClientRig&) { open(routes::ArmyForBattle{.battleSid = 1}); }},
         {"campaign", [](ClientRig&) { open(routes::Campaign{}); }},
         {"chapter", [](ClientRig&) { open(routes::CampaignInfo{.chapter = 1}); }},
-        {"warnings", [](ClientRig&) { open(routes::Warnings{}); }, anAttackOnItsWay},
+        asPopUp({"warnings", [](ClientRig&) { open(routes::Warnings{}); }, anAttackOnItsWay}),
         {"bookmarks", [](ClientRig&) { WindowManager::open<HomePageWorldCollectionView>(); }},
         {"scout report", newestScoutOfACity, [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Reports); }},
         {"squad for a march",
          [](ClientRig&) {
              open(routes::ArmyForMarch{{20, 30, PlayerId{9001}}});
          }},
-        {"world cell",
-         [](ClientRig&) {
-             open(routes::WorldCellInfo{{20, 20, 30, baronsCity()}});
-         }},
+        asPopUp({"world cell",
+                 [](ClientRig&) {
+                     open(routes::WorldCellInfo{{20, 20, 30, baronsCity()}});
+                 }}),
         {"activities", [](ClientRig&) { open(routes::Activities{}); }},
-        {"notices",
-         [](ClientRig& rig) { frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab); }, hub},
+        asTab({"notices",
+               [](ClientRig& rig) { frontmost<ActivityMainWindow>(rig)->selectTab(ActivityMainWindow::kNoticesTab); },
+               hub}),
         {"notice", [](ClientRig& rig) { rig.tap("notice1"); }, hubOnItsNotices},
         {"sign-in", [](ClientRig& rig) { rig.tap("activity1"); }, hub},
         {"lucky lottery", [](ClientRig&) { open(routes::LuckyLottery{}); }},
@@ -509,7 +525,7 @@ const std::vector<WindowOpening>& everyWindow() {
         {"daily top-up", [](ClientRig& rig) { eventTile(rig, 105); }, hub},
         {"rapid development", [](ClientRig& rig) { eventTile(rig, 104); }, hubWithRapidDevelopment},
         {"gathering drive", [](ClientRig& rig) { eventTile(rig, 106); }, hub},
-        {"gathering goals", [](ClientRig& rig) { rig.tap("collectToggle"); }, gatheringDrive},
+        asInPlace({"gathering goals", [](ClientRig& rig) { rig.tap("collectToggle"); }, gatheringDrive}),
         {"launch gifts", [](ClientRig& rig) { eventTile(rig, 2); }, hub},
         {"level gifts", [](ClientRig& rig) { eventTile(rig, 3); }, hub},
         {"growth plan", [](ClientRig& rig) { eventTile(rig, 4); }, hub},
@@ -519,25 +535,25 @@ const std::vector<WindowOpening>& everyWindow() {
         {"help", [](ClientRig&) { open(routes::Help{}); }},
         {"commander", [](ClientRig&) { open(routes::PlayerInfo{}); }},
         {"skills", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSkillsTab}); }},
-        {"command level-up", [](ClientRig& rig) { rig.tap("dominanceAdd"); }, profileOpen},
-        {"head picker", [](ClientRig& rig) { rig.tap("changeHead"); }, profileOpen},
-        {"reputation", [](ClientRig& rig) { rig.tap("reputationAdd"); }, profileOpen},
+        asPopUp({"command level-up", [](ClientRig& rig) { rig.tap("dominanceAdd"); }, profileOpen}),
+        asPopUp({"head picker", [](ClientRig& rig) { rig.tap("changeHead"); }, profileOpen}),
+        asPopUp({"reputation", [](ClientRig& rig) { rig.tap("reputationAdd"); }, profileOpen}),
         {"honour shop", [](ClientRig& rig) { rig.tap("honourShop"); }, profileOpen},
         {"military ranks", [](ClientRig& rig) { rig.tap("militaryRanks"); }, profileOpen},
         {"settings", [](ClientRig&) { open(routes::Settings{}); }},
         {"game settings", [](ClientRig& rig) { rig.tap("set3"); }, settingsOpen},
         {"price prompts", [](ClientRig& rig) { rig.tap("set5"); }, settingsOpen},
         {"notification switches", [](ClientRig& rig) { rig.tap("set6"); }, settingsOpen},
-        {"gift code", [](ClientRig& rig) { rig.tap("set9"); }, settingsOpen},
-        {"server choice", [](ClientRig& rig) { rig.tap("set2"); }, settingsOpen},
-        {"language choice", [](ClientRig& rig) { rig.tap("set4"); }, settingsOpen},
-        {"account binding", [](ClientRig& rig) { rig.tap("set7"); }, settingsOpen},
-        {"contact", [](ClientRig& rig) { rig.tap("set8"); }, settingsOpen},
+        asPopUp({"gift code", [](ClientRig& rig) { rig.tap("set9"); }, settingsOpen}),
+        asPopUp({"server choice", [](ClientRig& rig) { rig.tap("set2"); }, settingsOpen}),
+        asPopUp({"language choice", [](ClientRig& rig) { rig.tap("set4"); }, settingsOpen}),
+        asPopUp({"account binding", [](ClientRig& rig) { rig.tap("set7"); }, settingsOpen}),
+        asPopUp({"contact", [](ClientRig& rig) { rig.tap("set8"); }, settingsOpen}),
         {"password change", [](ClientRig&) { WindowManager::open<ChangePasswordView>(); }},
-        {"energy question", [](ClientRig& rig) { rig.tap("energyAdd"); }, profileOpen},
-        {"head price question", [](ClientRig& rig) { rig.tap("changeHeadBtn"); }, anotherHeadChosen},
-        {"command price question", [](ClientRig& rig) { rig.tap("normalBtn"); }, commandLevelUpWithoutBooks},
-        {"skill price question", [](ClientRig& rig) { rig.tap("skillAdd1"); }, skillsWithoutChips},
+        asPopUp({"energy question", [](ClientRig& rig) { rig.tap("energyAdd"); }, profileOpen}),
+        asPopUp({"head price question", [](ClientRig& rig) { rig.tap("changeHeadBtn"); }, anotherHeadChosen}),
+        asPopUp({"command price question", [](ClientRig& rig) { rig.tap("normalBtn"); }, commandLevelUpWithoutBooks}),
+        asPopUp({"skill price question", [](ClientRig& rig) { rig.tap("skillAdd1"); }, skillsWithoutChips}),
         {"vip", [](ClientRig&) { open(routes::Vip{}); }},
         {"arena challenges", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kChallengeTab); }},
         {"arena squad", [](ClientRig& rig) { arenaOn(rig, routes::Arena::kSquadTab); }},
@@ -548,39 +564,41 @@ const std::vector<WindowOpening>& everyWindow() {
         {"main tasks", [](ClientRig&) { open(routes::Tasks{}); }},
         {"daily tasks", [](ClientRig&) { open(routes::Tasks{.tab = routes::Tasks::kDailyTab}); }},
         {"alliance", allianceWindow},
-        {"alliance members", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kMembersTab); }, allianceWindow},
-        {"alliance other", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kOtherTab); }, allianceWindow},
+        asTab({"alliance members", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kMembersTab); },
+               allianceWindow}),
+        asTab({"alliance other", [](ClientRig& rig) { allianceTab(rig, AllianceWindow::kOtherTab); }, allianceWindow}),
         {"alliance science", [](ClientRig& rig) { rig.tap("allianceScienceButton"); }, allianceWindow},
         {"alliance shop", [](ClientRig& rig) { rig.tap("allianceShopButton"); }, allianceWindow},
-        {"alliance settings", [](ClientRig& rig) { rig.tap("allianceSettingsButton"); }, allianceWindow},
-        {"member panel", [](ClientRig& rig) { rig.tap("memberInfo"); },
-         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
-        {"alliance details", [](ClientRig& rig) { rig.tap("allianceLook"); },
-         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }},
-        {"dismissal", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kDismissTab)); },
-         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }},
-        {"donation call editor", [](ClientRig& rig) { rig.tap("editDonationCall"); },
-         [](ClientRig& rig) {
-             allianceWindow(rig);
-             rig.tap("allianceScienceButton");
-             rig.runFor(kSettleSeconds);
-         }},
-        {"donation", [](ClientRig& rig) { rig.tap(rig.find("need1")->child("needDonate")); }, allianceScienceOpenedOut},
+        asPopUp({"alliance settings", [](ClientRig& rig) { rig.tap("allianceSettingsButton"); }, allianceWindow}),
+        asPopUp({"member panel", [](ClientRig& rig) { rig.tap("memberInfo"); },
+                 [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }}),
+        asPopUp({"alliance details", [](ClientRig& rig) { rig.tap("allianceLook"); },
+                 [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }}),
+        asPopUp({"dismissal", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kDismissTab)); },
+                 [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kOtherTab); }}),
+        asPopUp({"donation call editor", [](ClientRig& rig) { rig.tap("editDonationCall"); },
+                 [](ClientRig& rig) {
+                     allianceWindow(rig);
+                     rig.tap("allianceScienceButton");
+                     rig.runFor(kSettleSeconds);
+                 }}),
+        asPopUp({"donation", [](ClientRig& rig) { rig.tap(rig.find("need1")->child("needDonate")); },
+                 allianceScienceOpenedOut}),
         {"alliance donation window", [](ClientRig&) { WindowManager::open<AllianceDonationWindow>(); }},
         {"alliances", [](ClientRig&) { open(routes::AllianceHasNot{}); }},
         {"alliance invitations",
          [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kInvitationsTab}); }},
         {"founding", [](ClientRig&) { open(routes::AllianceHasNot{routes::AllianceHasNot::kCreateTab}); }},
-        {"join alliance offer", [](ClientRig&) { open(routes::JoinAllianceOffer{}); }},
+        asPopUp({"join alliance offer", [](ClientRig&) { open(routes::JoinAllianceOffer{}); }}),
         {"chat", [](ClientRig&) { open(routes::Chat{}); }},
         {"private chat", privateChatWithLines},
         {"alliance chat", allianceChatWithLines},
-        {"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen},
+        asPopUp({"friend picker", [](ClientRig& rig) { rig.tap("chatFriends"); }, privateChatOpen}),
         {"mailbox", [](ClientRig&) { open(routes::Mail{}); }},
-        {"reports", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kReportsTab)); },
-         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
-        {"sent mail", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kSentTab)); },
-         [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
+        asTab({"reports", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kReportsTab)); },
+               [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }}),
+        asTab({"sent mail", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kSentTab)); },
+               [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }}),
         {"letter", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Common); },
          [](ClientRig& rig) { mailboxOn(rig, MailBoxIndex::Common); }},
         {"battle report", [](ClientRig& rig) { newestOf(rig, MailBoxIndex::Reports); },
@@ -598,15 +616,17 @@ const std::vector<WindowOpening>& everyWindow() {
         {"campaign board", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kCampaignTab); }},
         {"honour board", [](ClientRig& rig) { leaderboards(rig, routes::Rank::kHonourTab); }},
         {"friends", [](ClientRig&) { open(routes::PlayerInfo{.tab = routes::PlayerInfo::kSocialTab}); }},
-        {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen},
-        {"player card", [](ClientRig& rig) { open(cardOfTheFirstOnTheLadder(rig)); }},
+        asTab(
+            {"black list", [](ClientRig& rig) { rig.tap(Language::get(texts::social::kBlackListTab)); }, friendsOpen}),
+        asPopUp({"player card", [](ClientRig& rig) { open(cardOfTheFirstOnTheLadder(rig)); }}),
         {"accessories", [](ClientRig&) { open(routes::AccessorySystem{}); }},
-        {"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); },
-         accessoriesOpen},
-        {"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); },
-         accessoriesOpen},
-        {"blueprints", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kBlueprintsTab); }, warehouseOpen},
-        {"fragment exchange", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kExchangeTab); }, warehouseOpen},
+        asTab({"supply line", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kSupplyLineTab); },
+               accessoriesOpen}),
+        asTab({"accessory warehouse", [](ClientRig& rig) { accessoriesOn(rig, AccessorySystemWindow::kWarehouseTab); },
+               accessoriesOpen}),
+        asTab({"blueprints", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kBlueprintsTab); }, warehouseOpen}),
+        asTab(
+            {"fragment exchange", [](ClientRig& rig) { warehouseOn(rig, WarhouseView::kExchangeTab); }, warehouseOpen}),
         {"accessory level-up",
          [](ClientRig&) {
              WindowManager::open<AccessoryRefromAndLevelUpWindow>(AccessoryRefromAndLevelUpWindow::kLevelUpTab, 1);
@@ -617,8 +637,8 @@ const std::vector<WindowOpening>& everyWindow() {
          }},
         {"blueprint draw", [](ClientRig&) { open(routes::AccessoryDraw{}); }},
         {"laboratory", [](ClientRig&) { open(routes::Lab{}); }},
-        {"transport lines", [](ClientRig& rig) { frontmost<LabWindow>(rig)->selectTab(LabWindow::kTransportTab); },
-         labOpen},
+        asTab({"transport lines",
+               [](ClientRig& rig) { frontmost<LabWindow>(rig)->selectTab(LabWindow::kTransportTab); }, labOpen}),
         {"bag", [](ClientRig&) { open(routes::Bag{}); }},
         {"item shop", [](ClientRig&) { open(routes::Bag{.tab = routes::Bag::kShopTab}); }},
         {"commander's name", [](ClientRig&) { WindowManager::open<CreatePlayerWindow>(); }},
@@ -626,8 +646,8 @@ const std::vector<WindowOpening>& everyWindow() {
          [](ClientRig&) { open(routes::Bag{.hasTimeLimitedShop = true, .tab = routes::Bag::kSaleTab}); }},
         {"squad for a transport line", [](ClientRig&) { open(routes::ArmyForTransportLine{.id = 2}); }},
         {"squad for a supply line", [](ClientRig&) { open(routes::ArmyForSupplyLine{.sid = 3}); }},
-        {"alliance applications", allianceApplications,
-         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
+        asTab({"alliance applications", allianceApplications,
+               [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }}),
     };
     return windows;
 }
@@ -649,17 +669,18 @@ const std::vector<WindowOpening>& otherTabs() {
         {"modify factory orders",
          [](ClientRig&) { open(AircraftFactory{.location = at::make, .tab = AircraftFactory::kOrdersTab}); }},
         {"buffs", [](ClientRig&) { open(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab}); }},
-        {"alliance daily tasks", [](ClientRig& rig) { rig.tap(Language::get(texts::tasks::kAllianceList)); },
-         [](ClientRig& rig) {
-             open(routes::Tasks{.tab = routes::Tasks::kDailyTab});
-             rig.runFor(kSettleSeconds);
-         }},
-        {"sign-in streak", [](ClientRig& rig) { frontmost<SignWindow>(rig)->selectTab(SignWindow::kContinueTab); },
-         [](ClientRig& rig) {
-             hub(rig);
-             rig.tap("activity1");
-             rig.runFor(kSettleSeconds);
-         }},
+        asTab({"alliance daily tasks", [](ClientRig& rig) { rig.tap(Language::get(texts::tasks::kAllianceList)); },
+               [](ClientRig& rig) {
+                   open(routes::Tasks{.tab = routes::Tasks::kDailyTab});
+                   rig.runFor(kSettleSeconds);
+               }}),
+        asTab({"sign-in streak",
+               [](ClientRig& rig) { frontmost<SignWindow>(rig)->selectTab(SignWindow::kContinueTab); },
+               [](ClientRig& rig) {
+                   hub(rig);
+                   rig.tap("activity1");
+                   rig.runFor(kSettleSeconds);
+               }}),
     };
     return windows;
 }
@@ -678,8 +699,8 @@ const std::vector<WindowOpening>& sellingWindows() {
              open(routes::Store{});
              rig.runUntil([&] { return !rig.all<IAPWindow>().empty(); });
          }},
-        {"gift packs", [](ClientRig& rig) { rig.tap("tab2"); }, storeOnItsDiamonds},
-        {"double-recharge card", [](ClientRig&) { VipManager::enterResetDoubleRechagerPopWindow(); }},
+        asTab({"gift packs", [](ClientRig& rig) { rig.tap("tab2"); }, storeOnItsDiamonds}),
+        asPopUp({"double-recharge card", [](ClientRig&) { VipManager::enterResetDoubleRechagerPopWindow(); }}),
     };
     return windows;
 }
@@ -692,8 +713,8 @@ const std::vector<WindowOpening>& popUpsOfTaps() {
         };
     };
     static const std::vector<WindowOpening> popUps{
-        {"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})},
-        {"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})},
+        asPopUp({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})}),
+        asPopUp({"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})}),
         {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
         {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
     };
@@ -886,69 +907,73 @@ const std::vector<WindowOpening>& popUpsInWindows() {
         };
     };
     static const std::vector<WindowOpening> popUps{
-        {"installed accessory", [](ClientRig& rig) { rig.tap("slot1_1"); }, accessoriesOpen},
-        {"free accessory", [](ClientRig& rig) { tapAccessory(rig, kFreeAccessory); }, warehouseOpen},
-        {"accessory class choice", [](ClientRig& rig) { rig.tap("installOrUnload"); }, freeAccessoryDetails},
-        {"accessory decompose", [](ClientRig& rig) { rig.tap("decompose"); }, freeAccessoryDetails},
-        {"batch decompose", [](ClientRig& rig) { rig.tap("batchDecompose"); }, warehouseOpen},
-        {"blueprint decompose", [](ClientRig& rig) { rig.tap(rig.find("blueprint1023")->child("decompose")); },
-         blueprintsOpen},
+        asPopUp({"installed accessory", [](ClientRig& rig) { rig.tap("slot1_1"); }, accessoriesOpen}),
+        asPopUp({"free accessory", [](ClientRig& rig) { tapAccessory(rig, kFreeAccessory); }, warehouseOpen}),
+        asPopUp({"accessory class choice", [](ClientRig& rig) { rig.tap("installOrUnload"); }, freeAccessoryDetails}),
+        asPopUp({"accessory decompose", [](ClientRig& rig) { rig.tap("decompose"); }, freeAccessoryDetails}),
+        asPopUp({"batch decompose", [](ClientRig& rig) { rig.tap("batchDecompose"); }, warehouseOpen}),
+        asPopUp({"blueprint decompose", [](ClientRig& rig) { rig.tap(rig.find("blueprint1023")->child("decompose")); },
+                 blueprintsOpen}),
         // No screen offers the best kind's two draws side by side.
-        {"draw offer", [](ClientRig&) { MUIPop::panel("", make<AccessoryDrawCardPopWindow>()); },
-         after(routes::AccessoryDraw{})},
-        {"city looks", [](ClientRig& rig) { rig.tap("changeLook"); },
-         after(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab})},
-        {"order form", [](ClientRig& rig) { rig.tap("aircraft1"); },
-         after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})},
-        {"produce at once", [](ClientRig& rig) { rig.tap("produceAtOnce"); }, orderForm},
-        {"aircraft information", [](ClientRig& rig) { rig.tap("statistics"); }, orderForm},
-        {"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, squadWithAFormation},
-        {"chapter buff", [](ClientRig& rig) { rig.tap(rig.all<ChapterBuffItem>().at(0)); }, after(routes::Campaign{})},
-        {"item information", [](ClientRig& rig) { rig.tap(rig.findAll("awardIcon").at(0)); },
-         [](ClientRig& rig) {
-             const WindowOpening& reward = windowNamed("task reward");
-             reward.prepare(rig);
-             reward.open(rig);
-             rig.runFor(kSettleSeconds);
-         }},
-        {"relocation coordinates", [](ClientRig& rig) { rig.tap(rig.find("prop202")->child("use")); },
-         [](ClientRig& rig) { bagWith(rig, propSid::kRelocation); }},
-        {"contribution list", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kContributionTab)); },
-         [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }},
-        {"alliance relation", [](ClientRig& rig) { rig.tap("cardRelation"); },
-         [](ClientRig& rig) {
-             open(cardOfTheFirstOnTheLadder(rig));
-             rig.runFor(kSettleSeconds);
-         }},
-        {"arena ranking's end",
-         [](ClientRig& rig) {
-             // The row comes once the first page's places have all come in.
-             const auto places = rig.find<ScrollView>("places");
-             rig.runUntil("the row that loads more", [&] { return places->findChild("loadMore") != nullptr; });
-             places->reveal(*places->findChild("loadMore"));
-         },
-         [](ClientRig& rig) {
-             crowdTheLadder(rig);
-             arenaOn(rig, routes::Arena::kRankingTab);
-             rig.runFor(kSettleSeconds);
-         }},
-        {"medals", [](ClientRig& rig) { rig.tap("rewardMedal"); }},
+        asPopUp({"draw offer", [](ClientRig&) { MUIPop::panel("", make<AccessoryDrawCardPopWindow>()); },
+                 after(routes::AccessoryDraw{})}),
+        asPopUp({"city looks", [](ClientRig& rig) { rig.tap("changeLook"); },
+                 after(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab})}),
+        asInPlace(
+            {"order form", [](ClientRig& rig) { rig.tap("aircraft1"); },
+             after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})}),
+        asPopUp({"produce at once", [](ClientRig& rig) { rig.tap("produceAtOnce"); }, orderForm}),
+        asPopUp({"aircraft information", [](ClientRig& rig) { rig.tap("statistics"); }, orderForm}),
+        asPopUp({"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, squadWithAFormation}),
+        asPopUp({"chapter buff", [](ClientRig& rig) { rig.tap(rig.all<ChapterBuffItem>().at(0)); },
+                 after(routes::Campaign{})}),
+        asPopUp({"item information", [](ClientRig& rig) { rig.tap(rig.findAll("awardIcon").at(0)); },
+                 [](ClientRig& rig) {
+                     const WindowOpening& reward = windowNamed("task reward");
+                     reward.prepare(rig);
+                     reward.open(rig);
+                     rig.runFor(kSettleSeconds);
+                 }}),
+        asPopUp({"relocation coordinates", [](ClientRig& rig) { rig.tap(rig.find("prop202")->child("use")); },
+                 [](ClientRig& rig) { bagWith(rig, propSid::kRelocation); }}),
+        asTab({"contribution list", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kContributionTab)); },
+               [](ClientRig& rig) { allianceOn(rig, AllianceWindow::kMembersTab); }}),
+        asPopUp({"alliance relation", [](ClientRig& rig) { rig.tap("cardRelation"); },
+                 [](ClientRig& rig) {
+                     open(cardOfTheFirstOnTheLadder(rig));
+                     rig.runFor(kSettleSeconds);
+                 }}),
+        asInPlace({"arena ranking's end",
+                   [](ClientRig& rig) {
+                       // The row comes once the first page's places have all come in.
+                       const auto places = rig.find<ScrollView>("places");
+                       rig.runUntil("the row that loads more",
+                                    [&] { return places->findChild("loadMore") != nullptr; });
+                       places->reveal(*places->findChild("loadMore"));
+                   },
+                   [](ClientRig& rig) {
+                       crowdTheLadder(rig);
+                       arenaOn(rig, routes::Arena::kRankingTab);
+                       rig.runFor(kSettleSeconds);
+                   }}),
+        asPopUp({"medals", [](ClientRig& rig) { rig.tap("rewardMedal"); }}),
         // Shown once a battle or an award has raised the level.
-        {"level-up",
-         [](ClientRig&) {
-             PlayerInstance::get().setPlayerLvlDiff(true);
-             PlayerLvlUpPopWindow::showIfDue();
-         }},
-        {"energy purchases used up", [](ClientRig& rig) { rig.tap("energyAdd"); }, energyBoughtUpToTheLimit},
-        {"building queues busy", [](ClientRig& rig) { rig.tap("upgrade"); }, everyQueueBusy},
+        asPopUp({"level-up",
+                 [](ClientRig&) {
+                     PlayerInstance::get().setPlayerLvlDiff(true);
+                     PlayerLvlUpPopWindow::showIfDue();
+                 }}),
+        asPopUp({"energy purchases used up", [](ClientRig& rig) { rig.tap("energyAdd"); }, energyBoughtUpToTheLimit}),
+        asPopUp({"building queues busy", [](ClientRig& rig) { rig.tap("upgrade"); }, everyQueueBusy}),
         // Last, as they change the player for good.
-        {"accessory make and install", [](ClientRig& rig) { rig.tap("slot4_2"); },
-         [](ClientRig& rig) { withoutFreeGuns(rig, true); }},
-        {"accessory ways to get", [](ClientRig& rig) { rig.tap("slot4_2"); },
-         [](ClientRig& rig) { withoutFreeGuns(rig, false); }},
-        {"leave's word", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kLeaveTab)); }, aPlainMember},
-        {"alliance chat without an alliance",
-         [](ClientRig& rig) { rig.tap(Language::get(texts::social::kAllianceTab)); }, chatWithoutAnAlliance},
+        asPopUp({"accessory make and install", [](ClientRig& rig) { rig.tap("slot4_2"); },
+                 [](ClientRig& rig) { withoutFreeGuns(rig, true); }}),
+        asPopUp({"accessory ways to get", [](ClientRig& rig) { rig.tap("slot4_2"); },
+                 [](ClientRig& rig) { withoutFreeGuns(rig, false); }}),
+        asPopUp(
+            {"leave's word", [](ClientRig& rig) { rig.tap(Language::get(texts::alliance::kLeaveTab)); }, aPlainMember}),
+        asPopUp({"alliance chat without an alliance",
+                 [](ClientRig& rig) { rig.tap(Language::get(texts::social::kAllianceTab)); }, chatWithoutAnAlliance}),
     };
     return popUps;
 }

@@ -16,6 +16,19 @@ namespace morvask::test {
 class ClientRig;
 class ServerRig;
 
+/// What an opening changes of the screen that `prepare` leaves.
+enum class Opens {
+    /// A window of another kind than the one on top comes over it, or takes its place.
+    Window,
+    /// The window on top shows another of its pages, with no window or pop-up more.
+    Tab,
+    /// A pop-up comes over the windows, which stay as they were.
+    PopUp,
+    /// The window on top changes in place, as a row that folds out or a list scrolled to its end: the windows and
+    /// pop-ups stay as they were.
+    InPlace,
+};
+
 /// A window of the game, and how other screens open it: with a route, or with a tap on a window that `prepare` opens.
 struct WindowOpening {
     std::string name;
@@ -23,7 +36,15 @@ struct WindowOpening {
     std::function<void(ClientRig&)> prepare = [](ClientRig&) {};
     /// For a window that never comes to rest, such as a battle: whether it is on show, which ends its opening.
     std::function<bool(ClientRig&)> shown = nullptr;
+    Opens opens = Opens::Window;
 };
+
+/// The same opening, of a page of the window on top.
+WindowOpening asTab(WindowOpening opening);
+/// The same opening, of a pop-up.
+WindowOpening asPopUp(WindowOpening opening);
+/// The same opening, of a change in place.
+WindowOpening asInPlace(WindowOpening opening);
 
 /// The plant slot that the window list expects to be empty.
 inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
