@@ -343,6 +343,19 @@ TEST_F(GuideMapJourney, TheDailyTabChosenUnderARewardLeadsBackThroughTheMainTab)
     EXPECT_EQ(server.count<protocol::FinishTask>(), 2);
 }
 
+// A tap while the veil was down in the claims may lead to the outside area, whose switch key leads back to the base,
+// not to the world map: the march's step begins from the base, where its veil stood with no opening after that tap.
+TEST_F(GuideMapJourney, TheMarchBeginsFromTheBaseWhenTheOutsideAreaIsOnShow) {
+    playFrom(12);
+    HomePageLink::get().switchViewToOutSide();
+    runFor(1);
+    readTip(texts::guide::kCaptureResourcePoint);
+    follow(TGR_HOMEPAGE_SWITCH_BUTTON);
+    EXPECT_EQ(view(), HomeView::World);
+    follow(pointNode(), "the point");
+    follow(TGR_WORLD_MAP_CELL_INFO_ATTACK_BUTTON);
+}
+
 TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {
     playFrom(12);
     readTip(texts::guide::kCaptureResourcePoint);
