@@ -652,6 +652,27 @@ TEST_F(BaseStepsJourney, ALostConnectionBeforeTheLevelUpStartsTheStepAgain) {
     EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
 }
 
+// The save of the level-up lost and the connection with it: the next login starts the step again with the level
+// raised, where it pointed at the page's grey button, which takes no tap, and waited for good.
+TEST_F(BaseStepsJourney, ACommandLevelWhoseSaveWasLostIsNotAskedForAgain) {
+    startAt(5);
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    server.next<protocol::SetGuideStepIndex>({.drop = true});
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 5);
+    loseConnection();
+
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("PlayerInfoWindow"));
+    EXPECT_EQ(savedPosition(), 6);
+    EXPECT_EQ(PlayerInstance::get().getDominanceLevel(), 1);
+    EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
+}
+
 TEST_F(BaseStepsJourney, TheCommandCentreRisesFourTimesAndCountsOnlyStarts) {
     startAt(7);
     tapBeside(TGR_HOMEPAGE_COMMAND_CENTER);
