@@ -567,6 +567,24 @@ TEST_F(BaseStepsJourney, AStartedOrderIsSpedUpAfterAReloginWithoutASecondOne) {
     closeTip(texts::guide::kTipCommandIntro);
 }
 
+// An order that ends while the speed-up's tip is on show: the close is pointed at once the tip has gone, where the
+// opening over the close met the tip, whose closing veiled the whole screen with no opening.
+TEST_F(BaseStepsJourney, AnOrderThatEndsUnderTheSpeedUpTipLeadsToTheCloseAfterIt) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    runUntil("the speed-up tip", [&] { return !findAll("guideTipBox").empty(); });
+    passTime(3600);
+    EXPECT_TRUE(AircraftProduceQueueMgr::get().getQueueItems().empty());
+    EXPECT_EQ(savedPosition(), 5);
+    closeTip(texts::guide::kTipSpeedUpIntro);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("AircraftFactoryWindow"));
+    closeTip(texts::guide::kTipCommandIntro);
+}
+
 TEST_F(BaseStepsJourney, AnOrderThatEndsAfterASkipNeitherSavesNorPoints) {
     startAt(4);
     closeTip(texts::guide::kTipHangarIntro);
