@@ -799,6 +799,22 @@ TEST_F(BaseStepsJourney, APlantWhoseSaveWasLostIsNotAskedForAgain) {
     EXPECT_EQ(server.count<protocol::Construct>(), 2);
 }
 
+// The step forbids dragging the outside area while it points at a plot, but the area made anew at each visit was
+// not yet known when its entry's report came: a drag that began in the opening moved the plot under the top bar,
+// whose resources key then took every tap there and opened the warehouse, round and round.
+TEST_F(BaseStepsJourney, APlotPointedAtStaysPutUnderADragThroughItsOpening) {
+    startAt(9);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    const Handle<Node> plot = pointer(TGR_OUTSIDE_BUILD_LOC_2);
+    const Vec2 before = plot->getWorldBox().centre();
+    drag(before, {0, 300});
+    runFor(1);
+    EXPECT_EQ(plot->getWorldBox().centre(), before) << "the outside area stays where the step put it";
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    EXPECT_TRUE(isOpen("ResourceWindow"));
+}
+
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {
     startAt(9);
     closeTip(texts::guide::kTipOutsideIntro);
