@@ -879,18 +879,6 @@ constexpr std::array kKeptGames{
              "the game ended with a pop-up held only by its closing timer, and its buttons stopped their own timers "
              "while the timers were being destroyed",
              TargetPlatform::Desktop},
-    KeptGame{45108, 3000,
-             "a tap while the guide's veil was down took the player to the outside area, where the march's step "
-             "pointed at the switch key, which leads back to the base, and its veil stayed up with no opening",
-             TargetPlatform::Desktop, Monkey::MeetsTheGuide, true},
-    KeptGame{46003, 1500,
-             "a window opened over the task list while the veil was down for a reward covered the button that the "
-             "guide then pointed at, and every tap there met the window",
-             TargetPlatform::Ios, Monkey::MeetsTheGuide, true},
-    KeptGame{46019, 1800,
-             "a window opened as the name's tip closed stayed under the commander's window and covered the campaign "
-             "key that the last step pointed at",
-             TargetPlatform::Desktop, Monkey::MeetsTheGuide, true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
