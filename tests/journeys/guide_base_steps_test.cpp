@@ -564,6 +564,24 @@ TEST_F(BaseStepsJourney, AStartedOrderIsSpedUpAfterAReloginWithoutASecondOne) {
     closeTip(texts::guide::kTipCommandIntro);
 }
 
+// An order that ends while the speed-up's tip is on show: the close is pointed at once the tip has gone, where the
+// opening over the close met the tip, whose closing veiled the whole screen with no opening.
+TEST_F(BaseStepsJourney, AnOrderThatEndsUnderTheSpeedUpTipLeadsToTheCloseAfterIt) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    runUntil("the speed-up tip", [&] { return !findAll("guideTipBox").empty(); });
+    passTime(3600);
+    EXPECT_TRUE(AircraftProduceQueueMgr::get().getQueueItems().empty());
+    EXPECT_EQ(savedPosition(), 5);
+    closeTip(texts::guide::kTipSpeedUpIntro);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("AircraftFactoryWindow"));
+    closeTip(texts::guide::kTipCommandIntro);
+}
+
 TEST_F(BaseStepsJourney, AnOrderThatEndsAfterASkipNeitherSavesNorPoints) {
     startAt(4);
     closeTip(texts::guide::kTipHangarIntro);
@@ -646,6 +664,27 @@ TEST_F(BaseStepsJourney, ALostConnectionBeforeTheLevelUpStartsTheStepAgain) {
 
     EXPECT_FALSE(isOpen("PlayerInfoWindow"));
     raiseCommandOnce();
+    EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
+}
+
+// The save of the level-up lost and the connection with it: the next login starts the step again with the level
+// raised, where it pointed at the page's grey button, which takes no tap, and waited for good.
+TEST_F(BaseStepsJourney, ACommandLevelWhoseSaveWasLostIsNotAskedForAgain) {
+    startAt(5);
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON);
+    server.next<protocol::SetGuideStepIndex>({.drop = true});
+    follow(TGR_PLAYER_INFO_LV_UP_DOMINANCE_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 5);
+    loseConnection();
+
+    closeTip(texts::guide::kTipCommandIntro);
+    follow(TGR_HOMEPAGE_PLAYER_PHOTO);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("PlayerInfoWindow"));
+    EXPECT_EQ(savedPosition(), 6);
+    EXPECT_EQ(PlayerInstance::get().getDominanceLevel(), 1);
     EXPECT_EQ(server.count<protocol::DominanceLevelUp>(), 1);
 }
 
@@ -755,6 +794,22 @@ TEST_F(BaseStepsJourney, APlantWhoseSaveWasLostIsNotAskedForAgain) {
     follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
     EXPECT_EQ(savedPosition(), 10);
     EXPECT_EQ(server.count<protocol::Construct>(), 2);
+}
+
+// The step forbids dragging the outside area while it points at a plot, but the area made anew at each visit was
+// not yet known when its entry's report came: a drag that began in the opening moved the plot under the top bar,
+// whose resources key then took every tap there and opened the warehouse, round and round.
+TEST_F(BaseStepsJourney, APlotPointedAtStaysPutUnderADragThroughItsOpening) {
+    startAt(9);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    const Handle<Node> plot = pointer(TGR_OUTSIDE_BUILD_LOC_2);
+    const Vec2 before = plot->getWorldBox().centre();
+    drag(before, {0, 300});
+    runFor(1);
+    EXPECT_EQ(plot->getWorldBox().centre(), before) << "the outside area stays where the step put it";
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    EXPECT_TRUE(isOpen("ResourceWindow"));
 }
 
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {

@@ -2,6 +2,7 @@
 #include "guide_journey.h"
 #include "protocol/player/profile_messages.h"
 #include "screens/common/guide/home_guide.h"
+#include "screens/common/routes/profile_routes.h"
 #include "screens/guide/create_player_window.h"
 #include "ui/popups/mui_alter.h"
 
@@ -94,6 +95,23 @@ TEST_F(GuideClosing, TheNameStepSavesOnceTheNameIsTakenAndTheLastStepEndsAtTheCa
     runFor(1);
     EXPECT_FALSE(isRunning());
     EXPECT_EQ(savedStep(), 0);
+    EXPECT_TRUE(hasWindow("AllCampaignWindow"));
+}
+
+// A window opened while the veil was down, as while the name's tip closes, covers the campaign key: the guide leads
+// back through its close key, where it pointed at the covered key and every tap met the window.
+TEST_F(GuideClosing, AWindowOverTheCampaignKeyIsClosedThroughItsKeyAndTheGuideEnds) {
+    playFromStep(15);
+    runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    open(routes::Settings{});
+    runFor(1);
+    closeTip("ug1221");
+    tapPointed(TGR_WINDOW_CLOSE_BUTTON);
+    runFor(1);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runFor(1);
+    EXPECT_FALSE(isRunning());
     EXPECT_TRUE(hasWindow("AllCampaignWindow"));
 }
 

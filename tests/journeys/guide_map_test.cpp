@@ -19,6 +19,8 @@
 #include "screens/common/guide/world_guide.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/home_views.h"
+#include "screens/common/routes/vip_routes.h"
+#include "screens/common/tabbed_window.h"
 #include "screens/guide/guide_texts.h"
 #include "services/language.h"
 #include "support/looks.h"
@@ -287,6 +289,71 @@ TEST_F(GuideMapJourney, WhenNoMetTaskIsLeftTheClaimsEndAndTheCloseIsNext) {
     follow(TGR_WINDOW_CLOSE_BUTTON);
     EXPECT_EQ(WindowManager::getLength(), 0);
     EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
+// A window opened over the task window while the veil was down for a reward covers the finish button: the guide leads
+// back through that window's close key, where it pointed at the covered button and every tap met the window.
+TEST_F(GuideMapJourney, AWindowOpenedOverTheTaskWindowUnderARewardIsClosedBeforeTheClaimsGoOn) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    open(routes::Vip{});
+    runFor(1);
+    ASSERT_EQ(topWindow(), "VIPWindow");
+    tap(Vec2{320, 100});  // the reward's pop-up
+    runFor(1);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(topWindow(), "TaskWindow");
+    for (int claim = 2; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        EXPECT_EQ(server.count<protocol::FinishTask>(), claim);
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
+// The daily tab chosen while the veil was down for a reward hides the finish button: the guide leads back through the
+// main tab, where it pointed at the hidden button and every tap met the daily page.
+TEST_F(GuideMapJourney, TheDailyTabChosenUnderARewardLeadsBackThroughTheMainTab) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    auto* tasks = dynamic_cast<TabbedWindow*>(WindowManager::getCurrentWindow().get());
+    ASSERT_TRUE(tasks);
+    tasks->selectTab(2);
+    runFor(1);
+    tap(Vec2{320, 100});  // the reward's pop-up
+    runFor(1);
+    follow(tasks->findChild("tab1"), "the main tab");
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 2);
+}
+
+// A tap while the veil was down in the claims may lead to the outside area, whose switch key leads back to the base,
+// not to the world map: the march's step begins from the base, where its veil stood with no opening after that tap.
+TEST_F(GuideMapJourney, TheMarchBeginsFromTheBaseWhenTheOutsideAreaIsOnShow) {
+    playFrom(12);
+    HomePageLink::get().switchViewToOutSide();
+    runFor(1);
+    readTip(texts::guide::kCaptureResourcePoint);
+    follow(TGR_HOMEPAGE_SWITCH_BUTTON);
+    EXPECT_EQ(view(), HomeView::World);
+    follow(pointNode(), "the point");
+    follow(TGR_WORLD_MAP_CELL_INFO_ATTACK_BUTTON);
 }
 
 TEST_F(GuideMapJourney, TheSquadMarchesOnThePointWithoutARequestAndComesHomeAfterARelogin) {

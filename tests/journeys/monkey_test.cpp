@@ -57,6 +57,9 @@ constexpr int kStretchSteps = 250;
 constexpr int kJumpPercent = 5;
 /// How often a jump is tried again after the window could not be opened there, before the window is given up.
 constexpr int kJumpTries = 3;
+/// Taps where the guide points with nothing new from it since, not a step begun, nor a pointer come, nor a step
+/// saved, after which a player who follows it is held for good. A guide that only moves slowly comes on within a few.
+constexpr int kFollowsOfAGuideHeldStill = 12;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
 /// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
@@ -234,6 +237,12 @@ protected:
             EXPECT_FALSE(veil && veil->getParent() && veil->isVisible() && veil->getHollowAreas().empty())
                 << "the guide's veil stays up with no opening";
         }
+        // Nor a guide that its follower taps again and again where it points with nothing coming of it.
+        if (followsTheGuide_ && guide::isRunning()) {
+            EXPECT_LT(followsSinceTheGuideMoved_, kFollowsOfAGuideHeldStill)
+                << "the guide stood still at step " << (guideSteps_.empty() ? 0 : *guideSteps_.rbegin()) << " under "
+                << followsSinceTheGuideMoved_ << " taps where it pointed, last at " << lastPointer_;
+        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
@@ -303,8 +312,14 @@ private:
         return {.cut = true};
     }
 
-    /// Notes each step of the guide as it starts.
+    /// Notes each step of the guide as it starts, and whatever moves the guide on: a step, a pointer or a save.
     void noteGuideStep(const LogLine& line) {
+        for (const std::string_view moves : {"<Guide>: step ", "<Guide>: points at ", "<Guide>: 保存引导索引"}) {
+            if (line.message.find(moves) == std::string_view::npos) continue;
+            followsSinceTheGuideMoved_ = 0;
+            if (const std::size_t at = line.message.find("points at "); at != std::string_view::npos)
+                lastPointer_ = line.message.substr(at + 10);
+        }
         constexpr std::string_view kStep = "<Guide>: step ";
         const std::size_t at = line.message.find(kStep);
         if (at == std::string_view::npos || !line.message.ends_with(" starts")) return;
@@ -434,6 +449,7 @@ private:
         if (!mask->followed()->getWorldBox().contains(middle)) return act();
         logInfo("<Monkey>: taps where the guide points, {}", nameOf(*mask->followed()));
         ++guideFollows_;
+        ++followsSinceTheGuideMoved_;
         tap(middle);
     }
 
@@ -675,6 +691,9 @@ private:
     int allianceChecks_ = 0;
     int arenaChecks_ = 0;
     int guideFollows_ = 0;
+    /// Taps where the guide points since it last moved on, and where it last pointed.
+    int followsSinceTheGuideMoved_ = 0;
+    std::string lastPointer_;
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
     int comparisonsBarred_ = 0;
@@ -810,6 +829,9 @@ struct KeptGame {
     const char* found;
     /// For a game that today's monkey found, the build it played.
     std::optional<TargetPlatform> foundToday = {};
+    /// Who played it, where that was not the seed's choice, and whether a player whom the guide met followed it.
+    std::optional<Monkey> player = {};
+    bool followedTheGuide = false;
 };
 
 constexpr std::array kKeptGames{
@@ -870,9 +892,10 @@ TEST_P(MonkeyKeptGames, PlaysAsBefore) {
     const KeptGame& kept = GetParam();
     playAtRandom({.seed = kept.seed,
                   .steps = kept.steps,
+                  .player = kept.player,
                   .platform = kept.foundToday.value_or(TargetPlatform::Desktop),
                   .isKept = !kept.foundToday,
-                  .followsTheGuide = false});
+                  .followsTheGuide = kept.followedTheGuide});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),

@@ -51,4 +51,11 @@ void AbstractWindow::fightRefresh() {
     CommonMethod::fightRefresh();
 }
 
+Handle<Node> topWindowCloseKey() {
+    const auto* window = dynamic_cast<const AbstractWindow*>(WindowManager::getCurrentWindow().get());
+    if (!window || !window->uiTopBorder()) return nullptr;
+    Handle<Node> close = window->uiTopBorder()->getCloseButton();
+    return close && close->isVisible() ? close : nullptr;
+}
+
 }  // namespace morvask

@@ -49,4 +49,7 @@ private:
     Handle<Layout> uiBottomBorder_;
 };
 
+/// The close key of the window on top, when that is a standard window.
+Handle<Node> topWindowCloseKey();
+
 }  // namespace morvask

@@ -25,6 +25,17 @@ void TabbedWindow::initTabs(std::vector<Tab> tabs, int startTab, int pageOutside
     showPage(shownPage);
 }
 
+std::optional<int> TabbedWindow::awayTabOf(const Node& node) const {
+    for (const Node* above = &node; above; above = above->getParent()) {
+        for (std::size_t index = 0; index < pages_.size(); ++index) {
+            if (pages_[index].get() != above) continue;
+            const int tab = static_cast<int>(index) + 1;
+            return tab == shownTab_ ? std::nullopt : std::optional{tab};
+        }
+    }
+    return std::nullopt;
+}
+
 void TabbedWindow::showPage(int tab) {
     const std::size_t selected = tab - 1;
     if (tabs_[selected].admits && !tabs_[selected].admits()) {

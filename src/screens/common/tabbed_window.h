@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "screens/common/abstract_window.h"
@@ -20,6 +21,10 @@ public:
 
     /// As a tap on the tab does.
     void selectTab(int tab) { switchButtonContainer_->switchButtonByIndex(tab); }
+    /// The tab whose page holds the node while another tab is on show; none for a node on the page on show or on no
+    /// page.
+    std::optional<int> awayTabOf(const Node& node) const;
+    Handle<AbstractSwitchButton> tabButton(int tab) const { return switchButtonContainer_->getButton(tab); }
 
 protected:
     /// Gets the size of the area under the tabs.

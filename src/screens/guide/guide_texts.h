@@ -1,9 +1,10 @@
 #pragma once
 
+#include "screens/common/texts/guide_texts.h"
+
 /// The keys of the texts that the guide's steps and the commander's window show.
 namespace morvask::texts::guide {
 
-inline constexpr char kCloseTheWindow[] = "ugG_tip_10";
 inline constexpr char kPickStrongestSquad[] = "ugG_tip_3";
 
 inline constexpr char kTasksPayWell[] = "ug1216";

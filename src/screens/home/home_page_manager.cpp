@@ -108,7 +108,12 @@ void HomePageManager::leaveView() {
 }
 
 void HomePageManager::showOutSide() {
-    guarded("InitOutSideErr", [this] { outSide_ = container_->addChild(factories_.outSide(), kViewOrder); });
+    guarded("InitOutSideErr", [this] {
+        // Known before it enters, so that what its entry's report sets (the guide forbids dragging it) reaches it.
+        const std::shared_ptr<HomeAreaView> view = factories_.outSide();
+        outSide_ = view;
+        container_->addChild(view, kViewOrder);
+    });
 }
 
 void HomePageManager::showWorld() {

@@ -62,6 +62,8 @@ protected:
     /// `veilsAsItCloses` the screen stays open. A skip, from the tip or from anywhere else while it is on show or
     /// closing, never runs `next`.
     Handle<GuideTipBox> showTip(const char* textKey, Callback<> next, bool veilsAsItCloses = true);
+    /// Whether the last tip is on show or closing, its `next` still to come.
+    bool isTipUp() const { return static_cast<bool>(tip_); }
     /// Closes every open window.
     static void closeAllWindows();
     /// Whether the player can scroll the home page's bottom bar, which holds the campaign button.

@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "game/guide/guide_requests.h"
+#include "screens/common/abstract_window.h"
 #include "screens/common/guide/guide_scenery.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
@@ -109,7 +110,11 @@ std::shared_ptr<AbstractGuideStep> BeginnersGuideMgr::runningStep() const {
 
 Handle<Node> BeginnersGuideMgr::getRegedObj(guide::Trigger trigger) const {
     const auto found = guideTriggers_.find(trigger);
-    return found == guideTriggers_.end() ? nullptr : found->second;
+    Handle<Node> control = found == guideTriggers_.end() ? nullptr : found->second;
+    // Each window offers its close key as it is made: once one made later has closed, the key is that of the window
+    // on top, where a step that points at the close meant it.
+    if (!control && trigger == guide::TGR_WINDOW_CLOSE_BUTTON) return topWindowCloseKey();
+    return control;
 }
 
 GuideHollowMask& BeginnersGuideMgr::attachedMask() {

@@ -16,8 +16,12 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/request_layer.h"
+#include "screens/common/abstract_window.h"
 #include "screens/common/guide/guide_hooks.h"
 #include "screens/common/staggered_fill.h"
+#include "screens/common/tabbed_window.h"
+#include "screens/common/texts/guide_texts.h"
+#include "services/language.h"
 #include "ui/buttons/button.h"
 #include "ui/lists/mui_list_tree.h"
 #include "ui/popups/abstract_alter.h"
@@ -280,6 +284,35 @@ std::optional<Rect> boxOf(const Handle<Node>& control) {
     return Rect{onScreen.x, onScreen.y, size.width, size.height};
 }
 
+/// Where a finger must go before it can reach the control: the tab that shows the control's page, or the close key
+/// of a window that has come over it. A control on a pop-up of the scene stands above every window. None while the
+/// control can be reached, or where nothing leads to it; nothing is known while a window is on its way in or out.
+std::optional<Handle<Node>> wayBackTo(const Node& control) {
+    if (WindowManager::isInMotion()) return std::nullopt;
+    const Handle<AbstractFullScreenWindow> top = WindowManager::getCurrentWindow();
+    if (!top || !top->getIsOpenComplete() || !top->isRunning()) return nullptr;
+    if (const auto* tabbed = dynamic_cast<const TabbedWindow*>(top.get())) {
+        if (const std::optional<int> tab = tabbed->awayTabOf(control)) return tabbed->tabButton(*tab);
+    }
+    const Node* root = &control;
+    for (const Node* node = &control; node; node = node->getParent()) {
+        if (node == top.get()) return nullptr;
+        root = node;
+        // A window under the top one.
+        if (dynamic_cast<const AbstractFullScreenWindow*>(node)) break;
+    }
+    // The home page leaves the scene under a window.
+    const bool isCovered =
+        dynamic_cast<const AbstractFullScreenWindow*>(root) || root != Director::get().getRunningScene();
+    return isCovered ? topWindowCloseKey() : nullptr;
+}
+
+/// How the way back is pointed out: a window's close key as the steps point at one, a tab without a word.
+GuidePointer wayBackPointer(const Node& key) {
+    if (dynamic_cast<const AbstractSwitchButton*>(&key)) return {};
+    return {.floatTipText = Language::get(texts::guide::kCloseTheWindow), .circleInfo = {{{0, 0}, 0.8}}};
+}
+
 }  // namespace
 
 void GuideHollowMask::showAreas(std::vector<Polygon> areas) {
@@ -294,8 +327,10 @@ void GuideHollowMask::showAreas(std::vector<Polygon> areas) {
 }
 
 void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointer, Finder findAgain) {
-    control_ = std::move(control);
-    pointer_ = std::move(pointer);
+    wanted_ = std::move(control);
+    wantedPointer_ = std::move(pointer);
+    control_ = wanted_;
+    pointer_ = wantedPointer_;
     findAgain_ = std::move(findAgain);
     forgetDrawn();
     openedBox_.reset();
@@ -324,12 +359,12 @@ void GuideHollowMask::onTouchEnded(Vec2 screenPoint) {
 }
 
 void GuideHollowMask::follow() {
-    std::optional<Rect> box = boxOf(control_);
+    std::optional<Rect> box = boxOf(wanted_);
     if (!box && findAgain_) {
-        if (Handle<Node> found = findAgain_(); found && found.get() != control_.get()) {
+        if (Handle<Node> found = findAgain_(); found && found.get() != wanted_.get()) {
             guide::log(fmt::format("follows the new {}", found->getName()));
-            control_ = std::move(found);
-            box = boxOf(control_);
+            wanted_ = std::move(found);
+            box = boxOf(wanted_);
         }
     }
     if (!box) {
@@ -337,6 +372,19 @@ void GuideHollowMask::follow() {
         logError("callNativeErr", "GuideHollowMask call native errorhollow trigger error! may be trigger is released");
         return;
     }
+    // A window opened, or a tab chosen, while the veil was down leaves the control out of reach: the opening leads
+    // back to it through that window's close key or that tab, and returns to it once it can be reached.
+    const Handle<Node> wayBack =
+        wayBackTo(*wanted_).value_or(control_.get() == wanted_.get() ? Handle<Node>{} : control_);
+    if (const Handle<Node>& target = wayBack ? wayBack : wanted_; target.get() != control_.get()) {
+        if (wayBack) guide::log(fmt::format("leads back to {} through {}", wanted_->getName(), wayBack->getName()));
+        control_ = target;
+        pointer_ = wayBack ? wayBackPointer(*wayBack) : wantedPointer_;
+        openedBox_.reset();
+        unsettledFrames_ = 0;
+    }
+    if (control_.get() != wanted_.get()) box = boxOf(control_);
+    if (!box) return;
     if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;

@@ -59,7 +59,7 @@ public:
     /// Lets go of the arrow, the tip and the circle, when the guide ends.
     void releaseAll();
 
-    /// The control whose opening it keeps, while it keeps one.
+    /// The control whose opening it keeps, while it keeps one: the one asked for, or the key that leads back to it.
     Handle<Node> followed() const { return hollowAct_ ? control_ : nullptr; }
     Handle<Sprite> arrow() const { return uiGuideArrow_; }
     /// Where the arrow is drawn now, without the blank beside its outline; none while it is not shown.
@@ -172,6 +172,9 @@ private:
     /// As drawn, scale and all.
     double arrowHeight();
 
+    /// The control asked for and how, and the one that the opening lies on now, with how it is pointed out.
+    Handle<Node> wanted_;
+    GuidePointer wantedPointer_;
     Handle<Node> control_;
     GuidePointer pointer_;
     Finder findAgain_;

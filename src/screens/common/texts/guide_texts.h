@@ -4,6 +4,7 @@
 namespace morvask::texts::guide {
 
 inline constexpr char kOpenCampaign[] = "ugG_tip_1";
+inline constexpr char kCloseTheWindow[] = "ugG_tip_10";
 inline constexpr char kSkipGuide[] = "ug1222";
 
 }  // namespace morvask::texts::guide

@@ -1,5 +1,6 @@
 #include "screens/guide/steps/guide_step_dominance_level_up.h"
 
+#include "game/player/player_instance.h"
 #include "screens/common/guide/home_guide.h"
 #include "screens/common/guide/profile_guide.h"
 #include "screens/guide/steps/base_steps_texts.h"
@@ -36,6 +37,12 @@ void GuideStep_dominanceLevelUp::guide2dominance() {
 }
 
 void GuideStep_dominanceLevelUp::guideClickDominanceBtn() {
+    // The command level rises no higher than the player's: raised once already, after a login that the step's save had
+    // not reached, the page's button is grey and takes no tap, and the step goes on as its save would have.
+    if (!PlayerInstance::get().canRaiseDominance()) {
+        BGMgr::get().complete();
+        return guideColseWindow();
+    }
     on(guide::EVT_TGR_UI, [this](const guide::Tap& tap) {
         if (tap.trigger != guide::TGR_PLAYER_INFO_LV_UP_DOMINANCE_BUTTON) return;
         off(guide::EVT_TGR_UI);

@@ -117,7 +117,10 @@ void GuideStep_produceAircraft::guideProduceAircraft() {
 
 void GuideStep_produceAircraft::guideIncrProduceAircaft() {
     // Once the order is gone there is nothing left to speed up: the close button is pointed at.
-    if (!guided::stands(guide::TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON)) return;
+    if (!guided::stands(guide::TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON)) {
+        if (isOrderDone_) guideCloseWindow();
+        return;
+    }
     on(guide::EVT_TGR_UI, [this](const guide::Tap& tap) {
         if (tap.trigger != guide::TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON) return;
         off(guide::EVT_TGR_UI);
@@ -167,6 +170,10 @@ void GuideStep_produceAircraft::aircraftProduceCompleteHandler() {
     // The squad of the next chapter battle is set up from the strongest the player owns.
     BattlesInfoMgr::get().setTeam(std::nullopt);
     BGMgr::get().complete();
+    isOrderDone_ = true;
+    // An order that ends under the speed-up's tip leaves the close to the tip's end: pointed at while the tip still
+    // stood over the window, its opening met the tip, whose closing veiled the whole screen for good.
+    if (isTipUp()) return;
     guideCloseWindow();
 }
 

@@ -27,6 +27,8 @@ private:
 
     Timer nextStepDelay;
     Handle<ScrollView> aircraftProduceList;
+    /// Whether the order has left the queue.
+    bool isOrderDone_ = false;
 };
 
 }  // namespace morvask

@@ -53,6 +53,10 @@ void GuideStep_attackResLoc::start() {
 }
 
 void GuideStep_attackResLoc::guide2World() {
+    // The switch key leads from the base to the world map, but from the outside area, where a tap while the veil was
+    // down may have taken the player, back to the base: the step begins from the base.
+    if (HomePageLink* home = HomePageLink::find(); home && home->getSwitchView() != morvask::HomeView::Base)
+        home->switchViewToBase();
     on(EVT_TGR_UI, [this](const Tap& tap) {
         if (tap.trigger != TGR_HOMEPAGE_SWITCH_BUTTON) return;
         off(EVT_TGR_UI);
