@@ -114,6 +114,22 @@ bool isFirstWorstMoment(int trial) {
     return trial % 6 == 3;
 }
 
+/// Where a random moment falls against the server's handling of the request: before it has begun (the player's taps,
+/// the request on its way, or read and waiting), while its transaction is open, or once what it did is stored.
+enum class Phase { Before, During, After };
+constexpr std::array kPhaseNames{"before", "during", "after"};
+
+/// How long a random moment aimed within the handling, or after it, may fall from where that begins; the program
+/// killed as a program of its own takes as long before it handles a random trial's request, and again inside its
+/// transaction: wide enough that a random moment aimed within either falls there, even on a busy machine.
+constexpr int kSlowMillis = 40;
+
+std::chrono::microseconds randomWithin(std::mt19937& random, std::chrono::steady_clock::duration span) {
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(span).count();
+    return std::chrono::microseconds{
+        std::uniform_int_distribution<std::int64_t>{0, std::max<std::int64_t>(0, micros - 1)}(random)};
+}
+
 int trialsOfEach() {
     const char* chosen = std::getenv("MORVASK_KILL_TRIALS");
     return chosen ? std::max(1, std::atoi(chosen)) : kQuickTrials;
@@ -668,6 +684,9 @@ struct Operation {
     /// How long the uncut command of that trial takes, where the trials' commands differ; the kills fall up to a tenth
     /// beyond it. Else the first trial's, which runs whole, tells.
     std::function<std::chrono::steady_clock::duration(int trial)> wholeOf;
+    /// How long the uncut command of that trial takes until the server has its request (as `SecondClient::kill` counts
+    /// time), where the trials' commands differ. Else the last trial that saw its request tells.
+    std::function<std::chrono::steady_clock::duration(int trial)> untilRequestOf;
     /// Before each trial: what the trial starts from.
     std::function<void(int trial)> before = [](int) {};
     /// The client starts again after `before`, and so logs in to what it set.
@@ -677,9 +696,12 @@ struct Operation {
     std::function<std::string(int trial)> command;
     /// The requests of its kind that the server has handled. A third of the trials end the moment the server has
     /// handled one more: it has done what it was asked, and the client has not heard, as its reply is held back.
+    /// The random trials of an operation with a request fall in turn before the server handles it (within the time
+    /// that the request takes to come), while its transaction is open, and after it is stored.
     struct Requests {
         std::function<int()> handled;
         std::function<void()> holdNextReply;
+        std::function<void(devserver::Fault)> meetNext;
     } requests;
     /// The moment at which it hurts most to be killed, for an operation that sends no request. With both, the two
     /// take turns, this one first (`isFirstWorstMoment`).
@@ -724,24 +746,33 @@ protected:
             if (!operation.ready.empty()) victim->ask(operation.ready);
         };
 
-        // The whole operation, to learn how long it takes.
+        // The whole operation, to learn how long it takes, and how long until the server has its request.
         begin(0);
         const auto start = std::chrono::steady_clock::now();
+        auto untilRequest = std::make_shared<std::chrono::steady_clock::duration>();
+        if (operation.requests.meetNext) {
+            operation.requests.meetNext(
+                {.beforeStoring = [untilRequest, &victim] { *untilRequest = victim->sinceSent(); }});
+        }
         victim->ask(operation.command(0));
         const auto whole = std::chrono::steady_clock::now() - start;
+        server.forgetFaults();
         victim->kill(std::chrono::steady_clock::now());
         operation.afterKill(0);
         checkAfterRestart(0, true);
 
         std::mt19937 random{static_cast<std::uint32_t>(std::hash<std::string>{}(operation.name))};
         const auto uncutOf = [&](int trial) { return operation.wholeOf ? operation.wholeOf(trial) : whole; };
-        const auto delay = [&](int trial) {
-            return std::chrono::microseconds{std::uniform_int_distribution<std::int64_t>{
-                0, std::chrono::duration_cast<std::chrono::microseconds>(uncutOf(trial)).count() * 11 / 10}(random)};
+        const auto untilRequestIn = [&](int trial) {
+            return operation.untilRequestOf ? operation.untilRequestOf(trial) : *untilRequest;
         };
+        const bool hasRequest = static_cast<bool>(operation.requests.meetNext);
         int answers = 0;
         int worstTrials = 0;
         int worstMoments = 0;
+        /// The random trials by where they fell against the server's handling of the request.
+        std::array<int, kPhaseNames.size()> landed{};
+        int randomTrials = 0;
         for (int trial = 1; trial <= trials; ++trial) {
             begin(trial);
             const bool atWorst = trial % 3 == 0;
@@ -756,11 +787,41 @@ protected:
             }
             bool hasCome = false;
             if (isTime) isTime = [isAt = std::move(isTime), &hasCome] { return hasCome = isAt(); };
+            // A random trial of an operation with a request aims in turn within the handling, after it, and before it:
+            // the player's taps would else take nearly all of them. The server is polled on this thread, so a kill
+            // within the handling comes from inside it.
+            const Phase aim = static_cast<Phase>((randomTrials + 1) % 3);
+            auto isHandling = std::make_shared<bool>(false);
+            auto isKilledInside = std::make_shared<bool>(false);
+            if (!atWorst && hasRequest) {
+                const auto within = randomWithin(random, std::chrono::milliseconds{kSlowMillis});
+                // The time until the request comes, as the last trial that saw it took it: the whole run, the first,
+                // may take longer on the way, to load what the later ones find loaded.
+                operation.requests.meetNext(
+                    {.beforeStoring = [&victim, aim, within, isHandling, isKilledInside, untilRequest] {
+                        *isHandling = true;
+                        *untilRequest = victim->sinceSent();
+                        if (aim != Phase::During) return;
+                        std::this_thread::sleep_for(within);
+                        victim->killAtOnce();
+                        *isKilledInside = true;
+                    }});
+                if (aim == Phase::After) {
+                    isTime = [&operation, within, handled = operation.requests.handled(),
+                              since = std::optional<std::chrono::steady_clock::time_point>{}]() mutable {
+                        if (!since && operation.requests.handled() > handled) since = std::chrono::steady_clock::now();
+                        return since && std::chrono::steady_clock::now() - *since >= within;
+                    };
+                }
+            }
             victim->send(operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
-            const auto deadline = atWorst ? now + std::max<std::chrono::steady_clock::duration>(
-                                                      std::chrono::seconds{30}, 2 * uncutOf(trial))
-                                          : now + delay(trial);
+            const auto longest =
+                now + std::max<std::chrono::steady_clock::duration>(std::chrono::seconds{30}, 2 * uncutOf(trial));
+            const auto deadline = atWorst                ? longest
+                                  : !hasRequest          ? now + randomWithin(random, uncutOf(trial) * 11 / 10)
+                                  : aim == Phase::Before ? now + randomWithin(random, untilRequestIn(trial))
+                                                         : longest;
             const bool answered = victim->kill(deadline, isTime).has_value();
             // A reply held for a request that never left would else meet the next trial's.
             server.forgetFaults();
@@ -773,13 +834,27 @@ protected:
                 failures.push_back(fmt::format("{} trial {}: its worst moment did not come{}", operation.name, trial,
                                                answered ? " before its end" : ", nor its end"));
             }
+            if (!atWorst && hasRequest) {
+                ++randomTrials;
+                const Phase fell = *isKilledInside ? Phase::During : *isHandling ? Phase::After : Phase::Before;
+                ++landed[static_cast<std::size_t>(fell)];
+                if (aim != Phase::Before && !*isHandling) {
+                    failures.push_back(fmt::format("{} trial {}: aimed {} the handling, its request did not come",
+                                                   operation.name, trial, kPhaseNames[static_cast<std::size_t>(aim)]));
+                }
+            }
             operation.afterKill(trial);
             checkAfterRestart(trial, answered);
         }
         fmt::print(
             "{}: {} trials, {} of them killed after the answer, {} at their worst moment of {} that waited for "
-            "it; {:.1f} s the whole; {} went wrong\n",
+            "it; {:.1f} s the whole{}; {} went wrong\n",
             operation.name, trials, answers, worstMoments, worstTrials, std::chrono::duration<double>(whole).count(),
+            hasRequest ? fmt::format(", {:.1f} s until the server had its request; of those at a random moment, {} {} "
+                                     "the handling, {} {} it, {} {} it",
+                                     std::chrono::duration<double>(*untilRequest).count(), landed[0], kPhaseNames[0],
+                                     landed[1], kPhaseNames[1], landed[2], kPhaseNames[2])
+                       : std::string{},
             failures.size());
         return failures;
     }
@@ -796,7 +871,8 @@ protected:
     template <class Request>
     Operation::Requests handled() {
         return {.handled = [this] { return server.count<Request>(); },
-                .holdNextReply = [this] { server.next<Request>({.delaySeconds = kHeldReplySeconds}); }};
+                .holdNextReply = [this] { server.next<Request>({.delaySeconds = kHeldReplySeconds}); },
+                .meetNext = [this](devserver::Fault fault) { server.next<Request>(std::move(fault)); }};
     }
 
     /// Reads the killed client's player on the server.
@@ -861,6 +937,7 @@ Operation KilledClient::settingsOperation() {
                     fmt::format("{} {}", wanted, (wanted & SetCommonState::CLOSE_BACKGROUND_MUSIC) != 0 ? "off" : "on");
             },
         .command = [](int trial) { return fmt::format("settings\t{}", trial); },
+        .requests = handled<protocol::SetCommon>(),
         // The moment the sound's record has begun to change.
         .isWorstMoment = [startingBytes, audioRecord] { return audioRecord() != *startingBytes; },
         // The record as the kill left it: a login would put a readable one in the place of a torn one.
@@ -1170,6 +1247,8 @@ Operation KilledClient::guideOperation() {
         std::vector<devserver::PlayerState> starts;
         std::vector<devserver::Missions> marches;
         std::vector<std::chrono::steady_clock::duration> wholes;
+        /// How long each step took until the server had its first save.
+        std::vector<std::chrono::steady_clock::duration> untilSaves;
         GuideSaves saves;  ///< Of the trial's step.
     };
     auto state = std::make_shared<State>();
@@ -1189,12 +1268,17 @@ Operation KilledClient::guideOperation() {
                         state->marches.push_back(context.as(0).state<devserver::Missions>());
                     });
                     const auto start = std::chrono::steady_clock::now();
+                    auto untilSave = std::make_shared<std::chrono::steady_clock::duration>();
+                    server.next<protocol::SetGuideStepIndex>(
+                        {.beforeStoring = [untilSave, &victim] { *untilSave = victim.sinceSent(); }});
                     std::string followed;
                     try {
                         followed = victim.ask("guide\tRehearsal");
                     } catch (const std::runtime_error& error) {
                         throw std::runtime_error{fmt::format("{}; it said:\n{}", error.what(), victim.lastWords())};
                     }
+                    server.forgetFaults();
+                    state->untilSaves.push_back(*untilSave);
                     const int saved = onVictim([](Player& player) { return player.profile().guideIndex; });
                     if (followed != std::to_string(position) || saved != guideSavesOf(position).after) {
                         throw std::runtime_error{fmt::format(
@@ -1206,6 +1290,8 @@ Operation KilledClient::guideOperation() {
                 }
             },
         .wholeOf = [state](int trial) { return state->wholes.at(static_cast<std::size_t>(guideStepOf(trial) - 1)); },
+        .untilRequestOf =
+            [state](int trial) { return state->untilSaves.at(static_cast<std::size_t>(guideStepOf(trial) - 1)); },
         // Each trial's commander, and the marches of the world, are as the rehearsal found them at the start of the
         // trial's step: a march that an earlier trial sent, or sped up to hold a resource point, would else still stand
         // in the world, where the restored commander does not know of it.
@@ -1607,6 +1693,7 @@ public:
         devserver::DevServer{{.dataFolder = folder_}, clock}.transact(playerId, work);
     }
 
+    const fs::path& folder() const { return folder_; }
     int gamePort() const { return ports_.first(); }
     std::string httpAddress() const { return fmt::format("http://127.0.0.1:{}", ports_.second()); }
 
@@ -1654,19 +1741,21 @@ Moment momentOf(int trial) {
     return static_cast<Moment>(trial % 3);
 }
 
-/// Where a random moment falls against the server's handling of the request: before it has begun (the request on
-/// its way, or read and waiting), while its transaction is open, or once what it did is stored.
-enum class Phase { Before, During, After };
-constexpr std::array kPhaseNames{"before", "during", "after"};
-
-/// The random trials aim at each phase in turn.
+/// The program's random trials aim at each phase in turn.
 Phase phaseOf(int trial) {
     return static_cast<Phase>(trial / 3 % 3);
 }
 
-/// How long the program takes before it handles a random trial's request, and again inside its transaction: wide
-/// enough that a random moment aimed within either falls there, even on a busy machine.
-constexpr int kSlowMillis = 40;
+/// The guest whose client the program's trials watch.
+constexpr const char* kProgramDevice = "outright";
+
+/// The positions that the program's guide trials save in turn: steps that show at once for a player who has done
+/// none of those before them, and one past the guide, where none shows.
+constexpr std::array kProgramGuidePositions{1, 2, 15, 16};
+
+int programGuidePositionOf(int trial) {
+    return kProgramGuidePositions[static_cast<std::size_t>(trial) % kProgramGuidePositions.size()];
+}
 
 /// What a refusal or a closed connection ends with never counts as an answer here.
 template <class Command>
@@ -1812,16 +1901,26 @@ protected:
         ServerListMgr::get().serverListHandler(
             {.serverList = {{.id = 1, .name = "Program", .ip = "127.0.0.1", .port = program.gamePort()}}});
         NetManager& net = NetManager::get();
-        net.init({.uid = "outright", .isTourist = true, .serverId = 1});
+        net.init({.uid = kProgramDevice, .isTourist = true, .serverId = 1});
         // Heard at every connection after this one too.
         auto isConnected = std::make_shared<bool>(false);
         net.addEventListener(NET_INIT_COMMUNICTION_COMPLETE, this, [isConnected] { *isConnected = true; });
         net.connect();
         waitForTheProgram("no connection to the program", [isConnected] { return *isConnected; });
         DataRequires::get().load();
+        const int before = logins;
         net.loginServer();
-        waitForTheProgram("no login to the program", [this] { return logins > 0; });
+        waitForTheProgram("no login to the program", [this, before] { return logins > before; });
         player_ = UserInfo::get().id.number();
+    }
+
+    /// Where a second client finds the program.
+    static SecondClientServer addressOf(const ServerProgram& program) {
+        const devserver::Identity identity = devserver::Identity::in(program.folder());
+        return {.gamePort = program.gamePort(),
+                .httpAddress = program.httpAddress(),
+                .certificatePem = identity.certificatePem,
+                .updateKeyPem = identity.updateKeys.publicPem};
     }
 
     /// Another player of the program, made by a login as the guest of that device on a connection of its own.
@@ -1845,24 +1944,54 @@ protected:
         return protocol::decode<protocol::PlayerRecord>(answer.reply.record.player);
     }
 
-    ProgramRequest guideRequest() {
-        auto previous = std::make_shared<int>(0);
+    /// The client's own guide runs nowhere here, so that the lost connection has it reconnect silently; it saves
+    /// the trial's position as a step would. What a player sees of it is asked of a client with its screens and the
+    /// game's guide, started anew on the same device once the program is back.
+    ProgramRequest guideRequest(ServerProgram& program) {
+        struct State {
+            int before = 0;
+            int position = 0;  ///< What the trial saves.
+            int kept = 0;
+        };
+        auto state = std::make_shared<State>();
         return {
             .name = "guide",
             .operation = protocol::SetGuideStepIndex::kOperation,
-            .prepare = [previous](Context context) { *previous = Player{context}.profile().guideIndex; },
-            .send = [](int trial) { return sendAndHear(SetGuideStepIndexCommand{100 + trial}); },
-            .kept = [previous](int trial, bool answered, Context context) -> std::string {
-                const int position = 100 + trial;
-                const int saved = Player{context}.profile().guideIndex;
-                const int before = std::exchange(*previous, saved);
+            // Read anew each time, as the client that looks at the guide may have saved a position of its own; the
+            // trial saves another, so that a save lost shows.
+            .before =
+                [state](int trial, Context context) {
+                    state->before = Player{context}.profile().guideIndex;
+                    for (int next = trial; state->position == 0 || state->position == state->before; ++next)
+                        state->position = programGuidePositionOf(next);
+                },
+            .send = [state](int) { return sendAndHear(SetGuideStepIndexCommand{state->position}); },
+            .kept = [state](int, bool answered, Context context) -> std::string {
+                const int position = std::exchange(state->position, 0);
+                const int saved = state->kept = Player{context}.profile().guideIndex;
                 if (answered && saved != position)
                     return fmt::format("the server answered step {}, but kept {}", position, saved);
-                if (saved != position && saved != before) {
+                if (saved != position && saved != state->before) {
                     return fmt::format("the server kept step {}, neither {} nor the step before, {}", saved, position,
-                                       before);
+                                       state->before);
                 }
                 return {};
+            },
+            .shown = [this, &program, state](int) -> std::string {
+                std::string shown;
+                {
+                    SecondClient looking{
+                        *this, addressOf(program), kProgramDevice, {.followsTheGuide = resumesTheGuide}};
+                    if (looking.playerId() != player_)
+                        return fmt::format("the client started anew logged in as {}, not {}", looking.playerId(),
+                                           player_);
+                    shown = looking.ask("guide?");
+                }
+                // That login took the player's connection from this client, which the server then told of it.
+                logInTo(program);
+                if (shown.substr(0, shown.find(' ')) == guideShownAt(state->kept)) return {};
+                return fmt::format("the server holds the guide at {}, a client started anew shows \"{}\"", state->kept,
+                                   shown);
             },
         };
     }
@@ -2185,7 +2314,7 @@ protected:
                                         const std::vector<std::string>& faults = {}) {
         ServerProgram program{programFolder.path()};
         const std::map<std::string, std::function<ProgramRequest()>> requests{
-            {"guide", [this] { return guideRequest(); }},
+            {"guide", [&] { return guideRequest(program); }},
             {"mail", [&] { return mailRequest(anotherPlayer(program, "pal")); }},
             {"draw", [this] { return drawRequest(); }},
             {"settings", [this] { return settingsRequest(); }},
@@ -2199,6 +2328,8 @@ protected:
     }
 
     TempFolder programFolder;
+    /// The client started anew to look at the guide runs it as the game does; a test of the check turns it off.
+    bool resumesTheGuide = true;
 
 private:
     /// The program answers in real time, so the frames wait for it as they would on a device. False when it does
@@ -2235,6 +2366,11 @@ TEST_P(KilledProgramDuring, ARequestFailsWhenTheServerAnswersBeforeItHasStored) 
     // The first trial is killed the moment its answer has come, which is not on the disk.
     EXPECT_THAT(tryKilling(GetParam(), 1, {"--deliberate-fault", "stores-late"}),
                 testing::Contains(testing::StartsWith(fmt::format("{} trial 0: the server answered", GetParam()))));
+}
+
+TEST_F(KilledProgram, AClientThatDoesNotResumeTheGuideFailsTheGuidesTrial) {
+    resumesTheGuide = false;
+    EXPECT_THAT(tryKilling("guide", 1), testing::Contains(testing::HasSubstr("a client started anew shows \"none\"")));
 }
 
 TEST_F(KilledProgram, AProgramThatCreditsAReceiptAgainFailsThePurchase) {

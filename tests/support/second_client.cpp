@@ -126,10 +126,25 @@ constexpr std::string_view kFailed = "failed";
 }  // namespace
 
 SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::string& device, Options options)
-    : rig_{rig}, server_{server} {
+    : SecondClient{rig,
+                   &server,
+                   {.gamePort = server->gamePort(),
+                    .httpAddress = server->httpAddress(),
+                    .certificatePem = server->identity().certificatePem,
+                    .updateKeyPem = server->identity().updateKeys.publicPem},
+                   device,
+                   std::move(options)} {}
+
+SecondClient::SecondClient(ServicesRig& rig, const SecondClientServer& server, const std::string& device,
+                           Options options)
+    : SecondClient{rig, nullptr, server, device, std::move(options)} {}
+
+SecondClient::SecondClient(ServicesRig& rig, TestServer* testServer, const SecondClientServer& server,
+                           const std::string& device, Options options)
+    : rig_{rig}, server_{testServer} {
     const auto certificate = folder_.path() / "trust.pem";
-    std::ofstream{certificate} << server->identity().certificatePem;
-    std::ofstream{folder_.path() / "update.pem"} << server->identity().updateKeys.publicPem;
+    std::ofstream{certificate} << server.certificatePem;
+    std::ofstream{folder_.path() / "update.pem"} << server.updateKeyPem;
     if (options.keepsTheServersTime) {
         theirClock_ = mapClock(folder_.path() / kClockFile, true);
         if (!theirClock_) throw std::runtime_error{"no clock shared with the second client"};
@@ -146,10 +161,10 @@ SecondClient::SecondClient(ServicesRig& rig, TestServer& server, const std::stri
     const std::string log = (folder_.path() / "second_client.log").string();
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::string role =
-        fmt::format("{}={}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", kRoleVariable, server->gamePort(),
-                    server->httpAddress(), certificate.string(), device, options.dataFolder.string(),
-                    static_cast<int>(options.platform), options.store ? static_cast<int>(*options.store) : 0,
-                    options.tearsRecords ? 1 : 0, options.followsTheGuide ? 1 : 0, options.atStart);
+        fmt::format("{}={}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", kRoleVariable, server.gamePort, server.httpAddress,
+                    certificate.string(), device, options.dataFolder.string(), static_cast<int>(options.platform),
+                    options.store ? static_cast<int>(*options.store) : 0, options.tearsRecords ? 1 : 0,
+                    options.followsTheGuide ? 1 : 0, options.atStart);
     // What it makes in the temporary folder goes with this one, even when it is killed.
     std::vector<std::string> environment{role, "TMPDIR=" + folder_.path().string()};
     // Under the address sanitizer, leaks are the test's own process to find: it runs the same client. The check at
@@ -206,7 +221,7 @@ SecondClient::~SecondClient() {
                 waitpid(pid_, &status, 0);
                 break;
             }
-            server_.poll();
+            poll();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
         if (!hung.empty() && !hasGivenUp) {
@@ -226,6 +241,10 @@ SecondClient::~SecondClient() {
     if (theirClock_) munmap(theirClock_, sizeof(std::int64_t));
 }
 
+void SecondClient::poll() {
+    if (server_) server_->poll();
+}
+
 void SecondClient::keepTime() {
     if (!theirClock_) return;
     const Millis theirs = std::atomic_ref{*theirClock_}.load();
@@ -240,9 +259,14 @@ std::string SecondClient::lastWords() const {
 }
 
 void SecondClient::send(const std::string& command) {
+    sent_.emplace(std::chrono::hours{1}, pid_);
     const std::string line = command + "\n";
     if (write(toChild_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
         throw std::runtime_error{"the second client has gone"};
+}
+
+std::chrono::steady_clock::duration SecondClient::sinceSent() const {
+    return sent_ ? sent_->counted() : std::chrono::steady_clock::duration{};
 }
 
 std::optional<std::string> SecondClient::takeAnswer(const std::string& command) {
@@ -290,7 +314,7 @@ std::string SecondClient::answerTo(const std::string& command) {
         }
         // The other client's requests reach this server, which only works while it is polled.
         keepTime();
-        server_.poll();
+        poll();
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
 }
@@ -303,9 +327,9 @@ std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_po
     for (;;) {
         if (!answer) answer = takeAnswer("the command sent before the kill");
         keepTime();
-        server_.poll();
+        poll();
         // Once the command has ended, the moment awaited can no longer come.
-        if (patience.isOver() || (isTime && (isTime() || answer))) break;
+        if (isKilled_ || patience.isOver() || (isTime && (isTime() || answer))) break;
         std::this_thread::sleep_for(std::chrono::microseconds{200});
     }
     if (pid_ > 0) {
@@ -319,6 +343,11 @@ std::optional<std::string> SecondClient::kill(std::chrono::steady_clock::time_po
     return answer;
 }
 
+void SecondClient::killAtOnce() {
+    if (pid_ > 0 && !isKilled_) ::kill(pid_, SIGKILL);
+    isKilled_ = true;
+}
+
 void SecondClient::open(const std::string& route) {
     ask("open\t" + route);
 }
@@ -329,7 +358,8 @@ void SecondClient::login() {
 }
 
 void SecondClient::renameTo(const std::string& name) {
-    server_.as(playerId_, [&name](devserver::Context player) { renameCommander(devserver::Player{player}, name); });
+    if (!server_) throw std::logic_error{"a second client renames its player only on the test's server"};
+    server_->as(playerId_, [&name](devserver::Context player) { renameCommander(devserver::Player{player}, name); });
     login();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/folders.h"
+#include "support/patience.h"
 #include "support/test_server.h"
 
 namespace morvask::test {
@@ -35,6 +36,15 @@ struct SecondClientOptions {
     std::string atStart;
 };
 
+/// A server that runs by itself, such as the development server as a program of its own: nothing here polls it.
+struct SecondClientServer {
+    int gamePort = 0;
+    /// "http://127.0.0.1:port"
+    std::string httpAddress;
+    std::string certificatePem;
+    std::string updateKeyPem;
+};
+
 /// Another player's whole client, in a process of its own with its own windows, logged in to this test's server as
 /// the guest of `device`. The test drives it a line at a time; while it waits for an answer it keeps the server going,
 /// so the other client's requests are answered and its pushes sent. Nothing here waits on the wall clock but the
@@ -51,6 +61,8 @@ public:
     using Options = SecondClientOptions;
 
     SecondClient(ServicesRig& rig, TestServer& server, const std::string& device, Options options = {});
+    /// The same, logged in to a server of its own; it cannot rename its player.
+    SecondClient(ServicesRig& rig, const SecondClientServer& server, const std::string& device, Options options = {});
     SecondClient(const SecondClient&) = delete;
     SecondClient& operator=(const SecondClient&) = delete;
     ~SecondClient();
@@ -92,6 +104,9 @@ public:
 
     /// Starts a command without waiting for its answer.
     void send(const std::string& command);
+    /// How long since the last command was sent, counted as `kill` counts its deadline: the clock less what either
+    /// side waited for a processor.
+    std::chrono::steady_clock::duration sinceSent() const;
     /// Keeps the server going until the answer to the command sent comes; throws what the other side reports.
     std::string answerTo(const std::string& command);
     /// Keeps the server going until `deadline`, or until `isTime` holds after a poll (or the answer has come, while
@@ -99,18 +114,28 @@ public:
     /// command sent, if it came first. Afterwards only the destructor may be called.
     std::optional<std::string> kill(std::chrono::steady_clock::time_point deadline,
                                     const std::function<bool()>& isTime = {});
+    /// Kills the other side outright at once, from inside what `kill` waits on (the server's handling of a request
+    /// that the other side sent, say); `kill` then ends without waiting for more.
+    void killAtOnce();
     /// The end of what it has written to its log.
     std::string lastWords() const;
 
 private:
+    SecondClient(ServicesRig& rig, TestServer* testServer, const SecondClientServer& server, const std::string& device,
+                 Options options);
+    /// Keeps the test's server going, when it is the test's.
+    void poll();
     std::optional<std::string> takeAnswer(const std::string& command);
     /// Moves the rig's clock, and with it the server's, up to the other client's, when that is ahead.
     void keepTime();
 
     ServicesRig& rig_;
-    TestServer& server_;
+    /// Null for a server of its own.
+    TestServer* server_;
     TempFolder folder_;
     int pid_ = -1;
+    bool isKilled_ = false;
+    std::optional<Patience> sent_;
     int toChild_ = -1;
     int fromChild_ = -1;
     std::string pending_;
