@@ -78,6 +78,68 @@ concept MadeFromTier = requires(const typename Command::Request& request) {
     Command{request.tier};
 };
 
+/// Commands that their screens make from other arguments than the request: made from placeholders for these, then
+/// given the request, their other members left as the placeholders made them.
+DeleteMailCommand blank(std::type_identity<DeleteMailCommand>) {
+    return {MailBoxIndex::Common, 0};
+}
+BatchDeleteMailCommand blank(std::type_identity<BatchDeleteMailCommand>) {
+    return {MailBoxIndex::Common, {}};
+}
+DeleteAllMailCommand blank(std::type_identity<DeleteAllMailCommand>) {
+    return DeleteAllMailCommand{MailBoxIndex::Common};
+}
+GetTenMailCommand blank(std::type_identity<GetTenMailCommand>) {
+    return {MailBoxIndex::Common, 0};
+}
+GetSysAwardCommand blank(std::type_identity<GetSysAwardCommand>) {
+    return GetSysAwardCommand{0};
+}
+ReadAnnounceInfoCommand blank(std::type_identity<ReadAnnounceInfoCommand>) {
+    return ReadAnnounceInfoCommand{0};
+}
+UsePropCommand blank(std::type_identity<UsePropCommand>) {
+    return UsePropCommand{0};
+}
+BuyPropCommand blank(std::type_identity<BuyPropCommand>) {
+    return BuyPropCommand{0};
+}
+UseAndBuyPropCommand blank(std::type_identity<UseAndBuyPropCommand>) {
+    return UseAndBuyPropCommand{0};
+}
+InstallAccessoryCommand blank(std::type_identity<InstallAccessoryCommand>) {
+    return {0, 1, 1};
+}
+MakeAndInstallAccessoryCommand blank(std::type_identity<MakeAndInstallAccessoryCommand>) {
+    return {0, 1, 1};
+}
+BatchDecomposeAccessoryCommand blank(std::type_identity<BatchDecomposeAccessoryCommand>) {
+    return BatchDecomposeAccessoryCommand{QualitySelection{}};
+}
+SetChairmanCommand blank(std::type_identity<SetChairmanCommand>) {
+    return {PlayerId{}, ""};
+}
+ChangeHeadCommand blank(std::type_identity<ChangeHeadCommand>) {
+    return ChangeHeadCommand{0};
+}
+ChangePlayerNameCommand blank(std::type_identity<ChangePlayerNameCommand>) {
+    return {"", 0};
+}
+SkillLevelUpCommand blank(std::type_identity<SkillLevelUpCommand>) {
+    return SkillLevelUpCommand{0};
+}
+SetGuideStepIndexCommand blank(std::type_identity<SetGuideStepIndexCommand>) {
+    return SetGuideStepIndexCommand{0};
+}
+ExchangeCommand blank(std::type_identity<ExchangeCommand>) {
+    return ExchangeCommand{""};
+}
+
+template <class Command>
+concept MadeBlank = requires {
+    blank(std::type_identity<Command>{});
+};
+
 template <class Command>
 auto* activityOf(const typename Command::Request& request) {
     return ActivityManager::get().getActInfoBySid<typename OfActivity<Command>::Activity>(request.sid);
@@ -89,7 +151,8 @@ auto* activityOf(const typename Command::Request& request) {
 template <class Command>
 constexpr bool kMadeFromRequest =
     OfActivity<Command>::value || std::is_constructible_v<Command, typename Command::Request> ||
-    MadeFromAwardIndex<Command> || MadeFromTier<Command> || std::is_default_constructible_v<Command>;
+    MadeFromAwardIndex<Command> || MadeFromTier<Command> || MadeBlank<Command> ||
+    std::is_same_v<Command, PayGoodsCommand> || std::is_default_constructible_v<Command>;
 
 template <class Command>
 Command commandFor(typename Command::Request request) {
@@ -101,6 +164,13 @@ Command commandFor(typename Command::Request request) {
         return Command{request.awardIndex};
     } else if constexpr (MadeFromTier<Command>) {
         return Command{request.tier};
+    } else if constexpr (MadeBlank<Command>) {
+        Command command = blank(std::type_identity<Command>{});
+        command.request = std::move(request);
+        return command;
+    } else if constexpr (std::is_same_v<Command, PayGoodsCommand>) {
+        // The receipt that the device keeps for the purchase is the one the request hands in.
+        return PayGoodsCommand{IapReceipt{.verifyInfo = request.verifyInfo}};
     } else {
         Command command;
         command.request = std::move(request);
@@ -174,6 +244,7 @@ void answersApplied(Bytes input) {
         // The accessories.
         UnloadAccessoryCommand, LevelUpAccessoryCommand, ReformAccessoryCommand, DecomposeAccessoryCommand,
         DecomposeBluePrintCommand, ExchangeBluePrintCommand, MakeAccessoryCommand, AccessoryDrawCardCommand,
+        InstallAccessoryCommand, MakeAndInstallAccessoryCommand, BatchDecomposeAccessoryCommand,
         // The activities: the events of the hub, each made from the activity that its request names, and the offers
         // that are always there.
         GetDynamicDataCommand<BigWheelInfo>, GetDynamicDataCommand<DrawDiamondInfo>,
@@ -198,6 +269,7 @@ void answersApplied(Bytes input) {
         RefuseApplyCommand, RefuseAllApplyCommand, SendAllianceInviteCommand, GetAllianceInviteListCommand,
         AcceptAllianceInviteCommand, RefuseAllianceInviteCommand, SetViceChairmanCommand, KickOutMemberCommand,
         GetAllianceScienceInfoCommand, ScienceDonateCommand, SetAllianceDonateNotiCommand, GetAllianceShopInfoCommand,
+        SetChairmanCommand,
         // The arena.
         GetArenaInfoCommand, GetArenaTeamCommand, SaveArenaTeamCommand, ChallengeCommand, GetChallengeRecordListCommand,
         GetChallengeFightReportCommand, BuyChallengePointCommand, ClearArenaFailCooldownCommand,
@@ -207,15 +279,17 @@ void answersApplied(Bytes input) {
         GetAllWorldChatCommand, WorldChatCommand, GroupChatCommand, PrivateChatCommand, ShareReportCommand,
         GetMailListCommand, SendMailCommand, PlayBackCommand, PlayBackOtherCommand, ReadOtherReportCommand,
         SendRankCommand, CheckChatInfoCommand, AddFriendCommand, DeleteFriendCommand, AddBlackListCommand,
-        DeleteBlackListCommand, FaceBookShareCommand, GetAnnounceInfoCommand,
+        DeleteBlackListCommand, FaceBookShareCommand, GetAnnounceInfoCommand, DeleteMailCommand, BatchDeleteMailCommand,
+        DeleteAllMailCommand, GetTenMailCommand, GetSysAwardCommand, ReadAnnounceInfoCommand,
         // The profile, the guide and the tasks.
         honour::ChecklGetMedalCommand, honour::GetMedalCommand, honour::UpgradeSeniorDLevelCommand,
         honour::GetGoodsInfoCommand, DominanceLevelUpCommand, SkillResetCommand, BuyEnergyCommand, ReputationAddCommand,
         BuyReputationCommand, SetPayTipCommand, SetNoticeCommand, SetCommonCommand, FinishTaskCommand, GetTaskCommand,
-        StartDailyTaskCommand, FinishDailyTaskCommand, FreshDailyTaskCommand, SpeedDailyTaskCommand,
+        StartDailyTaskCommand, FinishDailyTaskCommand, FreshDailyTaskCommand, SpeedDailyTaskCommand, ChangeHeadCommand,
+        ChangePlayerNameCommand, SkillLevelUpCommand, SetGuideStepIndexCommand, ExchangeCommand,
         // The store.
         GetGoodsListInfoCommand<ChannelIds::PAY_PORT>, GetGoodsListInfoCommand<ChannelIds::PAY_PORT_TAVRIX>,
-        GetNewRechargeCommand,
+        GetNewRechargeCommand, PayGoodsCommand, UsePropCommand, BuyPropCommand, UseAndBuyPropCommand,
         // The base.
         RepairAllArmyCommand, RepairSingleArmyCommand, SetDefenceCommand, BuyBuildingQueueCommand,
         SendBuildQueueCommand, GetChapterFightDataCommand, GetChapterAwardCommand, SetFormationCommand,
