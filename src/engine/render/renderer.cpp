@@ -28,6 +28,15 @@ void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polyg
     addShape(batcher, region, polygon, boundsOf(polygon), texture, paint);
 }
 
+const Quad& placeAndSource(const Quad& quad) {
+    return quad;
+}
+
+/// Whole numbers, which doubles hold exactly: the corners are those of the same `Quad`.
+Quad placeAndSource(const TexelQuad& quad) {
+    return {{quad.x, quad.y, quad.width, quad.height}, {quad.left, quad.top, quad.width, quad.height}};
+}
+
 }  // namespace
 
 struct Renderer::Clip {
@@ -82,13 +91,24 @@ bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
 }
 
 void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const Quad> quads, Blend blend) {
+    addQuads(state, texture, quads, blend);
+}
+
+void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const TexelQuad> quads) {
+    addQuads(state, texture, quads, Blend::Normal);
+}
+
+template <class QuadType>
+void Renderer::addQuads(const DrawState& state, const TexturePtr& texture, std::span<const QuadType> quads,
+                        Blend blend) {
     if (!texture || isUnseen(state.color.a)) return;
     const Transform transform = toPixels(state.transform);
     const Paint paint = paintOf(state, blend);
     const Vec2 texel{1.0 / texture->size().width, 1.0 / texture->size().height};
     // Unturned and unskewed, as text and most pictures are, a quad's opposite corners bound it.
     const bool isUpright = transform.b == 0 && transform.c == 0;
-    for (const auto& [place, source] : quads) {
+    for (const QuadType& quad : quads) {
+        const auto& [place, source] = placeAndSource(quad);
         const double left = source.x * texel.x;
         const double right = (source.x + source.width) * texel.x;
         const double top = source.y * texel.y;

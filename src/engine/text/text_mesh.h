@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -20,19 +19,25 @@ public:
     void draw(Renderer& renderer, const DrawState& state) const;
 
 private:
-    /// Glyphs on one page of the atlas, placed in surface pixels from the node's origin.
-    struct Run {
-        TexturePtr page;
-        std::vector<Quad> quads;
+    /// Glyphs placed in surface pixels from the node's origin, in runs that each lie on one page of the atlas. Every
+    /// frame reads them again: they are kept small and together.
+    struct Glyphs {
+        struct Run {
+            TexturePtr page;
+            /// Of the run's quads and those before it.
+            size_t end = 0;
+        };
+        std::vector<Run> runs;
+        std::vector<TexelQuad> quads;
     };
 
-    void addGlyph(std::vector<Run>& runs, char32_t character, Vec2 pen, double growth) const;
-    void drawRuns(Renderer& renderer, DrawState state, std::span<const Run> runs, Color color, Vec2 offset = {}) const;
+    void addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const;
+    void drawRuns(Renderer& renderer, DrawState state, const Glyphs& glyphs, Color color, Vec2 offset = {}) const;
 
     TextStyle style_;
     Vec2 pixelScale_;
-    std::vector<Run> faces_;
-    std::vector<Run> outlines_;
+    Glyphs faces_;
+    Glyphs outlines_;
 };
 
 }  // namespace morvask
