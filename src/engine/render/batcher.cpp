@@ -67,7 +67,9 @@ void Batcher::startBatch(StencilUse stencil) {
 
 uint8_t Batcher::unitFor(const TexturePtr& texture, double area) {
     Batch* batch = &batches_.back();
-    int unit = 0;
+    // A batch holds each texture once.
+    int unit =
+        lastUnit_ < batch->textureCount && batch->textures[static_cast<size_t>(lastUnit_)] == texture ? lastUnit_ : 0;
     while (unit < batch->textureCount && batch->textures[static_cast<size_t>(unit)] != texture) ++unit;
     const int textureCount = texture ? std::max(batch->textureCount, unit + 1) : batch->textureCount;
 
@@ -81,6 +83,7 @@ uint8_t Batcher::unitFor(const TexturePtr& texture, double area) {
 
     if (!texture) return Vertex::kNoUnit;
     if (unit == batch->textureCount) batch->textures[static_cast<size_t>(batch->textureCount++)] = texture;
+    lastUnit_ = unit;
     return static_cast<uint8_t>(unit);
 }
 

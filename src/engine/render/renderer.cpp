@@ -17,8 +17,9 @@ Paint paintOf(const DrawState& state, Blend blend) {
     return {color, state.gray};
 }
 
-void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon, const Bounds& bounds,
-              const TexturePtr& texture, Paint paint) {
+/// Inlined: a text calls it for every glyph of every frame.
+[[gnu::always_inline]] inline void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon,
+                                            const Bounds& bounds, const TexturePtr& texture, Paint paint) {
     const double area = region.visibleArea(bounds);
     if (area > 0) batcher.add(region.cut(polygon, bounds), texture, paint, area);
 }
@@ -87,7 +88,16 @@ FrameStats Renderer::stats() const {
 }
 
 bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
-    return region_->visibleArea(boundsOf(cornersOf(toPixels(transform), rect))) > 0;
+    const Transform pixels = toPixels(transform);
+    const Corners corners = cornersOf(pixels, rect);
+    // Unturned, as nearly every node is, two opposite corners bound the rectangle.
+    Bounds bounds{corners[0].position};
+    if (pixels.b == 0 && pixels.c == 0) {
+        bounds.include(corners[2].position);
+    } else {
+        bounds = boundsOf(corners);
+    }
+    return region_->visibleArea(bounds) > 0;
 }
 
 void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const Quad> quads, Blend blend) {

@@ -58,8 +58,11 @@ void TextMesh::addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double gro
                             .top = static_cast<uint16_t>(quad.source.y),
                             .width = static_cast<uint16_t>(quad.source.width),
                             .height = static_cast<uint16_t>(quad.source.height)});
-    if (glyphs.runs.empty() || glyphs.runs.back().page != page) glyphs.runs.push_back({page});
-    glyphs.runs.back().end = glyphs.quads.size();
+    if (!glyphs.page) {
+        glyphs.page = page;
+    } else if (page != (glyphs.pageChanges.empty() ? glyphs.page : glyphs.pageChanges.back().page)) {
+        glyphs.pageChanges.push_back({glyphs.quads.size() - 1, page});
+    }
 }
 
 void TextMesh::drawRuns(Renderer& renderer, DrawState state, const Glyphs& glyphs, Color color, Vec2 offset) const {
@@ -72,12 +75,16 @@ void TextMesh::drawRuns(Renderer& renderer, DrawState state, const Glyphs& glyph
                        node.d / scaleY,
                        std::round(origin.x * scaleX) / scaleX,
                        std::round(origin.y * scaleY) / scaleY};
+    state = state.tinted(color);
     const std::span<const TexelQuad> quads = glyphs.quads;
-    size_t start = 0;
-    for (const Glyphs::Run& run : glyphs.runs) {
-        renderer.drawQuads(state.tinted(color), run.page, quads.subspan(start, run.end - start));
-        start = run.end;
+    const TexturePtr* page = &glyphs.page;
+    size_t first = 0;
+    for (const Glyphs::PageChange& change : glyphs.pageChanges) {
+        renderer.drawQuads(state, *page, quads.subspan(first, change.first - first));
+        page = &change.page;
+        first = change.first;
     }
+    renderer.drawQuads(state, *page, quads.subspan(first));
 }
 
 }  // namespace morvask

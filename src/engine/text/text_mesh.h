@@ -19,16 +19,17 @@ public:
     void draw(Renderer& renderer, const DrawState& state) const;
 
 private:
-    /// Glyphs placed in surface pixels from the node's origin, in runs that each lie on one page of the atlas. Every
-    /// frame reads them again: they are kept small and together.
+    /// Glyphs placed in surface pixels from the node's origin. Every frame reads them again: they are kept small and
+    /// together, with the page of the atlas that the first lie on.
     struct Glyphs {
-        struct Run {
+        /// Where the glyphs go on from a new page, as a full one was replaced: seldom.
+        struct PageChange {
+            size_t first = 0;
             TexturePtr page;
-            /// Of the run's quads and those before it.
-            size_t end = 0;
         };
-        std::vector<Run> runs;
+        TexturePtr page;
         std::vector<TexelQuad> quads;
+        std::vector<PageChange> pageChanges;
     };
 
     void addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const;
