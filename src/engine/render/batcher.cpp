@@ -34,28 +34,26 @@ void Batcher::add(std::span<const Corner> polygon, const TexturePtr& texture, Pa
 
     if (polygon.size() < 3) return;
 
-    const auto vertexOf = [&](const Corner& corner) {
-        return Vertex{static_cast<float>(corner.position.x),
-                      static_cast<float>(corner.position.y),
-                      static_cast<float>(corner.uv.x),
-                      static_cast<float>(corner.uv.y),
-                      paint.color,
-                      unit,
-                      paint.gray};
-    };
-    // A fan from the first corner; each corner is converted once. The storage only grows, and is written in place.
+    // A fan from the first corner. The storage only grows, and is written in place, field by field: a vertex made
+    // whole first and then copied went through the stack, whose narrow writes a wide read has to wait for.
     const size_t count = 3 * (polygon.size() - 2);
     if (vertices_.size() < vertexCount_ + count) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + count));
     Vertex* out = vertices_.data() + vertexCount_;
     vertexCount_ += count;
-    const Vertex pivot = vertexOf(polygon[0]);
-    Vertex previous = vertexOf(polygon[1]);
-    for (const Corner& corner : polygon.subspan(2)) {
-        const Vertex next = vertexOf(corner);
-        *out++ = pivot;
-        *out++ = previous;
-        *out++ = next;
-        previous = next;
+    const auto put = [&](const Corner& corner) {
+        out->x = static_cast<float>(corner.position.x);
+        out->y = static_cast<float>(corner.position.y);
+        out->u = static_cast<float>(corner.uv.x);
+        out->v = static_cast<float>(corner.uv.y);
+        out->color = paint.color;
+        out->unit = unit;
+        out->gray = paint.gray;
+        ++out;
+    };
+    for (size_t next = 2; next < polygon.size(); ++next) {
+        put(polygon[0]);
+        put(polygon[next - 1]);
+        put(polygon[next]);
     }
     batches_.back().vertexCount += static_cast<int>(count);
 }
@@ -69,7 +67,9 @@ void Batcher::startBatch(StencilUse stencil) {
 
 uint8_t Batcher::unitFor(const TexturePtr& texture, double area) {
     Batch* batch = &batches_.back();
-    int unit = 0;
+    // A batch holds each texture once.
+    int unit =
+        lastUnit_ < batch->textureCount && batch->textures[static_cast<size_t>(lastUnit_)] == texture ? lastUnit_ : 0;
     while (unit < batch->textureCount && batch->textures[static_cast<size_t>(unit)] != texture) ++unit;
     const int textureCount = texture ? std::max(batch->textureCount, unit + 1) : batch->textureCount;
 
@@ -83,6 +83,7 @@ uint8_t Batcher::unitFor(const TexturePtr& texture, double area) {
 
     if (!texture) return Vertex::kNoUnit;
     if (unit == batch->textureCount) batch->textures[static_cast<size_t>(batch->textureCount++)] = texture;
+    lastUnit_ = unit;
     return static_cast<uint8_t>(unit);
 }
 

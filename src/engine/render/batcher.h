@@ -89,6 +89,8 @@ private:
     /// Pixels that the open batch covers, and how many of them show a texture.
     double area_ = 0;
     double texturedArea_ = 0;
+    /// The open batch's unit of the texture last added, which the next shape most often shares: the glyphs of a text.
+    int lastUnit_ = 0;
 };
 
 /// The number of samplers of the shader that draws a batch with that many textures.

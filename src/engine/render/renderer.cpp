@@ -17,8 +17,9 @@ Paint paintOf(const DrawState& state, Blend blend) {
     return {color, state.gray};
 }
 
-void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon, const Bounds& bounds,
-              const TexturePtr& texture, Paint paint) {
+/// Inlined: a text calls it for every glyph of every frame.
+[[gnu::always_inline]] inline void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon,
+                                            const Bounds& bounds, const TexturePtr& texture, Paint paint) {
     const double area = region.visibleArea(bounds);
     if (area > 0) batcher.add(region.cut(polygon, bounds), texture, paint, area);
 }
@@ -26,6 +27,15 @@ void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polyg
 void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polygon, const TexturePtr& texture,
               Paint paint) {
     addShape(batcher, region, polygon, boundsOf(polygon), texture, paint);
+}
+
+const Quad& placeAndSource(const Quad& quad) {
+    return quad;
+}
+
+/// Whole numbers, which doubles hold exactly: the corners are those of the same `Quad`.
+Quad placeAndSource(const TexelQuad& quad) {
+    return {{quad.x, quad.y, quad.width, quad.height}, {quad.left, quad.top, quad.width, quad.height}};
 }
 
 }  // namespace
@@ -78,17 +88,37 @@ FrameStats Renderer::stats() const {
 }
 
 bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
-    return region_->visibleArea(boundsOf(cornersOf(toPixels(transform), rect))) > 0;
+    const Transform pixels = toPixels(transform);
+    const Corners corners = cornersOf(pixels, rect);
+    // Unturned, as nearly every node is, two opposite corners bound the rectangle.
+    Bounds bounds{corners[0].position};
+    if (pixels.b == 0 && pixels.c == 0) {
+        bounds.include(corners[2].position);
+    } else {
+        bounds = boundsOf(corners);
+    }
+    return region_->visibleArea(bounds) > 0;
 }
 
 void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const Quad> quads, Blend blend) {
+    addQuads(state, texture, quads, blend);
+}
+
+void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const TexelQuad> quads) {
+    addQuads(state, texture, quads, Blend::Normal);
+}
+
+template <class QuadType>
+void Renderer::addQuads(const DrawState& state, const TexturePtr& texture, std::span<const QuadType> quads,
+                        Blend blend) {
     if (!texture || isUnseen(state.color.a)) return;
     const Transform transform = toPixels(state.transform);
     const Paint paint = paintOf(state, blend);
     const Vec2 texel{1.0 / texture->size().width, 1.0 / texture->size().height};
     // Unturned and unskewed, as text and most pictures are, a quad's opposite corners bound it.
     const bool isUpright = transform.b == 0 && transform.c == 0;
-    for (const auto& [place, source] : quads) {
+    for (const QuadType& quad : quads) {
+        const auto& [place, source] = placeAndSource(quad);
         const double left = source.x * texel.x;
         const double right = (source.x + source.width) * texel.x;
         const double top = source.y * texel.y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -42,6 +43,20 @@ struct Quad {
     Rect source;
 };
 
+/// A rectangle of a texture shown texel for texel at a whole place, as a glyph is: a quarter of a `Quad`'s memory, for
+/// the texts that every frame reads again.
+struct TexelQuad {
+    /// The lower left corner, in the node's coordinates.
+    int32_t x = 0;
+    int32_t y = 0;
+    /// The top left corner, in texture pixels.
+    uint16_t left = 0;
+    uint16_t top = 0;
+    /// Of the place and the source alike.
+    uint16_t width = 0;
+    uint16_t height = 0;
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -79,6 +94,7 @@ public:
 
     void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const Quad> quads,
                    Blend blend = Blend::Normal);
+    void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const TexelQuad> quads);
     /// Both fill with `color` multiplied by the state's colour.
     void fillRect(const DrawState& state, const Rect& rect, Color color);
     void fillTriangles(const DrawState& state, std::span<const Vec2> corners, Color color);
@@ -93,6 +109,9 @@ public:
 private:
     struct Clip;
 
+    template <class QuadType>
+    void addQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const QuadType> quads,
+                  Blend blend);
     bool isUnseen(uint8_t alpha) const;
     Transform toPixels(const Transform& transform) const;
 

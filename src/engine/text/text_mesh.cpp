@@ -1,6 +1,7 @@
 #include "engine/text/text_mesh.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/text/glyph_atlas.h"
 
@@ -41,23 +42,30 @@ void TextMesh::draw(Renderer& renderer, const DrawState& state) const {
     drawRuns(renderer, state, faces_, style_.color);
 }
 
-void TextMesh::addGlyph(std::vector<Run>& runs, char32_t character, Vec2 pen, double growth) const {
+void TextMesh::addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const {
     const double steps = isIdeographic(character) ? 1 : kLatinStepsPerPixel;
     const double x = std::round(pen.x * pixelScale_.x * steps) / steps;
-    auto [page, quad] = GlyphAtlas::get().glyph({.character = character,
-                                                 .emWidth = toUnits(style_.fontSize * pixelScale_.x),
-                                                 .emHeight = toUnits(style_.fontSize * pixelScale_.y),
-                                                 .shift = toUnits(x - std::floor(x)),
-                                                 .growth = toUnits(growth * pixelScale_.y)});
+    const auto [page, quad] = GlyphAtlas::get().glyph({.character = character,
+                                                       .emWidth = toUnits(style_.fontSize * pixelScale_.x),
+                                                       .emHeight = toUnits(style_.fontSize * pixelScale_.y),
+                                                       .shift = toUnits(x - std::floor(x)),
+                                                       .growth = toUnits(growth * pixelScale_.y)});
     if (!page) return;
-    quad.place.x += std::floor(x);
-    quad.place.y += std::round(pen.y * pixelScale_.y);
-    if (runs.empty() || runs.back().page != page) runs.push_back({page, {}});
-    runs.back().quads.push_back(quad);
+    // The atlas places a glyph on whole pixels, texel for texel.
+    glyphs.quads.push_back({.x = static_cast<int32_t>(quad.place.x + std::floor(x)),
+                            .y = static_cast<int32_t>(quad.place.y + std::round(pen.y * pixelScale_.y)),
+                            .left = static_cast<uint16_t>(quad.source.x),
+                            .top = static_cast<uint16_t>(quad.source.y),
+                            .width = static_cast<uint16_t>(quad.source.width),
+                            .height = static_cast<uint16_t>(quad.source.height)});
+    if (!glyphs.page) {
+        glyphs.page = page;
+    } else if (page != (glyphs.pageChanges.empty() ? glyphs.page : glyphs.pageChanges.back().page)) {
+        glyphs.pageChanges.push_back({glyphs.quads.size() - 1, page});
+    }
 }
 
-void TextMesh::drawRuns(Renderer& renderer, DrawState state, std::span<const Run> runs, Color color,
-                        Vec2 offset) const {
+void TextMesh::drawRuns(Renderer& renderer, DrawState state, const Glyphs& glyphs, Color color, Vec2 offset) const {
     const auto [scaleX, scaleY] = pixelScale_;
     const Transform& node = state.transform;
     const Vec2 origin = node.apply(offset);
@@ -67,7 +75,16 @@ void TextMesh::drawRuns(Renderer& renderer, DrawState state, std::span<const Run
                        node.d / scaleY,
                        std::round(origin.x * scaleX) / scaleX,
                        std::round(origin.y * scaleY) / scaleY};
-    for (const Run& run : runs) renderer.drawQuads(state.tinted(color), run.page, run.quads);
+    state = state.tinted(color);
+    const std::span<const TexelQuad> quads = glyphs.quads;
+    const TexturePtr* page = &glyphs.page;
+    size_t first = 0;
+    for (const Glyphs::PageChange& change : glyphs.pageChanges) {
+        renderer.drawQuads(state, *page, quads.subspan(first, change.first - first));
+        page = &change.page;
+        first = change.first;
+    }
+    renderer.drawQuads(state, *page, quads.subspan(first));
 }
 
 }  // namespace morvask

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -20,19 +19,26 @@ public:
     void draw(Renderer& renderer, const DrawState& state) const;
 
 private:
-    /// Glyphs on one page of the atlas, placed in surface pixels from the node's origin.
-    struct Run {
+    /// Glyphs placed in surface pixels from the node's origin. Every frame reads them again: they are kept small and
+    /// together, with the page of the atlas that the first lie on.
+    struct Glyphs {
+        /// Where the glyphs go on from a new page, as a full one was replaced: seldom.
+        struct PageChange {
+            size_t first = 0;
+            TexturePtr page;
+        };
         TexturePtr page;
-        std::vector<Quad> quads;
+        std::vector<TexelQuad> quads;
+        std::vector<PageChange> pageChanges;
     };
 
-    void addGlyph(std::vector<Run>& runs, char32_t character, Vec2 pen, double growth) const;
-    void drawRuns(Renderer& renderer, DrawState state, std::span<const Run> runs, Color color, Vec2 offset = {}) const;
+    void addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const;
+    void drawRuns(Renderer& renderer, DrawState state, const Glyphs& glyphs, Color color, Vec2 offset = {}) const;
 
     TextStyle style_;
     Vec2 pixelScale_;
-    std::vector<Run> faces_;
-    std::vector<Run> outlines_;
+    Glyphs faces_;
+    Glyphs outlines_;
 };
 
 }  // namespace morvask
