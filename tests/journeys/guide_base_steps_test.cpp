@@ -140,10 +140,6 @@ protected:
         tip::expectTipByItsArrow(picture, std::ranges::find(kCrowded, picture) != kCrowded.end()
                                               ? visibleSize().height / 2
                                               : tip::kWithinReach);
-        if (std::ranges::find(kClearTips, picture) != kClearTips.end()) {
-            expectBubbleOffTexts(picture);
-            tip::expectBubbleOffPictures(*this, picture);
-        }
         if (picture.starts_with("plant_build")) tip::expectSkipOffPictures(*this, picture);
         if (!followed() || !BGMgr::get().getHollowMask()->floatTip()) return;
         expectTipOffButtons(picture);
@@ -151,33 +147,12 @@ protected:
         expectArrowOffTexts(picture);
     }
 
-    /// The windows of these steps leave room for a tip that lies on no text nor picture at all: the aircraft, the
-    /// order's costs, count and time beside the produce button, the building's name, time and description beside the
-    /// close, the commander's levels and bars beside the level-up.
-    static constexpr std::array<std::string_view, 3> kClearTips{"hangar_produce", "centre_close", "command"};
-    /// These windows leave no place within the arrow's reach clear of their keys and titles and of what the steps
-    /// above keep in sight: the order's costs and time around the produce key, the commander's panels and bars, the
-    /// building's card and costs under the close; a pop-up's tip keeps off its question. There the tip stands as near
-    /// as it can, within half the screen.
-    static constexpr std::array<std::string_view, 5> kCrowded{"hangar_produce", "command", "command_confirm",
-                                                              "command_close", "centre_close"};
-
-    /// The tip's bubble lies on no text of the window or pop-up that holds the control it points at: whatever the
-    /// window says stays in sight.
-    void expectBubbleOffTexts(std::string_view what) const {
-        const auto mask = BGMgr::get().getHollowMask();
-        const auto tip = mask ? mask->floatTip() : nullptr;
-        const auto control = followed();
-        if (!tip || !control) return;
-        const Node* layer = control.get();
-        while (layer->getParent() && layer->getParent()->getParent()) layer = layer->getParent();
-        const Rect bubble = tip->getWorldBox();
-        for (const auto& line : all<Label>()) {
-            if (!isWithin(line.get(), layer) || isWithin(line.get(), control.get()) || line->getString().empty())
-                continue;
-            EXPECT_FALSE(overlaps(bubble, line->getWorldBox())) << what << ": the tip lies on " << line->getString();
-        }
-    }
+    /// These windows leave no place within the arrow's reach off their keys, titles and the lines of the control's
+    /// own row: the order's costs, count and time around the produce key, which stand in its row, with the screen's
+    /// edge below it; the tabs under the commander's close, with the arrow across the title bar. There the tip stands
+    /// as near as it can, within half the screen. Elsewhere a crowded window's tip stands by its arrow, on the lesser
+    /// lines and pictures if it must, as beside the commander's level-up or under the Command Center's close.
+    static constexpr std::array<std::string_view, 2> kCrowded{"hangar_produce", "command_close"};
 
     /// The tip's skip button, red and round, lies on no text, veiled or not.
     void expectSkipOffTexts(std::string_view what) const {

@@ -135,15 +135,4 @@ inline void expectBubbleOffTheWindowsTexts(const Stage& stage, std::string_view 
     }
 }
 
-/// The tip's bubble lies on no picture of the window or pop-up that holds the control it points at: what it orders,
-/// what that costs, stays in sight.
-inline void expectBubbleOffPictures(const Stage& stage, std::string_view what) {
-    const auto tip = shownTip();
-    if (!tip) return;
-    const Rect bubble = tip->getWorldBox();
-    for (const auto& [name, box] : picturesBeside(stage, *BGMgr::get().getHollowMask()->followed()))
-        EXPECT_FALSE(overlaps(bubble, box))
-            << what << ": the tip (" << describe(bubble) << ") lies on " << name << " (" << describe(box) << ")";
-}
-
 }  // namespace morvask::test::tip

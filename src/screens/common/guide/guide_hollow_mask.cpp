@@ -71,12 +71,15 @@ constexpr double kOnButtonWeight = 1e15;
 constexpr double kSkipOnTextWeight = 1e11;
 constexpr double kHidesTextWeight = 1e6;
 /// A bubble that covers a few letters of another text, or stands flush against its last one, hides them far worse
-/// than one that only comes near it: it stands farther off rather than on them, as far as across the screen.
+/// than one that only comes near it: it stands farther off rather than on them, within reach of its arrow.
 constexpr double kOverTextWeight = 40;
 constexpr double kFlush = 5;
 /// A bubble close beside another button reads as that button's tip: it keeps this far off where it can.
 constexpr double kBesideKey = 30;
 constexpr double kBesideKeyWeight = 2;
+/// A tip that stands off its arrow more than twice as far as off a key like the control reads as that key's.
+constexpr double kNearerKeyShare = 0.5;
+constexpr double kAnothersTipWeight = 1e6;
 /// The control's box beyond the opening, mostly the blank about its picture, weighs least.
 constexpr double kBlankWeight = 0.1;
 /// How much farther than the arrow's end a tip may stand beyond it.
@@ -115,17 +118,24 @@ constexpr double kTouching = 2;
 /// least shift of what lies around, a view scrolled a little, would put it there.
 constexpr double kClearance = 8;
 /// What standing off the arrow weighs for each pixel between them, against the area of texts that a tip nearer to it
-/// lies on: a tip moves far from its arrow only to uncover a good part of a line.
+/// lies on: within its reach, a tip moves off its arrow only to uncover a good part of a line.
 constexpr double kFarWeight = 4;
-/// Within about the arrow's length of it a tip still reads as the arrow's; beyond that it reads as apart from it, as
-/// much as when it lies on a good part of a line: it goes farther only to keep off what the player taps or reads
-/// first, or off more than the edges of lines and pictures and the blank beside other keys.
+/// Within about the arrow's length of it a tip still reads as the arrow's; beyond that it reads as another thing's,
+/// worse than a tip that lies on the dimmed lines and pictures of a crowded window: it goes farther only to keep off
+/// what the player taps or reads first, a key, a title, the lines of the control's own row.
 constexpr double kNearArrow = 120;
-constexpr double kBeyondNearWeight = 30000;
+constexpr double kBeyondNearWeight = 1e7;
 /// An arrow with no clear side may dip into its control by these steps, as far as this share of the control's height:
 /// deeper, it would stand on the caption rather than point at the key.
 constexpr double kDipStep = 2;
 constexpr double kDeepestDip = 0.4;
+
+/// How far apart two boxes stand, corner to corner where they stand apart both ways.
+double gapBetween(const Rect& a, const Rect& b) {
+    const double across = std::max({0.0, b.x - a.right(), a.x - b.right()});
+    const double along = std::max({0.0, b.y - a.top(), a.y - b.top()});
+    return std::hypot(across, along);
+}
 
 /// What standing `gap` off the arrow weighs.
 double farCost(double gap) {
@@ -684,7 +694,10 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
             texts.push_back(node);
         } else {
             const Rect face = faceOf(*node);
-            marks.push_back({face, kOnButtonWeight, kOnButtonWeight, true, 0, true});
+            const auto* button = dynamic_cast<const Button*>(node);
+            const auto* pointed = dynamic_cast<const Button*>(control_.get());
+            const bool isLike = button && pointed && button->getSource() == pointed->getSource();
+            marks.push_back({face, kOnButtonWeight, kOnButtonWeight, true, 0, true, isLike});
             // The bubble may lie on the reflection a stock key stands on; the skip button, a key itself, may not:
             // there the two read as one control.
             if (const Rect whole = node->getWorldBox(); whole != face)
@@ -725,13 +738,20 @@ GuideHollowMask::TipPlace GuideHollowMask::tipPlace(const std::string& text, Vec
         const Rect skipReach = grown(skip, kClearance);
         const Rect bubbleOver = grown(bubble, kFlush);
         const Rect bubbleBeside = grown(bubble, kBesideKey);
+        const double offArrow = gapBetween(bubble, arrow);
+        bool isAnothersTip = false;
         for (const Mark& mark : marks) {
             area += mark.underBubble * overlap(mark.isDrawn ? bubbleReach : bubble, mark.box) +
                     mark.underSkip * overlap(mark.isDrawn ? skipReach : skip, mark.box);
             if (mark.overBubble > 0) area += mark.overBubble * overlap(bubbleOver, mark.box);
             if (mark.isOtherKey) area += kBesideKeyWeight * overlap(bubbleBeside, mark.box);
+            if (mark.isLikeControl)
+                isAnothersTip = isAnothersTip || kNearerKeyShare * offArrow > gapBetween(bubble, mark.box) + kBesideGap;
             if (area >= bound) break;
         }
+        // Much nearer to a key like the control, as the same key of another row, than to its arrow, it reads as that
+        // key's tip: it stands there only where all else near its arrow lies on more than the edges of lines.
+        if (isAnothersTip) area += kAnothersTipWeight;
         return area;
     };
     // The place at that point, with the skip button away from the nearer edge; where it lies on something there and

@@ -129,6 +129,8 @@ private:
         double overBubble = 0;
         /// Whether it is another button than the control, which the bubble keeps a little off.
         bool isOtherKey = false;
+        /// Whether that button looks as the control does, as the same key of another row.
+        bool isLikeControl = false;
         bool operator==(const TipMark&) const = default;
     };
     /// What a tip's place was found for.
@@ -147,11 +149,12 @@ private:
     /// or the bubble on a text of the list's row that holds the control, then the bubble on another text. Outside a
     /// pop-up, where that still lies on something, it may stand beside the arrow instead, level with the arrow or the
     /// control, near it or farther off; where all of that does, anywhere on the screen off the arrow where it lies on
-    /// less, the nearer the better. What stands within a few pixels of the tip counts as lain on; pictures count, but
-    /// for backdrops and what moves by itself, and what a window covers does not. Where it has room the bubble keeps a
-    /// little in from the screen's sides, and a long tip may break into two or three lines. Its skip button may
-    /// take the bubble's other side where it lies on less there. Where both arrows lie clear, the tip's side is the one
-    /// on which it lies on less.
+    /// less, the nearer the better; one that stands much nearer to a key that looks as the control does than to its
+    /// arrow reads as that key's, and stands there only where all else near lies on more. What stands within a few
+    /// pixels of the tip counts as lain on; pictures count, but for backdrops and what moves by itself, and what a
+    /// window covers does not. Where it has room the bubble keeps a little in from the screen's sides, and a long tip
+    /// may break into two or three lines. Its skip button may take the bubble's other side where it lies on less there.
+    /// Where both arrows lie clear, the tip's side is the one on which it lies on less.
     TipPlace tipPlace(const std::string& text, Vec2 point, double rotation, const Rect& arrow);
     /// What a place weighs: what the tip lies on there, and how far it stands off the arrow.
     static double costOf(const TipPlace& place);
