@@ -48,7 +48,10 @@
 #include "screens/activities/hub/activity_main_window.h"
 #include "screens/alliance/alliance_windows.h"
 #include "screens/alliance/member/alliance_member_view.h"
+#include "screens/base/building/abstract_building.h"
 #include "screens/battle/fight_loading.h"
+#include "screens/battle/fight_window.h"
+#include "screens/battle/form_loc.h"
 #include "screens/common/home_page_link.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
@@ -62,6 +65,7 @@
 #include "screens/social/mail/mail_window.h"
 #include "screens/social/rank/rank_window.h"
 #include "screens/strengthening/lab_window.h"
+#include "screens/world/map/world_map.h"
 #include "support/client_test.h"
 #include "support/folders.h"
 #include "support/own_clock.h"
@@ -75,6 +79,11 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr int kFramesPerScene = 600;
+/// The frames of each scene when the scenes are only checked: a whole stroke of each finger, which a shorter one would
+/// make a tap.
+constexpr int kCheckedFrames = 120;
+/// What the base of a player who has built a lot shows at the least.
+constexpr int kLeastBuildings = 10;
 constexpr double kBattleSeconds = 2;
 constexpr double kSettleSeconds = 1;
 
@@ -123,6 +132,9 @@ struct Selection {
     std::vector<std::string> names;
     int frames = kFramesPerScene;
     std::optional<StartReference> startReference;
+    /// `--check-scenes`: each scene is only built, on all its data, and stepped for a few frames, to see that it shows
+    /// what it stands for. Nothing is timed, drawn or written, and no window's opening is measured.
+    bool checksScenes = false;
 
     bool isWhole() const { return names.empty(); }
     bool wants(std::string_view name) const { return isWhole() || std::ranges::find(names, name) != names.end(); }
@@ -137,6 +149,9 @@ struct Selection {
                     selection.names.emplace_back(std::string_view{name.begin(), name.end()});
             } else if (argument.starts_with("--frames=")) {
                 selection.frames = std::max(2, std::stoi(std::string{argument.substr(9)}));
+            } else if (argument == "--check-scenes") {
+                selection.checksScenes = true;
+                selection.frames = kCheckedFrames;
             } else if (argument.starts_with("--start-reference=")) {
                 selection.startReference = StartReference::from(std::string{argument.substr(18)});
             } else {
@@ -253,6 +268,8 @@ public:
 
     bool isComposing = false;
     int frames = kFramesPerScene;
+    /// Off, `measure` only steps and batches its frames, with the finger, and times nothing.
+    bool isTiming = true;
 
     /// A frame as the game steps it: without the rig's look at every text on the screen now and then, which is no
     /// work of the client's and would count in the frames and openings that it falls in.
@@ -289,6 +306,17 @@ public:
     /// Not inlined, so that a profile can be taken of it alone (callgrind's `--toggle-collect`).
     [[gnu::noinline]] SceneFigures measure(std::string name, const std::function<void(int)>& beforeFrame = {}) {
         SceneFigures figures{.name = std::move(name)};
+        if (!isTiming) {
+            for (int frame = 0; frame < frames; ++frame) {
+                if (beforeFrame) beforeFrame(frame);
+                server.poll();
+                handOverFinger();
+                stepClientFrame();
+                Engine::get().composeFrame();
+            }
+            liftFinger();
+            return figures;
+        }
         // The replays send each frame's uploads again: the renderer keeps what it decodes for them, until the next
         // frame.
         Engine::get().composeFrame().setReplayable(true);
@@ -312,9 +340,7 @@ public:
             figures.bare.push_back(millisSince(replay));
         }
         Engine::get().composeFrame().setReplayable(false);
-        // A stroke cut short by the number of frames ends here, so that what comes next starts without a finger.
-        if (isFingerDown_) fingerUp();
-        handOverFinger();
+        liftFinger();
         return figures;
     }
 
@@ -396,6 +422,12 @@ private:
         enum Kind { Down, Move, Up } kind;
         Vec2 point;
     };
+
+    /// A stroke cut short by the number of frames ends here, so that what comes next starts without a finger.
+    void liftFinger() {
+        if (isFingerDown_) fingerUp();
+        handOverFinger();
+    }
 
     void handOverFinger() {
         TouchDispatcher& touches = Director::get().touches();
@@ -721,9 +753,11 @@ Report measureTheGame(const Selection& only) {
     report.startingLoad = loadAverage();
     BenchRig rig;
     rig.frames = only.frames;
+    rig.isTiming = !only.checksScenes;
     const StartReference reference = only.startReference.value_or(StartReference{});
-    report.starts = only.wants("start") ? startMillis(rig.startCpuMillis(), reference.program, report.referenceStarts)
-                                        : std::vector{rig.startCpuMillis()};
+    report.starts = only.wants("start") && !only.checksScenes
+                        ? startMillis(rig.startCpuMillis(), reference.program, report.referenceStarts)
+                        : std::vector{rig.startCpuMillis()};
     report.startCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::process), 0.5);
     report.clientStartCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::client), 0.5);
     report.referenceClientStartCpuMillis = reference.millis;
@@ -731,7 +765,7 @@ Report measureTheGame(const Selection& only) {
         report.referenceClientStartCpuMillis =
             percentile(startsOf(report.referenceStarts, &BenchRig::Start::client), 0.5);
     if (only.names == std::vector<std::string>{"start"}) return report;
-    const double emptyWindow = only.isWhole() ? emptyWindowMegabytes() : 0;
+    const double emptyWindow = only.isWhole() && !only.checksScenes ? emptyWindowMegabytes() : 0;
     rig.waitForLoginView();
     rig.enterGame();
     rig.given([](devserver::Player& player) {
@@ -741,6 +775,8 @@ Report measureTheGame(const Selection& only) {
     rig.lookAtTheHomePage();
 
     const Vec2 middle = visibleSize().centre();
+    require(std::ssize(rig.all<AbstractBuilding>()) >= kLeastBuildings,
+            fmt::format("{} buildings on the base", kLeastBuildings));
     if (only.wants("base"))
         report.scenes.push_back(rig.measure("base", [&](int frame) {
             // Slowly to and fro, as a player looks around.
@@ -755,6 +791,7 @@ Report measureTheGame(const Selection& only) {
     rig.runFor(kSettleSeconds);
     HomePageLink::get().switchViewToWorld();
     rig.runFor(kSettleSeconds);
+    require(rig.all<WorldMap>().size() == 1, "the world map");
     if (only.wants("world map"))
         report.scenes.push_back(rig.measure("world map", [&](int frame) {
             // One long drag after another towards the south-east: ever new cells come into view.
@@ -768,6 +805,7 @@ Report measureTheGame(const Selection& only) {
     rig.runFor(kSettleSeconds);
 
     const auto timeOpenings = [&](const std::vector<WindowOpening>& windows) {
+        if (only.checksScenes) return;
         for (const WindowOpening& window : windows) {
             if (!only.wants(window.name)) continue;
             const BenchRig::Opening opening = rig.openingMillis(window);
@@ -798,6 +836,8 @@ Report measureTheGame(const Selection& only) {
     if (only.wants("battle")) {
         open(routes::SharedReplayFight{.fightData = sixAgainstSixRecord(7)});
         rig.runUntil([&] { return rig.all<FightLoading>().empty(); });
+        require(rig.all<FightWindow>().size() == 1 && rig.all<battle::FormLoc>().size() == 2 * 6,
+                "a battle of six against six");
         report.scenes.push_back(rig.measure("battle"));
         closeAll(rig);
     }
@@ -809,7 +849,7 @@ Report measureTheGame(const Selection& only) {
     rig.stop();
     const bool wantsTheStore =
         std::ranges::any_of(sellingWindows(), [&](const WindowOpening& window) { return only.wants(window.name); });
-    if (!wantsTheStore) return report;
+    if (!wantsTheStore || only.checksScenes) return report;
 
     // The store's windows open only in a build that takes payments.
     rig.settings.platform = TargetPlatform::Ios;
@@ -947,7 +987,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The game's figures first: the start counts from the start of the process.
     try {
-        morvask::test::write(morvask::test::measureTheGame(*only), *only);
+        const morvask::test::Report report = morvask::test::measureTheGame(*only);
+        if (only->checksScenes) {
+            std::cout << fmt::format("each of the {} scenes shows what it stands for\n", report.scenes.size());
+            return 0;
+        }
+        morvask::test::write(report, *only);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";
         return 1;

@@ -235,6 +235,19 @@ void Node::visit(Renderer& renderer, const DrawState& state) {
     inherited.color = {.a = state.color.a};
     if (!cascadesOpacity_) inherited.color.a = 255;
 
+    // The nodes lie apart in memory, and the walk goes all the way down one child before it reaches the next: each
+    // would wait for its memory in turn. Asked for at once, the children come in together, and the lists of their
+    // own children with them, so that each level down waits once.
+    const auto prefetch = [](const void* from, const void* to) {
+        for (auto* line = static_cast<const char*>(from); line < to; line += 64) __builtin_prefetch(line);
+        __builtin_prefetch(static_cast<const char*>(to) - 1);
+    };
+    for (const NodePtr& child : children_) prefetch(child.get(), &child->size_ + 1);
+    for (const NodePtr& child : children_) {
+        if (!child->children_.empty())
+            prefetch(child->children_.data(), child->children_.data() + child->children_.size());
+    }
+
     std::size_t next = 0;
     const auto renderNext = [&] {
         Node& child = *children_[next++];

@@ -259,8 +259,19 @@ private:
     void exitTree();
     void cleanUpTree();
 
-    Node* parent_ = nullptr;
+    // What a frame's walk of the tree reads of every node comes first and together, up to `size_`, so that the walk
+    // touches few memory lines of each.
     std::vector<NodePtr> children_;
+    int zOrder_ = 0;
+    Color color_;
+    bool visible_ = true;
+    bool gray_ = false;
+    bool cascadesOpacity_ = true;
+    bool coversScreen_ = false;
+    mutable std::optional<Transform> toParent_;
+    Size size_;
+
+    Node* parent_ = nullptr;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::string name_;
 
@@ -268,19 +279,11 @@ private:
     Vec2 anchor_;
     Vec2 scale_{1, 1};
     Vec2 skew_;
-    Size size_;
     double rotation_ = 0;
-    mutable std::optional<Transform> toParent_;
 
-    int zOrder_ = 0;
-    Color color_;
     bool flippedX_ = false;
     bool flippedY_ = false;
-    bool visible_ = true;
-    bool gray_ = false;
-    bool cascadesOpacity_ = true;
     bool meantToOverlap_ = false;
-    bool coversScreen_ = false;
     bool running_ = false;
     bool entered_ = false;
     bool cleanedUp_ = false;
