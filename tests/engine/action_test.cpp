@@ -32,6 +32,17 @@ TEST_F(ActionTest, ASequenceCarriesTimeOverAndASpawnEndsWithItsLongestPart) {
     EXPECT_FALSE(node->hasActions());
 }
 
+TEST_F(ActionTest, ASpawnsPartsTakeTheirStartTogetherAndARepeatedSpawnPlaysAllItsPartsEachRound) {
+    node->runAction(act::spawn({act::moveBy(0.5, {100, 0}), act::moveTo(0.5, {0, 40})}));
+    node->runAction(act::repeat(act::spawn({act::rotateBy(0.1, 10), act::delay(0.05).then(counter())}), 3));
+    runFor(0.5);
+    EXPECT_NEAR(node->getPosition().x, 100, 1e-9);
+    EXPECT_NEAR(node->getPosition().y, 40, 1e-9);
+    EXPECT_NEAR(node->getRotation(), 30, 1e-9);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(ActionTest, MovesAddUpAndBackEasingOvershoots) {
     node->runAction(act::moveBy(1, {100, 0}, Ease::BackOut));
     node->runAction(act::moveBy(1, {0, 60}));
@@ -151,6 +162,14 @@ TEST_F(ActionTest, AnAnimationShowsEachFrameInTurnAndKeepsTheLast) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"boom01.png", "boom02.png", "boom03.png"}));
     EXPECT_EQ(calls, 1);
+
+    // A frame given to the sprite while the animation plays lasts only until its next step.
+    sprite->runAction(act::animate(animation));
+    runFor(0.15);
+    EXPECT_EQ(sprite->getSpriteFrame()->name, "boom02.png");
+    sprite->setSpriteFrame("boom03.png");
+    step();
+    EXPECT_EQ(sprite->getSpriteFrame()->name, "boom02.png");
 
     EXPECT_FALSE(createAnimation("gone", 1, 2, ".png", 0.1));
 }

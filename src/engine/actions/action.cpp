@@ -4,15 +4,189 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/actions/action_kinds.h"
 #include "engine/actions/action_runner.h"
 #include "engine/scene/node.h"
 
 namespace morvask {
 
-using Playback = Action::Playback;
 using Leftover = std::optional<double>;
 
-Action::Action(Starter starter) : starter_{std::make_shared<const Starter>(std::move(starter))} {}
+namespace act::kinds {
+
+namespace {
+
+/// Sixty steps of a sixtieth must make a second.
+constexpr double kTolerance = 1e-6;
+
+std::shared_ptr<const Recipe> made(Recipe recipe) {
+    return std::make_shared<const Recipe>(std::move(recipe));
+}
+
+/// An action of parts, its slots laid out after its own.
+Action composed(Kind kind, std::vector<Action> parts, Recipe recipe = {}) {
+    recipe.kind = kind;
+    recipe.slots = 1;
+    for (const Action& part : parts) {
+        recipe.offsets.push_back(recipe.slots);
+        recipe.slots += part.recipe().slots;
+    }
+    recipe.parts = std::move(parts);
+    return Action{made(std::move(recipe))};
+}
+
+Action instant(Effect effect, Callback<> callback = {}) {
+    Recipe recipe;
+    recipe.kind = Kind::Instant;
+    recipe.effect = effect;
+    recipe.callback = std::move(callback);
+    return Action{made(std::move(recipe))};
+}
+
+std::uint8_t blend(int from, int to, double share) {
+    return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, share)));
+}
+
+void shift(const Recipe&, Slot& slot, Node& node, double share) {
+    slot.from += node.getPosition() - slot.last;
+    slot.last = slot.from + slot.way * share;
+    node.setPosition(slot.last);
+}
+
+void nothing(const Recipe&, Slot&, Node&) {}
+
+void rest(const Recipe&, Slot&, Node&, double) {}
+
+Leftover playTween(const Recipe& recipe, Slot& slot, Node& node, double step) {
+    slot.elapsed += step;
+    const bool ended = slot.elapsed + kTolerance >= recipe.seconds;
+    recipe.apply(recipe, slot, node, ended ? 1 : eased(recipe.ease, slot.elapsed / recipe.seconds));
+    return ended ? Leftover{std::max(0.0, slot.elapsed - std::max(0.0, recipe.seconds))} : std::nullopt;
+}
+
+Leftover playSequence(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+    Slot& self = slots[0];
+    while (self.playing || self.count < std::ssize(recipe.parts)) {
+        if (run.stopped) return std::nullopt;
+        const auto index = static_cast<std::size_t>(self.playing ? self.count - 1 : self.count);
+        const Recipe& part = recipe.parts[index].recipe();
+        Slot* partSlots = slots + recipe.offsets[index];
+        if (!self.playing) {
+            ++self.count;
+            begin(part, partSlots, run);
+            self.playing = true;
+        }
+        const Leftover leftover = play(part, partSlots, run, step);
+        if (!leftover) return std::nullopt;
+        step = *leftover;
+        self.playing = false;
+    }
+    return step;
+}
+
+Leftover playSpawn(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+    Slot& self = slots[0];
+    double unused = step;
+    for (std::size_t i = 0; i < recipe.parts.size(); ++i) {
+        Slot* partSlots = slots + recipe.offsets[i];
+        if (partSlots->ended) continue;
+        if (run.stopped) return std::nullopt;
+        if (const Leftover leftover = play(recipe.parts[i].recipe(), partSlots, run, step)) {
+            unused = std::min(unused, *leftover);
+            partSlots->ended = true;
+            --self.count;
+        }
+    }
+    return self.count == 0 ? Leftover{unused} : std::nullopt;
+}
+
+Leftover playRounds(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+    Slot& self = slots[0];
+    const bool counted = recipe.count.has_value();
+    if (counted && self.count <= 0) return step;
+    const Recipe& round = recipe.parts.front().recipe();
+    if (!self.playing) {
+        begin(round, slots + 1, run);
+        self.playing = true;
+    }
+    const Leftover leftover = play(round, slots + 1, run, step + std::exchange(self.elapsed, 0));
+    if (!leftover) return std::nullopt;
+    self.playing = false;
+    if (counted && --self.count == 0) return std::min(*leftover, step);
+    self.elapsed = std::min(*leftover, step);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Action tween(double seconds, Ease ease, Prepare prepare, Apply apply, Recipe recipe) {
+    recipe.kind = Kind::Tween;
+    recipe.seconds = seconds;
+    recipe.ease = ease;
+    recipe.prepare = prepare;
+    recipe.apply = apply;
+    return Action{made(std::move(recipe))};
+}
+
+void begin(const Recipe& recipe, Slot* slots, const RunningAction& run) {
+    Slot& self = slots[0];
+    switch (recipe.kind) {
+        case Kind::Tween:
+            self.elapsed = 0;
+            recipe.prepare(recipe, self, run.node);
+            break;
+        case Kind::Instant: break;
+        case Kind::Sequence:
+            self.count = 0;
+            self.playing = false;
+            break;
+        case Kind::Spawn:
+            // Every part takes its starting values before any of them plays.
+            for (std::size_t i = 0; i < recipe.parts.size(); ++i) {
+                Slot* partSlots = slots + recipe.offsets[i];
+                begin(recipe.parts[i].recipe(), partSlots, run);
+                partSlots->ended = false;
+            }
+            self.count = std::ssize(recipe.parts);
+            break;
+        case Kind::Rounds:
+            self.count = recipe.count.value_or(0);
+            self.elapsed = 0;
+            self.playing = false;
+            break;
+        case Kind::Ahead:
+            begin(recipe.parts.front().recipe(), slots + 1, run);
+            self.elapsed = recipe.seconds;
+            break;
+        case Kind::Custom: self.playback = recipe.starter(run); break;
+    }
+}
+
+Leftover play(const Recipe& recipe, Slot* slots, const RunningAction& run, double seconds) {
+    switch (recipe.kind) {
+        case Kind::Tween: return playTween(recipe, slots[0], run.node, seconds);
+        case Kind::Instant: guarded([&] { recipe.effect(recipe, run.node); }); return seconds;
+        case Kind::Sequence: return playSequence(recipe, slots, run, seconds);
+        case Kind::Spawn: return playSpawn(recipe, slots, run, seconds);
+        case Kind::Rounds: return playRounds(recipe, slots, run, seconds);
+        case Kind::Ahead:
+            return play(recipe.parts.front().recipe(), slots + 1, run, seconds + std::exchange(slots[0].elapsed, 0));
+        case Kind::Custom: return slots[0].playback(seconds);
+    }
+    return seconds;
+}
+
+}  // namespace act::kinds
+
+using act::kinds::Recipe;
+using act::kinds::Slot;
+
+Action::Action(Starter starter) {
+    Recipe recipe;
+    recipe.kind = act::kinds::Kind::Custom;
+    recipe.starter = std::move(starter);
+    recipe_ = std::make_shared<const Recipe>(std::move(recipe));
+}
 
 Action Action::then(Action next) const {
     return act::sequence({*this, std::move(next)});
@@ -23,86 +197,63 @@ Action Action::then(Callback<> callback) const {
 }
 
 Action Action::startingAt(double seconds) const {
-    return Action{[action = *this, seconds](const RunningAction& run) -> Playback {
-        return [playback = action.start(run), ahead = seconds](double step) mutable {
-            return playback(step + std::exchange(ahead, 0));
-        };
-    }};
+    Recipe recipe;
+    recipe.seconds = seconds;
+    return act::kinds::composed(act::kinds::Kind::Ahead, {*this}, std::move(recipe));
+}
+
+Action::Playback Action::start(const RunningAction& run) const {
+    std::vector<Slot> slots(recipe_->slots);
+    act::kinds::begin(*recipe_, slots.data(), run);
+    return [recipe = recipe_, slots = std::move(slots), &run](double seconds) mutable {
+        return act::kinds::play(*recipe, slots.data(), run, seconds);
+    };
 }
 
 namespace act {
 
+using kinds::Recipe;
+using kinds::Slot;
+
+Action tween(double seconds, std::function<Progress(Node&)> prepare, Ease ease) {
+    Recipe recipe;
+    recipe.prepareProgress = std::move(prepare);
+    return kinds::tween(
+        seconds, ease,
+        [](const Recipe& recipe, Slot& slot, Node& node) { slot.progress = recipe.prepareProgress(node); },
+        [](const Recipe&, Slot& slot, Node&, double share) { slot.progress(share); }, std::move(recipe));
+}
+
+Action progress(double seconds, Callback<double> apply, Ease ease) {
+    Recipe recipe;
+    recipe.share = std::move(apply);
+    return kinds::tween(
+        seconds, ease, kinds::nothing, [](const Recipe& recipe, Slot&, Node&, double share) { recipe.share(share); },
+        std::move(recipe));
+}
+
 namespace {
 
-/// Sixty steps of a sixtieth must make a second.
-constexpr double kTolerance = 1e-6;
-
-Action instant(std::function<void(Node&)> effect) {
-    return Action{[effect = std::move(effect)](const RunningAction& run) -> Playback {
-        return [effect, &run](double step) -> Leftover {
-            guarded([&] { effect(run.node); });
-            return step;
-        };
-    }};
-}
-
-Progress shift(Node& node, Vec2 distance) {
-    return [&node, distance, from = node.getPosition(), last = node.getPosition()](double share) mutable {
-        from += node.getPosition() - last;
-        last = from + distance * share;
-        node.setPosition(last);
-    };
-}
-
-Progress turn(Node& node, double degrees) {
-    return [&node, degrees, from = node.getRotation()](double share) { node.setRotation(from + degrees * share); };
-}
-
-std::uint8_t blend(int from, int to, double share) {
-    return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, share)));
-}
-
-Action rounds(Action round, std::optional<int> times) {
-    return Action{[round = std::move(round), times](const RunningAction& run) -> Playback {
-        return [round, left = times, &run, current = Playback{}, carried = 0.0](double step) mutable -> Leftover {
-            if (left && *left <= 0) return step;
-            if (!current) current = round.start(run);
-            const Leftover leftover = current(step + std::exchange(carried, 0));
-            if (!leftover) return std::nullopt;
-            if (left && --*left == 0) return std::min(*leftover, step);
-            current = nullptr;
-            carried = std::min(*leftover, step);
-            return std::nullopt;
-        };
-    }};
+Action move(double seconds, Vec2 to, Ease ease, kinds::Prepare prepare) {
+    Recipe recipe;
+    recipe.to = to;
+    return kinds::tween(seconds, ease, prepare, kinds::shift, std::move(recipe));
 }
 
 }  // namespace
 
-Action tween(double seconds, std::function<Progress(Node&)> prepare, Ease ease) {
-    return Action{[seconds, prepare = std::move(prepare), ease](const RunningAction& run) -> Playback {
-        return [seconds, ease, apply = prepare(run.node), elapsed = 0.0](double step) mutable -> Leftover {
-            elapsed += step;
-            const bool ended = elapsed + kTolerance >= seconds;
-            apply(ended ? 1 : eased(ease, elapsed / seconds));
-            return ended ? Leftover{std::max(0.0, elapsed - std::max(0.0, seconds))} : std::nullopt;
-        };
-    }};
-}
-
-Action progress(double seconds, Callback<double> apply, Ease ease) {
-    return tween(
-        seconds, [apply = std::move(apply)](Node&) -> Progress { return apply; }, ease);
-}
-
 Action moveTo(double seconds, Vec2 position, Ease ease) {
-    return tween(
-        seconds, [position](Node& node) { return shift(node, position - node.getPosition()); }, ease);
+    return move(seconds, position, ease, [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.from = slot.last = node.getPosition();
+        slot.way = recipe.to - node.getPosition();
+    });
 }
 
 Action moveBy(double seconds, Vec2 distance, Ease ease) {
-    return tween(
-        seconds, [distance](Node& node) { return shift(node, distance); }, ease);
+    return move(seconds, distance, ease, [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.from = slot.last = node.getPosition();
+        slot.way = recipe.to;
+    });
 }
 
 Action scaleTo(double seconds, double scale, Ease ease) {
@@ -110,24 +261,39 @@ Action scaleTo(double seconds, double scale, Ease ease) {
 }
 
 Action scaleTo(double seconds, double x, double y, Ease ease) {
-    const auto prepare = [x, y](Node& node) -> Progress {
-        return [&node, x, y, fromX = node.getScaleX(), fromY = node.getScaleY()](double share) {
-            node.setScale(std::lerp(fromX, x, share), std::lerp(fromY, y, share));
-        };
-    };
-    return tween(seconds, prepare, ease);
+    Recipe recipe;
+    recipe.to = {x, y};
+    return kinds::tween(
+        seconds, ease,
+        [](const Recipe&, Slot& slot, Node& node) {
+            slot.from = {node.getScaleX(), node.getScaleY()};
+        },
+        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
+            node.setScale(std::lerp(slot.from.x, recipe.to.x, share), std::lerp(slot.from.y, recipe.to.y, share));
+        },
+        std::move(recipe));
 }
 
 Action rotateBy(double seconds, double degrees, Ease ease) {
-    return tween(
-        seconds, [degrees](Node& node) { return turn(node, degrees); }, ease);
+    Recipe recipe;
+    recipe.to = {degrees, 0};
+    return kinds::tween(
+        seconds, ease, [](const Recipe&, Slot& slot, Node& node) { slot.from.x = node.getRotation(); },
+        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
+            node.setRotation(slot.from.x + recipe.to.x * share);
+        },
+        std::move(recipe));
 }
 
 Action fadeTo(double seconds, int opacity) {
-    return tween(seconds, [opacity](Node& node) -> Progress {
-        return
-            [&node, opacity, from = node.getOpacity()](double share) { node.setOpacity(blend(from, opacity, share)); };
-    });
+    Recipe recipe;
+    recipe.count = opacity;
+    return kinds::tween(
+        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.count = node.getOpacity(); },
+        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
+            node.setOpacity(kinds::blend(static_cast<int>(slot.count), *recipe.count, share));
+        },
+        std::move(recipe));
 }
 
 Action fadeIn(double seconds) {
@@ -139,84 +305,66 @@ Action fadeOut(double seconds) {
 }
 
 Action tintTo(double seconds, Color color) {
-    return tween(seconds, [color](Node& node) -> Progress {
-        return [&node, color, from = node.getColor()](double share) {
-            node.setColor(
-                {blend(from.r, color.r, share), blend(from.g, color.g, share), blend(from.b, color.b, share)});
-        };
-    });
+    Recipe recipe;
+    recipe.color = color;
+    return kinds::tween(
+        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.color = node.getColor(); },
+        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
+            const Color from = slot.color;
+            const Color to = recipe.color;
+            node.setColor({kinds::blend(from.r, to.r, share), kinds::blend(from.g, to.g, share),
+                           kinds::blend(from.b, to.b, share)});
+        },
+        std::move(recipe));
 }
 
 Action blink(double seconds, int times) {
-    return tween(seconds, [times](Node& node) -> Progress {
-        return [&node, times, wasVisible = node.isVisible()](double share) {
-            node.setVisible(share == 1 ? wasVisible : std::fmod(share * times, 1) > 0.5);
-        };
-    });
+    Recipe recipe;
+    recipe.count = times;
+    return kinds::tween(
+        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.wasVisible = node.isVisible(); },
+        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
+            node.setVisible(share == 1 ? slot.wasVisible : std::fmod(share * *recipe.count, 1) > 0.5);
+        },
+        std::move(recipe));
 }
 
 Action delay(double seconds) {
-    return tween(seconds, [](Node&) -> Progress { return [](double) {}; });
+    return kinds::tween(seconds, Ease::Linear, kinds::nothing, kinds::rest);
 }
 
 Action call(Callback<> callback) {
-    return instant([callback = std::move(callback)](Node&) { callback(); });
+    return kinds::instant([](const Recipe& recipe, Node&) { recipe.callback(); }, std::move(callback));
 }
 
 Action show() {
-    return instant([](Node& node) { node.setVisible(true); });
+    return kinds::instant([](const Recipe&, Node& node) { node.setVisible(true); });
 }
 
 Action hide() {
-    return instant([](Node& node) { node.setVisible(false); });
+    return kinds::instant([](const Recipe&, Node& node) { node.setVisible(false); });
 }
 
 Action removeSelf() {
-    return instant([](Node& node) { node.removeFromParent(); });
+    return kinds::instant([](const Recipe&, Node& node) { node.removeFromParent(); });
 }
 
 Action sequence(std::vector<Action> steps) {
-    const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
-    return Action{[shared](const RunningAction& run) -> Playback {
-        return [shared, &run, next = shared->begin(), current = Playback{}](double step) mutable -> Leftover {
-            while (current || next != shared->end()) {
-                if (run.stopped) return std::nullopt;
-                if (!current) current = next++->start(run);
-                const Leftover leftover = current(step);
-                if (!leftover) return std::nullopt;
-                step = *leftover;
-                current = nullptr;
-            }
-            return step;
-        };
-    }};
+    return kinds::composed(kinds::Kind::Sequence, std::move(steps));
 }
 
 Action spawn(std::vector<Action> parts) {
-    return Action{[parts = std::move(parts)](const RunningAction& run) -> Playback {
-        std::vector<Playback> playing;
-        for (const Action& part : parts) playing.push_back(part.start(run));
-        return [&run, playing = std::move(playing)](double step) mutable -> Leftover {
-            double unused = step;
-            for (Playback& part : playing) {
-                if (run.stopped) return std::nullopt;
-                if (const Leftover leftover = part(step)) {
-                    unused = std::min(unused, *leftover);
-                    part = nullptr;
-                }
-            }
-            std::erase(playing, nullptr);
-            return playing.empty() ? Leftover{unused} : std::nullopt;
-        };
-    }};
+    return kinds::composed(kinds::Kind::Spawn, std::move(parts));
 }
 
 Action repeat(Action round, int times) {
-    return rounds(std::move(round), times);
+    Recipe recipe;
+    recipe.count = times;
+    return kinds::composed(kinds::Kind::Rounds, {std::move(round)}, std::move(recipe));
 }
 
 Action forever(Action round) {
-    return rounds(std::move(round), std::nullopt);
+    return kinds::composed(kinds::Kind::Rounds, {std::move(round)});
 }
 
 }  // namespace act

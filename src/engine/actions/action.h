@@ -15,6 +15,10 @@ namespace morvask {
 class Node;
 struct RunningAction;
 
+namespace act::kinds {
+struct Recipe;
+}
+
 /// Names one run of an action, or one node timer. The default names none.
 enum class ActionId : std::uint64_t {};
 
@@ -28,16 +32,20 @@ public:
     using Starter = std::function<Playback(const RunningAction&)>;
 
     explicit Action(Starter starter);
+    explicit Action(std::shared_ptr<const act::kinds::Recipe> recipe) : recipe_{std::move(recipe)} {}
 
     Action then(Action next) const;
     Action then(Callback<> callback) const;
     /// The same action with its first seconds already played.
     Action startingAt(double seconds) const;
 
-    Playback start(const RunningAction& run) const { return (*starter_)(run); }
+    /// A playback of its own, for a starter that hands its turn to another action.
+    Playback start(const RunningAction& run) const;
+
+    const act::kinds::Recipe& recipe() const { return *recipe_; }
 
 private:
-    std::shared_ptr<const Starter> starter_;
+    std::shared_ptr<const act::kinds::Recipe> recipe_;
 };
 
 /// The actions. Durations are seconds. Each takes its starting values from the node when its turn comes.

@@ -8,7 +8,8 @@
 namespace morvask {
 
 std::shared_ptr<RunningAction> ActionRunner::start(Node& node, const Action& action, int tag) {
-    return running_.emplace_back(new RunningAction{node, action, ActionId{++lastId_}, tag});
+    return running_.emplace_back(new RunningAction{node, action, ActionId{++lastId_}, tag,
+                                                   std::vector<act::kinds::Slot>(action.recipe().slots)});
 }
 
 void ActionRunner::advance(double seconds) {
@@ -17,8 +18,9 @@ void ActionRunner::advance(double seconds) {
         if (run.stopped || !run.node.isRunning()) continue;
         bool goesOn = false;
         guarded([&] {
-            if (!run.playback) run.playback = run.action.start(run);
-            goesOn = !run.playback(seconds);
+            const act::kinds::Recipe& recipe = run.action.recipe();
+            if (!std::exchange(run.begun, true)) act::kinds::begin(recipe, run.slots.data(), run);
+            goesOn = !act::kinds::play(recipe, run.slots.data(), run, seconds);
         });
         run.stopped |= !goesOn;
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/actions/action_kinds.h"
 
 namespace morvask {
 
@@ -13,7 +13,9 @@ struct RunningAction {
     Action action;
     ActionId id;
     int tag;
-    Action::Playback playback;
+    /// The state of the action and of each of its parts.
+    std::vector<act::kinds::Slot> slots;
+    bool begun = false;
     bool stopped = false;
 };
 

@@ -125,24 +125,30 @@ void TouchDispatcher::flushMoves() {
     }
     for (Finger& finger : fingers_) finger.touch.previous = std::exchange(finger.touch.location, finger.latest);
 
-    const std::vector<Finger> fingers = fingers_;
-    Nodes stirred;
-    for (const Finger& finger : fingers) {
+    // The handlers may press, lift or cancel fingers, so the moves go out from a copy. It is kept from frame to frame,
+    // so that a steady stroke allocates nothing; a flush that a handler sets off makes its own.
+    Moves nested;
+    Moves& moves = flushing_ ? nested : moves_;
+    const bool outermost = !std::exchange(flushing_, true);
+    moves.fingers = fingers_;
+    moves.stirred.clear();
+    for (const Finger& finger : moves.fingers) {
         if (finger.touch.delta() == Vec2{}) continue;
         for (const auto& node : finger.claimants) {
             tell<TouchTarget>(node, [&](TouchTarget& target) { target.touchMoved(finger.touch); });
         }
         for (const auto& node : finger.gestureTargets) {
-            if (std::ranges::count(stirred, node) == 0) stirred.push_back(node);
+            if (std::ranges::count(moves.stirred, node) == 0) moves.stirred.push_back(node);
         }
     }
-    for (const auto& node : stirred) {
-        std::vector<Touch> batch;
-        for (const Finger& finger : fingers) {
-            if (std::ranges::count(finger.gestureTargets, node) > 0) batch.push_back(finger.touch);
+    for (const auto& node : moves.stirred) {
+        moves.batch.clear();
+        for (const Finger& finger : moves.fingers) {
+            if (std::ranges::count(finger.gestureTargets, node) > 0) moves.batch.push_back(finger.touch);
         }
-        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesMoved(batch); });
+        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesMoved(moves.batch); });
     }
+    if (outermost) flushing_ = false;
 }
 
 void TouchDispatcher::release(int id, Vec2 point) {

@@ -43,7 +43,16 @@ private:
     std::vector<Finger>::iterator find(int id);
     void finish(int id, bool cancelled);
 
+    /// What a flush of the moves works on.
+    struct Moves {
+        std::vector<Finger> fingers;
+        std::vector<Handle<Node>> stirred;
+        std::vector<Touch> batch;
+    };
+
     std::vector<Finger> fingers_;
+    Moves moves_;
+    bool flushing_ = false;
     static inline std::uint64_t releases_ = 0;
 };
 
