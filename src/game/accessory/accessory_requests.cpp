@@ -89,6 +89,8 @@ void AccessoryDrawCardCommand::undecodable() const {
 }
 
 void MakeAndInstallAccessoryCommand::apply(const Reply& made) const {
+    // The slot is looked up first: a reply for a slot that no aircraft has is refused before the accessory is kept.
+    [[maybe_unused]] const SlotInfo held = slots().getSlotInfo(request.airType, slotType);
     accessories().refreshOneAccessory(made);
     slots().installAccessory(made.id, request.airType, slotType);
     useUp(request.sid, 1);

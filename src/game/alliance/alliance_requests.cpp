@@ -165,12 +165,14 @@ void GetAllianceScienceInfoCommand::apply(const Reply& reply) const {
 }
 
 void ScienceDonateCommand::apply(const Reply& reply) const {
+    // Counted first: a reply to a donation of what is no resource is refused before any of it is applied.
+    const auto resource = static_cast<ResourceId>(request.resourceType);
+    const int donations = ++mine().donateCountOf(resource);
     manager().updateScienceInfo(request.scienceSid, reply.level, reply.sciencePoint);
     AwardDataDecoder::addAWard(reply.award);
     PlayerInstance::get().setDiamond(reply.gems);
 
-    const auto resource = static_cast<ResourceId>(request.resourceType);
-    const AllianceDonateRow* row = AllianceDonateConsume_temp.find(++mine().donateCountOf(resource));
+    const AllianceDonateRow* row = AllianceDonateConsume_temp.find(donations);
     if (row && request.donateType == DonateType::Resources) {
         PlayerInstance::get().reduceResource(resource, static_cast<double>(row->resConsume));
     }

@@ -6,6 +6,7 @@
 #include "game/arena/arena_info_mgr.h"
 #include "game/award/award_texts.h"
 #include "game/icon_path.h"
+#include "game/player/fight_power_hold.h"
 #include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
@@ -86,21 +87,25 @@ std::vector<AwardItemData> resolve(const AwardData& award, const Ordering& order
 }  // namespace
 
 void addAWard(const AwardData& award) {
-    PlayerInstance& player = PlayerInstance::get();
-    if (award.exp > 0) player.addPlayerExp(award.exp);
-    if (award.reputation > 0) player.addReputationExp(award.reputation);
-    if (award.gems > 0) player.setDiamond(player.getDiamond() + award.gems);
-    for (const auto& [resource, amount] : resourcesOf(award)) player.addResource(resource, static_cast<double>(amount));
-    if (award.pvePoint > 0) player.addPlayerEnergy(static_cast<int>(award.pvePoint));
-    for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
-    for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
-    if (award.contribution > 0) {
-        AllianceManager::get().addTodayContributionPoint(award.contribution);
-        AllianceManager::get().addContributionPoint(award.contribution);
-        AllianceManager::get().addTotalContributionPoint(award.contribution);
-    }
-    if (award.vipPoint > 0) VipManager::addVipPoint(award.vipPoint);
-    if (award.arenaIntegral > 0) ArenaInfoMgr::get().addIntegral(award.arenaIntegral);
+    // The levels and the aircraft that an award brings change the fight power once.
+    FightPowerHold::around([&award] {
+        PlayerInstance& player = PlayerInstance::get();
+        if (award.exp > 0) player.addPlayerExp(award.exp);
+        if (award.reputation > 0) player.addReputationExp(award.reputation);
+        if (award.gems > 0) player.setDiamond(player.getDiamond() + award.gems);
+        for (const auto& [resource, amount] : resourcesOf(award))
+            player.addResource(resource, static_cast<double>(amount));
+        if (award.pvePoint > 0) player.addPlayerEnergy(static_cast<int>(award.pvePoint));
+        for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
+        for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
+        if (award.contribution > 0) {
+            AllianceManager::get().addTodayContributionPoint(award.contribution);
+            AllianceManager::get().addContributionPoint(award.contribution);
+            AllianceManager::get().addTotalContributionPoint(award.contribution);
+        }
+        if (award.vipPoint > 0) VipManager::addVipPoint(award.vipPoint);
+        if (award.arenaIntegral > 0) ArenaInfoMgr::get().addIntegral(award.arenaIntegral);
+    });
 }
 
 std::vector<AwardItemData> awardResolve(const AwardData& award) {

@@ -1,6 +1,7 @@
 #include "game/player/player_instance.h"
 
 #include "game/icon_path.h"
+#include "game/player/fight_power_hold.h"
 #include "game/player/user_info_mgr.h"
 #include "game/world/world_map_mgr.h"
 #include "rules/player/player_tables.h"
@@ -46,10 +47,13 @@ std::int64_t PlayerInstance::getPlayerMaxExp() const {
 void PlayerInstance::addPlayerExp(std::int64_t amount) {
     const LevelProgress reached = settlePlayerLevel({user().level, user().exp + amount});
     user().exp = reached.points;
-    while (user().level < reached.level) {
-        playerLvlDiff_ = true;
-        setPlayerLevel(user().level + 1);
-    }
+    // Each level is told, and the fight power that the levels change is computed once for all of them.
+    FightPowerHold::around([this, &reached] {
+        while (user().level < reached.level) {
+            playerLvlDiff_ = true;
+            setPlayerLevel(user().level + 1);
+        }
+    });
     dispatchEvent(noticeMessage::exp);
 }
 

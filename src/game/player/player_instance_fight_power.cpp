@@ -1,9 +1,12 @@
 // PlayerInstance: what aircraft are worth, and the fight power.
 
+#include <utility>
+
 #include "game/accessory/accessory_system_manager.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/campaign/battles_info_mgr.h"
+#include "game/player/fight_power_hold.h"
 #include "game/player/player_instance.h"
 #include "game/research/technologies_info_mgr.h"
 #include "game/strengthening/aircraft_streng_manager.h"
@@ -16,7 +19,24 @@ AircraftBox& aircraftBox() {
     return AircraftManager::get().aircraftBox;
 }
 
+int holds = 0;
+bool isDue = false;
+
 }  // namespace
+
+void FightPowerHold::enter() {
+    ++holds;
+}
+
+void FightPowerHold::leave() {
+    if (--holds == 0 && std::exchange(isDue, false)) PlayerInstance::get().setPlayerFightLogic();
+}
+
+bool FightPowerHold::defers() {
+    if (holds == 0) return false;
+    isDue = true;
+    return true;
+}
 
 AircraftBonus PlayerInstance::getAircraftBonus(int sid) const {
     const AccessorySystemManager& accessories = AccessorySystemManager::get();
@@ -55,7 +75,7 @@ protocol::AircraftSlotList PlayerInstance::getMaxFightTeam(const protocol::IdleA
 }
 
 void PlayerInstance::setPlayerFightLogic(bool isLogin) {
-    if (!user().isComplete) return;
+    if (!user().isComplete || (!isLogin && FightPowerHold::defers())) return;
     protocol::IdleAircrafts pool = aircraftBox().getAllAircrafts();
     const protocol::IdleAircrafts away = ArmyTaskQueueManager::get().getAllAircraftTotal();
     std::ranges::transform(pool.nums, away.nums, pool.nums.begin(), std::plus{});

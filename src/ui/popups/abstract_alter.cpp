@@ -1,5 +1,8 @@
 #include "ui/popups/abstract_alter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "engine/nodes/color_layer.h"
@@ -21,6 +24,22 @@ constexpr double kMaskFadeOutSeconds = 0.15;
 constexpr CssStyle kTextStyle{.size = 26};
 
 std::uint64_t shownCount = 0;
+
+/// The pop-ups that dim the screen and have entered a scene, so that asking whether one is shown looks at these
+/// few rather than at every node of the scene, as a band that waits for them does every frame.
+std::vector<Handle<const AbstractAlter>>& maskedPopUps() {
+    static std::vector<Handle<const AbstractAlter>> popUps;
+    return popUps;
+}
+
+/// Whether `node` stands under `root`, it and every node between them running and visible.
+bool isShownBelow(const Node& node, const Node& root) {
+    for (const Node* on = &node; on; on = on->getParent()) {
+        if (on == &root) return on != &node;
+        if (!on->isRunning() || !on->isVisible()) return false;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -94,12 +113,10 @@ AbstractAlter* AbstractAlter::around(Node& node) {
 }
 
 bool AbstractAlter::isShownUnder(const Node& root) {
-    for (const NodePtr& child : root.getChildren()) {
-        if (!child->isRunning() || !child->isVisible()) continue;
-        if (const auto* popUp = dynamic_cast<const AbstractAlter*>(child.get()); popUp && popUp->uiMask_) return true;
-        if (isShownUnder(*child)) return true;
-    }
-    return false;
+    std::vector<Handle<const AbstractAlter>>& popUps = maskedPopUps();
+    std::erase_if(popUps, [](const Handle<const AbstractAlter>& popUp) { return !popUp; });
+    return std::ranges::any_of(
+        popUps, [&root](const Handle<const AbstractAlter>& popUp) { return isShownBelow(*popUp, root); });
 }
 
 bool AbstractAlter::isInMotionUnder(const Node& root) {
@@ -136,6 +153,10 @@ void AbstractAlter::finish(AlterFlag flag) {
 }
 
 void AbstractAlter::onEnter() {
+    if (Handle<const AbstractAlter> self{this};
+        uiMask_ && std::ranges::find(maskedPopUps(), self) == maskedPopUps().end()) {
+        maskedPopUps().push_back(self);
+    }
     dispatchEvent(EVT_ON_ENTER, *this);
     if (isClosing_) return;
     if (WindowGuide* guide = WindowGuide::running()) guide->popUpShown(*this);

@@ -108,6 +108,18 @@ TEST_F(Accessories, BlueprintsBecomeFragmentsAndAccessories) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(Accessories, AMadeAccessoryForASlotThatNoAircraftHasIsNotKept) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    own({}, {{1022, 1}});
+    const struct { int airType, slotType; } slots[]{{0, 1}, {5, 1}, {1, 0}, {1, 7}};
+    for (const auto& [airType, slotType] : slots) {
+        SCOPED_TRACE(fmt::format("aircraft class {}, slot {}", airType, slotType));
+        EXPECT_THROW(MakeAndInstallAccessoryCommand(1022, airType, slotType).apply({22, 900}), std::out_of_range);
+        EXPECT_FALSE(box().find(900));
+        EXPECT_EQ(held(1022), 1);
+    }
+}
+
 TEST_F(Accessories, AMadeAccessoryTakesAnIdThatThePlayerHoldsNoneUnder) {
     // The ids that the built-up player's seed gives, which the server's counter starts from as well.
     own({{1, 1}, {12, 2}}, {{1012, 2}});

@@ -62,6 +62,22 @@ TEST_F(AllianceScienceTest, DonationsCostAndGiveByTheirOrdinal) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(AllianceScienceTest, AReplyToADonationOfWhatIsNoResourceIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const PlayerInstance& player = PlayerInstance::get();
+    const auto diamonds = player.getDiamond();
+    const int level = mine().scienceList.contains(2) ? mine().scienceList.at(2).level : -1;
+    for (const int resource : {0, 6, -1}) {
+        SCOPED_TRACE(resource);
+        const ScienceDonateCommand donation{{2, resource, DonateType::Diamonds}};
+        EXPECT_THROW(donation.apply({.level = level + 3, .sciencePoint = 99, .award = {.contribution = 5}, .gems = 1}),
+                     std::out_of_range);
+        EXPECT_EQ(player.getDiamond(), diamonds);
+        EXPECT_EQ(mine().scienceList.contains(2) ? mine().scienceList.at(2).level : -1, level);
+        EXPECT_EQ(mine().todayContributionPoint, 0);
+    }
+}
+
 TEST_F(AllianceScienceTest, DonationsRaiseTheLevelUntilTheDaysLimits) {
     give({.gems = 1000});
     hear(manager(), manager().EVT_TYPE_CHANGE_LEVEL);

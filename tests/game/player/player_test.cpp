@@ -98,6 +98,26 @@ TEST_F(PlayerTest, ALevelReachedByExperienceAloneRaisesTheFightPowerAsTheServerC
     });
 }
 
+TEST_F(PlayerTest, AnAwardOfLevelsAndAircraftChangesTheFightPowerOnceByTheWhole) {
+    // Each of the two levels takes one more aircraft into a squad, and the award's own aircraft add theirs.
+    given([](devserver::Player& p) { p.grant({.aircrafts = {{9, 500}}}); });
+    const std::int64_t before = player().getPlayerFight();
+    hear(player(), Notice::playerLvl, "level");
+    hear(player(), Notice::fighting, "fighting");
+    onServer([](devserver::Context context) {
+        const AwardData award{.exp = 650, .aircrafts = {{9, 3}, {7, 2}}};
+        devserver::Player{context}.grant(award);
+        context.push(protocol::PurchaseAwardPush{award});
+    });
+    runFor(2);
+    EXPECT_THAT(heard, ElementsAre("level", "level", "fighting"));
+    EXPECT_EQ(player().getPlayerLevel(), 3);
+    EXPECT_EQ(player().getFightDiff(), player().getPlayerFight() - before);
+    onServer([](devserver::Context context) {
+        EXPECT_EQ(devserver::Player{context}.fightPower(), player().getPlayerFight());
+    });
+}
+
 TEST_F(PlayerTest, EnergyComesBackAndPlansItsNotification) {
     given([](devserver::Player& p) { p.spendEnergy(3); });
     skip(4'000);

@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/rel.h"
 #include "engine/widgets/list_view.h"
+#include "game/award/award_data_decoder.h"
 #include "game/player/player_instance.h"
 #include "screens/common/common_method.h"
 #include "screens/common/fight_eff.h"
@@ -241,6 +242,23 @@ TEST_F(AbstractWindowTest, TheFightPowerBandWaitsWhileAPopUpStandsAndPlaysWholeO
     step();
     ASSERT_TRUE(band());
     EXPECT_FALSE(band()->isWaiting());
+}
+
+TEST_F(AbstractWindowTest, AnAwardOfManyLevelsShowsItsWholeChangeInOneBand) {
+    openWindow<SampleWindow>();
+    PlayerInstance& player = PlayerInstance::get();
+    player.addAircraftNum(1, 500);
+    player.setPlayerFightLogic();
+    runUntil("the first band gone", [] { return !runningScene().findChild(FightEff::kName); });
+    const std::int64_t before = player.getPlayerFight();
+
+    AwardDataDecoder::addAWard({.exp = 650, .aircrafts = {{1, 3}}});
+    step();
+    const auto* band = dynamic_cast<FightEff*>(runningScene().findChild(FightEff::kName));
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->lastFight(), before);
+    runFor(1);
+    EXPECT_TRUE(shows(Language::get(texts::battle::kGain, player.getPlayerFight() - before)));
 }
 
 TEST_F(AbstractWindowTest, ShowsTheAdvisers) {
