@@ -25,6 +25,7 @@
 #include "base/json.h"
 #include "base/scheduler.h"
 #include "bench/targets.h"
+#include "devserver/activities/schedule.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/login/account.h"
 #include "devserver/mail/mailbox.h"
@@ -40,6 +41,7 @@
 #include "net/request_layer.h"
 #include "protocol/chat/chat_messages.h"
 #include "rules/accessory/accessory_tables.h"
+#include "rules/activities/activity_tables.h"
 #include "rules/aircraft/aircraft_table.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/battle/battle_simulation.h"
@@ -740,11 +742,21 @@ void measureFullWindows(BenchRig& rig, Report& report, const Selection& only) {
         require(std::ssize(rig.all<LabAircraftItem>()) == LabAircraftView::kTiers * kAircraftClasses,
                 "every aircraft of every tier to strengthen");
     });
+    // Every event of the table at once: the second instances too, which run by a timetable of their own, so that
+    // how long the run has taken does not choose how many tiles the hub holds.
     scene("activity hub", [&] {
+        rig.change([](devserver::Player& player) {
+            const devserver::Context context = player.context();
+            devserver::staggerSecondInstances(context, false);
+            for (const ActivityRow& row : FixAndDynamicAct_temp)
+                if (row.sid >= sidOf(ActivityKind::BigWheel)) devserver::openActivity(context, row.sid);
+        });
+        rig.runFor(kSettleSeconds);
         open(routes::Activities{});
         rig.runFor(kSettleSeconds);
         const auto& open = ActivityManager::get().getOpenActList();
-        require(!open.empty() && rig.all<ActivityListItem>().size() == open.size(), "a tile for each event");
+        require(std::ssize(open) == FixAndDynamicAct_temp.size() && rig.all<ActivityListItem>().size() == open.size(),
+                fmt::format("a tile for each of the {} events", FixAndDynamicAct_temp.size()));
     });
 }
 

@@ -64,6 +64,8 @@
 #include "platform/phone/cashier.h"
 #include "protocol/login/login.h"
 #include "protocol/message.h"
+#include "rules/alliance/alliance_tables.h"
+#include "rules/game_cfg.h"
 #include "rules/props/prop_table.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/bg_mgr.h"
@@ -611,7 +613,9 @@ std::string sendMail(SecondClientSide& side, const Words& words) {
 }
 
 /// Diamonds for the first science's gold, through the alliance's science window and its donation pop-up.
-std::string donate(SecondClientSide& side, const Words&) {
+/// A diamond donation to the first science ("donate"); "donate\ttwice" is a deliberate fault, a donation whose request
+/// goes out once more, as from a button that lets a second tap through.
+std::string donate(SecondClientSide& side, const Words& words) {
     Stage& stage = side.stage();
     execAndWait(side, GetMyAllianceInfoCommand{});
     openWindow(side, routes::Alliance{});
@@ -625,7 +629,13 @@ std::string donate(SecondClientSide& side, const Words&) {
     const auto donations = [] { return AllianceManager::get().myAlliance().donateCountOf(ResourceId::Money); };
     const int before = donations();
     tapWhenShown(side, "donateDiamonds");
-    waitFor(side, "the donation's answer", [&] { return donations() > before; });
+    const bool isTwice = words.size() > 1 && words[1] == "twice";
+    if (isTwice) {
+        exec(ScienceDonateCommand{{.scienceSid = 1,
+                                   .resourceType = static_cast<int>(ResourceId::Money),
+                                   .donateType = protocol::DonateType::Diamonds}});
+    }
+    waitFor(side, "the donation's answer", [&] { return donations() > before + (isTwice ? 1 : 0); });
     return {};
 }
 
@@ -896,7 +906,8 @@ protected:
     Operation drawOperation();
     Operation guideOperation();
     Operation mailOperation();
-    Operation donationOperation();
+    enum class DonationFault { None, MadeTwice };
+    Operation donationOperation(DonationFault fault = DonationFault::None);
 
     static constexpr const char* kDevice = "victim";
     TempFolder victimFolder;
@@ -1375,15 +1386,15 @@ Operation KilledClient::mailOperation() {
     };
 }
 
-Operation KilledClient::donationOperation() {
+Operation KilledClient::donationOperation(DonationFault fault) {
     struct State {
         std::int64_t gems = 0;
         std::int64_t contribution = 0;
-        std::int64_t cost = 0;
     };
     auto state = std::make_shared<State>();
+    const bool isMadeTwice = fault == DonationFault::MadeTwice;
     return {
-        .name = "donation",
+        .name = isMadeTwice ? "donation made twice" : "donation",
         .prepare =
             [this] {
                 const Peer ally{*this, server, "ally"};
@@ -1406,9 +1417,9 @@ Operation KilledClient::donationOperation() {
                     state->contribution = devserver::AllianceCareer::of(context).totalContribution;
                 });
             },
-        .command = [](int) { return std::string{"donate"}; },
+        .command = [isMadeTwice](int) { return std::string{isMadeTwice ? "donate\ttwice" : "donate"}; },
         .requests = handled<protocol::ScienceDonate>(),
-        .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
+        .check = [this, state](int, bool answered, SecondClient& restarted) -> std::string {
             std::int64_t gems = 0;
             std::int64_t contribution = 0;
             server.as(victimId, [&](Context context) {
@@ -1417,12 +1428,16 @@ Operation KilledClient::donationOperation() {
             });
             const std::int64_t spent = state->gems - gems;
             const std::int64_t earned = contribution - state->contribution;
-            if (trial == 0) state->cost = spent;
             if (const std::string shown = restarted.ask("diamonds?"); shown != std::to_string(gems))
                 return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
-            if (state->cost <= 0) return "the whole donation cost nothing";
-            if ((spent == state->cost && earned > 0) || (!answered && spent == 0 && earned == 0)) return {};
-            return fmt::format("the donation took {} diamonds of {} and earned {} points", spent, state->cost, earned);
+            // The day's first donation in diamonds, at the price and for the points that the science window shows:
+            // not what the first trial took, which a donation made twice from the first would have set.
+            const AllianceDonateRow& first = AllianceDonateConsume_temp.at(1);
+            const std::int64_t cost = first.diamondConsume;
+            const std::int64_t points = GameCfg::ALLIANCE_DIAMOND_DONATE_TIME * first.contributionAdd;
+            if ((spent == cost && earned == points) || (!answered && spent == 0 && earned == 0)) return {};
+            return fmt::format("the donation took {} diamonds of {} and earned {} points of {}", spent, cost, earned,
+                               points);
         },
     };
 }
@@ -1508,6 +1523,12 @@ TEST_F(KilledClient, CatchesAPurchaseCreditedTwice) {
 TEST_F(KilledClient, CatchesAPurchaseByAStoresNoticeCreditedTwice) {
     auto operation = noticedPurchaseOperation(PurchaseFault::CreditsTwice);
     EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
+}
+
+// The trial run whole, which no kill cuts short, pays for two donations: the check knows what one costs.
+TEST_F(KilledClient, CatchesADonationMadeTwice) {
+    auto operation = donationOperation(DonationFault::MadeTwice);
+    EXPECT_THAT(tryKilling(operation, 0), testing::ElementsAre(testing::HasSubstr("the donation took")));
 }
 
 TEST_F(KilledClient, CatchesAPurchaseThatIsNeverFinished) {

@@ -1,4 +1,5 @@
 #include <fmt/ranges.h>
+#include <gtest/gtest-spi.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -129,6 +130,9 @@ struct Game {
     /// finds the skip among the few controls that the guide's veil leaves, and a player who may take it takes it
     /// within the guide's first steps.
     std::optional<bool> followsTheGuide = {};
+    /// A deliberate fault, which only its test turns on: at each comparison the client counts a diamond more than the
+    /// server gave, so that the comparison with a fresh login must fail.
+    bool strays = false;
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -146,6 +150,7 @@ protected:
         const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
         isKept_ = game.isKept;
+        strays_ = game.strays;
         const char* guideWay = fromEnvironment("MORVASK_MONKEY_GUIDE");
         followsTheGuide_ = player_ == Monkey::MeetsTheGuide &&
                            (guideWay ? std::string_view{guideWay} == kGuideWays[1]
@@ -263,6 +268,7 @@ protected:
     /// Whether the guide ended in the game, and whether it was skipped.
     bool hasGuideEnded() const { return guideEnd_ >= 0; }
     bool wasGuideSkipped() const { return wasGuideSkipped_; }
+    int modelChecks() const { return modelChecks_; }
 
     /// The windows of its share that a game has not managed to open.
     std::vector<std::string> windowsNotOpened() const {
@@ -640,6 +646,7 @@ private:
         // The fresh login comes at the moment that the models are taken, so nothing grows or ends in between on
         // either side.
         const HeldClock held{*this};
+        if (strays_) ++UserInfo::get().gems;
         const Mirror kept = Mirror::take();
         const Mirror keptFetched = Mirror::takeFetched();
         // The mark that the commander has been named comes with the next login only.
@@ -675,6 +682,7 @@ private:
     std::uint32_t seed_ = 0;
     Monkey player_ = Monkey::New;
     bool isKept_ = false;
+    bool strays_ = false;
     bool followsTheGuide_ = false;
     /// The guide's steps that have started, as the guide logs them, and whether it was ever skipped.
     std::set<int> guideSteps_;
@@ -768,6 +776,11 @@ constexpr std::array kSuiteGames{
 };
 constexpr int kVeterans = 3;
 
+/// A veteran's game a little past its first stretch: the models are compared at the stretch's end, and at the game's
+/// end unless its last steps cut a reply.
+constexpr std::uint32_t kStrayingSeed = 20261250;
+constexpr int kStrayingSteps = kStretchSteps + 10;
+
 class MonkeyShares : public MonkeyJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyShares, RandomPlayOnAFaultyServerNeitherCrashesNorLeavesTheGameStuck) {
@@ -817,6 +830,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, MonkeyFocusedGames, testing::ValuesIn(kFocused
                          [](const testing::TestParamInfo<FocusedGame>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });
+
+// The models are compared with a fresh login's in the middle of a game and at its end, and a client that strays from
+// the server fails each comparison, by name: the game's client counts a diamond more than the server gave.
+TEST_F(MonkeyJourney, AClientThatStraysFromTheServerFailsEveryComparison) {
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercepting{
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
+        playAtRandom({.seed = kStrayingSeed,
+                      .steps = kStrayingSteps,
+                      .player = Monkey::Veteran,
+                      .platform = TargetPlatform::Desktop,
+                      .strays = true});
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < failures.size(); ++index)
+        messages.emplace_back(failures.GetTestPartResult(index).message());
+    EXPECT_GE(modelChecks(), 1);
+    EXPECT_EQ(std::ssize(messages), modelChecks()) << fmt::format("{}", fmt::join(messages, "\n"));
+    EXPECT_THAT(messages, testing::Each(testing::AllOf(testing::HasSubstr("the models against a fresh login"),
+                                                       testing::HasSubstr("diamonds: "))));
+}
 
 /// Games that once failed, each as long as it took to fail then, with what it found. They play by the rules of the
 /// monkey that found them, so each walks the path it failed on for as long as the product's timing lets it. The first

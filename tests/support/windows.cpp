@@ -69,6 +69,7 @@
 #include "screens/profile/set/change_password_view.h"
 #include "screens/social/social_texts.h"
 #include "screens/store/iap_window.h"
+#include "screens/store/prop_window.h"
 #include "screens/strengthening/lab_window.h"
 #include "screens/tasks/tasks_texts.h"
 #include "screens/world/bookmarks/home_page_world_collection_view.h"
@@ -652,8 +653,22 @@ const std::vector<WindowOpening>& everyWindow() {
     return windows;
 }
 
+namespace {
+
+/// The page of a kind of items, chosen in the row of kinds under the bag's or the item shop's tab.
+WindowOpening kindOfItems(std::string name, int tab, int kind) {
+    return asTab({std::move(name), [kind](ClientRig& rig) { rig.tap(fmt::format("kind{}", kind)); },
+                  [tab](ClientRig& rig) {
+                      open(routes::Bag{.tab = tab});
+                      rig.runFor(kSettleSeconds);
+                  }});
+}
+
+}  // namespace
+
 const std::vector<WindowOpening>& otherTabs() {
     using routes::AircraftFactory;
+    using routes::Bag;
     using routes::Building;
     static const std::vector<WindowOpening> windows{
         {"command centre's about",
@@ -681,6 +696,12 @@ const std::vector<WindowOpening>& otherTabs() {
                    rig.tap("activity1");
                    rig.runFor(kSettleSeconds);
                }}),
+        kindOfItems("bag boosts", Bag::kBagTab, PropWindow::kBoostKinds),
+        kindOfItems("bag chests", Bag::kBagTab, PropWindow::kChestKinds),
+        kindOfItems("bag others", Bag::kBagTab, PropWindow::kOtherKinds),
+        kindOfItems("item shop boosts", Bag::kShopTab, PropWindow::kBoostKinds),
+        kindOfItems("item shop chests", Bag::kShopTab, PropWindow::kChestKinds),
+        kindOfItems("item shop others", Bag::kShopTab, PropWindow::kOtherKinds),
     };
     return windows;
 }
