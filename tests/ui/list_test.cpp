@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/scale9_sprite.h"
@@ -219,6 +220,45 @@ TEST_F(RecycleListTest, TheEndComesIntoViewAndAPullPastItIsMeasured) {
     list->removeItemData(1);
     list->removeItemData(0);
     EXPECT_FALSE(shows("<1>"));
+}
+
+/// A row that notes each frame it is drawn in.
+class DrawnRow : public NumberRow {
+public:
+    void setData(int number) {
+        NumberRow::setData(number);
+        number_ = number;
+    }
+    static inline std::set<int> drawn;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        NumberRow::draw(renderer, state);
+        drawn.insert(number_);
+    }
+
+private:
+    int number_ = 0;
+};
+
+// The rows kept beyond the view's edges for the finger are not drawn, but for those near enough to show a glow; a
+// row that comes into view is drawn again.
+TEST_F(StageTest, AListsRowsOutOfSightAreNotDrawn) {
+    const auto list = scene().add<RecycleList<DrawnRow, int>>(Size{300, 400});
+    list->setPosition({0, 100});
+    std::vector<int> numbers(100);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    list->setDataList(numbers);
+    const auto drawnNow = [&] {
+        DrawnRow::drawn.clear();
+        Engine::get().composeFrame();
+        return DrawnRow::drawn;
+    };
+    // Rows of 100 and gaps of 4: four show, the fifth starts 16 px below the view, and rows reach 300 px beyond it.
+    ASSERT_NE(list->rowAt(6), nullptr);
+    EXPECT_THAT(drawnNow(), testing::ElementsAre(1, 2, 3, 4, 5));
+    drag({100, 150}, {0, 312});
+    EXPECT_THAT(drawnNow(), testing::ElementsAre(3, 4, 5, 6, 7, 8));
 }
 
 }  // namespace

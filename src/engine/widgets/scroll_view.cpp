@@ -30,21 +30,19 @@ bool showsAllOfItsContent(const ScrollView& view) {
 
 }  // namespace
 
-class ScrollView::Container : public Node {
+bool RowHolder::mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const {
+    constexpr double kMargin = 100;
+    const Rect box = child.getBoundingBox();
+    if (box.width <= 0 || box.height <= 0) return true;
+    return renderer.isVisible(state.transform,
+                              {box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin});
+}
+
+class ScrollView::Container : public RowHolder {
 public:
     explicit Container(ScrollView& view) : view_{&view} {}
 
 private:
-    /// A row far out of sight is not drawn, so that a long list costs what it shows. The margin keeps what sticks out
-    /// of a row's box, a badge or a glow.
-    bool mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const override {
-        constexpr double kMargin = 100;
-        const Rect box = child.getBoundingBox();
-        if (box.width <= 0 || box.height <= 0) return true;
-        return renderer.isVisible(
-            state.transform, {box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin});
-    }
-
     void onChildrenChanged() override {
         if (view_) view_->onContentChanged();
     }
@@ -154,10 +152,12 @@ bool ScrollView::grab(Widget& pressed) {
 void ScrollView::touchMoved(const Touch& touch) {
     Layout::touchMoved(touch);
     if (touch.id != finger_ || !scrollEnabled_) return;
-    if (dragging_) return drag(convertToNodeSpace(touch.location) - convertToNodeSpace(touch.previous));
+    // Worked out once for both points: it multiplies the transforms of every node up to the scene.
+    const Transform fromWorld = toWorld().inverse();
+    if (dragging_) return drag(fromWorld.apply(touch.location) - fromWorld.apply(touch.previous));
 
     // Of two nested views the inner one is asked first, and only one of them gets the drag.
-    const Vec2 travelled = convertToNodeSpace(touch.location) - convertToNodeSpace(touch.start);
+    const Vec2 travelled = fromWorld.apply(touch.location) - fromWorld.apply(touch.start);
     const Vec2 along = alongAxes(travelled);
     if (along.length() < kDragThreshold || along.length() < (travelled - along).length()) return;
     if (pressed_ && pressed_->isPressCancelled()) return;

@@ -8,6 +8,15 @@ namespace morvask {
 
 enum class ScrollDirection { Vertical, Horizontal, Both };
 
+/// A plain holder of rows inside a scroll view: a row that lies far outside the clip around it is not drawn, so that a
+/// long list costs what it shows. A scroll view's inner container is one; a list that keeps its rows in a node of its
+/// own inside the view makes that node one too.
+class RowHolder : public Node {
+protected:
+    /// The margin keeps what sticks out of a row's box, a badge or a glow. A row without a size is always drawn.
+    bool mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const override;
+};
+
 /// A clipping window onto an inner container that the finger drags and flings. `addChild` adds to that container.
 ///
 /// The container's position is that of its bottom left corner: y is 0 when the end of the content meets the view's

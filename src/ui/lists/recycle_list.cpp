@@ -14,7 +14,8 @@ constexpr double kBuffer = 300;
 }  // namespace
 
 RecycledRows::RecycledRows(Size size) : ScrollView{size} {
-    itemsContainer_ = add<Node>();
+    // The rows kept beyond the view's edges are not drawn either.
+    itemsContainer_ = add<RowHolder>();
     itemsContainer_->setPosition({0, size.height});
     addScrollListener({this, &RecycledRows::fill});
 }
