@@ -60,7 +60,8 @@ constexpr int kJumpPercent = 5;
 constexpr int kJumpTries = 3;
 /// Taps where the guide points with the guide not moved on since, neither a step begun nor a step saved, however its
 /// pointers came and went meanwhile, after which a player who follows it is held, or led round and round. The slowest
-/// step, the Command Center's four upgrades, takes 8 such taps after its save, and refusals along the way brought 13.
+/// step, the Command Center's four upgrades, takes 8 such taps after its save, and refusals and replies waited for
+/// along the way brought up to 17.
 constexpr int kFollowsOfAGuideHeldStill = 30;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
@@ -454,8 +455,9 @@ private:
         if (!mask->followed()->getWorldBox().contains(middle)) return act();
         logInfo("<Monkey>: taps where the guide points, {}", nameOf(*mask->followed()));
         ++guideFollows_;
-        // A guide that its follower taps again and again where it points without moving on.
-        if (++followsSinceTheGuideMoved_ == kFollowsOfAGuideHeldStill) {
+        // A guide that its follower taps again and again where it points without moving on. A tap that the wait for
+        // a reply takes, up to a minute for one that never comes, does not reach the guide.
+        if (all<CommunicationWaitingMask>().empty() && ++followsSinceTheGuideMoved_ == kFollowsOfAGuideHeldStill) {
             ADD_FAILURE() << "the guide stood still at step " << (guideSteps_.empty() ? 0 : *guideSteps_.rbegin())
                           << " under " << followsSinceTheGuideMoved_ << " taps where it pointed, last at "
                           << lastPointer_;
