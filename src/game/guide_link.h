@@ -15,8 +15,8 @@ public:
     virtual void init(int guideIndex) = 0;
     virtual void hideHollowMask() = 0;
     virtual void reset() = 0;
-    /// The claim of a main task has been answered, with success or not; its award pop-up has closed.
-    virtual void taskCompleted() {}
+    /// The claim of a main task has been answered, with its award on show or not; its award pop-up has closed.
+    virtual void taskCompleted(bool /*isRewarded*/) {}
     virtual void taskAwardShown() {}
 };
 

@@ -557,6 +557,28 @@ TEST_F(BaseStepsJourney, AnOrderThatEndsUnderTheSpeedUpTipLeadsToTheCloseAfterIt
     closeTip(texts::guide::kTipCommandIntro);
 }
 
+// An order that ends by its time while its price question stands: the close is pointed at, and the question, left
+// under the veil, took every tap there and was never answered.
+TEST_F(BaseStepsJourney, AnOrderThatEndsUnderItsPriceQuestionLeadsToTheCloseOnceTheQuestionIsAnswered) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    closeTip(texts::guide::kTipSpeedUpIntro);
+    follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    pointer(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    passTime(3600);
+    EXPECT_EQ(savedPosition(), 5);
+    runUntil("the pointer at the close", [&] { return pointsAt(TGR_WINDOW_CLOSE_BUTTON); });
+    tap("uiCancelButton");
+    runFor(1);
+    EXPECT_TRUE(all<MUIAlter>().empty()) << "the price question is answered";
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_FALSE(isOpen("AircraftFactoryWindow"));
+    closeTip(texts::guide::kTipCommandIntro);
+}
+
 TEST_F(BaseStepsJourney, AnOrderThatEndsAfterASkipNeitherSavesNorPoints) {
     startAt(4);
     closeTip(texts::guide::kTipHangarIntro);
@@ -785,6 +807,29 @@ TEST_F(BaseStepsJourney, APlotPointedAtStaysPutUnderADragThroughItsOpening) {
     EXPECT_EQ(plot->getWorldBox().centre(), before) << "the outside area stays where the step put it";
     follow(TGR_OUTSIDE_BUILD_LOC_2);
     EXPECT_TRUE(isOpen("ResourceWindow"));
+}
+
+// The plant's end, which the clock reports while the next plot is pointed at, is refused: its word came up under the
+// veil, over the plot in the middle of the screen, where every tap through the opening met the word and the tap
+// beside it that closes it met the veil.
+TEST_F(BaseStepsJourney, ARefusalsWordOverThePlotPointedAtIsAnsweredAndThePlotFollowed) {
+    startAt(8);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_1);
+    follow(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON);
+    server.next<protocol::BuildQueueFinished>({.refusal = ReturnCode::UNKNOW_ERROR});
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    const Vec2 plot = pointer(TGR_OUTSIDE_BUILD_LOC_2)->getWorldBox().centre();
+    runUntil("the refusal's word", [&] { return !all<MUIAlter>().empty(); });
+    runFor(1);
+    ASSERT_TRUE(all<MUIAlter>().back()->bodyBox().contains(plot)) << "the word lies over the plot";
+    tap(Vec2{30, 30});
+    runFor(1);
+    EXPECT_TRUE(all<MUIAlter>().empty()) << "a tap beside the word closes it";
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    EXPECT_TRUE(isOpen("ResourceWindow"));
+    pointer(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
 }
 
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {

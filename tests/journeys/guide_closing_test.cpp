@@ -2,6 +2,7 @@
 #include "guide_journey.h"
 #include "protocol/player/profile_messages.h"
 #include "screens/common/guide/home_guide.h"
+#include "screens/common/routes/campaign_routes.h"
 #include "screens/common/routes/profile_routes.h"
 #include "screens/guide/create_player_window.h"
 #include "ui/popups/mui_alter.h"
@@ -104,6 +105,23 @@ TEST_F(GuideClosing, AWindowOverTheCampaignKeyIsClosedThroughItsKeyAndTheGuideEn
     playFromStep(15);
     runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
     open(routes::Settings{});
+    runFor(1);
+    closeTip("ug1221");
+    tapPointed(TGR_WINDOW_CLOSE_BUTTON);
+    runFor(1);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    runFor(1);
+    EXPECT_FALSE(isRunning());
+    EXPECT_TRUE(hasWindow("AllCampaignWindow"));
+}
+
+// The chapters, opened by a tap that the name's tip lets through, cover the campaign key with a close key of their own
+// border: the guide pointed at the covered key with nothing to lead back through, and every tap met the chapters.
+TEST_F(GuideClosing, TheChaptersOverTheCampaignKeyAreClosedThroughTheirKeyAndTheGuideEnds) {
+    playFromStep(15);
+    runUntil("the last word", [this] { return !findAll("guideTipBox").empty(); });
+    open(routes::Campaign{});
     runFor(1);
     closeTip("ug1221");
     tapPointed(TGR_WINDOW_CLOSE_BUTTON);

@@ -246,6 +246,37 @@ TEST_F(GuideMapJourney, ATaskWindowClosedUnderARewardLeadsBackToItForTheClaimsLe
     EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
 }
 
+// A refused claim brings no reward, but the step waited for one: the task window closed after it was not led back to,
+// and the player stood on the home page with neither veil nor pointer.
+TEST_F(GuideMapJourney, ATaskWindowClosedAfterARefusedClaimLeadsBackToItForTheClaimsLeft) {
+    playFrom(11);
+    change(afterTheBuildingSteps);
+    loseConnection();
+    readTip(texts::guide::kTasksPayWell);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    server.next<protocol::FinishTask>({.refusal = ReturnCode::UNKNOW_ERROR});
+    follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+    sync();
+    tap("uiConfirmButton");  // the refusal's word
+    runFor(1);
+    EXPECT_EQ(savedIndex(), 12) << "a refused first claim saves as an answered one";
+    tap(BGMgr::get().getRegedObj(TGR_WINDOW_CLOSE_BUTTON));
+    runFor(1);
+    ASSERT_EQ(WindowManager::getLength(), 0);
+    follow(TGR_HOMEPAGE_TASK_BUTTON);
+    for (int claim = 2; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        follow(TGR_TASK_WINDOW_FINISH_BUTTON);
+        sync();
+        tap(Vec2{320, 100});
+        runFor(1);
+    }
+    EXPECT_EQ(server.count<protocol::FinishTask>(), 3);
+    follow(TGR_WINDOW_CLOSE_BUTTON);
+    EXPECT_EQ(WindowManager::getLength(), 0);
+    EXPECT_TRUE(shows(Language::get(texts::guide::kCaptureResourcePoint))) << "the march is next";
+}
+
 // Closed under the last reward, the window needs no close pointer: the step ends, where it pointed at a close button
 // that was gone.
 TEST_F(GuideMapJourney, ATaskWindowClosedUnderTheLastRewardEndsTheStep) {

@@ -121,6 +121,29 @@ TEST_F(GuideOpening, WithASquadRememberedTheFirstBattleStartsFromItsTile) {
     })) << "no squad set-up";
 }
 
+// A remembered squad that the player no longer holds (aircraft lost in a battle whose answer did not come) is refused
+// at every tap on the tile, which fought with it again: the tile was pointed at round and round. After a refusal the
+// squad is set up anew.
+TEST_F(GuideOpening, ARememberedSquadThatIsRefusedIsSetUpAnewAtTheNextTap) {
+    playFromStep(3);
+    closeTip("ug1202");
+    tapPointed(TGR_HOMEPAGE_CHATPER_BUTTON);
+    protocol::AircraftSlotList gone = PlayerInstance::get().getMaxFightTeam();
+    const auto held = std::ranges::find_if(gone, [](const protocol::AircraftSlot& slot) { return !slot.empty(); });
+    ASSERT_NE(held, gone.end());
+    held->count += 100;
+    BattlesInfoMgr::get().setTeam(gone);
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    runFor(3);
+    EXPECT_FALSE(isFighting());
+    EXPECT_EQ(savedStep(), 3);
+    tapPointed(TGR_CHAPTER_1_BATTLE_1);
+    tapPointed(TGR_ARMY_SET_FIGHT_BUTTON);
+    runUntil("the battle", [this] { return isFighting(); });
+    EXPECT_EQ(savedStep(), 4);
+    EXPECT_EQ(server.count<protocol::GetChapterFightData>(), 2);
+}
+
 TEST_F(GuideOpening, AnEmptySquadIsFilledAtTheMaximumPowerButtonBeforeTheFight) {
     playFromStep(3);
     closeTip("ug1202");

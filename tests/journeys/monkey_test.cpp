@@ -19,6 +19,7 @@
 #include "game/store/goods_manager.h"
 #include "home_journey.h"
 #include "platform/deployment.h"
+#include "protocol/login/login.h"
 #include "rules/city/city_rules.h"
 #include "screens/battle/fight_loading.h"
 #include "screens/battle/fight_window.h"
@@ -58,9 +59,11 @@ constexpr int kStretchSteps = 250;
 constexpr int kJumpPercent = 5;
 /// How often a jump is tried again after the window could not be opened there, before the window is given up.
 constexpr int kJumpTries = 3;
-/// Taps where the guide points with nothing new from it since, not a step begun, nor a pointer come, nor a step
-/// saved, after which a player who follows it is held for good. A guide that only moves slowly comes on within a few.
-constexpr int kFollowsOfAGuideHeldStill = 12;
+/// Taps where the guide points with the guide not moved on since, neither a step begun nor a step saved, however its
+/// pointers came and went meanwhile, after which a player who follows it is held, or led round and round. The slowest
+/// step, the Command Center's four upgrades, takes 8 such taps after its save, and refusals and replies waited for
+/// along the way brought up to 17.
+constexpr int kFollowsOfAGuideHeldStill = 30;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
 /// the next login: the switches of the settings, which a page writes before it sends them, and the tasks and the
@@ -242,12 +245,6 @@ protected:
             EXPECT_FALSE(veil && veil->getParent() && veil->isVisible() && veil->getHollowAreas().empty())
                 << "the guide's veil stays up with no opening";
         }
-        // Nor a guide that its follower taps again and again where it points with nothing coming of it.
-        if (followsTheGuide_ && guide::isRunning()) {
-            EXPECT_LT(followsSinceTheGuideMoved_, kFollowsOfAGuideHeldStill)
-                << "the guide stood still at step " << (guideSteps_.empty() ? 0 : *guideSteps_.rbegin()) << " under "
-                << followsSinceTheGuideMoved_ << " taps where it pointed, last at " << lastPointer_;
-        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
@@ -264,6 +261,16 @@ protected:
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
         if (!unopened_.empty()) std::cout << fmt::format("windows that could not be opened: {}\n", unopened_);
     }
+
+    /// For a test of the rig: owes the login that the cuts of a stretch call for, and makes it as the next step does.
+    void oweRelogin() {
+        ++cutsSinceLogin_;
+        isReloginOwed_ = true;
+    }
+    void stepOwedRelogin() {
+        if (isReloginOwed_) makeOwedRelogin();
+    }
+    bool isReloginOwed() const { return isReloginOwed_; }
 
     /// Whether the guide ended in the game, and whether it was skipped.
     bool hasGuideEnded() const { return guideEnd_ >= 0; }
@@ -318,14 +325,13 @@ private:
         return {.cut = true};
     }
 
-    /// Notes each step of the guide as it starts, and whatever moves the guide on: a step, a pointer or a save.
+    /// Notes each step of the guide as it starts, what moves the guide on, a step or a save, and where it points.
     void noteGuideStep(const LogLine& line) {
-        for (const std::string_view moves : {"<Guide>: step ", "<Guide>: points at ", "<Guide>: 保存引导索引"}) {
-            if (line.message.find(moves) == std::string_view::npos) continue;
-            followsSinceTheGuideMoved_ = 0;
-            if (const std::size_t at = line.message.find("points at "); at != std::string_view::npos)
-                lastPointer_ = line.message.substr(at + 10);
+        for (const std::string_view moves : {"<Guide>: step ", "<Guide>: 保存引导索引"}) {
+            if (line.message.find(moves) != std::string_view::npos) followsSinceTheGuideMoved_ = 0;
         }
+        if (const std::size_t at = line.message.find("<Guide>: points at "); at != std::string_view::npos)
+            lastPointer_ = line.message.substr(at + 19);
         constexpr std::string_view kStep = "<Guide>: step ";
         const std::size_t at = line.message.find(kStep);
         if (at == std::string_view::npos || !line.message.ends_with(" starts")) return;
@@ -455,7 +461,13 @@ private:
         if (!mask->followed()->getWorldBox().contains(middle)) return act();
         logInfo("<Monkey>: taps where the guide points, {}", nameOf(*mask->followed()));
         ++guideFollows_;
-        ++followsSinceTheGuideMoved_;
+        // A guide that its follower taps again and again where it points without moving on. A tap that the wait for
+        // a reply takes, up to a minute for one that never comes, does not reach the guide.
+        if (all<CommunicationWaitingMask>().empty() && ++followsSinceTheGuideMoved_ == kFollowsOfAGuideHeldStill) {
+            ADD_FAILURE() << "the guide stood still at step " << (guideSteps_.empty() ? 0 : *guideSteps_.rbegin())
+                          << " under " << followsSinceTheGuideMoved_ << " taps where it pointed, last at "
+                          << lastPointer_;
+        }
         tap(middle);
     }
 
@@ -585,12 +597,16 @@ private:
     void makeOwedRelogin() {
         if (cutsSinceLogin_ == 0) return void(isReloginOwed_ = false);
         if (!mayRelogin()) return;
-        isReloginOwed_ = false;
         logInfo("<Monkey>: logs in again after the cuts of the last stretch");
         server.otherwise = nullptr;
         passTime(kGiveUpSkip);
         runFor(1);
-        relogin();
+        // A connection lost meanwhile whose silent login the server refused has taken the game to the login view,
+        // whose own login is the one owed.
+        if (mayRelogin()) {
+            isReloginOwed_ = false;
+            relogin();
+        }
         misbehave();
     }
 
@@ -729,6 +745,21 @@ private:
 /// MORVASK_MONKEY_SCREEN ("short", "tall"), MORVASK_MONKEY_PLATFORM ("desktop", "ios": the App Store's build, whose
 /// store opens) and MORVASK_MONKEY_GUIDE ("skips", "follows": whether a player whom the guide meets keeps off its skip
 /// button). It jumps to every window of the list.
+// Past the guide a lost connection is mended by a silent login, but one that the server refuses takes the game to the
+// login view. The login that a stretch's cuts had left owed, made while that refusal was on its way, dropped a
+// connection that no silent login would follow, and waited for good.
+TEST_F(MonkeyJourney, AnOwedLoginDueWhileALostConnectionEndsAtTheLoginViewIsLeftToIt) {
+    play(kShortScreen);
+    oweRelogin();
+    server.next<protocol::LoginWithTourist>({.refusal = ReturnCode::UNKNOW_ERROR});
+    server->dropConnections();
+    ASSERT_FALSE(isAtLogin());
+    stepOwedRelogin();
+    server.otherwise = nullptr;
+    EXPECT_TRUE(isAtLogin());
+    EXPECT_TRUE(isReloginOwed()) << "the login from the login view is the one owed";
+}
+
 TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
     const int steps = static_cast<int>(numberFromEnvironment("MORVASK_MONKEY_STEPS", 0));
     if (steps == 0) GTEST_SKIP() << "MORVASK_MONKEY_STEPS chooses a game";

@@ -62,7 +62,7 @@ void TaskManager::finishTask(int sid) {
     };
     const auto answered = [this, sid, failed](ReturnCode state, const AwardData& award) {
         state == ReturnCode::SUCCESS ? claimed(sid, award) : failed();
-        if (GuideLink::isRunning()) GuideLink::get().taskCompleted();
+        if (GuideLink::isRunning()) GuideLink::get().taskCompleted(state == ReturnCode::SUCCESS);
     };
     // A reply that cannot be read, or that comes after the claim was given up, never reaches `answered`, and a
     // connection that stays up never closes: the claim fails as a refused one does, or the guide would wait behind its
@@ -70,7 +70,7 @@ void TaskManager::finishTask(int sid) {
     const auto ended = [failed](Ending ending) {
         if (ending != Ending::NoReply && ending != Ending::Undecodable) return;
         failed();
-        if (GuideLink::isRunning()) GuideLink::get().taskCompleted();
+        if (GuideLink::isRunning()) GuideLink::get().taskCompleted(false);
     };
     exec(FinishTaskCommand{{sid}}, {this, answered}, {this, ended});
 }

@@ -52,9 +52,15 @@ void AbstractWindow::fightRefresh() {
 }
 
 Handle<Node> topWindowCloseKey() {
-    const auto* window = dynamic_cast<const AbstractWindow*>(WindowManager::getCurrentWindow().get());
-    if (!window || !window->uiTopBorder()) return nullptr;
-    Handle<Node> close = window->uiTopBorder()->getCloseButton();
+    const Handle<AbstractFullScreenWindow> top = WindowManager::getCurrentWindow();
+    if (!top) return nullptr;
+    Handle<Node> close;
+    if (const auto* window = dynamic_cast<const AbstractWindow*>(top.get())) {
+        if (window->uiTopBorder()) close = window->uiTopBorder()->getCloseButton();
+    } else {
+        // A window with a border of its own, as the chapters have, names its close key as the stock border does.
+        close = top->findChild("closeButton");
+    }
     return close && close->isVisible() ? close : nullptr;
 }
 

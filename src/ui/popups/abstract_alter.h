@@ -26,6 +26,9 @@ public:
     /// Where the body stands on the screen, as it is drawn now.
     Rect bodyBox() const { return uiAlterContainer_->getWorldBox(); }
 
+    /// Whether it takes the touches over the screen, and is not on its way out: a toast does not.
+    bool isStanding() const { return !isClosing_ && isTouchEnabled(); }
+
     /// The pop-up that `node` is part of, if any.
     static AbstractAlter* around(Node& node);
     /// Whether a pop-up that dims the screen (any but a toast) stands under `root`, until it has left the scene.

@@ -26,7 +26,7 @@ public:
     void init(int) override {}
     void hideHollowMask() override {}
     void reset() override {}
-    void taskCompleted() override { heard.emplace_back("completed"); }
+    void taskCompleted(bool isRewarded) override { heard.emplace_back(isRewarded ? "completed" : "refused"); }
     void taskAwardShown() override { heard.emplace_back("shown"); }
 
     std::vector<std::string> heard;
@@ -141,7 +141,7 @@ TEST_F(MainTaskTest, ServerChecksGrantsAndClaims) {
     ASSERT_EQ(feedback.alerts.size(), 1U);
     EXPECT_EQ(feedback.alerts[0].text, ErrorCode::getErrInfo(ReturnCode::CONDITIONS_NOT_MET));
     EXPECT_THAT(feedback.toasts, ElementsAre(Language::get("uy81")));
-    EXPECT_THAT(guide.heard, ElementsAre("completed"));
+    EXPECT_THAT(guide.heard, ElementsAre("refused"));
     EXPECT_TRUE(manager().isTaskHave(150));
 }
 

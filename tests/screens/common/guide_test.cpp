@@ -305,10 +305,19 @@ TEST_F(GuideTest, APopUpThatTheStepDidNotPointIntoComesOverTheVeilAndSendsItBack
         runFor(0.5);
         return popUp;
     };
+    // A step that does not wait for detours finds the veil as it was, once the window that the pop-up led to has
+    // closed too.
     const auto plain = show("Plain");
-    EXPECT_EQ(plain->getLocalZOrder(), kPopUpOrder) << "a step that takes no detours";
-    plain->hide();
-    runFor(0.5);
+    EXPECT_EQ(plain->getLocalZOrder(), kGuideDetourOrder) << "a step that takes no detours";
+    const auto away = WindowManager::open<EmptyWindow>();
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_FALSE(guideMgr->getHollowMask()->getParent()) << "the veil waits for the window it led to";
+    WindowManager::close(away);
+    runFor(1);
+    EXPECT_FALSE(guideMgr->isOnDetour());
+    EXPECT_TRUE(guideMgr->getHollowMask()->getParent()) << "the veil is back";
+    EXPECT_EQ(guideMgr->getHollowMask()->followed(), button);
 
     int detours = 0;
     running->on(EVT_GUIDE_DETOUR_ENDED, [&] { ++detours; });
@@ -319,6 +328,18 @@ TEST_F(GuideTest, APopUpThatTheStepDidNotPointIntoComesOverTheVeilAndSendsItBack
     tap("uiConfirmButton");
     running->hollowHomepageChapterButton();
     runFor(0.5);
+
+    // Pointed into once it stands over the veil, it goes back under, as if it had been pointed into from the first.
+    const auto late = show("Late");
+    EXPECT_EQ(late->getLocalZOrder(), kGuideDetourOrder);
+    guideMgr->hollowTriggerUI(late->findChild("uiConfirmButton"));
+    EXPECT_EQ(late->getLocalZOrder(), kPopUpOrder);
+    EXPECT_FALSE(guideMgr->isOnDetour());
+    runFor(0.5);
+    tap("uiConfirmButton");
+    running->hollowHomepageChapterButton();
+    runFor(0.5);
+    EXPECT_EQ(detours, 0);
 
     show("Refused");
     EXPECT_TRUE(guideMgr->isOnDetour());
@@ -331,6 +352,18 @@ TEST_F(GuideTest, APopUpThatTheStepDidNotPointIntoComesOverTheVeilAndSendsItBack
     runFor(1);
     EXPECT_EQ(detours, 1);
     EXPECT_FALSE(guideMgr->isOnDetour());
+
+    // Pointed into, and still standing when the step points elsewhere, it comes over the veil then.
+    const auto asked = MUIAlter::show({.info = "Asked"});
+    guideMgr->hollowTriggerUI(asked->findChild("uiConfirmButton"));
+    runFor(0.5);
+    EXPECT_EQ(asked->getLocalZOrder(), kPopUpOrder);
+    running->hollowHomepageChapterButton();
+    runFor(0.1);
+    EXPECT_EQ(asked->getLocalZOrder(), kGuideDetourOrder);
+    tap("uiConfirmButton");
+    runFor(1);
+    EXPECT_EQ(detours, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/common/guide/bg_mgr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -8,6 +9,7 @@
 #include "game/guide/guide_requests.h"
 #include "screens/common/abstract_window.h"
 #include "screens/common/guide/guide_scenery.h"
+#include "ui/popups/abstract_alter.h"
 #include "ui/windows/window_manager.h"
 #include "ui/z_order.h"
 
@@ -126,27 +128,35 @@ GuideHollowMask& BeginnersGuideMgr::attachedMask() {
 
 void BeginnersGuideMgr::showHollowMask(std::vector<HollowMask::Polygon> areas) {
     guide::log("显示镂空遮罩");
+    isMaskOffForDetour_ = false;
     attachedMask().showAreas(std::move(areas));
 }
 
 void BeginnersGuideMgr::hideHollowMask() {
     guide::log("隐藏镂空遮罩");
+    isMaskOffForDetour_ = false;
     if (getHollowMask()) hollowMask_->detach();
 }
 
 void BeginnersGuideMgr::hollowTrigger(guide::Trigger trigger, GuidePointer pointer) {
     const Handle<Node> control = getRegedObj(trigger);
     if (!control) throwMissingControl(std::to_string(trigger.id));
+    isMaskOffForDetour_ = false;
+    pointedInto(*control);
     // A page made anew while it is pointed at (a tab shown again, a list refilled) offers its control once more.
     attachedMask().hollowTriggerObj(control, std::move(pointer), [trigger] {
         const BeginnersGuideMgr* manager = BeginnersGuideMgr::find();
         return manager ? manager->getRegedObj(trigger) : Handle<Node>{};
     });
+    liftPopUpsBesideThePointer();
 }
 
 void BeginnersGuideMgr::hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer) {
     if (!control) throwMissingControl("none");
+    isMaskOffForDetour_ = false;
+    pointedInto(*control);
     attachedMask().hollowTriggerObj(control, std::move(pointer));
+    liftPopUpsBesideThePointer();
 }
 
 void BeginnersGuideMgr::windowOpened(const std::string& className) {
@@ -175,41 +185,79 @@ void BeginnersGuideMgr::popUpShown(Node& popUp) {
 }
 
 void BeginnersGuideMgr::takeDetour(const Handle<Node>& popUp) {
-    const auto step = runningStep();
-    if (!popUp || !popUp->isRunning() || !step || !step->handles(guide::EVT_GUIDE_DETOUR_ENDED.id)) return;
+    // Any pop-up that the veil would cover, whether the step waits for it or not: one that comes up under the veil,
+    // as a refusal's message does, lies over the opening or takes every tap beside it, and is never answered.
+    const auto* alter = dynamic_cast<const AbstractAlter*>(popUp.get());
+    if (!alter || !alter->isRunning() || !alter->isStanding() || !runningStep()) return;
     if (popUp->getLocalZOrder() >= kGuideMaskOrder || !hollowMask_ || !hollowMask_->getParent()) return;
-    for (const Node* node = hollowMask_->followed().get(); node; node = node->getParent()) {
-        if (node == popUp.get()) return;
-    }
+    if (holds(*popUp, hollowMask_->followed().get())) return;
     guide::log("绕行弹窗");
+    detourPopUps_.push_back({popUp, popUp->getLocalZOrder()});
     popUp->setLocalZOrder(kGuideDetourOrder);
-    if (detourPopUps_.empty()) {
+    if (detourPopUps_.size() == 1) {
         detourDepth_ = WindowManager::getLength();
         detourWatch_.interval({this, &BeginnersGuideMgr::watchDetour}, 0);
     }
-    detourPopUps_.push_back(popUp);
     quietFrames_ = 0;
 }
 
+void BeginnersGuideMgr::liftPopUpsBesideThePointer() {
+    // A pop-up that stood under the veil while the step pointed into it, and still stands now that the step points
+    // elsewhere (a price asked for an order that has ended meanwhile), keeps every tap from the opening. A frame
+    // later: the tap that led on may be closing it.
+    nextFrame({this, [this] {
+                   std::vector<Handle<Node>> popUps;
+                   for (const NodePtr& child : runningScene().getChildren()) popUps.emplace_back(child.get());
+                   for (const Handle<Node>& popUp : popUps) takeDetour(popUp);
+               }});
+}
+
+bool BeginnersGuideMgr::holds(const Node& popUp, const Node* control) {
+    for (const Node* node = control; node; node = node->getParent()) {
+        if (node == &popUp) return true;
+    }
+    return false;
+}
+
+void BeginnersGuideMgr::pointedInto(const Node& control) {
+    // A step that points into a pop-up lifted above the veil has it back under the veil, as it would have had it
+    // from the first.
+    const auto lifted = std::ranges::find_if(
+        detourPopUps_, [&](const DetourPopUp& detour) { return detour.popUp && holds(*detour.popUp, &control); });
+    if (lifted == detourPopUps_.end()) return;
+    lifted->popUp->setLocalZOrder(lifted->order);
+    detourPopUps_.erase(lifted);
+    if (detourPopUps_.empty() && WindowManager::getLength() <= detourDepth_) endDetour();
+}
+
 void BeginnersGuideMgr::watchDetour() {
-    std::erase_if(detourPopUps_, [](const Handle<Node>& popUp) { return !popUp || !popUp->isRunning(); });
+    std::erase_if(detourPopUps_, [](const DetourPopUp& detour) { return !detour.popUp || !detour.popUp->isRunning(); });
     // A window that the pop-up led to lies under the veil, which waits until it has closed.
     if (WindowManager::getLength() > detourDepth_) {
-        if (hollowMask_ && hollowMask_->getParent()) hideHollowMask();
+        if (hollowMask_ && hollowMask_->getParent()) {
+            hideHollowMask();
+            isMaskOffForDetour_ = true;
+        }
         quietFrames_ = 0;
         return;
     }
     // A pop-up's answer runs the frame after it has gone, and may open a window or another pop-up.
     constexpr int kSettlingFrames = 3;
     if (!detourPopUps_.empty() || ++quietFrames_ < kSettlingFrames) return;
+    const bool wasMaskOff = isMaskOffForDetour_;
     endDetour();
-    fire(guide::EVT_GUIDE_DETOUR_ENDED);
+    const auto step = runningStep();
+    if (step && step->handles(guide::EVT_GUIDE_DETOUR_ENDED.id)) return void(fire(guide::EVT_GUIDE_DETOUR_ENDED));
+    // A step that does not look again after a detour finds the veil as the detour found it, its opening on the same
+    // control, or on the way back to it.
+    if (wasMaskOff && hollowMask_) attachedMask();
 }
 
 void BeginnersGuideMgr::endDetour() {
     detourWatch_.stop();
     detourPopUps_.clear();
     quietFrames_ = 0;
+    isMaskOffForDetour_ = false;
 }
 
 }  // namespace morvask

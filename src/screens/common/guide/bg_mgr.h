@@ -11,6 +11,7 @@
 #include "screens/common/guide/guide_hollow_mask.h"
 #include "screens/common/guide/guide_hooks.h"
 #include "ui/windows/window_guide.h"
+#include "ui/windows/window_manager.h"
 
 namespace morvask {
 
@@ -53,6 +54,8 @@ public:
     bool getIsSkiping() const { return isSkiping_; }
     /// While a pop-up that the step did not point into stands above the veil, or what it led to.
     bool isOnDetour() const { return detourWatch_.isRunning(); }
+    /// While a window that such a pop-up led to stands over those that stood when it came up.
+    bool isAwayOnDetour() const { return isOnDetour() && WindowManager::getLength() > detourDepth_; }
 
     /// The step at the present position, if it has been started.
     std::shared_ptr<AbstractGuideStep> runningStep() const;
@@ -77,7 +80,7 @@ public:
     void hollowTriggerUI(const Handle<Node>& control, GuidePointer pointer = {});
 
 private:
-    void taskCompleted() override { fire(guide::EVT_TASK_COMPLETED); }
+    void taskCompleted(bool isRewarded) override { fire(guide::EVT_TASK_COMPLETED, isRewarded); }
     void taskAwardShown() override { fire(guide::EVT_TASK_AWARD_SHOW_COMPLETED); }
     void windowOpened(const std::string& className) override;
     void windowClosing(const std::string& className) override;
@@ -86,8 +89,14 @@ private:
     void alterButtonReleased(Widget& button) override;
     void popUpShown(Node& popUp) override;
 
-    /// Lifts a pop-up that the running step did not point into above the veil, when the step waits for such detours.
+    /// Lifts a pop-up that the running step did not point into above the veil. A step that waits for such detours
+    /// hears of their end; for any other the veil comes back as it was.
     void takeDetour(const Handle<Node>& popUp);
+    /// Lifts the pop-ups under the veil that the new pointer does not lie in.
+    void liftPopUpsBesideThePointer();
+    /// Puts a lifted pop-up back under the veil once the step points into it.
+    void pointedInto(const Node& control);
+    static bool holds(const Node& popUp, const Node* control);
     void watchDetour();
     void endDetour();
 
@@ -102,11 +111,18 @@ private:
     std::shared_ptr<GuideHollowMask> hollowMask_;
     std::map<guide::Trigger, Handle<Node>> guideTriggers_;
     bool isSkiping_ = false;
+    struct DetourPopUp {
+        Handle<Node> popUp;
+        /// Where it stood before it was lifted.
+        int order = 0;
+    };
     /// The pop-ups lifted above the veil, the windows that stood when the first came up, and the frames since all
     /// have gone.
-    std::vector<Handle<Node>> detourPopUps_;
+    std::vector<DetourPopUp> detourPopUps_;
     int detourDepth_ = 0;
     int quietFrames_ = 0;
+    /// Whether the veil is down for a window that a detour led to, and nothing else has shown or hidden it since.
+    bool isMaskOffForDetour_ = false;
     Timer detourWatch_;
 };
 

@@ -58,10 +58,11 @@ inline constexpr Milestone<const Tap&> EVT_TGR_UI{38};
 /// Both with the window's class name.
 inline constexpr Milestone<const std::string&> EVT_WINDOW_CLOSE_PREV{57};
 inline constexpr Milestone<const std::string&> EVT_WINDOW_OPEN_AFTER{58};
-inline constexpr Milestone<> EVT_TASK_COMPLETED{67};
+/// Whether the claim brought its reward's pop-up.
+inline constexpr Milestone<bool> EVT_TASK_COMPLETED{67};
 /// A pop-up that the step did not point into came up over the veil, a refusal most often, and has gone with whatever
-/// window it led to: the step points at its control again. Only a step that waits for it takes such a detour; the
-/// others leave pop-ups where they are.
+/// window it led to: the step points at its control again. A step that does not wait for it finds the veil as it
+/// was.
 inline constexpr Milestone<> EVT_GUIDE_DETOUR_ENDED{69};
 inline constexpr Milestone<> EVT_TASK_AWARD_SHOW_COMPLETED{68};
 

@@ -112,7 +112,12 @@ void AbstractGuideStep_chapterBattle::guide2Fight(std::optional<int> battleSid, 
         off(guide::EVT_GET_CHAPTER_FIGHT_DATA_COMPLETE);
         off(guide::EVT_GET_CHAPTER_FIGHT_DATA_FAIL);
         setUITouchState(fightButton, true);
-        if (battleSid) setUITouchState(tile, true);
+        if (battleSid) {
+            setUITouchState(tile, true);
+            // A remembered squad that the server refused, its aircraft lost meanwhile, is set up anew in the squad
+            // view: the tile fought with it again at every tap.
+            BattlesInfoMgr::get().setTeam(std::nullopt);
+        }
         nextStepDelay_.timeOut({this,
                                 [this, battleSid] {
                                     if (battleSid) return guide2BattleSetView();

@@ -140,7 +140,7 @@ void GuideStep_BuildResLoc::guideBuildResLoc() {
     // The plant's window closes itself once the plant stands.
     on(guide::EVT_WINDOW_CLOSE_PREV, [this](const std::string&) {
         // A window that a refusal led to is not the plant's.
-        if (BGMgr::get().isOnDetour()) return;
+        if (BGMgr::get().isAwayOnDetour()) return;
         off(guide::EVT_GUIDE_DETOUR_ENDED);
         resBuildList = nullptr;
         BGMgr::get().complete();

@@ -68,8 +68,9 @@ void GuideStep_getTaskAward::watchTheClaims() {
     });
     // A refusal counts too. Without the mask the reward's pop-up closes at a tap anywhere; after a refusal no pop-up
     // comes, and the player may tap the button again by themselves.
-    on(EVT_TASK_COMPLETED, [this] {
-        isRewardDue_ = true;
+    on(EVT_TASK_COMPLETED, [this](bool isRewarded) {
+        // A refusal brings no reward to wait for: a window closed after it is led back to at once.
+        isRewardDue_ = isRewarded;
         if (++claims_ == 1) BGMgr::get().complete();
         setUITouchState(TGR_TASK_WINDOW_FINISH_BUTTON, true);
         BGMgr::get().hideHollowMask();
