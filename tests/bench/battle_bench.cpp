@@ -10,8 +10,7 @@ namespace {
 /// Whole battles between evenly matched camps, set-up included. The aim is 50,000 a second on one core.
 void sixAgainstSix(benchmark::State& state) {
     useBuiltTables();
-    protocol::FightInitData record{.camp1 = fullCamp({9, 11, 9, 10, 12, 12}),
-                                   .camp2 = fullCamp({11, 9, 12, 10, 11, 12})};
+    protocol::FightInitData record = sixAgainstSixRecord(0);
     std::int64_t rounds = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ++record.seed;

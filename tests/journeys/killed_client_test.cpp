@@ -1386,6 +1386,17 @@ Operation KilledClient::mailOperation() {
     };
 }
 
+/// What went wrong with a donation of the day's first diamonds to a science, if anything. It is made once, at the price
+/// and for the points that the science window shows, or, unanswered, not at all: judged against what the first trial
+/// took, a donation made twice from the first would set the price.
+std::string judgeDonation(std::int64_t spent, std::int64_t earned, bool answered) {
+    const AllianceDonateRow& first = AllianceDonateConsume_temp.at(1);
+    const std::int64_t cost = first.diamondConsume;
+    const std::int64_t points = GameCfg::ALLIANCE_DIAMOND_DONATE_TIME * first.contributionAdd;
+    if ((spent == cost && earned == points) || (!answered && spent == 0 && earned == 0)) return {};
+    return fmt::format("the donation took {} diamonds of {} and earned {} points of {}", spent, cost, earned, points);
+}
+
 Operation KilledClient::donationOperation(DonationFault fault) {
     struct State {
         std::int64_t gems = 0;
@@ -1430,14 +1441,7 @@ Operation KilledClient::donationOperation(DonationFault fault) {
             const std::int64_t earned = contribution - state->contribution;
             if (const std::string shown = restarted.ask("diamonds?"); shown != std::to_string(gems))
                 return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
-            // The day's first donation in diamonds, at the price and for the points that the science window shows:
-            // not what the first trial took, which a donation made twice from the first would have set.
-            const AllianceDonateRow& first = AllianceDonateConsume_temp.at(1);
-            const std::int64_t cost = first.diamondConsume;
-            const std::int64_t points = GameCfg::ALLIANCE_DIAMOND_DONATE_TIME * first.contributionAdd;
-            if ((spent == cost && earned == points) || (!answered && spent == 0 && earned == 0)) return {};
-            return fmt::format("the donation took {} diamonds of {} and earned {} points of {}", spent, cost, earned,
-                               points);
+            return judgeDonation(spent, earned, answered);
         },
     };
 }
@@ -2159,7 +2163,6 @@ protected:
         struct State {
             std::int64_t gems = 0;
             std::int64_t contribution = 0;
-            std::int64_t cost = 0;
             std::int64_t kept = 0;
         };
         auto state = std::make_shared<State>();
@@ -2194,16 +2197,13 @@ protected:
                                                              .resourceType = static_cast<int>(ResourceId::Money),
                                                              .donateType = protocol::DonateType::Diamonds}});
                 },
-            .kept = [state](int trial, bool answered, Context context) -> std::string {
+            .kept = [state](int, bool answered, Context context) -> std::string {
                 state->kept = Player{context}.profile().gems;
                 const std::int64_t spent = state->gems - state->kept;
                 const std::int64_t earned =
                     devserver::AllianceCareer::of(context).totalContribution - state->contribution;
-                if (trial == 0) state->cost = spent;
-                if (state->cost <= 0) return answeredIf(answered) + "the whole donation cost nothing";
-                if ((spent == state->cost && earned > 0) || (!answered && spent == 0 && earned == 0)) return {};
-                return fmt::format("{}the donation took {} diamonds of {} and earned {} points", answeredIf(answered),
-                                   spent, state->cost, earned);
+                const std::string wrong = judgeDonation(spent, earned, answered);
+                return wrong.empty() ? wrong : answeredIf(answered) + wrong;
             },
             .shown = [state](int) -> std::string {
                 if (PlayerInstance::get().getDiamond() == state->kept) return {};
