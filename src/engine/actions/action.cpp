@@ -47,7 +47,7 @@ std::uint8_t blend(int from, int to, double share) {
     return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, share)));
 }
 
-void shift(const Recipe&, Slot& slot, Node& node, double share) {
+void shift(Slot& slot, Node& node, double share) {
     slot.from += node.getPosition() - slot.last;
     slot.last = slot.from + slot.way * share;
     node.setPosition(slot.last);
@@ -55,17 +55,18 @@ void shift(const Recipe&, Slot& slot, Node& node, double share) {
 
 void nothing(const Recipe&, Slot&, Node&) {}
 
-void rest(const Recipe&, Slot&, Node&, double) {}
+void rest(Slot&, Node&, double) {}
 
-Leftover playTween(const Recipe& recipe, Slot& slot, Node& node, double step) {
+Leftover playTween(Slot& slot, Node& node, double step) {
     slot.elapsed += step;
-    const bool ended = slot.elapsed + kTolerance >= recipe.seconds;
-    recipe.apply(recipe, slot, node, ended ? 1 : eased(recipe.ease, slot.elapsed / recipe.seconds));
-    return ended ? Leftover{std::max(0.0, slot.elapsed - std::max(0.0, recipe.seconds))} : std::nullopt;
+    const bool ended = slot.elapsed + kTolerance >= slot.seconds;
+    slot.apply(slot, node, ended ? 1 : eased(slot.ease, slot.elapsed / slot.seconds));
+    return ended ? Leftover{std::max(0.0, slot.elapsed - std::max(0.0, slot.seconds))} : std::nullopt;
 }
 
-Leftover playSequence(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+Leftover playSequence(Slot* slots, const RunningAction& run, double step) {
     Slot& self = slots[0];
+    const Recipe& recipe = *self.recipe;
     while (self.playing || self.count < std::ssize(recipe.parts)) {
         if (run.stopped) return std::nullopt;
         const auto index = static_cast<std::size_t>(self.playing ? self.count - 1 : self.count);
@@ -76,7 +77,7 @@ Leftover playSequence(const Recipe& recipe, Slot* slots, const RunningAction& ru
             begin(part, partSlots, run);
             self.playing = true;
         }
-        const Leftover leftover = play(part, partSlots, run, step);
+        const Leftover leftover = play(partSlots, run, step);
         if (!leftover) return std::nullopt;
         step = *leftover;
         self.playing = false;
@@ -84,14 +85,15 @@ Leftover playSequence(const Recipe& recipe, Slot* slots, const RunningAction& ru
     return step;
 }
 
-Leftover playSpawn(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+Leftover playSpawn(Slot* slots, const RunningAction& run, double step) {
     Slot& self = slots[0];
+    const Recipe& recipe = *self.recipe;
     double unused = step;
     for (std::size_t i = 0; i < recipe.parts.size(); ++i) {
         Slot* partSlots = slots + recipe.offsets[i];
         if (partSlots->ended) continue;
         if (run.stopped) return std::nullopt;
-        if (const Leftover leftover = play(recipe.parts[i].recipe(), partSlots, run, step)) {
+        if (const Leftover leftover = play(partSlots, run, step)) {
             unused = std::min(unused, *leftover);
             partSlots->ended = true;
             --self.count;
@@ -100,16 +102,15 @@ Leftover playSpawn(const Recipe& recipe, Slot* slots, const RunningAction& run, 
     return self.count == 0 ? Leftover{unused} : std::nullopt;
 }
 
-Leftover playRounds(const Recipe& recipe, Slot* slots, const RunningAction& run, double step) {
+Leftover playRounds(Slot* slots, const RunningAction& run, double step) {
     Slot& self = slots[0];
-    const bool counted = recipe.count.has_value();
+    const bool counted = self.total != 0;
     if (counted && self.count <= 0) return step;
-    const Recipe& round = recipe.parts.front().recipe();
     if (!self.playing) {
-        begin(round, slots + 1, run);
+        begin(self.recipe->parts.front().recipe(), slots + 1, run);
         self.playing = true;
     }
-    const Leftover leftover = play(round, slots + 1, run, step + std::exchange(self.elapsed, 0));
+    const Leftover leftover = play(slots + 1, run, step + std::exchange(self.elapsed, 0));
     if (!leftover) return std::nullopt;
     self.playing = false;
     if (counted && --self.count == 0) return std::min(*leftover, step);
@@ -130,8 +131,13 @@ Action tween(double seconds, Ease ease, Prepare prepare, Apply apply, Recipe rec
 
 void begin(const Recipe& recipe, Slot* slots, const RunningAction& run) {
     Slot& self = slots[0];
+    self.recipe = &recipe;
+    self.kind = recipe.kind;
     switch (recipe.kind) {
         case Kind::Tween:
+            self.apply = recipe.apply;
+            self.seconds = recipe.seconds;
+            self.ease = recipe.ease;
             self.elapsed = 0;
             recipe.prepare(recipe, self, run.node);
             break;
@@ -151,6 +157,7 @@ void begin(const Recipe& recipe, Slot* slots, const RunningAction& run) {
             break;
         case Kind::Rounds:
             self.count = recipe.count.value_or(0);
+            self.total = recipe.count.has_value() ? 1 : 0;
             self.elapsed = 0;
             self.playing = false;
             break;
@@ -162,15 +169,15 @@ void begin(const Recipe& recipe, Slot* slots, const RunningAction& run) {
     }
 }
 
-Leftover play(const Recipe& recipe, Slot* slots, const RunningAction& run, double seconds) {
-    switch (recipe.kind) {
-        case Kind::Tween: return playTween(recipe, slots[0], run.node, seconds);
-        case Kind::Instant: guarded([&] { recipe.effect(recipe, run.node); }); return seconds;
-        case Kind::Sequence: return playSequence(recipe, slots, run, seconds);
-        case Kind::Spawn: return playSpawn(recipe, slots, run, seconds);
-        case Kind::Rounds: return playRounds(recipe, slots, run, seconds);
-        case Kind::Ahead:
-            return play(recipe.parts.front().recipe(), slots + 1, run, seconds + std::exchange(slots[0].elapsed, 0));
+Leftover play(Slot* slots, const RunningAction& run, double seconds) {
+    Slot& self = slots[0];
+    switch (self.kind) {
+        case Kind::Tween: return playTween(self, run.node, seconds);
+        case Kind::Instant: guarded([&] { self.recipe->effect(*self.recipe, run.node); }); return seconds;
+        case Kind::Sequence: return playSequence(slots, run, seconds);
+        case Kind::Spawn: return playSpawn(slots, run, seconds);
+        case Kind::Rounds: return playRounds(slots, run, seconds);
+        case Kind::Ahead: return play(slots + 1, run, seconds + std::exchange(self.elapsed, 0));
         case Kind::Custom: return slots[0].playback(seconds);
     }
     return seconds;
@@ -205,8 +212,9 @@ Action Action::startingAt(double seconds) const {
 Action::Playback Action::start(const RunningAction& run) const {
     std::vector<Slot> slots(recipe_->slots);
     act::kinds::begin(*recipe_, slots.data(), run);
+    // The slots point into the recipe, which the playback keeps.
     return [recipe = recipe_, slots = std::move(slots), &run](double seconds) mutable {
-        return act::kinds::play(*recipe, slots.data(), run, seconds);
+        return act::kinds::play(slots.data(), run, seconds);
     };
 }
 
@@ -218,18 +226,18 @@ using kinds::Slot;
 Action tween(double seconds, std::function<Progress(Node&)> prepare, Ease ease) {
     Recipe recipe;
     recipe.prepareProgress = std::move(prepare);
-    return kinds::tween(
-        seconds, ease,
-        [](const Recipe& recipe, Slot& slot, Node& node) { slot.progress = recipe.prepareProgress(node); },
-        [](const Recipe&, Slot& slot, Node&, double share) { slot.progress(share); }, std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.progress = recipe.prepareProgress(node);
+    };
+    const auto apply = [](Slot& slot, Node&, double share) { slot.progress(share); };
+    return kinds::tween(seconds, ease, begin, apply, std::move(recipe));
 }
 
 Action progress(double seconds, Callback<double> apply, Ease ease) {
     Recipe recipe;
     recipe.share = std::move(apply);
-    return kinds::tween(
-        seconds, ease, kinds::nothing, [](const Recipe& recipe, Slot&, Node&, double share) { recipe.share(share); },
-        std::move(recipe));
+    const auto tell = [](Slot& slot, Node&, double share) { slot.recipe->share(share); };
+    return kinds::tween(seconds, ease, kinds::nothing, tell, std::move(recipe));
 }
 
 namespace {
@@ -263,37 +271,38 @@ Action scaleTo(double seconds, double scale, Ease ease) {
 Action scaleTo(double seconds, double x, double y, Ease ease) {
     Recipe recipe;
     recipe.to = {x, y};
-    return kinds::tween(
-        seconds, ease,
-        [](const Recipe&, Slot& slot, Node& node) {
-            slot.from = {node.getScaleX(), node.getScaleY()};
-        },
-        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
-            node.setScale(std::lerp(slot.from.x, recipe.to.x, share), std::lerp(slot.from.y, recipe.to.y, share));
-        },
-        std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.from = {node.getScaleX(), node.getScaleY()};
+        slot.way = recipe.to;
+    };
+    const auto apply = [](Slot& slot, Node& node, double share) {
+        node.setScale(std::lerp(slot.from.x, slot.way.x, share), std::lerp(slot.from.y, slot.way.y, share));
+    };
+    return kinds::tween(seconds, ease, begin, apply, std::move(recipe));
 }
 
 Action rotateBy(double seconds, double degrees, Ease ease) {
     Recipe recipe;
     recipe.to = {degrees, 0};
-    return kinds::tween(
-        seconds, ease, [](const Recipe&, Slot& slot, Node& node) { slot.from.x = node.getRotation(); },
-        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
-            node.setRotation(slot.from.x + recipe.to.x * share);
-        },
-        std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.from.x = node.getRotation();
+        slot.way.x = recipe.to.x;
+    };
+    const auto apply = [](Slot& slot, Node& node, double share) { node.setRotation(slot.from.x + slot.way.x * share); };
+    return kinds::tween(seconds, ease, begin, apply, std::move(recipe));
 }
 
 Action fadeTo(double seconds, int opacity) {
     Recipe recipe;
     recipe.count = opacity;
-    return kinds::tween(
-        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.count = node.getOpacity(); },
-        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
-            node.setOpacity(kinds::blend(static_cast<int>(slot.count), *recipe.count, share));
-        },
-        std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.count = node.getOpacity();
+        slot.total = *recipe.count;
+    };
+    const auto apply = [](Slot& slot, Node& node, double share) {
+        node.setOpacity(kinds::blend(static_cast<int>(slot.count), slot.total, share));
+    };
+    return kinds::tween(seconds, Ease::Linear, begin, apply, std::move(recipe));
 }
 
 Action fadeIn(double seconds) {
@@ -307,26 +316,30 @@ Action fadeOut(double seconds) {
 Action tintTo(double seconds, Color color) {
     Recipe recipe;
     recipe.color = color;
-    return kinds::tween(
-        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.color = node.getColor(); },
-        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
-            const Color from = slot.color;
-            const Color to = recipe.color;
-            node.setColor({kinds::blend(from.r, to.r, share), kinds::blend(from.g, to.g, share),
-                           kinds::blend(from.b, to.b, share)});
-        },
-        std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.color = node.getColor();
+        slot.tint = recipe.color;
+    };
+    const auto apply = [](Slot& slot, Node& node, double share) {
+        const Color from = slot.color;
+        const Color to = slot.tint;
+        node.setColor(
+            {kinds::blend(from.r, to.r, share), kinds::blend(from.g, to.g, share), kinds::blend(from.b, to.b, share)});
+    };
+    return kinds::tween(seconds, Ease::Linear, begin, apply, std::move(recipe));
 }
 
 Action blink(double seconds, int times) {
     Recipe recipe;
     recipe.count = times;
-    return kinds::tween(
-        seconds, Ease::Linear, [](const Recipe&, Slot& slot, Node& node) { slot.wasVisible = node.isVisible(); },
-        [](const Recipe& recipe, Slot& slot, Node& node, double share) {
-            node.setVisible(share == 1 ? slot.wasVisible : std::fmod(share * *recipe.count, 1) > 0.5);
-        },
-        std::move(recipe));
+    const auto begin = [](const Recipe& recipe, Slot& slot, Node& node) {
+        slot.wasVisible = node.isVisible();
+        slot.total = *recipe.count;
+    };
+    const auto apply = [](Slot& slot, Node& node, double share) {
+        node.setVisible(share == 1 ? slot.wasVisible : std::fmod(share * slot.total, 1) > 0.5);
+    };
+    return kinds::tween(seconds, Ease::Linear, begin, apply, std::move(recipe));
 }
 
 Action delay(double seconds) {

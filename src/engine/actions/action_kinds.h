@@ -14,39 +14,50 @@ struct Animation;
 
 namespace act::kinds {
 
-/// The state of one part of an action at work. A run keeps one slot for every part of its action, parts before their
-/// own parts, all in one block made when it starts: replaying a round or the steps of a sequence reuses them.
+struct Recipe;
+struct Slot;
+
+/// What a tween changes: `prepare` takes its starting values from the node when its turn comes, and what `apply`
+/// needs of the recipe; `apply` sets the share of the way.
+using Prepare = void (*)(const Recipe& recipe, Slot& slot, Node& node);
+using Apply = void (*)(Slot& slot, Node& node, double share);
+using Effect = void (*)(const Recipe& recipe, Node& node);
+
+enum class Kind : std::uint8_t { Tween, Instant, Sequence, Spawn, Rounds, Ahead, Custom };
+
+/// The state of one part of an action at work. A run keeps one slot for every part of its action, parts after their
+/// whole, all in one block made when it starts: replaying a round or the steps of a sequence reuses them. A part
+/// copies what each call needs into its slot when it begins, so that a frame reads the slots and the node alone.
 struct Slot {
-    /// A tween's seconds played; the seconds that a round or a start part-way still owes the next call.
+    const Recipe* recipe = nullptr;
+    Apply apply = nullptr;
+    /// A tween's length and the seconds it has played; the seconds that a round or a start part-way still owes the
+    /// next call.
+    double seconds = 0;
     double elapsed = 0;
-    /// A tween's starting values.
-    Vec2 from;
-    Vec2 last;
-    Vec2 way;
-    Color color;
     /// A sequence's next step, the rounds left, the parts of a spawn still playing, the frame an animation shows.
     std::int64_t count = 0;
     /// The frame that an animation set last.
     const void* shown = nullptr;
+    /// An animation's frames, a blink's times, the opacity of a fade; 1 for rounds that are counted.
+    std::int32_t total = 0;
+    Kind kind = Kind::Tween;
+    Ease ease = Ease::Linear;
     /// A sequence's step or a round has begun and not ended.
     bool playing = false;
     /// Set by a spawn on a part that has ended.
     bool ended = false;
     bool wasVisible = false;
+    /// A tween's starting values and where it goes.
+    Color color;
+    Color tint;
+    Vec2 from;
+    Vec2 last;
+    Vec2 way;
     /// Only for a tween that the caller prepares and for an action that starts the caller's own playback.
     act::Progress progress;
     Action::Playback playback;
 };
-
-struct Recipe;
-
-/// What a tween changes: `prepare` takes its starting values from the node when its turn comes, `apply` sets the share
-/// of the way.
-using Prepare = void (*)(const Recipe& recipe, Slot& slot, Node& node);
-using Apply = void (*)(const Recipe& recipe, Slot& slot, Node& node, double share);
-using Effect = void (*)(const Recipe& recipe, Node& node);
-
-enum class Kind : std::uint8_t { Tween, Instant, Sequence, Spawn, Rounds, Ahead, Custom };
 
 /// What an action does, fixed when it is made. Each kind reads the fields that it names.
 struct Recipe {
@@ -79,7 +90,7 @@ struct Recipe {
 /// Makes the slots of a run of `recipe` ready for its first call.
 void begin(const Recipe& recipe, Slot* slots, const RunningAction& run);
 /// Plays the begun run on by some seconds; once it has ended it gives the seconds it did not need.
-std::optional<double> play(const Recipe& recipe, Slot* slots, const RunningAction& run, double seconds);
+std::optional<double> play(Slot* slots, const RunningAction& run, double seconds);
 
 /// A tween of this kind.
 Action tween(double seconds, Ease ease, Prepare prepare, Apply apply, Recipe recipe = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/actions/action_kinds.h"
 #include "engine/scene/node.h"
 
 namespace morvask {
@@ -14,13 +15,19 @@ std::shared_ptr<RunningAction> ActionRunner::start(Node& node, const Action& act
 
 void ActionRunner::advance(double seconds) {
     for (std::size_t i = 0; i < due_; ++i) {
+        // Each run is a few blocks of memory apart: ask for those of the runs ahead while this one plays.
+        if (i + 2 < due_) __builtin_prefetch(running_[i + 2].get());
+        if (i + 1 < due_) {
+            const RunningAction& next = *running_[i + 1];
+            __builtin_prefetch(next.slots.data());
+            __builtin_prefetch(&next.node);
+        }
         RunningAction& run = *running_[i];
         if (run.stopped || !run.node.isRunning()) continue;
         bool goesOn = false;
         guarded([&] {
-            const act::kinds::Recipe& recipe = run.action.recipe();
-            if (!std::exchange(run.begun, true)) act::kinds::begin(recipe, run.slots.data(), run);
-            goesOn = !act::kinds::play(recipe, run.slots.data(), run, seconds);
+            if (!std::exchange(run.begun, true)) act::kinds::begin(run.action.recipe(), run.slots.data(), run);
+            goesOn = !act::kinds::play(run.slots.data(), run, seconds);
         });
         run.stopped |= !goesOn;
     }

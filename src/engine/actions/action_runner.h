@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/action_kinds.h"
+#include "engine/actions/action.h"
 
 namespace morvask {
+
+namespace act::kinds {
+struct Slot;
+}
 
 /// One action at work on one node. The node stops it before it goes, so `node` is valid while `stopped` is not set.
 struct RunningAction {

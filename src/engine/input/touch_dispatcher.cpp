@@ -10,9 +10,26 @@
 
 namespace morvask {
 
+namespace touch_dispatch {
+
+/// A node that a finger reached, with the side of it that hears touches, found once when the finger went down.
+template <class Target>
+struct Reached {
+    Handle<Node> node;
+    Target* target = nullptr;
+
+    bool operator==(const Reached& other) const { return node == other.node; }
+};
+
+template <class Target>
+using Nodes = std::vector<Reached<Target>>;
+
+}  // namespace touch_dispatch
+
 namespace {
 
-using Nodes = std::vector<Handle<Node>>;
+using touch_dispatch::Nodes;
+using touch_dispatch::Reached;
 
 /// The two fingers that stand in for the wheel: how far from the pointer they start, and how far they move.
 constexpr double kPinchReach = 60;
@@ -20,32 +37,32 @@ constexpr double kPinchStep = 10;
 constexpr int kFirstPinchId = -2;
 
 template <class Target>
-void collectFrontToBack(Node& node, Vec2 point, Nodes& found) {
+void collectFrontToBack(Node& node, Vec2 point, Nodes<Target>& found) {
     if (!node.isVisible() || !node.admitsTouchAt(point)) return;
     auto child = node.getChildren().rbegin();
     const auto end = node.getChildren().rend();
     for (; child != end && (*child)->getLocalZOrder() >= 0; ++child) collectFrontToBack<Target>(**child, point, found);
-    if (dynamic_cast<Target*>(&node)) found.emplace_back(&node);
+    if (auto* target = dynamic_cast<Target*>(&node)) found.push_back({&node, target});
     for (; child != end; ++child) collectFrontToBack<Target>(**child, point, found);
 }
 
 template <class Target>
-Nodes targetsAt(Vec2 point) {
-    Nodes found;
+Nodes<Target> targetsAt(Vec2 point) {
+    Nodes<Target> found;
     if (Scene* scene = Director::get().getRunningScene()) collectFrontToBack<Target>(*scene, point, found);
     return found;
 }
 
 /// Calls the node unless an earlier handler has taken it off the scene.
 template <class Target, class F>
-void tell(const Handle<Node>& node, F message) {
-    if (node && node->isRunning()) guarded([&] { message(dynamic_cast<Target&>(*node)); });
+void tell(const Reached<Target>& reached, F message) {
+    if (reached.node && reached.node->isRunning()) guarded([&] { message(*reached.target); });
 }
 
-void addInterestedAncestors(Node& touched, Nodes& claimants) {
+void addInterestedAncestors(Node& touched, Nodes<TouchTarget>& claimants) {
     for (Node* ancestor = touched.getParent(); ancestor; ancestor = ancestor->getParent()) {
         auto* target = dynamic_cast<TouchTarget*>(ancestor);
-        if (target && target->descendantTouched(touched)) claimants.emplace_back(ancestor);
+        if (target && target->descendantTouched(touched)) claimants.push_back({ancestor, target});
     }
 }
 
@@ -67,6 +84,25 @@ void pinch(GestureTarget& target, Vec2 centre, double step) {
 
 }  // namespace
 
+struct TouchDispatcher::Finger {
+    Touch touch;
+    Vec2 latest;
+    Nodes<TouchTarget> claimants;
+    Nodes<GestureTarget> gestureTargets;
+    Handle<Node> holder;
+};
+
+/// What a flush of the moves works on.
+struct TouchDispatcher::Moves {
+    std::vector<Finger> fingers;
+    Nodes<GestureTarget> stirred;
+    std::vector<Touch> batch;
+};
+
+TouchDispatcher::TouchDispatcher() : moves_{std::make_unique<Moves>()} {}
+
+TouchDispatcher::~TouchDispatcher() = default;
+
 std::vector<TouchDispatcher::Finger>::iterator TouchDispatcher::find(int id) {
     return std::ranges::find(fingers_, id, [](const Finger& finger) { return finger.touch.id; });
 }
@@ -78,19 +114,19 @@ void TouchDispatcher::press(int id, Vec2 point) {
 
     Finger finger{{id, point, point, point}, point};
     TouchClaim claim = TouchClaim::Pass;
-    for (const auto& node : targetsAt<TouchTarget>(point)) {
+    for (const auto& reached : targetsAt<TouchTarget>(point)) {
         claim = TouchClaim::Pass;
-        tell<TouchTarget>(node, [&](TouchTarget& target) { claim = target.touchBegan(finger.touch); });
-        if (claim != TouchClaim::Pass) finger.claimants.push_back(node);
+        tell(reached, [&](TouchTarget& target) { claim = target.touchBegan(finger.touch); });
+        if (claim != TouchClaim::Pass) finger.claimants.push_back(reached);
         if (claim == TouchClaim::Swallow) {
-            finger.holder = node;
-            addInterestedAncestors(*node, finger.claimants);
+            finger.holder = reached.node;
+            addInterestedAncestors(*reached.node, finger.claimants);
             break;
         }
     }
     if (claim != TouchClaim::Swallow) finger.gestureTargets = targetsAt<GestureTarget>(point);
-    for (const auto& node : finger.gestureTargets) {
-        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesBegan({&finger.touch, 1}); });
+    for (const auto& reached : finger.gestureTargets) {
+        tell(reached, [&](GestureTarget& target) { target.touchesBegan({&finger.touch, 1}); });
     }
     fingers_.push_back(std::move(finger));
 }
@@ -107,10 +143,10 @@ Handle<Node> frontWidgetAt(Vec2 point, const Node* passedOver) {
         }
         return false;
     };
-    for (const auto& node : targetsAt<TouchTarget>(point)) {
-        if (isPassedOver(node.get())) continue;
-        const auto* widget = dynamic_cast<const Widget*>(node.get());
-        if (widget && widget->isTouchEnabled() && widget->containsWorldPoint(point)) return node;
+    for (const auto& reached : targetsAt<TouchTarget>(point)) {
+        if (isPassedOver(reached.node.get())) continue;
+        const auto* widget = dynamic_cast<const Widget*>(reached.node.get());
+        if (widget && widget->isTouchEnabled() && widget->containsWorldPoint(point)) return reached.node;
     }
     return nullptr;
 }
@@ -125,28 +161,28 @@ void TouchDispatcher::flushMoves() {
     }
     for (Finger& finger : fingers_) finger.touch.previous = std::exchange(finger.touch.location, finger.latest);
 
-    // The handlers may press, lift or cancel fingers, so the moves go out from a copy. It is kept from frame to frame,
-    // so that a steady stroke allocates nothing; a flush that a handler sets off makes its own.
+    // The handlers may press, lift or cancel fingers, so the moves go out from a copy; a flush that a handler sets off
+    // makes its own.
     Moves nested;
-    Moves& moves = flushing_ ? nested : moves_;
+    Moves& moves = flushing_ ? nested : *moves_;
     const bool outermost = !std::exchange(flushing_, true);
     moves.fingers = fingers_;
     moves.stirred.clear();
     for (const Finger& finger : moves.fingers) {
         if (finger.touch.delta() == Vec2{}) continue;
-        for (const auto& node : finger.claimants) {
-            tell<TouchTarget>(node, [&](TouchTarget& target) { target.touchMoved(finger.touch); });
+        for (const auto& reached : finger.claimants) {
+            tell(reached, [&](TouchTarget& target) { target.touchMoved(finger.touch); });
         }
-        for (const auto& node : finger.gestureTargets) {
-            if (std::ranges::count(moves.stirred, node) == 0) moves.stirred.push_back(node);
+        for (const auto& reached : finger.gestureTargets) {
+            if (std::ranges::count(moves.stirred, reached) == 0) moves.stirred.push_back(reached);
         }
     }
-    for (const auto& node : moves.stirred) {
+    for (const auto& reached : moves.stirred) {
         moves.batch.clear();
         for (const Finger& finger : moves.fingers) {
-            if (std::ranges::count(finger.gestureTargets, node) > 0) moves.batch.push_back(finger.touch);
+            if (std::ranges::count(finger.gestureTargets, reached) > 0) moves.batch.push_back(finger.touch);
         }
-        tell<GestureTarget>(node, [&](GestureTarget& target) { target.touchesMoved(moves.batch); });
+        tell(reached, [&](GestureTarget& target) { target.touchesMoved(moves.batch); });
     }
     if (outermost) flushing_ = false;
 }
@@ -174,13 +210,13 @@ void TouchDispatcher::finish(int id, bool cancelled) {
         }
     }
 
-    for (const auto& node : finger.claimants) {
-        tell<TouchTarget>(node, [&](TouchTarget& target) {
+    for (const auto& reached : finger.claimants) {
+        tell(reached, [&](TouchTarget& target) {
             cancelled ? target.touchCancelled(finger.touch) : target.touchEnded(finger.touch);
         });
     }
-    for (const auto& node : finger.gestureTargets) {
-        tell<GestureTarget>(node, [&](GestureTarget& target) {
+    for (const auto& reached : finger.gestureTargets) {
+        tell(reached, [&](GestureTarget& target) {
             cancelled ? target.touchesCancelled({&finger.touch, 1}) : target.touchesEnded({&finger.touch, 1});
         });
     }
@@ -189,13 +225,12 @@ void TouchDispatcher::finish(int id, bool cancelled) {
 void TouchDispatcher::turnWheel(Vec2 point, double notches) {
     if (notches == 0 || !fingers_.empty()) return;
     bool taken = false;
-    for (const auto& node : targetsAt<TouchTarget>(point)) {
-        tell<TouchTarget>(node, [&](TouchTarget& target) { taken = target.wheelTurned(point, notches); });
+    for (const auto& reached : targetsAt<TouchTarget>(point)) {
+        tell(reached, [&](TouchTarget& target) { taken = target.wheelTurned(point, notches); });
         if (taken) return;
     }
-    for (const auto& node : targetsAt<GestureTarget>(point)) {
-        tell<GestureTarget>(node,
-                            [&](GestureTarget& target) { pinch(target, point, std::copysign(kPinchStep, notches)); });
+    for (const auto& reached : targetsAt<GestureTarget>(point)) {
+        tell(reached, [&](GestureTarget& target) { pinch(target, point, std::copysign(kPinchStep, notches)); });
     }
 }
 

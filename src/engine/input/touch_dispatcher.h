@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/owner.h"
@@ -13,6 +14,9 @@ class Node;
 /// Takes the raw finger and mouse events, in design pixels, to the nodes of the running scene.
 class TouchDispatcher {
 public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+
     void press(int id, Vec2 point);
     /// Only noted: `flushMoves` delivers the last place of each finger once a frame.
     void move(int id, Vec2 point);
@@ -32,26 +36,15 @@ public:
     static inline bool logsReleases = false;
 
 private:
-    struct Finger {
-        Touch touch;
-        Vec2 latest;
-        std::vector<Handle<Node>> claimants;
-        std::vector<Handle<Node>> gestureTargets;
-        Handle<Node> holder;
-    };
+    struct Finger;
+    struct Moves;
 
     std::vector<Finger>::iterator find(int id);
     void finish(int id, bool cancelled);
 
-    /// What a flush of the moves works on.
-    struct Moves {
-        std::vector<Finger> fingers;
-        std::vector<Handle<Node>> stirred;
-        std::vector<Touch> batch;
-    };
-
     std::vector<Finger> fingers_;
-    Moves moves_;
+    /// Kept from frame to frame, so that a steady stroke allocates nothing.
+    std::unique_ptr<Moves> moves_;
     bool flushing_ = false;
     static inline std::uint64_t releases_ = 0;
 };
