@@ -534,16 +534,19 @@ BenchRig::Start startPrintedBy(const std::string& program) {
     return start;
 }
 
-/// The starts, the first this process's own and the others each in a new process; with a reference program, as many
-/// of its starts, each after one of this program's.
-std::vector<BenchRig::Start> startMillis(BenchRig::Start first, const std::string& referenceProgram,
+/// The starts, each in a new process; with a reference program, as many of its starts, in pairs with this one's, each
+/// program going first in every other pair, so that what the one before leaves behind (the disk's pages in memory,
+/// the processor's caches, the machine's load a moment later) weighs on both alike.
+std::vector<BenchRig::Start> startMillis(const std::string& referenceProgram,
                                          std::vector<BenchRig::Start>& referenceStarts) {
-    std::vector<BenchRig::Start> starts{first};
-    while (true) {
-        if (!referenceProgram.empty()) referenceStarts.push_back(startPrintedBy(referenceProgram));
-        if (std::ssize(starts) == kStarts) return starts;
+    std::vector<BenchRig::Start> starts;
+    for (int pair = 0; pair < kStarts; ++pair) {
+        const bool isReferenceFirst = pair % 2 == 1;
+        if (!referenceProgram.empty() && isReferenceFirst) referenceStarts.push_back(startPrintedBy(referenceProgram));
         starts.push_back(startPrintedBy("/proc/self/exe"));
+        if (!referenceProgram.empty() && !isReferenceFirst) referenceStarts.push_back(startPrintedBy(referenceProgram));
     }
+    return starts;
 }
 
 /// The alliance that the built-up player leads, with this many members in all: computer players, taken from the
@@ -767,9 +770,11 @@ Report measureTheGame(const Selection& only) {
     rig.frames = only.frames;
     rig.isTiming = !only.checksScenes;
     const StartReference reference = only.startReference.value_or(StartReference{});
-    report.starts = only.wants("start") && !only.checksScenes
-                        ? startMillis(rig.startCpuMillis(), reference.program, report.referenceStarts)
-                        : std::vector{rig.startCpuMillis()};
+    // This process's own start is the rig's way to the login view; where the starts are judged, it is not one of them,
+    // as the reference's are each a process of its own.
+    const BenchRig::Start ownStart = rig.startCpuMillis();
+    report.starts = only.wants("start") && !only.checksScenes ? startMillis(reference.program, report.referenceStarts)
+                                                              : std::vector{ownStart};
     report.startCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::process), 0.5);
     report.clientStartCpuMillis = percentile(startsOf(report.starts, &BenchRig::Start::client), 0.5);
     report.referenceClientStartCpuMillis = reference.millis;

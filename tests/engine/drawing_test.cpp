@@ -15,6 +15,7 @@
 #include "engine/text/typeface.h"
 #include "engine/widgets/layout.h"
 #include "platform/files.h"
+#include "support/folders.h"
 #include "support/pixels.h"
 #include "support/stage.h"
 
@@ -105,6 +106,25 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
                   {{88, 143}, kRed},
                   {{52, 126}, kGreen},
                   {{48, 126}, kBlack}});
+}
+
+// A sheet of one photograph keeps the JPEG file as its texture, the frame filling it with no repeated edges.
+TEST_F(DrawingTest, ASheetWhosePictureIsAPhotographShowsItToItsEdges) {
+    // Red above, blue below, 32 pixels square.
+    std::filesystem::create_directories(pictures.path() / "res");
+    std::filesystem::copy_file(sourceFolder() / "tests/engine/halves.jpg", pictures.path() / "res/photo.jpg");
+    std::ofstream{pictures.path() / "res/photo.plist"}
+        << R"({"texture": "photo.jpg", "frames": {"photo.jpg": {"rect": [0,0,32,32], "offset": [0,0], "size": [32,32]}}})";
+    SpriteFrameCache::get().addSheet("res/photo.plist");
+    place(scene(), make<Sprite>("photo.jpg"), {50, 50});
+
+    expectPixels({{{34, 65}, kRed},
+                  {{65, 65}, kRed},
+                  {{34, 34}, kBlue},
+                  {{65, 34}, kBlue},
+                  {{33, 50}, kBlack},
+                  {{66, 50}, kBlack}});
+    SpriteFrameCache::get().removeSheet("res/photo.plist");
 }
 
 TEST_F(DrawingTest, MissingAndDamagedPicturesAreLoggedAndShowNothing) {

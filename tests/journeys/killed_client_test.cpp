@@ -236,13 +236,74 @@ std::string_view updateFolderOf(std::string_view path) {
     return mark == std::string_view::npos ? std::string_view{} : path.substr(0, mark);
 }
 
+/// Stops the whole process where it stands (all its threads, as a kill would find them), with `moment` in the mark
+/// beside the update folder, for the killer to see.
+void stopHere(std::string_view folder, std::string_view moment) {
+    // Whole before it is seen: the killer may look between a file's making and its first byte.
+    const std::string mark = std::string{folder} + std::string{kHeldMark};
+    std::ofstream{mark + "-"} << moment;
+    ::syscall(SYS_renameat2, AT_FDCWD, (mark + "-").c_str(), AT_FDCWD, mark.c_str(), 0);
+    ::raise(SIGSTOP);
+}
+
+/// A random trial's moment, which the installing thread (or a timer of its own) stops the process at: before the
+/// switch to the filled copy, `micros` after the copy's first landing, while its files land; at the switch, after
+/// holding there for `micros`, while the other threads go on; or `micros` after the switch.
+struct AimedStop {
+    std::atomic<int> phase{-1};
+    std::atomic<std::int64_t> micros{0};
+};
+AimedStop aimedStop;
+
+/// The installation's times, which the killer aims its random moments by: from the copy's first landing to the
+/// switch, in microseconds.
+std::atomic<bool> hasCopyLanded{false};
+std::atomic<bool> hasSwitched{false};
+std::atomic<std::int64_t> fillMicros{0};
+std::chrono::steady_clock::time_point firstLanding;
+
+void stopLater(std::string folder, std::int64_t micros) {
+    std::thread{[folder = std::move(folder), micros] {
+        std::this_thread::sleep_for(std::chrono::microseconds{micros});
+        stopHere(folder, hasSwitched ? "after" : "before");
+    }}.detach();
+}
+
+/// Before the switch to the filled copy: the fill's time, and a moment aimed at the switch.
+void atTheSwitch(std::string_view folder) {
+    fillMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - firstLanding).count();
+    if (aimedStop.phase != static_cast<int>(Phase::During)) return;
+    std::this_thread::sleep_for(std::chrono::microseconds{aimedStop.micros});
+    stopHere(folder, "during");
+}
+
+/// The copy itself, as the switch moves it, rather than a file that lands in it.
+bool isTheCopy(std::string_view path, std::string_view folder) {
+    return path.size() == folder.size() + std::string_view{".next"}.size();
+}
+
 void holdIfDue(const char* from, const char* to) {
     const std::string_view folder = updateFolderOf(from).empty() ? updateFolderOf(to) : updateFolderOf(from);
-    if (landingsBeforeTheHold.load() <= 0 || folder.empty()) return;
-    if (--landingsBeforeTheHold == 0) {
+    if (folder.empty()) return;
+    const bool isSwitch = isTheCopy(from, folder);
+    if (!hasCopyLanded.exchange(true)) {
+        firstLanding = std::chrono::steady_clock::now();
+        if (aimedStop.phase == static_cast<int>(Phase::Before)) stopLater(std::string{folder}, aimedStop.micros);
+    }
+    if (isSwitch) atTheSwitch(folder);
+    if (landingsBeforeTheHold.load() > 0 && --landingsBeforeTheHold == 0) {
         std::ofstream{std::string{folder} + std::string{kHeldMark}};
         std::this_thread::sleep_for(std::chrono::seconds{60});
     }
+}
+
+/// After a landing: the switch, once done, starts the timer of a moment aimed after it.
+void landed(const char* from) {
+    const std::string_view folder = updateFolderOf(from);
+    if (folder.empty() || !isTheCopy(from, folder)) return;
+    hasSwitched = true;
+    if (aimedStop.phase == static_cast<int>(Phase::After)) stopLater(std::string{folder}, aimedStop.micros);
 }
 
 /// A client that installs an update as one that cannot exchange folders would: each file of the filled copy moved into
@@ -275,16 +336,23 @@ int moveAFileAtATime(const char* copy, const char* folder) {
 // for the system's own in this program, for the killed client to hold still where the test asks.
 extern "C" int rename(const char* from, const char* to) noexcept {
     morvask::test::holdIfDue(from, to);
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+    const auto result = static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+    if (result == 0) morvask::test::landed(from);
+    return result;
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
     if (morvask::test::movesAFileAtATime && (flags & RENAME_EXCHANGE) != 0 &&
         !morvask::test::updateFolderOf(from).empty()) {
-        return morvask::test::moveAFileAtATime(from, to);
+        morvask::test::atTheSwitch(morvask::test::updateFolderOf(from));
+        const int result = morvask::test::moveAFileAtATime(from, to);
+        if (result == 0) morvask::test::landed(from);
+        return result;
     }
     morvask::test::holdIfDue(from, to);
-    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+    const auto result = static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+    if (result == 0) morvask::test::landed(from);
+    return result;
 }
 
 namespace morvask::test {
@@ -295,6 +363,13 @@ namespace {
 /// "update\tVERSION\tN" holds the installation before the Nth landing in the update's copy.
 std::string installUpdate(SecondClientSide& side, const Words& words) {
     if (words.size() > 2) landingsBeforeTheHold = std::stoi(words[2]);
+    hasCopyLanded = hasSwitched = false;
+    if (words.size() > 4) {
+        const auto aimed = std::ranges::find(kPhaseNames, words[3]);
+        if (aimed == kPhaseNames.end()) throw std::runtime_error{fmt::format("no moment is called {}", words[3])};
+        aimedStop.micros = std::stoll(words[4]);
+        aimedStop.phase = static_cast<int>(aimed - kPhaseNames.begin());
+    }
     Owner waiting;
     std::optional<int> failure;
     ResUpdate& updates = ResUpdate::get();
@@ -310,7 +385,7 @@ std::string installUpdate(SecondClientSide& side, const Words& words) {
     if (failure) throw std::runtime_error{fmt::format("the update failed with {}", *failure)};
     if (CFG::get().getVersion() != words.at(1))
         throw std::runtime_error{fmt::format("the login view came with version {}", CFG::get().getVersion())};
-    return {};
+    return std::to_string(fillMicros);
 }
 
 /// The version, and the version that each file of the packages was written for ("-" where there is none).
@@ -713,9 +788,18 @@ struct Operation {
         std::function<void()> holdNextReply;
         std::function<void(devserver::Fault)> meetNext;
     } requests;
-    /// The moment at which it hurts most to be killed, for an operation that sends no request. With both, the two
-    /// take turns, this one first (`isFirstWorstMoment`).
+    /// The moment at which it hurts most to be killed, for an operation that sends no request, or whose reply cannot
+    /// be held back. With both, the two take turns, this one first (`isFirstWorstMoment`).
     std::function<bool()> isWorstMoment;
+    /// For an operation that sends the game server no request: a random trial's command, aimed in turn before, during
+    /// and after the step that matters, where the other side stops for the kill (`isWorstMoment` then holds); and
+    /// where it fell, read before `afterKill` (nothing: the moment never came, nor the command's end).
+    std::function<std::string(int trial, Phase aim)> aimedCommand;
+    std::function<std::optional<Phase>(bool answered)> fellIn;
+    /// What the random moments fall before, during and after, as the test prints it.
+    std::string step = "the handling";
+    /// The answer of the command that ran whole, first.
+    std::function<void(const std::string& answer)> heard = [](const std::string&) {};
     /// Right after each kill, before the restart.
     std::function<void(int trial)> afterKill = [](int) {};
     /// After the restart: what is wrong, or nothing. `answered` tells whether the operation had ended before the kill.
@@ -764,7 +848,7 @@ protected:
             operation.requests.meetNext(
                 {.beforeStoring = [untilRequest, &victim] { *untilRequest = victim->sinceSent(); }});
         }
-        victim->ask(operation.command(0));
+        operation.heard(victim->ask(operation.command(0)));
         const auto whole = std::chrono::steady_clock::now() - start;
         server.forgetFaults();
         victim->kill(std::chrono::steady_clock::now());
@@ -777,6 +861,7 @@ protected:
             return operation.untilRequestOf ? operation.untilRequestOf(trial) : *untilRequest;
         };
         const bool hasRequest = static_cast<bool>(operation.requests.meetNext);
+        const bool isAimed = hasRequest || static_cast<bool>(operation.aimedCommand);
         int answers = 0;
         int worstTrials = 0;
         int worstMoments = 0;
@@ -787,7 +872,8 @@ protected:
             begin(trial);
             const bool atWorst = trial % 3 == 0;
             std::function<bool()> isTime;
-            if (atWorst && operation.isWorstMoment && (!operation.requests.handled || isFirstWorstMoment(trial))) {
+            if (atWorst && operation.isWorstMoment &&
+                (!operation.requests.holdNextReply || isFirstWorstMoment(trial))) {
                 isTime = operation.isWorstMoment;
             } else if (atWorst) {
                 operation.requests.holdNextReply();
@@ -824,14 +910,16 @@ protected:
                     };
                 }
             }
-            victim->send(operation.command(trial));
+            const bool isAimedWithin = !atWorst && !hasRequest && operation.aimedCommand;
+            if (isAimedWithin) isTime = operation.isWorstMoment;
+            victim->send(isAimedWithin ? operation.aimedCommand(trial, aim) : operation.command(trial));
             const auto now = std::chrono::steady_clock::now();
             const auto longest =
                 now + std::max<std::chrono::steady_clock::duration>(std::chrono::seconds{30}, 2 * uncutOf(trial));
-            const auto deadline = atWorst                ? longest
-                                  : !hasRequest          ? now + randomWithin(random, uncutOf(trial) * 11 / 10)
-                                  : aim == Phase::Before ? now + randomWithin(random, untilRequestIn(trial))
-                                                         : longest;
+            const auto deadline = atWorst || isAimedWithin ? longest
+                                  : !hasRequest            ? now + randomWithin(random, uncutOf(trial) * 11 / 10)
+                                  : aim == Phase::Before   ? now + randomWithin(random, untilRequestIn(trial))
+                                                           : longest;
             const bool answered = victim->kill(deadline, isTime).has_value();
             // A reply held for a request that never left would else meet the next trial's.
             server.forgetFaults();
@@ -853,6 +941,15 @@ protected:
                                                    operation.name, trial, kPhaseNames[static_cast<std::size_t>(aim)]));
                 }
             }
+            if (isAimedWithin) {
+                ++randomTrials;
+                if (const std::optional<Phase> fell = operation.fellIn(answered)) {
+                    ++landed[static_cast<std::size_t>(*fell)];
+                } else {
+                    failures.push_back(fmt::format("{} trial {}: aimed {} {}, which never came", operation.name, trial,
+                                                   kPhaseNames[static_cast<std::size_t>(aim)], operation.step));
+                }
+            }
             operation.afterKill(trial);
             checkAfterRestart(trial, answered);
         }
@@ -860,11 +957,13 @@ protected:
             "{}: {} trials, {} of them killed after the answer, {} at their worst moment of {} that waited for "
             "it; {:.1f} s the whole{}; {} went wrong\n",
             operation.name, trials, answers, worstMoments, worstTrials, std::chrono::duration<double>(whole).count(),
-            hasRequest ? fmt::format(", {:.1f} s until the server had its request; of those at a random moment, {} {} "
-                                     "the handling, {} {} it, {} {} it",
-                                     std::chrono::duration<double>(*untilRequest).count(), landed[0], kPhaseNames[0],
-                                     landed[1], kPhaseNames[1], landed[2], kPhaseNames[2])
-                       : std::string{},
+            !isAimed ? std::string{}
+                     : fmt::format("{}; of those at a random moment, {} {} {}, {} {} it, {} {} it",
+                                   hasRequest ? fmt::format(", {:.1f} s until the server had its request",
+                                                            std::chrono::duration<double>(*untilRequest).count())
+                                              : std::string{},
+                                   landed[0], kPhaseNames[0], operation.step, landed[1], kPhaseNames[1], landed[2],
+                                   kPhaseNames[2]),
             failures.size());
         return failures;
     }
@@ -1006,6 +1105,12 @@ Operation KilledClient::updateOperation(UpdateFault fault) {
     auto state = std::make_shared<std::pair<std::string, std::string>>();
     const fs::path folder = victimFolder.path();
     const bool isMovedAFileAtATime = fault == UpdateFault::MovedAFileAtATime;
+    struct Aims {
+        std::mt19937 random{20261231};
+        /// From the copy's first landing to the switch, as the whole installation took it.
+        std::chrono::microseconds fill{0};
+    };
+    auto aims = std::make_shared<Aims>();
     return {
         .name = isMovedAFileAtATime ? "update moved in a file at a time" : "update",
         .options = {.atStart = isMovedAFileAtATime ? "fileAtATime" : ""},
@@ -1029,8 +1134,25 @@ Operation KilledClient::updateOperation(UpdateFault fault) {
                 const int hold = isMovedAFileAtATime ? kFilesInTheCopy + 3 : trial / 3 % landings() + 1;
                 return fmt::format("update\t9.{}\t{}", trial + 1, hold);
             },
-        // Where the installing thread holds.
+        // Where the installing thread holds, or the process stops.
         .isWorstMoment = [folder] { return !besideTheUpdateFolder(folder, kHeldMark).empty(); },
+        // The random moments: while the package's files land in the copy, held at the switch to it for up to 40 ms
+        // while the other threads go on, or up to 40 ms after it.
+        .aimedCommand =
+            [aims](int trial, Phase aim) {
+                const auto span = aim == Phase::Before ? aims->fill : std::chrono::milliseconds{kSlowMillis};
+                return fmt::format("update\t9.{}\t0\t{}\t{}", trial + 1, kPhaseNames[static_cast<std::size_t>(aim)],
+                                   randomWithin(aims->random, span).count());
+            },
+        .fellIn = [folder](bool answered) -> std::optional<Phase> {
+            const std::string held = besideTheUpdateFolder(folder, kHeldMark);
+            if (held.empty()) return answered ? std::optional{Phase::After} : std::nullopt;
+            const auto moment = std::ranges::find(kPhaseNames, readFile(folder / held).value_or(""));
+            if (moment == kPhaseNames.end()) return std::nullopt;
+            return static_cast<Phase>(moment - kPhaseNames.begin());
+        },
+        .step = "the switch to its files",
+        .heard = [aims](const std::string& answer) { aims->fill = std::chrono::microseconds{std::stoll(answer)}; },
         // The restarted client logs in without the start's look for updates, and would refuse a login that offers a
         // newer version than its own: the server offers the package no more once it has been fetched.
         .afterKill =
@@ -1122,6 +1244,10 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
         std::int64_t pack = 0;
         /// The notices that the server has accepted in this trial.
         std::vector<std::string> notices;
+        /// All that it has accepted, the repeats among them.
+        int accepted = 0;
+        /// For the next notice that comes.
+        std::optional<devserver::Fault> nextNotice;
     };
     auto state = std::make_shared<State>();
     const bool isCreditedTwice = fault == PurchaseFault::CreditsTwice;
@@ -1136,8 +1262,13 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
                 server->faults.creditsPaymentsAgain = isCreditedTwice;
                 server->heard = [state](const devserver::HttpListener::Request& request,
                                         const devserver::HttpListener::Response& response) {
-                    if (request.path == stand_in::kPaymentPath && response.status == 200)
-                        state->notices.push_back(request.body);
+                    if (request.path != stand_in::kPaymentPath || response.status != 200) return;
+                    state->notices.push_back(request.body);
+                    ++state->accepted;
+                };
+                server->interfereOnTheWeb = [state](const devserver::HttpListener::Request& request) {
+                    if (request.path != stand_in::kPaymentPath || !state->nextNotice) return devserver::Fault{};
+                    return *std::exchange(state->nextNotice, std::nullopt);
                 };
             },
         .before =
@@ -1147,12 +1278,19 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
             },
         .ready = "store",
         .command = [](int) { return std::string{"buy"}; },
+        // The notice is the request that the random moments aim at: the store sends it from the device as it takes
+        // the payment, and the server credits the pack in its handling. A notice's answer goes to the store, not to
+        // the client, so there is none to hold back.
+        .requests = {.handled = [state] { return state->accepted; },
+                     .meetNext = [state](devserver::Fault fault) { state->nextNotice = std::move(fault); }},
         // The moment the server has credited the payment, before the client has heard.
         .isWorstMoment = [state] { return !state->notices.empty(); },
         // A store sends its notice again until it sees it accepted, and the kill may have taken the acceptance with
         // it: each notice comes once more. The first trial, run whole, learns what a pack gives.
         .afterKill =
             [this, state](int trial) {
+                // The store's repeats are not the request that a trial aimed at.
+                state->nextNotice.reset();
                 if (trial == 0) return;
                 const std::vector<std::string> notices = state->notices;
                 for (const std::string& notice : notices) {

@@ -3,6 +3,7 @@ import os
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from unittest import mock
 
@@ -54,6 +55,45 @@ class PackTest(unittest.TestCase):
                 self.assertEqual(texture.crop((x - 1, y - 1, x + w + 1, y + h + 1)).getcolors(),
                                  [((w + 2) * (h + 2), (*colour, 255))])
         self.assertEqual(self.read("images/frames.json")["f3.png"], "res/images/ui/main.plist")
+
+    def test_a_texture_keeps_every_pixel_and_is_quick_to_decode(self):
+        picture = Image.merge("RGBA", [Image.effect_noise((60, 40), 40 + 20 * band) for band in range(3)] +
+                              [Image.linear_gradient("L").resize((60, 40)).point(lambda v: 30 + v * 225 // 255)])
+        source = self.content / "art/sheets/s/shade.png"
+        source.parent.mkdir(parents=True)
+        picture.save(source)
+        self.pack({})
+        sheet = self.read("images/s.plist")
+        x, y, w, h = sheet["frames"]["shade.png"]["rect"]
+        texture_file = self.res / "images" / sheet["texture"]
+        with Image.open(texture_file) as texture:
+            self.assertEqual(list(texture.crop((x, y, x + w, y + h)).getdata()), list(picture.getdata()))
+        # Rows are filtered by none, the left or the upper neighbour: the filters that predict from two or three
+        # neighbours take a decoder most of its time.
+        data = texture_file.read_bytes()
+        idat = b"".join(data[at + 8:at + 8 + int.from_bytes(data[at:at + 4], "big")]
+                        for at in self.chunks(data) if data[at + 4:at + 8] == b"IDAT")
+        width, height = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+        rows = zlib.decompress(idat)
+        self.assertEqual({rows[row * (width * 4 + 1)] for row in range(height)} - {0, 1, 2}, set())
+
+    @staticmethod
+    def chunks(data):
+        at = 8
+        while at < len(data):
+            yield at
+            at += 12 + int.from_bytes(data[at:at + 4], "big")
+
+    def test_a_sheet_of_one_photograph_keeps_its_file_as_its_texture(self):
+        source = self.content / "art/sheets/back/scene.jpg"
+        source.parent.mkdir(parents=True)
+        Image.effect_noise((48, 32), 60).convert("RGB").save(source, quality=90)
+        self.pack({"art/sheets/ui/dot.svg": block("red")})
+        self.assertEqual(self.read("images/back.plist"), {
+            "texture": "back.jpg", "frames": {"scene.jpg": {"rect": [0, 0, 48, 32], "offset": [0, 0], "size": [48, 32]}}})
+        self.assertEqual((self.res / "images/back.jpg").read_bytes(), source.read_bytes())
+        self.assertFalse((self.res / "images/back.png").exists())
+        self.assertEqual(self.read("images/frames.json")["scene.jpg"], "res/images/back.plist")
 
     def test_a_trimmed_frame_remembers_its_place(self):
         self.pack({"art/sheets/s/dot.svg": svg('<rect x="8" y="3" width="4" height="2"/>')})

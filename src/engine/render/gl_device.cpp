@@ -41,12 +41,11 @@ void setSampling(bool nearest) {
 }
 
 Image decode(const std::string& file) {
-    std::optional<Image> image = Image::load(file);
+    std::optional<Image> image = Image::load(file, Image::Alpha::Premultiplied);
     if (!image) {
         logError("ResErr", "cannot decode the image {}", file);
         return Image{{1, 1}};
     }
-    image->premultiplyAlpha();
     return std::move(*image);
 }
 

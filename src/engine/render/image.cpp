@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <span>
 
 namespace morvask {
 namespace {
@@ -51,21 +52,34 @@ PixelSize readJpegSize(std::istream& in) {
 
 Image::Image(PixelSize size, Color fill) : size_{size}, pixels_(static_cast<size_t>(size.width * size.height), fill) {}
 
-std::optional<Image> Image::load(const std::string& file) {
+std::optional<Image> Image::load(const std::string& file, Alpha alpha) {
     if (!peekSize(file)) return std::nullopt;
     const Surface decoded{IMG_Load(file.c_str()), SDL_FreeSurface};
     if (!decoded) return std::nullopt;
-    // A picture with an alpha channel usually decodes to the layout wanted, and needs no copy to convert it.
-    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface converted{isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                            SDL_FreeSurface};
-    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
-    if (!rgba) return std::nullopt;
+    // A picture with an alpha channel usually decodes to the layout wanted, and a photograph to bytes of red, green
+    // and blue: each row is copied over once, and only a picture that can be see-through is premultiplied.
+    const Uint32 format = decoded->format->format;
+    const bool isRgba = format == SDL_PIXELFORMAT_RGBA32;
+    const bool isRgb = format == SDL_PIXELFORMAT_RGB24;
+    const Surface converted{
+        isRgba || isRgb ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+        SDL_FreeSurface};
+    const SDL_Surface* source = isRgba || isRgb ? decoded.get() : converted.get();
+    if (!source) return std::nullopt;
 
-    Image image{{rgba->w, rgba->h}};
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(static_cast<void*>(&image.at(0, y)), row, static_cast<size_t>(rgba->w) * sizeof(Color));
+    Image image;
+    image.size_ = {source->w, source->h};
+    image.pixels_.reserve(static_cast<size_t>(source->w) * static_cast<size_t>(source->h));
+    for (int y = 0; y < source->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(y) * source->pitch;
+        if (isRgb) {
+            for (const uint8_t* pixel = row; pixel != row + 3 * source->w; pixel += 3)
+                image.pixels_.push_back({pixel[0], pixel[1], pixel[2], 255});
+            continue;
+        }
+        const auto* colours = reinterpret_cast<const Color*>(row);
+        const auto first = image.pixels_.insert(image.pixels_.end(), colours, colours + source->w);
+        if (alpha == Alpha::Premultiplied) premultiply(std::span{first, image.pixels_.end()});
     }
     return image;
 }
@@ -92,12 +106,16 @@ bool Image::savePng(const std::string& file) const {
 }
 
 void Image::premultiplyAlpha() {
-    for (Color *pixel = pixels_.data(), *end = pixel + pixels_.size(); pixel != end; ++pixel) {
-        const int alpha = pixel->a;
+    premultiply(pixels_);
+}
+
+void Image::premultiply(std::span<Color> pixels) {
+    for (Color& pixel : pixels) {
+        const int alpha = pixel.a;
         if (alpha == 255) continue;
-        pixel->r = static_cast<uint8_t>((pixel->r * alpha + 127) / 255);
-        pixel->g = static_cast<uint8_t>((pixel->g * alpha + 127) / 255);
-        pixel->b = static_cast<uint8_t>((pixel->b * alpha + 127) / 255);
+        pixel.r = static_cast<uint8_t>((pixel.r * alpha + 127) / 255);
+        pixel.g = static_cast<uint8_t>((pixel.g * alpha + 127) / 255);
+        pixel.b = static_cast<uint8_t>((pixel.b * alpha + 127) / 255);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     Image() = default;
     explicit Image(PixelSize size, Color fill = {0, 0, 0, 0});
 
+    /// How the colours of a decoded picture stand to its alpha.
+    enum class Alpha { Straight, Premultiplied };
+
     /// Decodes a PNG or JPEG file; nothing when it is missing or damaged.
-    static std::optional<Image> load(const std::string& file);
+    static std::optional<Image> load(const std::string& file, Alpha alpha = Alpha::Straight);
     /// The size that a PNG or JPEG file declares, read without decoding it.
     static std::optional<PixelSize> peekSize(const std::string& file);
     bool savePng(const std::string& file) const;
@@ -36,6 +40,8 @@ public:
     void flipVertically();
 
 private:
+    static void premultiply(std::span<Color> pixels);
+
     PixelSize size_;
     std::vector<Color> pixels_;
 };

@@ -5,7 +5,7 @@ from functools import partial
 from pathlib import Path
 
 from . import texts
-from .sources import PackError, fail_on, json_bytes, read_json, walk
+from .sources import PackError, fail_on, is_whole_photo, json_bytes, read_json, walk
 
 # `build()` returns {path under res: bytes} and depends on nothing but the files in `sources`.
 Step = namedtuple("Step", "name sources build")
@@ -94,7 +94,8 @@ class Plan:
         index = {}
         for sheet, frames in self._sheets.items():
             paths = list(frames.values())
-            self._claim(self.files, f"{sheet}.png", os.path.dirname(paths[0]))
+            texture = ".jpg" if is_whole_photo(frames) else ".png"
+            self._claim(self.files, f"{sheet}{texture}", os.path.dirname(paths[0]))
             self._add(f"{sheet}.plist", paths, lambda s=sheet, f=frames: _pictures().sheet(s, f))
             index.update(dict.fromkeys(frames, f"res/{sheet}.plist"))
         target = "images/frames.json"

@@ -43,3 +43,8 @@ def read_json(path):
 
 def json_bytes(value):
     return json.dumps(value, ensure_ascii=False, separators=(",", ":")).encode()
+
+
+def is_whole_photo(frames):
+    """A sheet of one photograph, {frame name: source}: it fills its texture, which stays the JPEG file it came as."""
+    return len(frames) == 1 and next(iter(frames.values())).endswith(".jpg")
