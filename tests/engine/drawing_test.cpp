@@ -239,6 +239,58 @@ TEST_F(DrawingTest, ManySmallPicturesShareDrawCallsAndHiddenOnesCostNothing) {
     EXPECT_EQ(stats.triangles, 40);
 }
 
+/// Small squares in rows of 200, each of its own colour, from the lower left corner of the node.
+class Squares : public Node {
+public:
+    static constexpr double kSide = 2;
+
+    explicit Squares(int count) : count_{count} {}
+
+    static Color colorOf(int square) {
+        return {static_cast<uint8_t>(square % 251), static_cast<uint8_t>(square / 251 % 251), 160};
+    }
+    static Vec2 centreOf(int square) { return {(square % 200 + 0.5) * kSide, (square / 200 + 0.5) * kSide}; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override {
+        for (int i = 0; i < count_; ++i) {
+            renderer.fillRect(state, {centreOf(i) - Vec2{kSide / 2, kSide / 2}, Size{kSide, kSide}}, colorOf(i));
+        }
+    }
+
+private:
+    int count_;
+};
+
+// More quads than 16-bit indices can tell apart in one draw call, and another draw call after them: each quad shows
+// where it should, in that frame and the next.
+TEST_F(DrawingTest, AFrameOfMoreQuadsThanShortIndicesReachShowsThemAll) {
+    constexpr int kFirst = 17'000;
+    constexpr int kSecond = 1'000;
+    const auto first = scene().add<Squares>(kFirst);
+    // Pictures between them start a second draw call, which the second squares continue.
+    std::vector<std::pair<Vec2, Color>> expected;
+    for (int i = 0; i < 9; ++i) {
+        const Color color{200, static_cast<uint8_t>(20 * i), 40};
+        const std::string path = save(fmt::format("dot{}.png", i), Image{{4, 4}, color});
+        expected.emplace_back(Vec2{420 + 10 * i, 10}, color);
+        place(scene(), make<Sprite>(path), expected.back().first);
+    }
+    const auto second = place(scene(), make<Squares>(kSecond), {0, 200});
+    for (const int square : {0, 16'383, 16'384, kFirst - 1}) {
+        expected.emplace_back(Squares::centreOf(square), Squares::colorOf(square));
+    }
+    for (const int square : {0, kSecond - 1}) {
+        expected.emplace_back(Squares::centreOf(square) + Vec2{0, 200}, Squares::colorOf(square));
+    }
+    expectPixels(expected);
+    const FrameStats stats = Engine::get().composeFrame().stats();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 2 * (kFirst + 9 + kSecond));
+    // The next frame starts where the last one left the vertex arrays.
+    expectPixels(expected);
+}
+
 // A child of the scene that covers the screen leaves what the scene draws before it out of the frame, and only that.
 TEST_F(DrawingTest, ACoverOfTheScreenLeavesOutWhatItHidesWhileItShows) {
     scene().add<ColorLayer>(kRed, visibleSize());

@@ -12,6 +12,15 @@ Sprite::Sprite(const std::string& source) : Sprite{SpriteFrameCache::get().pictu
 void Sprite::setSpriteFrame(FramePtr frame) {
     frame_ = std::move(frame);
     if (frame_) setContentSize(frame_->size);
+    mapFrame();
+}
+
+void Sprite::mapFrame() {
+    mappedSize_ = getContentSize();
+    texture_ = frame_ ? frame_->texture : nullptr;
+    const std::optional<Quad> quad = frame_ ? frame_->quad({{}, mappedSize_}) : std::nullopt;
+    showsQuad_ = quad && texture_;
+    quad_ = showsQuad_ ? UvQuad::of(*quad, texture_->size()) : UvQuad{};
 }
 
 void Sprite::setSpriteFrame(const std::string& source) {
@@ -24,9 +33,8 @@ void Sprite::stretchTo(std::optional<double> width, std::optional<double> height
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    if (!frame_) return;
-    if (const auto quad = frame_->quad({{}, getContentSize()}))
-        renderer.drawQuads(state, frame_->texture, {&*quad, 1}, blend_);
+    if (getContentSize() != mappedSize_) mapFrame();
+    if (showsQuad_) renderer.drawQuads(state, texture_, {&quad_, 1}, blend_);
 }
 
 }  // namespace morvask

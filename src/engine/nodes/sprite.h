@@ -27,8 +27,18 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    FramePtr frame_;
+    /// Works out again what the draw needs of the frame, for the size the sprite has now.
+    void mapFrame();
+
+    /// What the draw needs of the frame, kept together at the start of the sprite's own members, so that drawing
+    /// reads no memory but these: its texture and its quad for `mappedSize_`.
+    Size mappedSize_;
+    TexturePtr texture_;
+    UvQuad quad_;
+    /// Not when the frame is null or its part in view was trimmed away.
+    bool showsQuad_ = false;
     Blend blend_ = Blend::Normal;
+    FramePtr frame_;
 };
 
 }  // namespace morvask

@@ -18,6 +18,7 @@ int samplersFor(int textureCount) {
 void Batcher::begin(PixelSize surface) {
     surface_ = surface;
     vertexCount_ = 0;
+    triangleCount_ = 0;
     batches_.clear();
     startBatch({});
 }
@@ -34,9 +35,13 @@ void Batcher::add(std::span<const Corner> polygon, const TexturePtr& texture, Pa
 
     if (polygon.size() < 3) return;
 
-    // A fan from the first corner. The storage only grows, and is written in place, field by field: a vertex made
-    // whole first and then copied went through the stack, whose narrow writes a wide read has to wait for.
-    const size_t count = 3 * (polygon.size() - 2);
+    // Quads, which the device draws with one shared list of indices: the fan from the first corner taken two
+    // triangles at a time, (0, 1, 2, 3), (0, 3, 4, 5) and so on. A fan of an odd number of triangles ends on its last
+    // corner twice, which makes a triangle of no area that covers no pixel. The storage only grows, and is written in
+    // place, field by field: a vertex made whole first and then copied went through the stack, whose narrow writes a
+    // wide read has to wait for.
+    const size_t last = polygon.size() - 1;
+    const size_t count = kQuadCorners * (last / 2);
     if (vertices_.size() < vertexCount_ + count) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + count));
     Vertex* out = vertices_.data() + vertexCount_;
     vertexCount_ += count;
@@ -50,11 +55,21 @@ void Batcher::add(std::span<const Corner> polygon, const TexturePtr& texture, Pa
         out->gray = paint.gray;
         ++out;
     };
-    for (size_t next = 2; next < polygon.size(); ++next) {
+    if (last == 3) {
+        // A rectangle left whole by the clips: nearly every shape.
         put(polygon[0]);
-        put(polygon[next - 1]);
-        put(polygon[next]);
+        put(polygon[1]);
+        put(polygon[2]);
+        put(polygon[3]);
+    } else {
+        for (size_t next = 1; next < last; next += 2) {
+            put(polygon[0]);
+            put(polygon[next]);
+            put(polygon[next + 1]);
+            put(polygon[std::min(next + 2, last)]);
+        }
     }
+    triangleCount_ += static_cast<int>(last - 1);
     batches_.back().vertexCount += static_cast<int>(count);
 }
 

@@ -48,7 +48,13 @@ struct StencilUse {
     double alphaThreshold = 0;
 };
 
-/// The triangles of one draw call.
+/// The number of corners that one quad of the device's shared index list has: its two triangles are (0, 1, 2) and
+/// (0, 2, 3).
+inline constexpr int kQuadCorners = 4;
+/// The indices that draw one quad.
+inline constexpr int kQuadIndices = 6;
+
+/// The triangles of one draw call, in quads of `kQuadCorners` vertices.
 struct Batch {
     int firstVertex = 0;
     int vertexCount = 0;
@@ -76,6 +82,9 @@ public:
     std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
     /// Some may hold no vertices.
     std::span<const Batch> batches() const { return batches_; }
+    /// Those of the shapes added, each polygon's fan whole, which leaves out the empty ones that round a fan up to
+    /// quads.
+    int triangleCount() const { return triangleCount_; }
 
 private:
     void startBatch(StencilUse stencil);
@@ -85,6 +94,7 @@ private:
     /// The frame's vertices are the first `vertexCount_`; the rest is room kept from earlier frames.
     std::vector<Vertex> vertices_;
     size_t vertexCount_ = 0;
+    int triangleCount_ = 0;
     std::vector<Batch> batches_{1};
     /// Pixels that the open batch covers, and how many of them show a texture.
     double area_ = 0;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 #include "base/log.h"
 
@@ -15,10 +16,21 @@ namespace {
 constexpr size_t kTextureBudget = size_t{96} << 20;
 /// A texture drawn within this many frames stays even above the budget: decoding it again would stutter.
 constexpr uint64_t kRecentFrames = 120;
+/// The vertices that 16-bit indices, all that every ES 2 device reads, can tell apart.
+constexpr int kIndexedVertices = 1 << 16;
 
 void describeAttribute(GLuint slot, GLint count, GLenum type, GLboolean normalized, size_t offset) {
-    glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+/// (0, 1, 2), (0, 2, 3) for every quad of four vertices, as far as the indices reach.
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(kIndexedVertices / kQuadCorners * kQuadIndices);
+    for (int corner = 0; corner < kIndexedVertices; corner += kQuadCorners) {
+        for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(corner + offset));
+    }
+    return indices;
 }
 
 void setSampling(bool nearest) {
@@ -63,10 +75,22 @@ void eraseStencil(uint8_t bit) {
 
 GlDevice::GlDevice() {
     glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (const GLuint slot : {kPositionAttribute, kUvAttribute, kColorAttribute, kKindAttribute}) {
+        glEnableVertexAttribArray(slot);
+    }
+    pointAttributes(0);
+
+    const std::vector<GLushort> indices = quadIndices();
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 GlDevice::~GlDevice() {
     while (!uploads_.empty()) drop(uploads_.begin());
+    glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
 }
 
@@ -125,15 +149,22 @@ void GlDevice::drawBatches(const Batcher& frame) {
     }
 }
 
+void GlDevice::pointAttributes(int firstVertex) {
+    // The arrays keep the buffer that was bound when they were pointed, and what it holds is read at each draw.
+    attributesStart_ = firstVertex;
+    const size_t start = static_cast<size_t>(firstVertex) * sizeof(Vertex);
+    describeAttribute(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, start + offsetof(Vertex, x));
+    describeAttribute(kUvAttribute, 2, GL_FLOAT, GL_FALSE, start + offsetof(Vertex, u));
+    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, start + offsetof(Vertex, color));
+    describeAttribute(kKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, start + offsetof(Vertex, unit));
+}
+
 void GlDevice::uploadVertices(std::span<const Vertex> vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     if (vertices.size_bytes() > vertexBufferBytes_) {
         vertexBufferBytes_ = std::bit_ceil(vertices.size_bytes());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr, GL_STREAM_DRAW);
-        describeAttribute(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
-        describeAttribute(kUvAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
-        describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
-        describeAttribute(kKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, unit));
     }
     if (!vertices.empty()) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
@@ -181,11 +212,29 @@ void GlDevice::drawBatch(const Batch& batch, PixelSize surface, std::span<const 
     applyStencil(batch.stencil);
     const bool testsAlpha = batch.stencil.writeBit != 0;
     shaders_.use(samplers, testsAlpha ? std::optional{batch.stencil.alphaThreshold} : std::nullopt, surface);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    drawQuads(batch.firstVertex, batch.vertexCount);
+}
+
+void GlDevice::drawQuads(int firstVertex, int vertexCount) {
+    while (vertexCount > 0) {
+        const int end = firstVertex + vertexCount;
+        if (firstVertex < attributesStart_ || end > attributesStart_ + kIndexedVertices) {
+            pointAttributes(end <= kIndexedVertices ? 0 : firstVertex);
+        }
+        const int count = std::min(vertexCount, attributesStart_ + kIndexedVertices - firstVertex);
+        const auto firstIndex = static_cast<size_t>((firstVertex - attributesStart_) / kQuadCorners * kQuadIndices);
+        glDrawElements(GL_TRIANGLES, count / kQuadCorners * kQuadIndices, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+        firstVertex += count;
+        vertexCount -= count;
+    }
 }
 
 unsigned GlDevice::update(const TexturePtr& texture) {
-    Upload& upload = uploads_[texture];
+    // Found by the texture itself: a key made of it first would count a weak reference up and down on every call.
+    auto found = uploads_.find(texture);
+    if (found == uploads_.end()) found = uploads_.emplace(texture, Upload{}).first;
+    Upload& upload = found->second;
     if (std::exchange(upload.lastFrame, frame_) == frame_) return upload.id;
     const bool isNew = upload.id == 0;
     const bool samplingChanged = upload.nearestSampling != texture->hasNearestSampling();

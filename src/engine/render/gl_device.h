@@ -54,8 +54,13 @@ private:
 
     void drawBatches(const Batcher& frame);
     void drawBatch(const Batch& batch, PixelSize surface, std::span<const unsigned> textureIds);
+    /// Draws the quads of some vertices with the shared indices, which reach a limited number of vertices from where
+    /// the vertex arrays start: beyond it they are made to start further on.
+    void drawQuads(int firstVertex, int vertexCount);
+    /// Makes the vertex arrays start at that vertex of the buffer.
+    void pointAttributes(int firstVertex);
     /// Fills the vertex buffer, which keeps its size from frame to frame: made anew, a buffer would make the driver
-    /// allocate its storage and set up the vertex arrays again.
+    /// allocate its storage.
     void uploadVertices(std::span<const Vertex> vertices);
     void bindTexture(unsigned unit, unsigned id);
     void applyStencil(const StencilUse& stencil);
@@ -68,6 +73,10 @@ private:
     ShaderCache shaders_;
     unsigned vertexBuffer_ = 0;
     size_t vertexBufferBytes_ = 0;
+    /// The vertex of the buffer at which the vertex arrays start.
+    int attributesStart_ = 0;
+    /// The indices of as many quads as they can reach, made once.
+    unsigned indexBuffer_ = 0;
     Bindings bound_;
     /// The textures of the frame's batches, in order, as the device names them.
     std::vector<unsigned> textureIds_;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/render/batcher.h"
 #include "engine/render/clip_region.h"
@@ -29,16 +30,36 @@ void addShape(Batcher& batcher, ClipStack& region, std::span<const Corner> polyg
     addShape(batcher, region, polygon, boundsOf(polygon), texture, paint);
 }
 
-const Quad& placeAndSource(const Quad& quad) {
-    return quad;
+Vec2 texelOf(PixelSize textureSize) {
+    return {1.0 / textureSize.width, 1.0 / textureSize.height};
+}
+
+UvQuad mapped(const Rect& place, const Rect& source, Vec2 texel) {
+    return {.place = place,
+            .left = source.x * texel.x,
+            .right = (source.x + source.width) * texel.x,
+            .top = source.y * texel.y,
+            .bottom = (source.y + source.height) * texel.y};
+}
+
+UvQuad mapped(const Quad& quad, Vec2 texel) {
+    return mapped(quad.place, quad.source, texel);
 }
 
 /// Whole numbers, which doubles hold exactly: the corners are those of the same `Quad`.
-Quad placeAndSource(const TexelQuad& quad) {
-    return {{quad.x, quad.y, quad.width, quad.height}, {quad.left, quad.top, quad.width, quad.height}};
+UvQuad mapped(const TexelQuad& quad, Vec2 texel) {
+    return mapped({quad.x, quad.y, quad.width, quad.height}, {quad.left, quad.top, quad.width, quad.height}, texel);
+}
+
+const UvQuad& mapped(const UvQuad& quad, Vec2 /*texel*/) {
+    return quad;
 }
 
 }  // namespace
+
+UvQuad UvQuad::of(const Quad& quad, PixelSize textureSize) {
+    return mapped(quad, texelOf(textureSize));
+}
 
 struct Renderer::Clip {
     /// In force around this clip.
@@ -84,7 +105,7 @@ Image Renderer::readPixels() {
 FrameStats Renderer::stats() const {
     const auto calls =
         std::ranges::count_if(batcher_->batches(), [](const Batch& batch) { return batch.vertexCount > 0; });
-    return {static_cast<int>(calls), static_cast<int>(batcher_->vertices().size() / 3)};
+    return {static_cast<int>(calls), batcher_->triangleCount()};
 }
 
 bool Renderer::isVisible(const Transform& transform, const Rect& rect) const {
@@ -108,21 +129,23 @@ void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std:
     addQuads(state, texture, quads, Blend::Normal);
 }
 
+void Renderer::drawQuads(const DrawState& state, const TexturePtr& texture, std::span<const UvQuad> quads,
+                         Blend blend) {
+    addQuads(state, texture, quads, blend);
+}
+
 template <class QuadType>
 void Renderer::addQuads(const DrawState& state, const TexturePtr& texture, std::span<const QuadType> quads,
                         Blend blend) {
     if (!texture || isUnseen(state.color.a)) return;
     const Transform transform = toPixels(state.transform);
     const Paint paint = paintOf(state, blend);
-    const Vec2 texel{1.0 / texture->size().width, 1.0 / texture->size().height};
+    // Mapped quads need nothing of their texture.
+    const Vec2 texel = std::is_same_v<QuadType, UvQuad> ? Vec2{} : texelOf(texture->size());
     // Unturned and unskewed, as text and most pictures are, a quad's opposite corners bound it.
     const bool isUpright = transform.b == 0 && transform.c == 0;
     for (const QuadType& quad : quads) {
-        const auto& [place, source] = placeAndSource(quad);
-        const double left = source.x * texel.x;
-        const double right = (source.x + source.width) * texel.x;
-        const double top = source.y * texel.y;
-        const double bottom = (source.y + source.height) * texel.y;
+        const auto& [place, left, right, top, bottom] = mapped(quad, texel);
         Corners polygon = cornersOf(transform, place);
         polygon[0].uv = {left, bottom};
         polygon[1].uv = {right, bottom};

@@ -33,7 +33,7 @@ struct DrawState {
     DrawState tinted(Color tint) const { return {transform, multiply(color, tint), gray}; }
 };
 
-enum class Blend { Normal, Additive };
+enum class Blend : uint8_t { Normal, Additive };
 
 /// One rectangle of a texture and the place that it goes to.
 struct Quad {
@@ -55,6 +55,21 @@ struct TexelQuad {
     /// Of the place and the source alike.
     uint16_t width = 0;
     uint16_t height = 0;
+};
+
+/// A quad whose corners in its texture are worked out already: what a sprite keeps of the picture it shows, so that
+/// drawing it reads neither its frame nor its texture.
+struct UvQuad {
+    /// As a `Quad`'s.
+    Rect place;
+    /// The texture's edges as the shader reads them, from 0 to 1, measured from the top left corner.
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+
+    /// The edges that `Renderer::drawQuads` works out for the quad, to the last bit.
+    static UvQuad of(const Quad& quad, PixelSize textureSize);
 };
 
 struct FrameStats {
@@ -95,6 +110,8 @@ public:
     void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const Quad> quads,
                    Blend blend = Blend::Normal);
     void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const TexelQuad> quads);
+    void drawQuads(const DrawState& state, const std::shared_ptr<Texture>& texture, std::span<const UvQuad> quads,
+                   Blend blend = Blend::Normal);
     /// Both fill with `color` multiplied by the state's colour.
     void fillRect(const DrawState& state, const Rect& rect, Color color);
     void fillTriangles(const DrawState& state, std::span<const Vec2> corners, Color color);
