@@ -49,7 +49,10 @@ void Label::stretchTo(std::optional<double> width, std::optional<double> height)
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (text_.empty() || !renderer.isVisible(state.transform, inkBounds_)) return;
+    if (text_.empty()) return;
+    // The glyphs come in while the label works out whether it shows.
+    if (mesh_) mesh_->prefetch();
+    if (!renderer.isVisible(state.transform, inkBounds_)) return;
     if (!mesh_ || mesh_->pixelScale() != renderer.pixelScale()) buildMesh(renderer.pixelScale());
     mesh_->draw(renderer, state);
 }

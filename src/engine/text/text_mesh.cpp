@@ -1,5 +1,6 @@
 #include "engine/text/text_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,22 @@ void TextMesh::draw(Renderer& renderer, const DrawState& state) const {
     if (style_.shadow) drawRuns(renderer, state, faces_, style_.shadow->color, style_.shadow->offset);
     if (style_.outline) drawRuns(renderer, state, outlines_, style_.outline->color);
     drawRuns(renderer, state, faces_, style_.color);
+}
+
+void TextMesh::prefetch() const {
+    // The first lines of each: the processor streams the rest of a long text by itself once it reads on.
+    constexpr size_t kLines = 4;
+    constexpr size_t kLineBytes = 64;
+    const auto ask = [](const std::vector<TexelQuad>& quads) {
+        if (quads.empty()) return;
+        const auto* first = reinterpret_cast<const char*>(quads.data());
+        const size_t bytes = std::min(quads.size() * sizeof(TexelQuad), kLines * kLineBytes);
+        for (size_t offset = 0; offset < bytes; offset += kLineBytes) __builtin_prefetch(first + offset);
+        // The glyphs need not start on a line.
+        __builtin_prefetch(first + bytes - 1);
+    };
+    ask(faces_.quads);
+    ask(outlines_.quads);
 }
 
 void TextMesh::addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const {

@@ -17,6 +17,8 @@ public:
     /// `corner` is the line's lower left, in the node's coordinates.
     void addLine(std::u32string_view characters, Vec2 corner);
     void draw(Renderer& renderer, const DrawState& state) const;
+    /// Asks for the memory of the glyphs ahead of `draw`: they lie apart from the mesh.
+    void prefetch() const;
 
 private:
     /// Glyphs placed in surface pixels from the node's origin. Every frame reads them again: they are kept small and
