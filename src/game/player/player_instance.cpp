@@ -58,7 +58,8 @@ void PlayerInstance::addPlayerExp(std::int64_t amount) {
 }
 
 void PlayerInstance::setPlayerLevel(int level) {
-    if (level <= 0) return;
+    // A level past the table's last would leave every later look at the level's figures failing.
+    if (level <= 0 || level > topPlayerLevel()) return;
     user().level = level;
     dispatchEvent(noticeMessage::playerLvl);
     // The level sets how many aircraft a squad takes.

@@ -118,6 +118,20 @@ TEST_F(PlayerTest, AnAwardOfLevelsAndAircraftChangesTheFightPowerOnceByTheWhole)
     });
 }
 
+TEST_F(PlayerTest, ALevelThatTheTableLacksIsNotTaken) {
+    hear(player(), Notice::playerLvl, "level");
+    for (const std::int64_t level :
+         {std::int64_t{topPlayerLevel()} + 1, std::int64_t{0}, std::int64_t{4'000'000'000}}) {
+        SCOPED_TRACE(level);
+        onServer([level](devserver::Context context) { context.push(protocol::LevelPush{level, 5}); });
+        runFor(1);
+        EXPECT_EQ(player().getPlayerLevel(), 1);
+        EXPECT_EQ(player().getPlayerExp(), 5);
+        EXPECT_NO_THROW(player().getPlayerMaxExp());
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(PlayerTest, EnergyComesBackAndPlansItsNotification) {
     given([](devserver::Player& p) { p.spendEnergy(3); });
     skip(4'000);
