@@ -1,11 +1,20 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "base/log.h"
 #include "devserver/guide/guide_seed.h"
@@ -142,6 +151,8 @@ class MonkeyJourney : public HomeJourney {
 protected:
     void playAtRandom(const Game& game) {
         seed_ = game.seed;
+        // A seed plays its game again, run after run, however loaded the machine.
+        endsTransfersBeforeFrames = true;
         moves_.seed(seed_);
         faults_.seed(seed_ + 1);
         const char* locale = fromEnvironment("MORVASK_MONKEY_LOCALE");
@@ -749,6 +760,116 @@ TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
                   .steps = steps,
                   .player = player,
                   .platform = platform});
+}
+
+/// One processor that this process may run on.
+int oneOfOurProcessors() {
+    cpu_set_t ours;
+    CPU_ZERO(&ours);
+    if (sched_getaffinity(0, sizeof ours, &ours) != 0) return 0;
+    for (int processor = CPU_SETSIZE - 1; processor > 0; --processor)
+        if (CPU_ISSET(processor, &ours)) return processor;
+    return 0;
+}
+
+/// Starts `argv` with `envp`, on `processor` alone when it is set; or, without `argv`, a neighbour that keeps that
+/// processor busy until it is killed.
+pid_t startOn(std::optional<int> processor, char* const* argv, char* const* envp, int output) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // Only calls that are safe after a fork of a process with threads, up to the new program.
+    if (processor) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(*processor, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    if (!argv) {
+        for (std::atomic<std::uint64_t> spins;;) spins.fetch_add(1, std::memory_order_relaxed);
+    }
+    dup2(output, STDOUT_FILENO);
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+/// The log of a game of the chosen seed played by a new player whom the guide meets, in a program of its own
+/// (`RandomPlayOfTheChosenSeed`), with the folders and ports that differ from run to run taken out; on one processor
+/// that a neighbour keeps busy, when `isCrowded`. Fails when the game fails.
+std::vector<std::string> logOfAGame(std::uint32_t seed, int steps, bool isCrowded) {
+    const TempFolder folder;
+    std::vector<std::string> environment{"MORVASK_TEST_LOG=1",
+                                         fmt::format("MORVASK_MONKEY_STEPS={}", steps),
+                                         fmt::format("MORVASK_MONKEY_SEED={}", seed),
+                                         "MORVASK_MONKEY_PLAYER=guide",
+                                         "MORVASK_MONKEY_PLATFORM=desktop",
+                                         "TMPDIR=" + folder.path().string()};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry{*variable};
+        // It plays its one game whole: a shard, a repeat or a report file of this run is not its own.
+        if (!entry.starts_with("GTEST_") && !entry.starts_with("MORVASK_MONKEY_") && !entry.starts_with("TMPDIR=") &&
+            !entry.starts_with("MORVASK_TEST_LOG="))
+            environment.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=MonkeyJourney.RandomPlayOfTheChosenSeed";
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+
+    const std::filesystem::path logPath = folder.path() / "game.log";
+    const int output = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (output < 0) throw std::runtime_error{"cannot write the game's log"};
+    const std::optional<int> processor = isCrowded ? std::optional{oneOfOurProcessors()} : std::nullopt;
+    const pid_t neighbour = isCrowded ? startOn(processor, nullptr, nullptr, output) : -1;
+    const pid_t game = startOn(processor, argv.data(), envp.data(), output);
+    int status = 0;
+    waitpid(game, &status, 0);
+    if (neighbour > 0) {
+        kill(neighbour, SIGKILL);
+        waitpid(neighbour, nullptr, 0);
+    }
+    close(output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::string log = readWholeFile(logPath);
+        constexpr std::size_t kTail = 4000;
+        ADD_FAILURE() << "the game failed" << (isCrowded ? " on a busy processor" : "")
+                      << ", its log ending: " << log.substr(log.size() - std::min(log.size(), kTail));
+    }
+
+    static const std::regex kTemporary{R"([^\s"=]*morvask-[A-Za-z0-9]{6})"};
+    static const std::regex kAddress{R"(127\.0\.0\.1:[0-9]+)"};
+    std::vector<std::string> lines;
+    std::istringstream text{readWholeFile(logPath)};
+    for (std::string line; std::getline(text, line);) {
+        // The test framework's lines tell the time the run took.
+        if (line.empty() || line.starts_with("[")) continue;
+        lines.push_back(std::regex_replace(std::regex_replace(line, kTemporary, "<folder>"), kAddress, "<server>"));
+    }
+    return lines;
+}
+
+/// A seed plays its game again: the same moves, the same faults of the server and the same log, step for step, on a
+/// quiet processor and on one that a neighbour keeps busy, however long its transfers take the machine. The game makes
+/// web requests between its moves (the server list, at step 123).
+TEST(MonkeySeed, PlaysItsGameAgainOnABusyProcessor) {
+    constexpr std::uint32_t kSeed = 20261228;
+    constexpr int kSteps = 300;
+    const std::vector<std::string> alone = logOfAGame(kSeed, kSteps, false);
+    const std::vector<std::string> crowded = logOfAGame(kSeed, kSteps, true);
+    ASSERT_GT(std::ranges::count_if(
+                  alone, [](const std::string& line) { return line.find("<Monkey>: step") != std::string::npos; }),
+              kSteps - 1)
+        << "the game did not play its steps";
+    const auto [first, second] = std::ranges::mismatch(alone, crowded);
+    if (first == alone.end() && second == crowded.end()) return;
+    const auto step = std::find_if(std::make_reverse_iterator(first), alone.rend(), [](const std::string& line) {
+        return line.find("<Monkey>: step") != std::string::npos;
+    });
+    ADD_FAILURE() << "the games part after line " << (first - alone.begin()) << " ("
+                  << (step == alone.rend() ? "before the first step" : *step) << "): \""
+                  << (first == alone.end() ? "its end" : *first) << "\" alone against \""
+                  << (second == crowded.end() ? "its end" : *second) << "\" on a busy processor";
 }
 
 /// The games that every run of the suite plays, side by side: two new players who meet the guide (one may skip it,
