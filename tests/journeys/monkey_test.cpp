@@ -142,6 +142,11 @@ struct Game {
     /// A deliberate fault, which only its test turns on: at each comparison the client counts a diamond more than the
     /// server gave, so that the comparison with a fresh login must fail.
     bool strays = false;
+    /// The language and whether the screen is tall, or the seed's.
+    std::optional<std::string_view> locale = {};
+    std::optional<bool> isTall = {};
+    /// Whether it plays a kept game again, as it was played when it failed: the environment's choices do not apply.
+    bool isReplayed = false;
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -155,14 +160,17 @@ protected:
         endsTransfersBeforeFrames = true;
         moves_.seed(seed_);
         faults_.seed(seed_ + 1);
-        const char* locale = fromEnvironment("MORVASK_MONKEY_LOCALE");
-        device.locale = locale ? locale : std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3];
-        const char* screenName = fromEnvironment("MORVASK_MONKEY_SCREEN");
-        const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
+        const auto chosen = [&game](const char* name) { return game.isReplayed ? nullptr : fromEnvironment(name); };
+        const char* locale = chosen("MORVASK_MONKEY_LOCALE");
+        device.locale = locale ? std::string{locale}
+                               : std::string{game.locale.value_or(std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3])};
+        const char* screenName = chosen("MORVASK_MONKEY_SCREEN");
+        const bool isTall =
+            screenName ? std::string_view{screenName} == "tall" : game.isTall.value_or(seed_ / 3 % 2 == 1);
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
         isKept_ = game.isKept;
         strays_ = game.strays;
-        const char* guideWay = fromEnvironment("MORVASK_MONKEY_GUIDE");
+        const char* guideWay = chosen("MORVASK_MONKEY_GUIDE");
         followsTheGuide_ = player_ == Monkey::MeetsTheGuide &&
                            (guideWay ? std::string_view{guideWay} == kGuideWays[1]
                                      : game.followsTheGuide.value_or(!isKept_ && seed_ / 36 % 2 == 1));
@@ -803,13 +811,20 @@ std::vector<std::string> logOfAGame(std::uint32_t seed, int steps, bool isCrowde
                                          "MORVASK_MONKEY_PLAYER=guide",
                                          "MORVASK_MONKEY_PLATFORM=desktop",
                                          "TMPDIR=" + folder.path().string()};
+    // Under the address sanitizer, leaks are for the sanitized suite's own games to find; the check at the game's
+    // exit would only add its own rare crash to what is compared.
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry{*variable};
-        // It plays its one game whole: a shard, a repeat or a report file of this run is not its own.
-        if (!entry.starts_with("GTEST_") && !entry.starts_with("MORVASK_MONKEY_") && !entry.starts_with("TMPDIR=") &&
-            !entry.starts_with("MORVASK_TEST_LOG="))
+        if (entry.starts_with("ASAN_OPTIONS=")) {
+            sanitizer = fmt::format("{}:detect_leaks=0", entry);
+        } else if (!entry.starts_with("GTEST_") && !entry.starts_with("MORVASK_MONKEY_") &&
+                   !entry.starts_with("TMPDIR=") && !entry.starts_with("MORVASK_TEST_LOG=")) {
+            // It plays its one game whole: a shard, a repeat or a report file of this run is not its own.
             environment.emplace_back(entry);
+        }
     }
+    environment.push_back(sanitizer);
     std::vector<char*> envp;
     for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
@@ -985,9 +1000,12 @@ struct KeptGame {
     const char* found;
     /// For a game that today's monkey found, the build it played.
     std::optional<TargetPlatform> foundToday = {};
-    /// Who played it, where that was not the seed's choice, and whether a player whom the guide met followed it.
+    /// Who played it, whether a player whom the guide met followed it, in what language and on what screen, where
+    /// that was not the seed's choice (the environment's, as `RandomPlayOfTheChosenSeed` reads it).
     std::optional<Monkey> player = {};
-    bool followedTheGuide = false;
+    std::optional<bool> followedTheGuide = {};
+    std::optional<std::string_view> locale = {};
+    std::optional<bool> isTall = {};
 };
 
 constexpr std::array kKeptGames{
@@ -1035,6 +1053,27 @@ constexpr std::array kKeptGames{
              "the game ended with a pop-up held only by its closing timer, and its buttons stopped their own timers "
              "while the timers were being destroyed",
              TargetPlatform::Desktop},
+    KeptGame{.seed = 46034,
+             .steps = 2000,
+             .found = "a window opened over the control that the guide pointed at, while its veil was down, kept the "
+                      "control out of reach, and every tap through the opening met the window",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 46058,
+             .steps = 2000,
+             .found = "a window opened over the control that the guide pointed at, while its veil was down, kept the "
+                      "control out of reach, and every tap through the opening met the window",
+             .foundToday = TargetPlatform::Desktop,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 46040,
+             .steps = 2000,
+             .found = "a drag that began in the guide's opening moved the plot it pointed at under a bar, whose window "
+                      "the guide led out of and back to the plot, round and round",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
@@ -1051,7 +1090,10 @@ TEST_P(MonkeyKeptGames, PlaysAsBefore) {
                   .player = kept.player,
                   .platform = kept.foundToday.value_or(TargetPlatform::Desktop),
                   .isKept = !kept.foundToday,
-                  .followsTheGuide = kept.followedTheGuide});
+                  .followsTheGuide = kept.followedTheGuide,
+                  .locale = kept.locale,
+                  .isTall = kept.isTall,
+                  .isReplayed = true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),
