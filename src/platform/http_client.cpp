@@ -139,12 +139,30 @@ void HttpClient::awaitActivity(std::chrono::milliseconds longest) {
     curl_multi_poll(pool_->multi.get(), nullptr, 0, static_cast<int>(longest.count()), &ignored);
 }
 
-void HttpClient::poll() {
+bool HttpClient::awaitEnds(std::chrono::milliseconds longest) {
+    if (haveAllEnded()) return true;
+    perform();
+    if (haveAllEnded()) return true;
+    int ignored = 0;
+    curl_multi_poll(pool_->multi.get(), nullptr, 0, static_cast<int>(longest.count()), &ignored);
+    perform();
+    return haveAllEnded();
+}
+
+void HttpClient::perform() {
     int ignored = 0;
     curl_multi_perform(pool_->multi.get(), &ignored);
     while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &ignored)) {
         for (const auto& transfer : transfers_) transfer->finishIfItIs(*message);
     }
+}
+
+bool HttpClient::haveAllEnded() const {
+    return std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->isOver(); });
+}
+
+void HttpClient::poll() {
+    perform();
 
     // Callbacks may send further requests, so the list is walked outside its member.
     for (auto& transfer : std::exchange(transfers_, {})) {

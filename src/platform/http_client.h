@@ -41,12 +41,20 @@ public:
     /// Blocks until the connections of the transfers under way have something to do, or for `longest` at most. For a
     /// program, such as a test, that has nothing to do but wait for the network.
     void awaitActivity(std::chrono::milliseconds longest);
+    /// Works on the transfers under way without reporting them and, while one has not ended, waits on their
+    /// connections for `longest` at most. Whether every one has ended, its report waiting for the next frame. For a
+    /// program that lets no frame pass while a transfer is on its way, so that each ends in the same frame however
+    /// loaded the machine is.
+    bool awaitEnds(std::chrono::milliseconds longest);
 
 private:
     class Transfer;
     struct Pool;
 
     void poll();
+    /// Moves the transfers on as far as their connections let them, and notes those that have ended.
+    void perform();
+    bool haveAllEnded() const;
 
     std::string trustRootPem_;
     std::unique_ptr<Pool> pool_;

@@ -1,11 +1,20 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "base/log.h"
 #include "devserver/guide/guide_seed.h"
@@ -136,6 +145,11 @@ struct Game {
     /// A deliberate fault, which only its test turns on: at each comparison the client counts a diamond more than the
     /// server gave, so that the comparison with a fresh login must fail.
     bool strays = false;
+    /// The language and whether the screen is tall, or the seed's.
+    std::optional<std::string_view> locale = {};
+    std::optional<bool> isTall = {};
+    /// Whether it plays a kept game again, as it was played when it failed: the environment's choices do not apply.
+    bool isReplayed = false;
 };
 
 /// Taps, drags and types at random through the real client while the server delays, duplicates, refuses, cuts and
@@ -145,16 +159,21 @@ class MonkeyJourney : public HomeJourney {
 protected:
     void playAtRandom(const Game& game) {
         seed_ = game.seed;
+        // A seed plays its game again, run after run, however loaded the machine.
+        endsTransfersBeforeFrames = true;
         moves_.seed(seed_);
         faults_.seed(seed_ + 1);
-        const char* locale = fromEnvironment("MORVASK_MONKEY_LOCALE");
-        device.locale = locale ? locale : std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3];
-        const char* screenName = fromEnvironment("MORVASK_MONKEY_SCREEN");
-        const bool isTall = screenName ? std::string_view{screenName} == "tall" : seed_ / 3 % 2 == 1;
+        const auto chosen = [&game](const char* name) { return game.isReplayed ? nullptr : fromEnvironment(name); };
+        const char* locale = chosen("MORVASK_MONKEY_LOCALE");
+        device.locale = locale ? std::string{locale}
+                               : std::string{game.locale.value_or(std::array{"en_GB", "zh_CN", "zh_TW"}[seed_ % 3])};
+        const char* screenName = chosen("MORVASK_MONKEY_SCREEN");
+        const bool isTall =
+            screenName ? std::string_view{screenName} == "tall" : game.isTall.value_or(seed_ / 3 % 2 == 1);
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
         isKept_ = game.isKept;
         strays_ = game.strays;
-        const char* guideWay = fromEnvironment("MORVASK_MONKEY_GUIDE");
+        const char* guideWay = chosen("MORVASK_MONKEY_GUIDE");
         followsTheGuide_ = player_ == Monkey::MeetsTheGuide &&
                            (guideWay ? std::string_view{guideWay} == kGuideWays[1]
                                      : game.followsTheGuide.value_or(!isKept_ && seed_ / 36 % 2 == 1));
@@ -782,6 +801,123 @@ TEST_F(MonkeyJourney, RandomPlayOfTheChosenSeed) {
                   .platform = platform});
 }
 
+/// One processor that this process may run on.
+int oneOfOurProcessors() {
+    cpu_set_t ours;
+    CPU_ZERO(&ours);
+    if (sched_getaffinity(0, sizeof ours, &ours) != 0) return 0;
+    for (int processor = CPU_SETSIZE - 1; processor > 0; --processor)
+        if (CPU_ISSET(processor, &ours)) return processor;
+    return 0;
+}
+
+/// Starts `argv` with `envp`, on `processor` alone when it is set; or, without `argv`, a neighbour that keeps that
+/// processor busy until it is killed.
+pid_t startOn(std::optional<int> processor, char* const* argv, char* const* envp, int output) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // Only calls that are safe after a fork of a process with threads, up to the new program.
+    if (processor) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(*processor, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    if (!argv) {
+        for (std::atomic<std::uint64_t> spins;;) spins.fetch_add(1, std::memory_order_relaxed);
+    }
+    dup2(output, STDOUT_FILENO);
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+/// The log of a game of the chosen seed played by a new player whom the guide meets, in a program of its own
+/// (`RandomPlayOfTheChosenSeed`), with the folders and ports that differ from run to run taken out; on one processor
+/// that a neighbour keeps busy, when `isCrowded`. Fails when the game fails.
+std::vector<std::string> logOfAGame(std::uint32_t seed, int steps, bool isCrowded) {
+    const TempFolder folder;
+    std::vector<std::string> environment{"MORVASK_TEST_LOG=1",
+                                         fmt::format("MORVASK_MONKEY_STEPS={}", steps),
+                                         fmt::format("MORVASK_MONKEY_SEED={}", seed),
+                                         "MORVASK_MONKEY_PLAYER=guide",
+                                         "MORVASK_MONKEY_PLATFORM=desktop",
+                                         "TMPDIR=" + folder.path().string()};
+    // Under the address sanitizer, leaks are for the sanitized suite's own games to find; the check at the game's
+    // exit would only add its own rare crash to what is compared.
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry{*variable};
+        if (entry.starts_with("ASAN_OPTIONS=")) {
+            sanitizer = fmt::format("{}:detect_leaks=0", entry);
+        } else if (!entry.starts_with("GTEST_") && !entry.starts_with("MORVASK_MONKEY_") &&
+                   !entry.starts_with("TMPDIR=") && !entry.starts_with("MORVASK_TEST_LOG=")) {
+            // It plays its one game whole: a shard, a repeat or a report file of this run is not its own.
+            environment.emplace_back(entry);
+        }
+    }
+    environment.push_back(sanitizer);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=MonkeyJourney.RandomPlayOfTheChosenSeed";
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+
+    const std::filesystem::path logPath = folder.path() / "game.log";
+    const int output = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (output < 0) throw std::runtime_error{"cannot write the game's log"};
+    const std::optional<int> processor = isCrowded ? std::optional{oneOfOurProcessors()} : std::nullopt;
+    const pid_t neighbour = isCrowded ? startOn(processor, nullptr, nullptr, output) : -1;
+    const pid_t game = startOn(processor, argv.data(), envp.data(), output);
+    int status = 0;
+    waitpid(game, &status, 0);
+    if (neighbour > 0) {
+        kill(neighbour, SIGKILL);
+        waitpid(neighbour, nullptr, 0);
+    }
+    close(output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::string log = readWholeFile(logPath);
+        constexpr std::size_t kTail = 4000;
+        ADD_FAILURE() << "the game failed" << (isCrowded ? " on a busy processor" : "")
+                      << ", its log ending: " << log.substr(log.size() - std::min(log.size(), kTail));
+    }
+
+    static const std::regex kTemporary{R"([^\s"=]*morvask-[A-Za-z0-9]{6})"};
+    static const std::regex kAddress{R"(127\.0\.0\.1:[0-9]+)"};
+    std::vector<std::string> lines;
+    std::istringstream text{readWholeFile(logPath)};
+    for (std::string line; std::getline(text, line);) {
+        // The test framework's lines tell the time the run took.
+        if (line.empty() || line.starts_with("[")) continue;
+        lines.push_back(std::regex_replace(std::regex_replace(line, kTemporary, "<folder>"), kAddress, "<server>"));
+    }
+    return lines;
+}
+
+/// A seed plays its game again: the same moves, the same faults of the server and the same log, step for step, on a
+/// quiet processor and on one that a neighbour keeps busy, however long its transfers take the machine. The game makes
+/// web requests between its moves (the server list, at step 123).
+TEST(MonkeySeed, PlaysItsGameAgainOnABusyProcessor) {
+    constexpr std::uint32_t kSeed = 20261228;
+    constexpr int kSteps = 300;
+    const std::vector<std::string> alone = logOfAGame(kSeed, kSteps, false);
+    const std::vector<std::string> crowded = logOfAGame(kSeed, kSteps, true);
+    ASSERT_GT(std::ranges::count_if(
+                  alone, [](const std::string& line) { return line.find("<Monkey>: step") != std::string::npos; }),
+              kSteps - 1)
+        << "the game did not play its steps";
+    const auto [first, second] = std::ranges::mismatch(alone, crowded);
+    if (first == alone.end() && second == crowded.end()) return;
+    const auto step = std::find_if(std::make_reverse_iterator(first), alone.rend(), [](const std::string& line) {
+        return line.find("<Monkey>: step") != std::string::npos;
+    });
+    ADD_FAILURE() << "the games part after line " << (first - alone.begin()) << " ("
+                  << (step == alone.rend() ? "before the first step" : *step) << "): \""
+                  << (first == alone.end() ? "its end" : *first) << "\" alone against \""
+                  << (second == crowded.end() ? "its end" : *second) << "\" on a busy processor";
+}
+
 /// The games that every run of the suite plays, side by side: two new players who meet the guide (one may skip it,
 /// the other follows it through every step and must reach its end), one who starts past it, and veterans on the App
 /// Store's build who share out the windows of the list, the store's among them, and must open each of their share.
@@ -895,9 +1031,12 @@ struct KeptGame {
     const char* found;
     /// For a game that today's monkey found, the build it played.
     std::optional<TargetPlatform> foundToday = {};
-    /// Who played it, where that was not the seed's choice, and whether a player whom the guide met followed it.
+    /// Who played it, whether a player whom the guide met followed it, in what language and on what screen, where
+    /// that was not the seed's choice (the environment's, as `RandomPlayOfTheChosenSeed` reads it).
     std::optional<Monkey> player = {};
-    bool followedTheGuide = false;
+    std::optional<bool> followedTheGuide = {};
+    std::optional<std::string_view> locale = {};
+    std::optional<bool> isTall = {};
 };
 
 constexpr std::array kKeptGames{
@@ -945,6 +1084,27 @@ constexpr std::array kKeptGames{
              "the game ended with a pop-up held only by its closing timer, and its buttons stopped their own timers "
              "while the timers were being destroyed",
              TargetPlatform::Desktop},
+    KeptGame{.seed = 46034,
+             .steps = 2000,
+             .found = "a window opened over the control that the guide pointed at, while its veil was down, kept the "
+                      "control out of reach, and every tap through the opening met the window",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 46058,
+             .steps = 2000,
+             .found = "a window opened over the control that the guide pointed at, while its veil was down, kept the "
+                      "control out of reach, and every tap through the opening met the window",
+             .foundToday = TargetPlatform::Desktop,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 46040,
+             .steps = 2000,
+             .found = "a drag that began in the guide's opening moved the plot it pointed at under a bar, whose window "
+                      "the guide led out of and back to the plot, round and round",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
@@ -961,7 +1121,10 @@ TEST_P(MonkeyKeptGames, PlaysAsBefore) {
                   .player = kept.player,
                   .platform = kept.foundToday.value_or(TargetPlatform::Desktop),
                   .isKept = !kept.foundToday,
-                  .followsTheGuide = kept.followedTheGuide});
+                  .followsTheGuide = kept.followedTheGuide,
+                  .locale = kept.locale,
+                  .isTall = kept.isTall,
+                  .isReplayed = true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyKeptGames, testing::ValuesIn(kKeptGames),

@@ -57,6 +57,7 @@ bool ClientRig::isAtLogin() const {
 }
 
 void ClientRig::step() {
+    if (endsTransfersBeforeFrames) endTransfers();
     server.poll();
     stepFrame();
 }

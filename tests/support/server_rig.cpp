@@ -16,6 +16,7 @@ void ServerRig::change(devserver::Id id, const std::function<void(devserver::Pla
 }
 
 void ServerRig::step() {
+    if (endsTransfersBeforeFrames) endTransfers();
     server.poll();
     ServicesRig::step();
 }

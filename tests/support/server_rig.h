@@ -45,6 +45,9 @@ public:
     void change(PlayerId id, const std::function<void(devserver::Player&)>& work) { change(id.number(), work); }
 
     TestServer server{clock};
+
+protected:
+    void serveTransfers() override { server.pollTheWeb(); }
 };
 
 }  // namespace morvask::test

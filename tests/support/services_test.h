@@ -73,6 +73,11 @@ public:
     /// frames: time that a reply spends on its way, which a timing of the client's own work leaves out.
     double waitingMillis() const { return std::chrono::duration<double, std::milli>(waiting_).count(); }
 
+    /// While it is set, no frame passes while a transfer or an installation is under way: each ends, or fails, before
+    /// the next frame, however long the machine takes, and `runUntil` counts frames alone. A game of random touches
+    /// then plays alike at any load, the network's own time-outs left out of it.
+    bool endsTransfersBeforeFrames = false;
+
     LogWatch log;
     ManualClock clock{kStartMillis};
     /// While it is set, frames pass without the clock: what runs then happens at one moment for the client and for
@@ -84,6 +89,12 @@ public:
     std::vector<std::string> openedLinks;
     DeploymentSettings settings;
     Device device;
+
+protected:
+    /// What a frame does first while `endsTransfersBeforeFrames`.
+    void endTransfers();
+    /// What the other end of the transfers does meanwhile.
+    virtual void serveTransfers() {}
 
 private:
     std::optional<Services> services_;

@@ -23,6 +23,10 @@ public:
     void describeIn(DeploymentSettings& settings);
 
     void poll();
+    /// Answers the web requests alone.
+    void pollTheWeb() {
+        if (server_) server_->pollTheWeb();
+    }
     /// The time of its own that its polls have taken (`ownTime`), which a timing of the client's own work leaves out.
     double pollMillis() const { return std::chrono::duration<double, std::milli>(polling_).count(); }
     /// As if it were killed: connections end, and nothing listens.

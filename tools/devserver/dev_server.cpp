@@ -57,6 +57,10 @@ void DevServer::poll(int waitMillis) {
             sessions_.erase(connection);
         }
     }
+    pollTheWeb();
+}
+
+void DevServer::pollTheWeb() {
     http_.poll([this](const HttpListener::Request& request) {
         HttpListener::Response response = answer(request);
         if (heard) heard(request, response);

@@ -44,6 +44,9 @@ public:
     DevServer(const Options& options, const Clock& clock);
 
     void poll(int waitMillis = 0);
+    /// Answers the web requests that have come, and nothing else: what a test does while it waits for a transfer to
+    /// end before the game may go on.
+    void pollTheWeb();
 
     /// Runs `work` as one transaction for a player (0: the world) and sends its pushes. A Refusal is thrown on.
     void transact(Id playerId, const std::function<void(Context)>& work);
