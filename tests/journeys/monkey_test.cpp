@@ -71,7 +71,7 @@ constexpr int kJumpTries = 3;
 /// Taps where the guide points with the guide not moved on since, neither a step begun nor a step saved, however its
 /// pointers came and went meanwhile, after which a player who follows it is held, or led round and round. The slowest
 /// step, the Command Center's four upgrades, takes 8 such taps after its save, and refusals and replies waited for
-/// along the way brought up to 17.
+/// along the way brought up to 24.
 constexpr int kFollowsOfAGuideHeldStill = 30;
 
 /// What the client may hold otherwise than the server after a request of that channel was refused or dropped, until
@@ -341,13 +341,16 @@ private:
         }
         ++unreadCuts_[static_cast<int>(channel)];
         ++cutsSinceLogin_;
+        ++cutsSinceTheGuideMoved_;
         return {.cut = true};
     }
 
     /// Notes each step of the guide as it starts, what moves the guide on, a step or a save, and where it points.
     void noteGuideStep(const LogLine& line) {
         for (const std::string_view moves : {"<Guide>: step ", "<Guide>: 保存引导索引"}) {
-            if (line.message.find(moves) != std::string_view::npos) followsSinceTheGuideMoved_ = 0;
+            if (line.message.find(moves) == std::string_view::npos) continue;
+            followsSinceTheGuideMoved_ = 0;
+            cutsSinceTheGuideMoved_ = 0;
         }
         if (const std::size_t at = line.message.find("<Guide>: points at "); at != std::string_view::npos)
             lastPointer_ = line.message.substr(at + 19);
@@ -356,8 +359,10 @@ private:
         if (at == std::string_view::npos || !line.message.ends_with(" starts")) return;
         const std::string_view number = line.message.substr(at + kStep.size());
         int step = 0;
-        if (std::from_chars(number.data(), number.data() + number.size(), step).ec == std::errc{})
+        if (std::from_chars(number.data(), number.data() + number.size(), step).ec == std::errc{}) {
             guideSteps_.insert(step);
+            guideStep_ = step;
+        }
     }
 
     /// A cut reply may be logged as unreadable, once; a reply that was not cut must always be read.
@@ -483,11 +488,40 @@ private:
         // A guide that its follower taps again and again where it points without moving on. A tap that the wait for
         // a reply takes, up to a minute for one that never comes, does not reach the guide.
         if (all<CommunicationWaitingMask>().empty() && ++followsSinceTheGuideMoved_ == kFollowsOfAGuideHeldStill) {
-            ADD_FAILURE() << "the guide stood still at step " << (guideSteps_.empty() ? 0 : *guideSteps_.rbegin())
-                          << " under " << followsSinceTheGuideMoved_ << " taps where it pointed, last at "
-                          << lastPointer_;
+            if (cutsSinceTheGuideMoved_ > 0 && guideStep_ != stepLoggedInAgainAt_) return logInAgainUnderTheGuide();
+            ADD_FAILURE() << "the guide stood still at step " << guideStep_ << " under " << followsSinceTheGuideMoved_
+                          << " taps where it pointed, last at " << lastPointer_;
         }
         tap(middle);
+    }
+
+    /// A reply cut since the guide last moved on leaves the client apart from the server until the next login, which
+    /// the end of a stretch does not make while the guide runs: an upgrade whose reply was cut runs on the server
+    /// unseen, and the guide goes on asking for the upgrades that it saw start, up to a level that the server's
+    /// resources do not reach. A player held there starts again: the lost connection's alert takes the game to the
+    /// login view, and the login leads the guide on from the step that the server holds. A follower held again at
+    /// that step, cut replies or none, fails the game.
+    void logInAgainUnderTheGuide() {
+        logInfo("<Monkey>: held by the guide at step {} after {} cut replies, logs in again", guideStep_,
+                cutsSinceTheGuideMoved_);
+        stepLoggedInAgainAt_ = guideStep_;
+        followsSinceTheGuideMoved_ = 0;
+        cutsSinceTheGuideMoved_ = 0;
+        server.otherwise = nullptr;
+        passTime(kGiveUpSkip);
+        runFor(1);
+        for (const auto& alter : all<AbstractAlter>()) alter->hide();
+        runFor(1);
+        server->dropConnections();
+        runUntil("the alert of the lost connection", [this] { return isAtLogin() || !all<MUIAlter>().empty(); });
+        if (!isAtLogin()) {
+            runFor(0.5);
+            tap("uiConfirmButton");
+        }
+        runUntil("the login view", [this] { return isAtLogin(); });
+        waitForLoginView();
+        enterGame();
+        misbehave();
     }
 
     /// The guide points at nothing while it asks for the commander's name, nor lets the player on without one: a
@@ -736,6 +770,11 @@ private:
     int guideFollows_ = 0;
     /// Taps where the guide points since it last moved on, and where it last pointed.
     int followsSinceTheGuideMoved_ = 0;
+    /// Replies cut since the guide last moved on; the step last begun, and the one at which its follower, held there
+    /// after a cut, logged in again.
+    int cutsSinceTheGuideMoved_ = 0;
+    int guideStep_ = 0;
+    int stepLoggedInAgainAt_ = 0;
     std::string lastPointer_;
     /// Comparisons due, and those of them that a running guide or the game's place barred.
     int comparisonsDue_ = 0;
@@ -1103,6 +1142,20 @@ constexpr std::array kKeptGames{
              .found = "a drag that began in the guide's opening moved the plot it pointed at under a bar, whose window "
                       "the guide led out of and back to the plot, round and round",
              .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 49017,
+             .steps = 2000,
+             .found = "the price question of a speed-up for an aircraft order that ended meanwhile stood under the "
+                      "guide's veil once it pointed on at the hangar's close, and kept every tap from the opening",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 61092,
+             .steps = 1500,
+             .found = "the Command Center's upgrade whose reply was cut ran on the server unseen, and the guide, which "
+                      "had not seen it start, asked for one more upgrade than the server's resources reached",
+             .foundToday = TargetPlatform::Desktop,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},
 };
