@@ -471,6 +471,37 @@ TEST_F(Store, APurchaseThatRaisesTheVipLevelBetweenTheTwoClocksCountsTheGrowthSt
     }
 }
 
+/// An award of VIP points that reaches past the next level takes one level at once and the rest at the server's next
+/// look at the player, which may grow a step that the client's clock, behind the server's, has not come to yet.
+TEST_F(Store, VipLevelsThatTheServerSettlesLaterCountTheGrowthStepBeforeThemAtTheOldLevel) {
+    startAs(Ios);
+    const Seconds now = clock.now() / 1000;
+    change([&](devserver::Player& player) {
+        devserver::seedFullPlayer(player);
+        player.profile().vipLevel = 3;
+        player.profile().vipPoint = 0;
+        player.resources().oil = 1000;
+        player.city().resources.resourceTime = now + 5 - kGrowthStep;
+        player.city().buffQueue.list.clear();
+    });
+    server.next<protocol::LoginWithTourist>({.delaySeconds = 10});
+    login();
+    server.forgetFaults();
+    const double output = PlayerInstance::get().getAllTrueOutput(ResourceId::Oil);
+    // As the biggest pack leaves it: one level up, and points enough for the next one.
+    change([&](devserver::Player& player) {
+        player.profile().vipLevel = 4;
+        player.profile().vipPoint = 4'670;
+    });
+    runFor(12);
+    ASSERT_EQ(PlayerInstance::get().getVipLevel(), 5);
+    ASSERT_GT(PlayerInstance::get().getAllTrueOutput(ResourceId::Oil), output + 1);
+    double oil = 0;
+    onServer([&](devserver::Context player) { oil = devserver::Player{player}.resources().oil; });
+    EXPECT_NEAR(PlayerInstance::get().getOil(), oil, 1);
+    expectMirrorMatchesLogin(*this);
+}
+
 TEST_F(Store, ACardGivesTheBonusBackAndALaterPushDoesNotTakeItAgain) {
     startAs(Android, PLATFORM_HUA_WEI);
     // Without the new player's card.
