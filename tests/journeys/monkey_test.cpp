@@ -1158,6 +1158,13 @@ constexpr std::array kKeptGames{
              .foundToday = TargetPlatform::Desktop,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},
+    KeptGame{.seed = 61043,
+             .steps = 2251,
+             .found = "a receipt that raised the VIP level within the second that the client's clock runs behind the "
+                      "server's had the client grow the step due in it at the new level, the server at the old",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {

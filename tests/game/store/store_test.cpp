@@ -2,6 +2,7 @@
 
 #include "base/stand_in_contract.h"
 #include "devserver/player/player.h"
+#include "devserver/seeds.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/dynamic_requests.h"
 #include "game/error_code.h"
@@ -17,6 +18,7 @@
 #include "platform/phone/android_bridge.h"
 #include "platform/phone/cashier.h"
 #include "platform/phone/stand_in_store.h"
+#include "protocol/login/login.h"
 #include "protocol/player/player_pushes.h"
 #include "rules/city/city_rules.h"
 #include "services/language.h"
@@ -432,6 +434,71 @@ TEST_F(Store, APurchaseThatRaisesTheVipLevelComesAfterTheGrowthThatWasDue) {
     UserInfoMgr::get().startUpdateCheck();
     runFor(2);
     EXPECT_DOUBLE_EQ(PlayerInstance::get().getOil(), oil + output);
+    expectMirrorMatchesLogin(*this);
+}
+
+/// The server credits a purchase by its own clock, which the client's runs behind by as long as its login's reply was
+/// on its way: a growth step that falls between the two came before the VIP level on the server, and must on the
+/// client too, whether the App Store's receipt or a store's notice brings the purchase. The built-up player's oil
+/// grows by well over one a minute more at the next level.
+TEST_F(Store, APurchaseThatRaisesTheVipLevelBetweenTheTwoClocksCountsTheGrowthStepAtTheOldLevel) {
+    for (const Build& build : {Build{"AppStore", Ios}, Build{"Uc", Android, PLATFORM_UC}}) {
+        SCOPED_TRACE(build.name);
+        startAs(build.platform, build.store);
+        const Seconds now = clock.now() / 1000;
+        change([&](devserver::Player& player) {
+            devserver::seedFullPlayer(player);
+            player.profile().vipLevel = 2;
+            player.profile().vipPoint = 490;
+            player.resources().oil = 1000;
+            player.city().resources.resourceTime = now + 5 - kGrowthStep;
+            player.city().buffQueue.list.clear();
+        });
+        server.next<protocol::LoginWithTourist>({.delaySeconds = 10});
+        server.next<protocol::LoginWithUC>({.delaySeconds = 10});
+        login();
+        server.forgetFaults();
+        enter();
+        const double output = PlayerInstance::get().getAllTrueOutput(ResourceId::Oil);
+        buy(pack());
+        ASSERT_EQ(PlayerInstance::get().getVipLevel(), 3);
+        ASSERT_GT(PlayerInstance::get().getAllTrueOutput(ResourceId::Oil), output + 1);
+        runFor(12);
+        double oil = 0;
+        onServer([&](devserver::Context player) { oil = devserver::Player{player}.resources().oil; });
+        EXPECT_NEAR(PlayerInstance::get().getOil(), oil, 1);
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
+/// An award of VIP points that reaches past the next level takes one level at once and the rest at the server's next
+/// look at the player, which may grow a step that the client's clock, behind the server's, has not come to yet.
+TEST_F(Store, VipLevelsThatTheServerSettlesLaterCountTheGrowthStepBeforeThemAtTheOldLevel) {
+    startAs(Ios);
+    const Seconds now = clock.now() / 1000;
+    change([&](devserver::Player& player) {
+        devserver::seedFullPlayer(player);
+        player.profile().vipLevel = 3;
+        player.profile().vipPoint = 0;
+        player.resources().oil = 1000;
+        player.city().resources.resourceTime = now + 5 - kGrowthStep;
+        player.city().buffQueue.list.clear();
+    });
+    server.next<protocol::LoginWithTourist>({.delaySeconds = 10});
+    login();
+    server.forgetFaults();
+    const double output = PlayerInstance::get().getAllTrueOutput(ResourceId::Oil);
+    // As the biggest pack leaves it: one level up, and points enough for the next one.
+    change([&](devserver::Player& player) {
+        player.profile().vipLevel = 4;
+        player.profile().vipPoint = 4'670;
+    });
+    runFor(12);
+    ASSERT_EQ(PlayerInstance::get().getVipLevel(), 5);
+    ASSERT_GT(PlayerInstance::get().getAllTrueOutput(ResourceId::Oil), output + 1);
+    double oil = 0;
+    onServer([&](devserver::Context player) { oil = devserver::Player{player}.resources().oil; });
+    EXPECT_NEAR(PlayerInstance::get().getOil(), oil, 1);
     expectMirrorMatchesLogin(*this);
 }
 

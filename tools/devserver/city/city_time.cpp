@@ -92,7 +92,12 @@ void GrowthWatch::pushIfChanged() const {
             const auto kind = static_cast<protocol::PushKind>(push.body.readShort());
             return kind == protocol::ResourcePush::kKind || kind == protocol::BackForcePush::kKind;
         });
-    if (!isTold) context.pushWithReply(protocol::ResourcePush{found_});
+    if (isTold) return;
+    // Ahead of what the handler pushed too: a change that no reply carries, as a store's notice credits, reaches the
+    // client by those pushes alone.
+    context.pushWithReply(protocol::ResourcePush{found_});
+    auto& queued = context.transaction().pushes;
+    std::rotate(queued.begin() + static_cast<std::ptrdiff_t>(pushes_), queued.end() - 1, queued.end());
 }
 
 std::vector<double> GrowthWatch::basis() const {

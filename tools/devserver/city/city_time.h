@@ -29,6 +29,7 @@ Order takeOrder(std::map<Key, Order>& queue, std::int64_t queueId) {
 /// the two would be counted before the change on one side and after it on the other, or twice, or never. The push
 /// travels with the reply, just ahead of it, and carries the amounts with the time up to which they have grown: the
 /// client takes them as they are, applies the reply's change to them and grows on from there, as the server does.
+/// Where no reply tells of the change (a store's notice of a payment), the push goes ahead of the handler's own.
 class GrowthWatch {
 public:
     /// Before the handler, with the player's timed state brought up to now.

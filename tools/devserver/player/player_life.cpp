@@ -76,6 +76,9 @@ void settleVipLevel(const Player& player) {
     LevelProgress reached{profile.vipLevel, profile.vipPoint};
     while (stepVipLevel(reached) != reached) reached = stepVipLevel(reached);
     if (reached.level == profile.vipLevel) return;
+    // The level raises what the city grows by from this moment of the server's clock, which the client's may not have
+    // reached: it takes the holdings as grown so far first.
+    player.pushResources();
     profile.vipLevel = reached.level;
     profile.vipPoint = reached.points;
     player.pushVip();

@@ -1,5 +1,6 @@
 #include "base/crypto.h"
 #include "base/stand_in_contract.h"
+#include "devserver/city/city_time.h"
 #include "devserver/login/account.h"
 #include "devserver/player/player.h"
 #include "devserver/router.h"
@@ -60,6 +61,8 @@ std::string takePayment(Context world, const HttpListener::Request& request) {
     world.store().setName(kOrders, payment.orderId, buyer.playerId());
 
     buyer.advance();
+    // The VIP level that the purchase may reach raises what the city grows by, by the server's clock.
+    const GrowthWatch growth{Player{buyer}};
     if (payment.productId.empty()) {
         buyer.push(PurchaseAwardPush{creditDiamonds(buyer, kOwnPageOffer.gems)});
         buyer.push(kOwnPageOffer);
@@ -68,6 +71,7 @@ std::string takePayment(Context world, const HttpListener::Request& request) {
         require(buyer.state<Purchases>().mayBuy(product), ReturnCode::SOLD_OUT);
         buyer.push(PurchaseAwardPush{creditProduct(buyer, product)});
     }
+    growth.pushIfChanged();
     return "ok";
 }
 
@@ -96,7 +100,12 @@ PayGoods::Reply checkReceipt(Context context, const PayGoods& request) {
     }
     context.store().setName(kTransactions, receipt->transactionId, context.playerId());
     context.advance();
-    return {creditProduct(context, product)};
+    // A request that a client between logins may send is not watched by the router; the VIP level that the purchase
+    // may reach raises what the city grows by.
+    const GrowthWatch growth{Player{context}};
+    PayGoods::Reply reply{creditProduct(context, product)};
+    growth.pushIfChanged();
+    return reply;
 }
 
 void resetTripleBonus(Context context, const UseDoubleRechargeProp& request) {
