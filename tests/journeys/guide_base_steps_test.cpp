@@ -832,6 +832,27 @@ TEST_F(BaseStepsJourney, ARefusalsWordOverThePlotPointedAtIsAnsweredAndThePlotFo
     pointer(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
 }
 
+// The plot's window opens after the plot's tint; a refusal's word that came up meanwhile (the clock's report of the
+// last plant's end) stood above the veil when it opened, and the veil went down over the window as over one that the
+// word led to: the list lay open to every tap, a row folded under the delay before the build pointer, and the pointer
+// asked for a build key that was gone.
+TEST_F(BaseStepsJourney, APlantWindowThatOpensUnderARefusalsWordKeepsTheVeilOverItsList) {
+    startAt(9);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    tap(pointer(TGR_OUTSIDE_BUILD_LOC_2)->getWorldBox().centre());
+    MUIPop::message(Language::get("uc992"));
+    runUntil("the plant window", [&] { return isOpen("ResourceWindow"); });
+    ASSERT_FALSE(all<MUIAlter>().empty()) << "the word still stands";
+    pointer(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    confirmRefusal();
+    tapBeside(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 10);
+    EXPECT_FALSE(isOpen("ResourceWindow"));
+}
+
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {
     startAt(9);
     closeTip(texts::guide::kTipOutsideIntro);

@@ -1105,6 +1105,14 @@ constexpr std::array kKeptGames{
              .foundToday = TargetPlatform::Ios,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},
+    KeptGame{.seed = 61241,
+             .steps = 600,
+             .found = "the plant window, opened while a refusal's word stood above the guide's veil, was taken for one "
+                      "that the word led to: the veil went down over its list, a row was folded, and the guide "
+                      "pointed at a build key that was gone",
+             .foundToday = TargetPlatform::Desktop,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
