@@ -1105,6 +1105,14 @@ constexpr std::array kKeptGames{
              .foundToday = TargetPlatform::Ios,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},
+    KeptGame{.seed = 48114,
+             .steps = 300,
+             .found = "a fling through the guide's opening carried the row of its speed-up key out of the list's view, "
+                      "under the hangar's close; the opening followed the row there and a tap on the close went "
+                      "through it",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
     KeptGame{.seed = 61241,
              .steps = 600,
              .found = "the plant window, opened while a refusal's word stood above the guide's veil, was taken for one "
