@@ -557,6 +557,40 @@ TEST_F(BaseStepsJourney, AnOrderThatEndsUnderTheSpeedUpTipLeadsToTheCloseAfterIt
     closeTip(texts::guide::kTipCommandIntro);
 }
 
+// A drag that began in the opening over the speed-up key carried its row up out of the list's view, under the
+// window's close; the opening followed the row there, and a tap on the close went through it and closed the hangar
+// under the guide.
+TEST_F(BaseStepsJourney, ARowDraggedOutOfItsListsViewOpensNothingBesideIt) {
+    startAt(4);
+    closeTip(texts::guide::kTipHangarIntro);
+    follow(TGR_HOMEPAGE_AIRCRAFT_FACTORY_1);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_1_EXPAND_BUTTON);
+    follow(TGR_AIRCRAFT_PRODUCT_ITEM_PRODUCT_BUTTON);
+    closeTip(texts::guide::kTipSpeedUpIntro);
+    const Handle<Node> speedUp = pointer(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    const Handle<Node> close = BGMgr::get().getRegedObj(TGR_WINDOW_CLOSE_BUTTON);
+    ASSERT_TRUE(close);
+    const Vec2 start = speedUp->getWorldBox().centre();
+    const Vec2 closeKey = close->getWorldBox().centre();
+    press(start);
+    // Up to the close's height, the finger resting there.
+    for (Vec2 finger = start; speedUp->getWorldBox().centre().y < closeKey.y && finger.y < start.y + 1000;) {
+        finger.y += 10;
+        moveTo(finger);
+    }
+    runFor(0.5);
+    ASSERT_GT(speedUp->getWorldBox().y, find("listView")->getWorldBox().top()) << "the row has left the list's view";
+    EXPECT_FALSE(BGMgr::get().getHollowMask()->isInHole(closeKey)) << "an opening over the close";
+    press(closeKey, 1);
+    release(1);
+    release();
+    runFor(1);
+    EXPECT_TRUE(isOpen("AircraftFactoryWindow"));
+    follow(TGR_AIRCRAFT_PRODUCTING_ITEM_INCR_BUTTON);
+    follow(TGR_MUI_ALTER_CONFIRM_BUTTON);
+    EXPECT_EQ(savedPosition(), 5);
+}
+
 // An order that ends by its time while its price question stands: the close is pointed at, and the question, left
 // under the veil, took every tap there and was never answered.
 TEST_F(BaseStepsJourney, AnOrderThatEndsUnderItsPriceQuestionLeadsToTheCloseOnceTheQuestionIsAnswered) {
@@ -830,6 +864,27 @@ TEST_F(BaseStepsJourney, ARefusalsWordOverThePlotPointedAtIsAnsweredAndThePlotFo
     follow(TGR_OUTSIDE_BUILD_LOC_2);
     EXPECT_TRUE(isOpen("ResourceWindow"));
     pointer(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+}
+
+// The plot's window opens after the plot's tint; a refusal's word that came up meanwhile (the clock's report of the
+// last plant's end) stood above the veil when it opened, and the veil went down over the window as over one that the
+// word led to: the list lay open to every tap, a row folded under the delay before the build pointer, and the pointer
+// asked for a build key that was gone.
+TEST_F(BaseStepsJourney, APlantWindowThatOpensUnderARefusalsWordKeepsTheVeilOverItsList) {
+    startAt(9);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    tap(pointer(TGR_OUTSIDE_BUILD_LOC_2)->getWorldBox().centre());
+    MUIPop::message(Language::get("uc992"));
+    runUntil("the plant window", [&] { return isOpen("ResourceWindow"); });
+    ASSERT_FALSE(all<MUIAlter>().empty()) << "the word still stands";
+    pointer(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    confirmRefusal();
+    tapBeside(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_2_EXPLAND_BUTTON);
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    EXPECT_EQ(savedPosition(), 10);
+    EXPECT_FALSE(isOpen("ResourceWindow"));
 }
 
 TEST_F(BaseStepsJourney, ASkipFromTheOutsideAreaLeavesAPlainBase) {

@@ -1123,6 +1123,22 @@ constexpr std::array kKeptGames{
              "the game ended with a pop-up held only by its closing timer, and its buttons stopped their own timers "
              "while the timers were being destroyed",
              TargetPlatform::Desktop},
+    KeptGame{.seed = 48114,
+             .steps = 300,
+             .found = "a fling through the guide's opening carried the row of its speed-up key out of the list's view, "
+                      "under the hangar's close; the opening followed the row there and a tap on the close went "
+                      "through it",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 61241,
+             .steps = 600,
+             .found = "the plant window, opened while a refusal's word stood above the guide's veil, was taken for one "
+                      "that the word led to: the veil went down over its list, a row was folded, and the guide "
+                      "pointed at a build key that was gone",
+             .foundToday = TargetPlatform::Desktop,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
     KeptGame{.seed = 46034,
              .steps = 2000,
              .found = "a window opened over the control that the guide pointed at, while its veil was down, kept the "

@@ -220,6 +220,18 @@ bool BeginnersGuideMgr::holds(const Node& popUp, const Node* control) {
 }
 
 void BeginnersGuideMgr::pointedInto(const Node& control) {
+    // A window that came up while a pop-up stood above the veil, and that the step points into, is the one the step
+    // led to, not one the pop-up led to: the veil stays over it and its close is the step's.
+    if (isOnDetour()) {
+        const int windows = WindowManager::getLength();
+        for (int below = 0; below < windows - detourDepth_; ++below) {
+            const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow(below);
+            if (window && holds(*window, &control)) {
+                detourDepth_ = windows - below;
+                break;
+            }
+        }
+    }
     // A step that points into a pop-up lifted above the veil has it back under the veil, as it would have had it
     // from the first.
     const auto lifted = std::ranges::find_if(

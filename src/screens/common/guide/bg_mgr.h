@@ -94,7 +94,8 @@ private:
     void takeDetour(const Handle<Node>& popUp);
     /// Lifts the pop-ups under the veil that the new pointer does not lie in.
     void liftPopUpsBesideThePointer();
-    /// Puts a lifted pop-up back under the veil once the step points into it.
+    /// Puts a lifted pop-up back under the veil once the step points into it, and counts a window that the step
+    /// points into as one of those that stood when the detour began.
     void pointedInto(const Node& control);
     static bool holds(const Node& popUp, const Node* control);
     void watchDetour();

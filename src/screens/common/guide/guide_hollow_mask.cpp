@@ -273,6 +273,55 @@ HollowMask::Polygon openingAround(const Rect& box, HollowMask::Polygon offsets) 
     return offsets;
 }
 
+/// The part of the screen where the control can take a touch: inside every clipping box that holds it, as a list's
+/// view. None where nothing clips it.
+std::optional<Rect> sightOf(const Node& control) {
+    std::optional<Rect> sight;
+    for (const Node* node = control.getParent(); node; node = node->getParent()) {
+        const auto* layout = dynamic_cast<const Layout*>(node);
+        if (!layout || !layout->isClippingEnabled()) continue;
+        const Rect box = layout->getWorldBox();
+        if (!sight) {
+            sight = box;
+            continue;
+        }
+        const double left = std::max(sight->x, box.x);
+        const double bottom = std::max(sight->y, box.y);
+        sight = Rect{left, bottom, std::max(0.0, std::min(sight->right(), box.right()) - left),
+                     std::max(0.0, std::min(sight->top(), box.top()) - bottom)};
+    }
+    return sight;
+}
+
+/// What of the opening lies within the box, edge by edge; empty where none of it does.
+HollowMask::Polygon clippedTo(HollowMask::Polygon opening, const Rect& box) {
+    struct Edge {
+        int axis;
+        double limit;
+        bool keepsAbove;
+    };
+    const std::array edges{Edge{0, box.x, true}, Edge{0, box.right(), false}, Edge{1, box.y, true},
+                           Edge{1, box.top(), false}};
+    for (const Edge& edge : edges) {
+        const auto along = [&](Vec2 point) { return edge.axis == 0 ? point.x : point.y; };
+        const auto inside = [&](Vec2 point) {
+            return edge.keepsAbove ? along(point) >= edge.limit : along(point) <= edge.limit;
+        };
+        HollowMask::Polygon kept;
+        for (std::size_t index = 0; index < opening.size(); ++index) {
+            const Vec2 from = opening[index];
+            const Vec2 to = opening[(index + 1) % opening.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) {
+                const double share = (edge.limit - along(from)) / (along(to) - along(from));
+                kept.push_back(from + (to - from) * share);
+            }
+        }
+        opening = std::move(kept);
+    }
+    return opening;
+}
+
 Rect boundsOf(const HollowMask::Polygon& points) {
     if (points.empty()) return {};
     Vec2 low = points.front();
@@ -412,7 +461,12 @@ void GuideHollowMask::follow() {
     if (!still) {
         HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
         openingMiddle_ = middleOf(opening);
-        setHollowAreas({std::move(opening)});
+        // A row scrolled out of its list's view, or on its way back, takes no touch outside it: the opening there
+        // would let one through to what lies under the veil, as the window's close.
+        if (const std::optional<Rect> sight = sightOf(*control_)) opening = clippedTo(std::move(opening), *sight);
+        std::vector<Polygon> areas;
+        if (opening.size() >= 3) areas.push_back(std::move(opening));
+        setHollowAreas(std::move(areas));
         openedBox_ = box;
     }
     // A control that never comes to rest, or whose neighbours never do, is pointed at all the same once the wait is
