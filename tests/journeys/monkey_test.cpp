@@ -1158,6 +1158,13 @@ constexpr std::array kKeptGames{
              .foundToday = TargetPlatform::Desktop,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},
+    KeptGame{.seed = 61187,
+             .steps = 1400,
+             .found = "the reply to the guide's third plant was cut, and the veil, whole while the step waited for the "
+                      "plant's window to close, took every touch for good",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
 };
 
 void PrintTo(const KeptGame& game, std::ostream* out) {
