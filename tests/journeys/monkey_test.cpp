@@ -264,6 +264,12 @@ protected:
             EXPECT_FALSE(veil && veil->getParent() && veil->isVisible() && veil->getHollowAreas().empty())
                 << "the guide's veil stays up with no opening";
         }
+        // Nor any veil where no guide runs, after its end or its skip: nothing that a step had under way brings it
+        // back.
+        if (!guide::isRunning()) {
+            const auto veil = BGMgr::get().getHollowMask();
+            EXPECT_FALSE(veil && veil->getParent()) << "the guide's veil stands with no guide running";
+        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
