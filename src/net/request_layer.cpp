@@ -44,6 +44,9 @@ bool RequestLane::send(ChannelIds channel, ByteArray body, bool isBackground, st
 }
 
 void RequestLane::onReply(Ticket ticket, ChannelIds channel, PendingRequest& request, ByteArray& reply) {
+    // Behind the input mask still: a foreground request that has not reached its time-out.
+    const auto waiting = waiting_.find(ticket);
+    const bool isAwaited = waiting != waiting_.end() && waiting->second.holdsMask;
     const bool isWaited = stopWaiting(ticket);
     try {
         request.receive(reply);
@@ -52,6 +55,7 @@ void RequestLane::onReply(Ticket ticket, ChannelIds channel, PendingRequest& req
         if (isWaited) request.undecodable();
         CommonBroadcast::get().dispatchEvent(NET_DECODE_ERR, channel);
         if (isWaited) request.ended(Ending::Undecodable);
+        if (isAwaited) CommonBroadcast::get().dispatchEvent(EVT_TYPE_NET_ANSWER_UNREADABLE);
         return;
     }
     if (!isWaited) {

@@ -19,6 +19,9 @@ class SocketAdapter;
 inline constexpr Event<> EVT_TYPE_NET_TIME_OUT{"evt_type_net_time_out"};
 /// On CommonBroadcast: a reply on that channel could not be decoded; its callback is never called.
 inline constexpr Event<ChannelIds> NET_DECODE_ERR{"net_decode_err"};
+/// On CommonBroadcast, after NET_DECODE_ERR: the reply that could not be decoded was one that the player waited for, a
+/// foreground request's within its time-out. The screens cannot know what the server did.
+inline constexpr Event<> EVT_TYPE_NET_ANSWER_UNREADABLE{"evt_type_net_answer_unreadable"};
 
 /// How a request ended. Every request sent ends exactly once, with one of the first five.
 enum class Ending {

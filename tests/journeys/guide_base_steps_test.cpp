@@ -827,6 +827,33 @@ TEST_F(BaseStepsJourney, APlantWhoseSaveWasLostIsNotAskedForAgain) {
     EXPECT_EQ(server.count<protocol::Construct>(), 2);
 }
 
+// The plant's reply cannot be read, though the server built it: the step waited for the plant's window to close behind
+// a veil without an opening, which took every touch for good. The player is told and logs in again, and the guide goes
+// on past the plant.
+TEST_F(BaseStepsJourney, APlantWhoseReplyCannotBeReadIsFoundStandingAtTheNextLogin) {
+    log.expectError(fmt::format("channel={}", static_cast<int>(ChannelIds::UPGRADE)));
+    startAt(8);
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_1);
+    follow(TGR_OUTSIDE_RES_BUILD_1_EXPLAND_BUTTON);
+    server.next<protocol::Construct>({.cut = true});
+    follow(TGR_OUTSIDE_RES_BUILD_BUILD_BUTTON);
+    runUntil("the word that the answer was lost", [&] { return shows(Language::get("ug14")); });
+    runFor(1);
+    tap("uiConfirmButton");
+    runUntil("the login", [&] { return isAtLogin(); });
+    waitForLoginView();
+    enterGame();
+
+    closeTip(texts::guide::kTipOutsideIntro);
+    follow(TGR_HOMEPAGE_OUTSIDE);
+    follow(TGR_OUTSIDE_BUILD_LOC_2);
+    EXPECT_TRUE(isOpen("ResourceWindow"));
+    EXPECT_EQ(savedPosition(), 9);
+    EXPECT_EQ(server.count<protocol::Construct>(), 1);
+}
+
 // The step forbids dragging the outside area while it points at a plot, but the area made anew at each visit was
 // not yet known when its entry's report came: a drag that began in the opening moved the plot under the top bar,
 // whose resources key then took every tap there and opened the warehouse, round and round.

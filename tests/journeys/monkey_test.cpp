@@ -264,6 +264,12 @@ protected:
             EXPECT_FALSE(veil && veil->getParent() && veil->isVisible() && veil->getHollowAreas().empty())
                 << "the guide's veil stays up with no opening";
         }
+        // Nor any veil where no guide runs, after its end or its skip: nothing that a step had under way brings it
+        // back.
+        if (!guide::isRunning()) {
+            const auto veil = BGMgr::get().getHollowMask();
+            EXPECT_FALSE(veil && veil->getParent()) << "the guide's veil stands with no guide running";
+        }
         checkWindowsAtRest();
         if (cutsSinceLogin_ == 0) compareModels();
         // Unless the guide ran, or the game stood at the login view, in a battle or at the naming of the commander,
@@ -1178,6 +1184,13 @@ constexpr std::array kKeptGames{
              .steps = 2251,
              .found = "a receipt that raised the VIP level within the second that the client's clock runs behind the "
                       "server's had the client grow the step due in it at the new level, the server at the old",
+             .foundToday = TargetPlatform::Ios,
+             .player = Monkey::MeetsTheGuide,
+             .followedTheGuide = true},
+    KeptGame{.seed = 61187,
+             .steps = 1400,
+             .found = "the reply to the guide's third plant was cut, and the veil, whole while the step waited for the "
+                      "plant's window to close, took every touch for good",
              .foundToday = TargetPlatform::Ios,
              .player = Monkey::MeetsTheGuide,
              .followedTheGuide = true},

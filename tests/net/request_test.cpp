@@ -31,6 +31,7 @@ struct Requests : NotedMasks, testing::Test, test::GameRig {
         notes.clear();
         CommonBroadcast::get().addEventListener(EVT_TYPE_NET_TIME_OUT, this, [this] { notes += "timeout "; });
         CommonBroadcast::get().addEventListener(NET_DECODE_ERR, this, [this] { notes += "undecodable "; });
+        CommonBroadcast::get().addEventListener(EVT_TYPE_NET_ANSWER_UNREADABLE, this, [this] { notes += "unread "; });
     }
 
     bool send(devserver::Fault fault) {
@@ -63,7 +64,9 @@ TEST_F(Requests, TheMaskFollowsTheWaitAndEveryRequestEndsOnce) {
         {{.delaySeconds = 1}, "block reveal lift reply answered "},
         {{.delaySeconds = 16}, "block reveal lift timeout reply answered "},
         {{.drop = true}, "block reveal lift timeout noreply "},
-        {{.cut = true}, "block lift undecodable ended "},
+        {{.cut = true}, "block lift undecodable ended unread "},
+        // The time-out has told the screens already.
+        {{.delaySeconds = 16, .cut = true}, "block reveal lift timeout undecodable ended "},
         {{.duplicate = true}, "block lift reply answered "},
     };
     for (const auto& [fault, expected] : cases) {
@@ -84,6 +87,17 @@ TEST_F(Requests, AReplyAfterTheRequestWasGivenUpStillUpdatesTheModels) {
     exec(command, {this, [this] { notes += "reply "; }}, noteEnding());
     runFor(RequestLane::kGiveUpSeconds + 2);
     EXPECT_EQ(notes, "block reveal lift timeout noreply applied ");
+}
+
+TEST_F(Requests, AnUnreadableReplyThatNobodyWaitedForIsNotToldAsAnAnswerLost) {
+    log.expectError(fmt::format("channel={}", static_cast<int>(ChannelIds::TASK)));
+    struct Background : AbstractC2SCommand<GetTask> {
+        bool isBackground = true;
+    };
+    server.next<GetTask>({.cut = true});
+    exec(Background{}, {this, [this] { notes += "reply "; }}, noteEnding());
+    runFor(1);
+    EXPECT_EQ(notes, "undecodable ended ");
 }
 
 TEST_F(Requests, OneLaneSharesAMaskThatAnEarlyReplyKeepsInvisible) {

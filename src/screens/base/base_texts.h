@@ -11,6 +11,7 @@ inline constexpr char kWarehouseUnlocksCommandCenter[] = "fy1014";
 inline constexpr char kWarehouseUnlocksCommandCenterFy1015[] = "fy1015";
 inline constexpr char kAllianceUnlocksCommandCenter[] = "fy1016";
 inline constexpr char kUnlocksCommanderLv[] = "uc929";
+inline constexpr char kAnswerUnreadable[] = "ug14";
 inline constexpr char kServerTakingTooLong[] = "ug_netException";
 inline constexpr char kUpgradeCommandCenterOpen[] = "uy104";
 inline constexpr char kThereRoomPlantsEmpty[] = "uy127";

@@ -124,6 +124,7 @@ void HomePageBase::init() {
     HomePageLink::get().setStartEffectTime(kEntrySeconds);
     listen(HomePageLink::get(), HomePageLink::noticeMessage::enterEffectMainStage, &HomePageBase::enterEffect);
     listen(CommonBroadcast::get(), EVT_TYPE_NET_TIME_OUT, &HomePageBase::netTimeoutHandler);
+    listen(CommonBroadcast::get(), EVT_TYPE_NET_ANSWER_UNREADABLE, &HomePageBase::netAnswerUnreadableHandler);
 }
 
 void HomePageBase::onEnter() {
@@ -266,6 +267,19 @@ void HomePageBase::netTimeoutHandler() {
         if (guide::isRunning()) Back2LoginScenceCommand();
     };
     MUIAlter::show({.info = Language::get(texts::base::kServerTakingTooLong),
+                    .zOrder = kTimeOutAlertOrder,
+                    .callback = {this, closed}});
+}
+
+void HomePageBase::netAnswerUnreadableHandler() {
+    // Outside the guide the player sees that nothing came of the tap and may try again or go elsewhere. A step of the
+    // guide waits behind its veil for what the reply would have done, which the client cannot know now: as after a
+    // reply that does not come, the player logs in again, and the guide goes on from what the server holds.
+    if (!guide::isRunning()) return;
+    const auto closed = [] {
+        if (guide::isRunning()) Back2LoginScenceCommand();
+    };
+    MUIAlter::show({.info = Language::get(texts::base::kAnswerUnreadable),
                     .zOrder = kTimeOutAlertOrder,
                     .callback = {this, closed}});
 }

@@ -39,6 +39,7 @@ private:
     void enterEffect();
     void enterEffectStep();
     void netTimeoutHandler();
+    void netAnswerUnreadableHandler();
     /// A screen point where a tap reaches the building, past the bars and the buildings in front; none when there is
     /// no such point in sight.
     std::optional<Vec2> tapPointOf(const AbstractBuilding& building) const;
