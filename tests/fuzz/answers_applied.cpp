@@ -33,6 +33,7 @@
 #include "game/tasks/task_requests.h"
 #include "game/world/world_collection_store.h"
 #include "game/world/world_requests.h"
+#include "rules/props/prop_table.h"
 
 namespace morvask::fuzz {
 namespace {
@@ -135,9 +136,89 @@ ExchangeCommand blank(std::type_identity<ExchangeCommand>) {
     return ExchangeCommand{""};
 }
 
+ReadMailCommand blank(std::type_identity<ReadMailCommand>) {
+    return {MailBoxIndex::Common, 0};
+}
+WithdrawCommand blank(std::type_identity<WithdrawCommand>) {
+    return WithdrawCommand{0};
+}
+WorldMapFlyCommand blank(std::type_identity<WorldMapFlyCommand>) {
+    return {MapCell{}, false};
+}
+ChangeCityShowTypeCommand blank(std::type_identity<ChangeCityShowTypeCommand>) {
+    return ChangeCityShowTypeCommand{0};
+}
+ConstructCommand blank(std::type_identity<ConstructCommand>) {
+    return {BuildingKind{}, 0, false};
+}
+RecruitCommand blank(std::type_identity<RecruitCommand>) {
+    return {0, BuildingId{}, 0};
+}
+GemsRecruitCommand blank(std::type_identity<GemsRecruitCommand>) {
+    return {0, BuildingId{}, 0};
+}
+RefitCommand blank(std::type_identity<RefitCommand>) {
+    return {0, BuildingId{}, 0};
+}
+SpeedRecruitCommand blank(std::type_identity<SpeedRecruitCommand>) {
+    return SpeedRecruitCommand{0};
+}
+LevelUpTechnologyCommand blank(std::type_identity<LevelUpTechnologyCommand>) {
+    return {0, false};
+}
+
 template <class Command>
 concept MadeBlank = requires {
     blank(std::type_identity<Command>{});
+};
+
+/// The item that a shop's goods of this number give: one of the props table's, chosen by the number. The shops' lists
+/// come in replies of their own, so none is held when another reply comes.
+PropSid itemOfGoods(std::int64_t id) {
+    const auto& rows = Prop_temp.rows();
+    const auto place = static_cast<std::size_t>(id < 0 ? -id : id) % rows.size();
+    return rows[place].propSid;
+}
+
+/// Commands that their screens make from a model's item, which the request names: made from that item as the models
+/// hold it, or from one made up as the model would hold it.
+honour::ExchangeGoodsCommand made(std::type_identity<honour::ExchangeGoodsCommand>,
+                                  const protocol::ExchangeHonorGoods& request) {
+    return honour::ExchangeGoodsCommand{{.id = request.id, .sid = itemOfGoods(request.id), .num = 1}};
+}
+alliance::ExchangeGoodsCommand made(std::type_identity<alliance::ExchangeGoodsCommand>,
+                                    const protocol::ExchangeAllianceGoods& request) {
+    return alliance::ExchangeGoodsCommand{{.id = request.id, .propSid = itemOfGoods(request.id), .propCount = 1}};
+}
+arena::ExchangeGoodsCommand made(std::type_identity<arena::ExchangeGoodsCommand>,
+                                 const protocol::ExchangeArenaGoods& request) {
+    return arena::ExchangeGoodsCommand{{.id = request.id, .propSid = itemOfGoods(request.id), .propCount = 1}};
+}
+/// The diamond pack whose triple bonus the card sets again: the listed one, or one with the mark of its place in the
+/// list, as the server numbers them.
+UseDoubleRechargePropCommand made(std::type_identity<UseDoubleRechargePropCommand>,
+                                  const protocol::UseDoubleRechargeProp& request) {
+    GoodsInfo pack;
+    pack.sid = request.packSid;
+    pack.threeMarkValue = 1U << ((request.packSid - 1) & 31);
+    for (const GoodsInfo& listed : GoodsManager::get().getGoodsList()) {
+        if (listed.sid == request.packSid) pack = listed;
+    }
+    UseDoubleRechargePropCommand command{pack};
+    command.request = request;
+    return command;
+}
+/// A march or a production order, looked up by the constructor as the screen's tap does.
+SpeedCollectCommand made(std::type_identity<SpeedCollectCommand>, const protocol::SpeedCollect& request) {
+    return SpeedCollectCommand{request.id};
+}
+CancleRecruitCommand made(std::type_identity<CancleRecruitCommand>, const protocol::CancelRecruit& request) {
+    return CancleRecruitCommand{request.queueId};
+}
+
+template <class Command>
+concept MadeFromItem = requires(const typename Command::Request& request) {
+    made(std::type_identity<Command>{}, request);
 };
 
 template <class Command>
@@ -145,13 +226,14 @@ auto* activityOf(const typename Command::Request& request) {
     return ActivityManager::get().getActInfoBySid<typename OfActivity<Command>::Activity>(request.sid);
 }
 
-/// The command as the game makes it from its request. One that takes a model's item (a building, a queue's order)
-/// for more than its request is made from the request alone, its other members left as they start; those that cannot
-/// be made so (a mail to read, a building to upgrade, an aircraft to recruit) are left out.
+/// The command as the game makes it from its request. One that takes a model's item (a shop's goods, a diamond pack)
+/// for more than its request is made from the item that the request names, or from the request alone, its other
+/// members left as they start; those that take a model's record whole (a building to upgrade, a queue's order to
+/// speed up) are left out.
 template <class Command>
 constexpr bool kMadeFromRequest =
     OfActivity<Command>::value || std::is_constructible_v<Command, typename Command::Request> ||
-    MadeFromAwardIndex<Command> || MadeFromTier<Command> || MadeBlank<Command> ||
+    MadeFromAwardIndex<Command> || MadeFromTier<Command> || MadeBlank<Command> || MadeFromItem<Command> ||
     std::is_same_v<Command, PayGoodsCommand> || std::is_default_constructible_v<Command>;
 
 template <class Command>
@@ -164,6 +246,8 @@ Command commandFor(typename Command::Request request) {
         return Command{request.awardIndex};
     } else if constexpr (MadeFromTier<Command>) {
         return Command{request.tier};
+    } else if constexpr (MadeFromItem<Command>) {
+        return made(std::type_identity<Command>{}, request);
     } else if constexpr (MadeBlank<Command>) {
         Command command = blank(std::type_identity<Command>{});
         command.request = std::move(request);
@@ -239,12 +323,14 @@ void answersApplied(Bytes input) {
     const std::size_t length = std::min<std::size_t>(input[2] << 8 | input[3], input.size() - 4);
     ByteArray request{input.subspan(4, length)};
     ByteArray reply{input.subspan(4 + length)};
-    enterLoggedIn();
+    enterLoggedInWithEveryItem();
     answers<
         // The accessories.
         UnloadAccessoryCommand, LevelUpAccessoryCommand, ReformAccessoryCommand, DecomposeAccessoryCommand,
         DecomposeBluePrintCommand, ExchangeBluePrintCommand, MakeAccessoryCommand, AccessoryDrawCardCommand,
         InstallAccessoryCommand, MakeAndInstallAccessoryCommand, BatchDecomposeAccessoryCommand,
+        // The shops' exchanges, each made from the goods that its request names.
+        honour::ExchangeGoodsCommand, alliance::ExchangeGoodsCommand, arena::ExchangeGoodsCommand,
         // The activities: the events of the hub, each made from the activity that its request names, and the offers
         // that are always there.
         GetDynamicDataCommand<BigWheelInfo>, GetDynamicDataCommand<DrawDiamondInfo>,
@@ -287,17 +373,22 @@ void answersApplied(Bytes input) {
         BuyReputationCommand, SetPayTipCommand, SetNoticeCommand, SetCommonCommand, FinishTaskCommand, GetTaskCommand,
         StartDailyTaskCommand, FinishDailyTaskCommand, FreshDailyTaskCommand, SpeedDailyTaskCommand, ChangeHeadCommand,
         ChangePlayerNameCommand, SkillLevelUpCommand, SetGuideStepIndexCommand, ExchangeCommand,
+        ChangeCityShowTypeCommand,
         // The store.
         GetGoodsListInfoCommand<ChannelIds::PAY_PORT>, GetGoodsListInfoCommand<ChannelIds::PAY_PORT_TAVRIX>,
         GetNewRechargeCommand, PayGoodsCommand, UsePropCommand, BuyPropCommand, UseAndBuyPropCommand,
+        UseDoubleRechargePropCommand,
         // The base.
         RepairAllArmyCommand, RepairSingleArmyCommand, SetDefenceCommand, BuyBuildingQueueCommand,
         SendBuildQueueCommand, GetChapterFightDataCommand, GetChapterAwardCommand, SetFormationCommand,
         SetDefalutFormationCommand, SendAircraftQueueCommand, SendScienceQueueCommand, StrengthUpgradeAttrCommand,
         GetTransInfoCommand, ChallengeTransCommand, ChallengeSupplyLineCommand, ResetSupplyLineCommand,
+        ConstructCommand, RecruitCommand, GemsRecruitCommand, RefitCommand, SpeedRecruitCommand, CancleRecruitCommand,
+        LevelUpTechnologyCommand, ReadMailCommand,
         // The world.
         WorldMapGetCollectionCommand, WorldMapAddCollectionCommand, WorldMapRemoveCollectionCommand,
-        WorldMapModifyCollectionCommand, WorldMapFlyRandomCommand, RevengeCommand>(channel, request, reply);
+        WorldMapModifyCollectionCommand, WorldMapFlyRandomCommand, RevengeCommand, WorldMapFlyCommand, WithdrawCommand,
+        SpeedCollectCommand>(channel, request, reply);
     leaveLoggedIn();
 }
 

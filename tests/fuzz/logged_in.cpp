@@ -20,11 +20,13 @@
 #include "game/data_requires.h"
 #include "game/feedback.h"
 #include "game/login/login_requests.h"
+#include "game/store/iap_mgr_ios.h"
 #include "net/s2c_data_update.h"
 #include "protocol/login/login.h"
 #include "protocol/player/player_pushes.h"
 #include "protocol/player/player_record.h"
 #include "protocol/world/march_messages.h"
+#include "rules/props/prop_table.h"
 #include "screens/common/guide/bg_mgr.h"
 #include "screens/common/routes/accessory_routes.h"
 #include "screens/common/routes/activities_routes.h"
@@ -56,6 +58,7 @@ struct Client {
     std::optional<BGMgr> guide;
     std::optional<RouteTable> routes;
     std::optional<Connection> connection;
+    std::optional<IAPMgr_ios> purchases;
 
     Client() {
         startOffscreen();
@@ -64,6 +67,8 @@ struct Client {
         bindRoutes(routes.emplace());
         connection.emplace();
         DataRequires::get().load();
+        // The desktop takes no payments and makes none; the App Store's build does, and the store's replies reach it.
+        if (!IAPMgr::find()) purchases.emplace();
     }
 };
 
@@ -80,6 +85,20 @@ protocol::LoginRecord recordedLogin() {
                      MORVASK_FUZZ_LOGIN, error.what());
         std::abort();
     }
+}
+
+/// The login with a bag that holds one at least of every item of the props table (the veteran holds an accessory of
+/// every kind already): a reply that uses, spends or opens one finds it, as the player's tap did.
+protocol::LoginRecord withEveryItem(protocol::LoginRecord login) {
+    ByteArray body = login.player;
+    protocol::PlayerRecord player = protocol::decode<protocol::PlayerRecord>(body);
+    for (const PropRow& row : Prop_temp.rows()) {
+        protocol::PropInfo& held = player.propsInfo.infos[row.propSid];
+        held.sid = row.propSid;
+        held.num = std::max(held.num, 1);
+    }
+    login.player = protocol::encode(player);
+    return login;
 }
 
 /// The errors that the log is told of while it lives.
@@ -105,9 +124,10 @@ public:
     LoggedIn() : login_{recordedLogin()} { startClient(); }
 
     /// The same login again, as a silent re-login makes it, with the home page shown anew if anything else took the
-    /// screen.
-    void enter() {
-        breaks(!LoginDataDecoder::decode(login_));
+    /// screen; with every item in the bag, or the bag as it was recorded.
+    void enter(bool hasEveryItem = false) {
+        if (hasEveryItem && !stocked_) stocked_ = withEveryItem(login_);
+        breaks(!LoginDataDecoder::decode(hasEveryItem ? *stocked_ : login_));
         if (!home_ || WindowManager::getLength() > 0 || home_->getChildren().size() != homeChildren_) showHome();
     }
 
@@ -158,6 +178,7 @@ private:
     }
 
     protocol::LoginRecord login_;
+    std::optional<protocol::LoginRecord> stocked_;
     Handle<HomePageScene> home_;
     /// The container and what floats above it, without windows or pop-ups.
     std::size_t homeChildren_ = 0;
@@ -270,6 +291,10 @@ void startClient() {
 
 void enterLoggedIn() {
     loggedIn().enter();
+}
+
+void enterLoggedInWithEveryItem() {
+    loggedIn().enter(true);
 }
 
 void leaveLoggedIn() {

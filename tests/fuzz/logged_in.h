@@ -19,6 +19,8 @@ void noteOnce(std::string_view what, std::string_view message);
 /// second of frames that lets what was handed on come to rest.
 void enterLoggedIn();
 void leaveLoggedIn();
+/// The same, with one at least of every item in the bag.
+void enterLoggedInWithEveryItem();
 
 /// Up to sixteen pushes as the connection hands them on, after a byte that chooses a window to have open, or none:
 /// each a two-byte length and the body as the server sends it, the kind first.
@@ -29,7 +31,8 @@ void pushesApplied(Bytes input);
 
 /// A reply as the request layer hands it to its command: a two-byte channel, the request's length in two bytes, the
 /// request as the game sends it (its operation first) and the reply. The command is the game's own for that request,
-/// made from it; the reply is decoded and applied to the models after the same login every time.
+/// made from it, or from the model's item that it names; the reply is decoded and applied to the models after the same
+/// login every time, with every item in the bag and the App Store build's purchase manager.
 void answersApplied(Bytes input);
 
 /// A player's record as a login hands it to the models, with the home page then made for it. Its resources are grown

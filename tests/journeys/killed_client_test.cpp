@@ -32,6 +32,7 @@
 #include "devserver/alliance/alliance.h"
 #include "devserver/dev_server.h"
 #include "devserver/mail/mailbox.h"
+#include "devserver/store/purchases.h"
 #include "devserver/update/package_builder.h"
 #include "devserver/update/release.h"
 #include "devserver/world/expedition.h"
@@ -69,6 +70,7 @@
 #include "rules/props/prop_table.h"
 #include "screens/battle/fight_window.h"
 #include "screens/common/guide/bg_mgr.h"
+#include "screens/common/home_page_link.h"
 #include "screens/common/popups/award_views.h"
 #include "screens/common/routes/activities_routes.h"
 #include "screens/common/routes/alliance_routes.h"
@@ -88,6 +90,7 @@
 #include "support/mirror.h"
 #include "support/peer.h"
 #include "support/ports.h"
+#include "support/rest.h"
 #include "support/second_client.h"
 #include "support/stage.h"
 #include "ui/audio_manager.h"
@@ -406,6 +409,26 @@ int paymentsIn(const fs::path& dataFolder) {
     return count ? std::stoi(*count) : 0;
 }
 
+/// What the store's first pack of a price list credits, from the table that the server sells from: its diamonds and
+/// its award's, its first purchase's bonus being behind it. Judged against what the first trial gained instead, a
+/// purchase credited twice in that trial would set the value.
+std::int64_t firstPackGems(devserver::PriceList list) {
+    const devserver::ProductRow* first = nullptr;
+    for (const devserver::ProductRow& product : devserver::kProducts.rows()) {
+        if (product.priceList == list && !product.isStarterPack() && (!first || product.sid < first->sid))
+            first = &product;
+    }
+    if (!first) throw std::runtime_error{"the server sells no diamond pack in that price list"};
+    return first->gems + first->award.gems;
+}
+
+/// The same of the pack that the server sells under that id.
+std::int64_t packGems(std::string_view productId) {
+    const devserver::ProductRow* product = devserver::findProduct(productId);
+    if (!product) throw std::runtime_error{fmt::format("the server sells no {}", productId)};
+    return product->gems + product->award.gems;
+}
+
 /// The store's first pack, as its tile is named.
 std::string firstPackName() {
     const auto& packs = GoodsManager::get().getSortGoodsList();
@@ -533,7 +556,8 @@ std::optional<Vec2> pointedAt() {
 std::string describeGuide(SecondClientSide& side, const Words&) {
     Stage& stage = side.stage();
     morvask::open(routes::HomePage{});
-    rest(side, 1);
+    // Whether a guide runs is the login's to say; what its step shows comes in its own time.
+    side.waitRealTime([rest = ComeToRest{}]() mutable { return HomePageLink::find() && rest(); });
     if (!guide::isRunning()) return "none";
     const auto isTipShown = [&stage] { return !stage.findAll("guideTipBox").empty(); };
     side.waitRealTime([&] { return BGMgr::get().runningStep() && (isTipShown() || pointedAt()); });
@@ -1182,7 +1206,7 @@ Operation KilledClient::updateOperation(UpdateFault fault) {
 Operation KilledClient::purchaseOperation(PurchaseFault fault) {
     struct State {
         std::int64_t gems = 0;
-        std::int64_t pack = 0;
+        const std::int64_t pack = firstPackGems(devserver::PriceList::AppStore);
         int payments = 0;
         bool hasPaid = false;
     };
@@ -1194,7 +1218,7 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
         .name = std::string{kFaultNames[static_cast<int>(fault)]},
         .options = {.platform = TargetPlatform::Ios,
                     .atStart = fault == PurchaseFault::LeftUnfinished ? "unfinishing" : ""},
-        // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+        // Every pack has had its first purchase, whose bonus would make the first trial gain more than a pack.
         .prepare =
             [this, fault] {
                 server.as(victimId, [](Context context) {
@@ -1220,12 +1244,10 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
                 // A store that keeps its unfinished purchases in memory only.
                 if (fault == PurchaseFault::StoreForgets) fs::remove_all(folder / "cashier");
             },
-        .check = [this, state](int trial, bool answered, SecondClient& restarted) -> std::string {
+        .check = [this, state](int, bool answered, SecondClient& restarted) -> std::string {
             const auto shown = StringUtils::split(restarted.ask("buy?"), " ");
             const std::int64_t gems = onVictim([](Player& player) { return player.profile().gems; });
             const std::int64_t gained = gems - state->gems;
-            if (trial == 0) state->pack = gained;
-            if (state->pack <= 0) return "the whole purchase credited nothing";
             if (shown.at(0) != std::to_string(gems))
                 return fmt::format("the client shows {} diamonds, the server holds {}", shown.at(0), gems);
             if (shown.at(1) != "0") return fmt::format("the store holds {} purchases unfinished", shown.at(1));
@@ -1241,7 +1263,7 @@ Operation KilledClient::purchaseOperation(PurchaseFault fault) {
 Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
     struct State {
         std::int64_t gems = 0;
-        std::int64_t pack = 0;
+        const std::int64_t pack = firstPackGems(devserver::PriceList::Android);
         /// The notices that the server has accepted in this trial.
         std::vector<std::string> notices;
         /// All that it has accepted, the repeats among them.
@@ -1286,12 +1308,11 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
         // The moment the server has credited the payment, before the client has heard.
         .isWorstMoment = [state] { return !state->notices.empty(); },
         // A store sends its notice again until it sees it accepted, and the kill may have taken the acceptance with
-        // it: each notice comes once more. The first trial, run whole, learns what a pack gives.
+        // it: each notice comes once more, the first trial's too.
         .afterKill =
-            [this, state](int trial) {
+            [this, state](int) {
                 // The store's repeats are not the request that a trial aimed at.
                 state->nextNotice.reset();
-                if (trial == 0) return;
                 const std::vector<std::string> notices = state->notices;
                 for (const std::string& notice : notices) {
                     std::optional<bool> isAccepted;
@@ -1304,11 +1325,9 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
                 }
                 state->notices = notices;
             },
-        .check = [this, state](int trial, bool, SecondClient& restarted) -> std::string {
+        .check = [this, state](int, bool, SecondClient& restarted) -> std::string {
             const std::int64_t gems = onVictim([](Player& player) { return player.profile().gems; });
             const std::int64_t gained = gems - state->gems;
-            if (trial == 0) state->pack = gained;
-            if (state->pack <= 0) return "the whole purchase credited nothing";
             if (const std::string shown = restarted.ask("diamonds?"); shown != std::to_string(gems))
                 return fmt::format("the client shows {} diamonds, the server holds {}", shown, gems);
             // One notice a payment, each credited once however often it comes.
@@ -2356,14 +2375,14 @@ protected:
     ProgramRequest purchaseRequest() {
         struct State {
             std::int64_t gems = 0;
-            std::int64_t pack = 0;
+            const std::int64_t pack = firstPackGems(devserver::PriceList::AppStore);
         };
         auto state = std::make_shared<State>();
         return {
             .name = "purchase",
             .operation = protocol::PayGoods::kOperation,
             .platform = TargetPlatform::Ios,
-            // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+            // Every pack has had its first purchase, whose bonus would make the first trial gain more than a pack.
             .prepare =
                 [](Context context) {
                     Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
@@ -2383,10 +2402,8 @@ protected:
                     IAPMgr::get().pay(GoodsManager::get().getSortGoodsList().front());
                     return std::function<bool()>{[this, awards] { return feedback.awards.size() > awards; }};
                 },
-            .kept = [state](int trial, bool answered, Context context) -> std::string {
+            .kept = [state](int, bool answered, Context context) -> std::string {
                 const std::int64_t gained = Player{context}.profile().gems - state->gems;
-                if (trial == 0) state->pack = gained;
-                if (state->pack <= 0) return answeredIf(answered) + "the whole purchase credited nothing";
                 if (gained == state->pack || (!answered && gained == 0)) return {};
                 return fmt::format("{}{} diamonds were credited, where a pack is {}", answeredIf(answered), gained,
                                    state->pack);
@@ -2411,14 +2428,15 @@ protected:
     /// whose notice the program credits and pushes to the client. The store sends a notice again after every kill of
     /// the program, as it has not seen it accepted or may have lost the acceptance, and it is credited once.
     ProgramRequest noticeRequest(ServerProgram& program) {
+        static constexpr std::string_view kPaidProduct = "morvask.android.diamonds1";
         struct State {
             std::int64_t gems = 0;
-            std::int64_t pack = 0;
+            const std::int64_t pack = packGems(kPaidProduct);
             std::int64_t gained = 0;
         };
         auto state = std::make_shared<State>();
         const auto noticeOf = [this](int trial) {
-            return stand_in::Payment{fmt::format("killed{}", trial), "morvask.android.diamonds1",
+            return stand_in::Payment{fmt::format("killed{}", trial), std::string{kPaidProduct},
                                      fmt::format("127.0.0.1:1|{}", player_)};
         };
         // True once the program has accepted it.
@@ -2435,17 +2453,15 @@ protected:
             .webPath = std::string{stand_in::kPaymentPath},
             .platform = TargetPlatform::Android,
             .store = SDKType::PLATFORM_UC,
-            // Every pack has had its first purchase, whose bonus would make the first trial gain more than the rest.
+            // Every pack has had its first purchase, whose bonus would make the first trial gain more than a pack.
             .prepare =
                 [](Context context) {
                     Player{context}.states().setBits(protocol::StateKey::FirstPurchases, ~0U, true);
                 },
             .ready = [state](int) { state->gems = PlayerInstance::get().getDiamond(); },
             .send = [noticeOf, post](int trial) { return post(noticeOf(trial)); },
-            .kept = [state](int trial, bool answered, Context context) -> std::string {
+            .kept = [state](int, bool answered, Context context) -> std::string {
                 state->gained = Player{context}.profile().gems - state->gems;
-                if (trial == 0) state->pack = state->gained;
-                if (state->pack <= 0) return answeredIf(answered) + "the whole purchase credited nothing";
                 if (state->gained == state->pack || (!answered && state->gained == 0)) return {};
                 return fmt::format("{}{} diamonds were credited, where a pack is {}", answeredIf(answered),
                                    state->gained, state->pack);

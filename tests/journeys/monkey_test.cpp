@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -857,11 +858,15 @@ int oneOfOurProcessors() {
 }
 
 /// Starts `argv` with `envp`, on `processor` alone when it is set; or, without `argv`, a neighbour that keeps that
-/// processor busy until it is killed.
+/// processor busy until it is killed. Either dies with the test, however the test ends.
 pid_t startOn(std::optional<int> processor, char* const* argv, char* const* envp, int output) {
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    // Only calls that are safe after a fork of a process with threads, up to the new program.
+    // Only calls that are safe after a fork of a process with threads, up to the new program. The signal is sent when
+    // the thread that forked ends, which is the test's; one that ended before it was asked for sends none.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
     if (processor) {
         cpu_set_t one;
         CPU_ZERO(&one);

@@ -7,10 +7,12 @@ namespace morvask {
 namespace {
 
 void startStep(const BuildingInfo& building, const protocol::OrderStarted& started) {
+    // Looked up first: a reply for a kind of building that the tables lack is refused before any of it is kept.
+    const auto& need = levelRowOf(building).need;
     BuildingsInfoMgr::get().addQueueItem({started.queueId, started.endTimeSec, building.id}, building.location,
                                          building.sid);
     PlayerInstance::get().setDiamond(started.gems);
-    PlayerInstance::get().deductResources(levelRowOf(building).need);
+    PlayerInstance::get().deductResources(need);
 }
 
 }  // namespace

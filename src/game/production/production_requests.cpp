@@ -9,12 +9,14 @@ namespace morvask {
 namespace {
 
 void startOrder(const protocol::AircraftOrder& order, const protocol::ProductionStarted& started, RecruitType type) {
-    AircraftProduceQueueMgr::get().addItem(
-        {started.queueId, started.endTimeSec, order.buildingId, order.sid, order.count, type});
+    // Looked up first: a reply for an aircraft that the table lacks is refused before any of it is kept.
     const auto [resources, aircraft, prop] =
         productionCost(Aircraft_temp.at(order.sid), order.count, type == RecruitType::Refit);
+    auto* refitted = aircraft.count > 0 ? &AircraftManager::get().aircraftBox.at(aircraft.sid) : nullptr;
+    AircraftProduceQueueMgr::get().addItem(
+        {started.queueId, started.endTimeSec, order.buildingId, order.sid, order.count, type});
     PlayerInstance::get().deductResources(resources);
-    if (aircraft.count > 0) AircraftManager::get().aircraftBox.at(aircraft.sid).minNum2(aircraft.count);
+    if (refitted) refitted->minNum2(aircraft.count);
     if (prop.count > 0) PropsInfoMgr::get().reducePlayerPropByID(prop.sid, prop.count);
 }
 

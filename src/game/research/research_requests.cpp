@@ -6,10 +6,11 @@ namespace morvask {
 
 void LevelUpTechnologyCommand::apply(const Reply& reply) const {
     TechnologiesInfoMgr& research = TechnologiesInfoMgr::get();
+    // Looked up first: a reply for a research that the table lacks is refused before any of it is kept.
+    const ResourceCosts costs = Science_research_temp.at(request.sid).costsFrom(research.getTechLevel(request.sid));
     PlayerInstance::get().setDiamond(reply.gems);
     research.addQueueItem({reply.queueId, reply.endTimeSec, request.sid});
-    PlayerInstance::get().deductResources(
-        Science_research_temp.at(request.sid).costsFrom(research.getTechLevel(request.sid)));
+    PlayerInstance::get().deductResources(costs);
 }
 
 void ClearTechnologyTimeCammand::apply(const Reply& reply) const {

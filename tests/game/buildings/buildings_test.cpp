@@ -28,6 +28,22 @@ protected:
     }
 };
 
+TEST_F(BuildingsTest, AReplyToAConstructionOfAKindThatTheTablesLackIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const auto diamonds = player().getDiamond();
+    const auto held = buildings().getBuildingInfos().size();
+    for (const int kind : {50, 137, -1}) {
+        SCOPED_TRACE(kind);
+        const ConstructCommand construction{static_cast<BuildingKind>(kind), 20, false};
+        EXPECT_THROW(
+            construction.apply({.buildingId = BuildingId{99}, .order = {.queueId = 5, .endTimeSec = 600, .gems = 1}}),
+            std::out_of_range);
+        EXPECT_EQ(buildings().getBuildingInfos().size(), held);
+        EXPECT_THAT(buildings().getBuildQueue(), IsEmpty());
+        EXPECT_EQ(player().getDiamond(), diamonds);
+    }
+}
+
 TEST_F(BuildingsTest, AnUpgradeCostsRunsAndUnlocks) {
     given([](devserver::Player& p) { build(p, 1, CommandCentre, 4); });
     hear(player(), Notice::buildingLvl.of(1), "centre");

@@ -83,6 +83,18 @@ TEST_F(ProductionTest, ARefitUsesUpAircraftAndItemsAndACancelReturnsThem) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(ProductionTest, AReplyForAnAircraftThatTheTableLacksIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const double steel = player().getSteel();
+    for (const int sid : {0, 256, -1}) {
+        SCOPED_TRACE(sid);
+        EXPECT_THROW(RecruitCommand(sid, kHangar, 3).apply({.queueId = 7, .endTimeSec = 600}), std::out_of_range);
+        EXPECT_THROW(RefitCommand(sid, kFactory, 3).apply({.queueId = 8, .endTimeSec = 600}), std::out_of_range);
+        EXPECT_THAT(AircraftProduceQueueMgr::get().getQueueItems(), testing::IsEmpty());
+        EXPECT_EQ(player().getSteel(), steel);
+    }
+}
+
 TEST_F(ProductionTest, TheServerKeepsToTheRules) {
     const std::pair<RecruitCommand, ReturnCode> cases[] = {
         {{2, kHangar, 1}, LOCKED},

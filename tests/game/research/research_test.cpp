@@ -74,5 +74,17 @@ TEST_F(ResearchTest, ACancelEndsTheTicksAndLeavesTheLevel) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(ResearchTest, AReplyForAResearchThatTheTableLacksIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const auto diamonds = player().getDiamond();
+    for (const int sid : {0, 10, -1}) {
+        SCOPED_TRACE(sid);
+        const LevelUpTechnologyCommand order{sid, true};
+        EXPECT_THROW(order.apply({.queueId = 7, .endTimeSec = 600, .gems = 1}), std::out_of_range);
+        EXPECT_EQ(player().getDiamond(), diamonds);
+        EXPECT_THAT(research().getQueue(), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace morvask::test
