@@ -1109,11 +1109,14 @@ void closeAll(ClientRig& rig) {
     if (WindowManager::getLength() > 0 || !rig.all<AbstractAlter>().empty()) closeShown();
 }
 
-void openAndClose(ClientRig& rig, const WindowOpening& window) {
+std::vector<std::string> openAndClose(ClientRig& rig, const WindowOpening& window) {
     window.prepare(rig);
+    const ScreenStanding before = ScreenStanding::of(rig);
     window.open(rig);
     rig.runFor(kSettleSeconds);
+    std::vector<std::string> faults = openingFaults(window, ScreenChange::between(before, ScreenStanding::of(rig)));
     closeAll(rig);
+    return faults;
 }
 
 protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids) {

@@ -138,8 +138,9 @@ routes::Rank leaderboardsRoute(ClientRig& rig, int tab);
 
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
-/// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
-void openAndClose(ClientRig& rig, const WindowOpening& window);
+/// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it; gives how it
+/// failed to open what it stands for (`openingFaults`).
+[[nodiscard]] std::vector<std::string> openAndClose(ClientRig& rig, const WindowOpening& window);
 
 /// Six squadrons of all four classes at their table values, with item buffs and second attacks.
 protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids);
