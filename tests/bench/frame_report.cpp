@@ -364,7 +364,7 @@ public:
         window.prepare(*this);
         const Waits before = Waits::now();
         const int glyphs = GlyphAtlas::get().rasterisedCount();
-        opening.cold = buildingMillis(window);
+        opening.cold = openedMillis(window);
         opening.coldWaits = Waits::now() - before;
         opening.coldGlyphs = GlyphAtlas::get().rasterisedCount() - glyphs;
         runFor(kSettleSeconds);
@@ -372,11 +372,23 @@ public:
         std::vector<double> openings;
         for (int i = 0; i < kOpenings; ++i) {
             window.prepare(*this);
-            openings.push_back(buildingMillis(window));
+            openings.push_back(openedMillis(window));
             closeAll(*this);
         }
         opening.warm = percentile(openings, 0.5);
         return opening;
+    }
+
+    /// The time of an opening that opened what it says, a window, a page, a pop-up or a change in place alone: the
+    /// time of one that opened nothing, where the bench's player cannot open it, would be no window's.
+    double openedMillis(const WindowOpening& window) {
+        const ScreenStanding before = ScreenStanding::of(*this);
+        const double millis = buildingMillis(window);
+        if (window.shown) return millis;
+        const std::vector<std::string> faults =
+            openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this)));
+        if (!faults.empty()) throw RigError{fmt::format("the benchmark timed {}", fmt::join(faults, "; "))};
+        return millis;
     }
 
     /// The client's work from the tap's route to the last frame that changed the window: until its opening effect has

@@ -2,7 +2,9 @@
 #include "fuzz/decoders.h"
 
 #include <unistd.h>
+#include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -326,6 +329,33 @@ void storedRecords(Bytes input) {
     read();
 }
 
+/// The names of an archive's entries as a zip reader lists them, or none where it cannot open the archive.
+std::vector<std::string> entryNames(std::string_view archive) {
+    zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, nullptr);
+    if (!source) return {};
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (!zip) {
+        zip_source_free(source);
+        return {};
+    }
+    std::vector<std::string> names;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &entry) == 0 && (entry.valid & ZIP_STAT_NAME))
+            names.emplace_back(entry.name);
+    }
+    zip_discard(zip);
+    return names;
+}
+
+/// Whether a path, its dots and slashes taken away, lies inside the folder.
+bool liesInside(const fs::path& path, const fs::path& folder) {
+    const fs::path normal = path.lexically_normal();
+    const fs::path inside = folder.lexically_normal();
+    return std::ranges::mismatch(inside, normal).in1 == inside.end();
+}
+
 /// An update package: signed, it opens for its version only (an empty archive makes no package); its archive unpacks
 /// inside "res/" of its folder, or is refused.
 void updatePackage(Bytes input) {
@@ -338,7 +368,10 @@ void updatePackage(Bytes input) {
     breaks(verifiedArchive(package, "4.3", keys.publicPem).has_value());
 
     const fs::path& folder = scratch("package");
-    unpackResources(archive, folder);
+    const UnpackResult unpacked = unpackResources(archive, folder);
+    // An entry that leads out of "res/" refuses the archive. Written, it would lie where the walk below never looks.
+    for (const std::string& name : entryNames(archive))
+        breaks(!liesInside(folder / name, folder / "res") && unpacked != UnpackResult::Refused);
     for (auto entry = fs::recursive_directory_iterator{folder}; entry != fs::recursive_directory_iterator{}; ++entry) {
         const fs::path relative = fs::relative(entry->path(), folder);
         breaks(entry->is_symlink());

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <malloc.h>
 
 #include "base/event.h"
@@ -114,7 +116,13 @@ protected:
             ASSERT_EQ(WindowManager::getLength(), 0);
             ASSERT_TRUE(all<AbstractAlter>().empty());
             const Census before{log};
-            for (int round = 0; round < kWindowRounds; ++round) openAndClose(*this, window);
+            // A window that no longer opens leaves nothing behind either.
+            for (int round = 0; round < kWindowRounds; ++round) {
+                if (const std::vector<std::string> faults = openAndClose(*this, window); !faults.empty()) {
+                    ADD_FAILURE() << "round " << round << ": " << fmt::format("{}", fmt::join(faults, "; "));
+                    break;
+                }
+            }
             EXPECT_EQ(Census{log}, before);
         }
     }
@@ -147,11 +155,11 @@ TEST_F(ChurnJourney, AWindowThatKeepsTenKilobytesAtEachOpeningIsCaught) {
     given(devserver::seedFullPlayer);
     runFor(kArrivalSeconds);
     const WindowOpening& window = windowNamed("alliance chat");
-    openAndClose(*this, window);
+    ASSERT_THAT(openAndClose(*this, window), testing::IsEmpty());
     const Census before{log};
     std::vector<std::vector<char>> kept;
     for (int round = 0; round < kWindowRounds; ++round) {
-        openAndClose(*this, window);
+        EXPECT_THAT(openAndClose(*this, window), testing::IsEmpty());
         kept.emplace_back(kKeptBytes, 'x');
     }
     const Census after{log};

@@ -58,95 +58,20 @@ protected:
         }
     }
 
-    /// How the screen stands: its windows, top last, the pop-ups on show but toasts, the page that each row of tabs
-    /// shows, and its picture.
+    /// How the screen stands (`ScreenStanding`), and its picture.
     struct Standing {
-        std::vector<Handle<Node>> windows;
-        std::vector<std::string> classes;
-        /// The kind of the window on top, which a class name may not tell: a window can take another's name.
-        std::optional<std::type_index> topKind;
-        std::vector<Handle<Node>> popUps;
-        /// Each row of tabs, with the page it shows.
-        std::vector<std::pair<Handle<Node>, std::optional<int>>> tabs;
+        ScreenStanding screen;
         Image picture;
     };
-    Standing standing() const {
-        Standing now;
-        for (int below = WindowManager::getLength() - 1; below >= 0; --below) {
-            const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow(below);
-            now.windows.emplace_back(window.get());
-            now.classes.push_back(window->getClassName());
-            now.topKind = typeid(*window);
-        }
-        for (const Handle<AbstractAlter>& alter : all<AbstractAlter>())
-            if (!dynamic_cast<const MUIAlter_singleLine*>(alter.get())) now.popUps.emplace_back(alter.get());
-        for (const Handle<SwitchButtonContainer>& row : all<SwitchButtonContainer>())
-            now.tabs.emplace_back(row.get(), row->getClickTag());
-        now.picture = Engine::get().capture();
-        return now;
-    }
-
-    /// What has changed since the screen stood as `before`, and how, for a message.
-    struct Change {
-        bool sameWindows = false;
-        bool newTop = false;
-        /// The new window on top is of the kind of the one that was on top.
-        bool sameKindOnTop = false;
-        bool newPopUp = false;
-        /// A row of tabs that stood before shows another page.
-        bool otherPage = false;
-        std::string told;
-    };
-    Change changeSince(const Standing& before, const Standing& after) const {
-        const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
-            return node && std::ranges::count(nodes, node) > 0;
-        };
-        Change change;
-        change.sameWindows =
-            after.windows == before.windows &&
-            std::ranges::all_of(before.windows, [](const Handle<Node>& node) { return static_cast<bool>(node); });
-        change.newTop = !after.windows.empty() && !isStanding(before.windows, after.windows.back());
-        change.sameKindOnTop = change.newTop && before.topKind && after.topKind == before.topKind;
-        change.newPopUp = std::ranges::any_of(
-            after.popUps, [&](const Handle<Node>& popUp) { return !isStanding(before.popUps, popUp); });
-        change.otherPage = std::ranges::any_of(after.tabs, [&](const auto& row) {
-            return std::ranges::any_of(before.tabs, [&](const auto& was) {
-                return row.first && was.first == row.first && was.second != row.second;
-            });
-        });
-        change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
-                                  fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
-        return change;
-    }
+    Standing standing() const { return {ScreenStanding::of(*this), Engine::get().capture()}; }
 
     /// Fails an entry that opened nothing, or something else than it says: its picture is the screen it started
-    /// from, or the windows, pop-ups and tabs did not change as it says. A tap that does nothing, a tab that shows the
-    /// page already on show, or a window that opens the window behind it once more would else be pictured under the
-    /// entry's name and pass.
+    /// from, or the windows, pop-ups and tabs did not change as it says (`openingFaults`).
     void expectOpened(const WindowOpening& window, const Standing& before) const {
         const Standing after = standing();
-        const std::string_view name = window.name;
-        expectAnotherPicture(name, before.picture, after.picture);
-        const Change change = changeSince(before, after);
-        switch (window.opens) {
-            case Opens::Window:
-                EXPECT_TRUE(change.newTop) << name << ": no window opened; " << change.told;
-                EXPECT_FALSE(change.sameKindOnTop) << name << ": it opened the window behind it again; " << change.told;
-                break;
-            case Opens::Tab:
-                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
-                    << name << ": a tab opened more than its page; " << change.told;
-                EXPECT_TRUE(change.otherPage) << name << ": no row of tabs shows another page; " << change.told;
-                break;
-            case Opens::PopUp:
-                EXPECT_TRUE(change.newPopUp) << name << ": no pop-up opened; " << change.told;
-                EXPECT_TRUE(change.sameWindows) << name << ": the windows under the pop-up changed; " << change.told;
-                break;
-            case Opens::InPlace:
-                EXPECT_TRUE(change.sameWindows && !change.newPopUp)
-                    << name << ": it opened more than a change in place; " << change.told;
-                break;
-        }
+        expectAnotherPicture(window.name, before.picture, after.picture);
+        for (const std::string& fault : openingFaults(window, ScreenChange::between(before.screen, after.screen)))
+            ADD_FAILURE() << fault;
     }
 
     /// Fails where what is on show is, but for a few points, the picture the screen started from.
@@ -239,7 +164,7 @@ protected:
         const Standing after = standing();
         // The login view's aircraft fly, so that its picture changes by itself: what opened is looked at too.
         expectAnotherPicture(name, before.picture, after.picture);
-        const Change change = changeSince(before, after);
+        const ScreenChange change = ScreenChange::between(before.screen, after.screen);
         EXPECT_TRUE(change.newTop || change.newPopUp) << name << ": nothing opened; " << change.told;
         inspect(name);
     }

@@ -29,6 +29,7 @@
 
 #include "base/stand_in_contract.h"
 #include "base/string_utils.h"
+#include "devserver/activities/prizes.h"
 #include "devserver/alliance/alliance.h"
 #include "devserver/dev_server.h"
 #include "devserver/mail/mailbox.h"
@@ -65,6 +66,7 @@
 #include "platform/phone/cashier.h"
 #include "protocol/login/login.h"
 #include "protocol/message.h"
+#include "rules/activities/activity_tables.h"
 #include "rules/alliance/alliance_tables.h"
 #include "rules/game_cfg.h"
 #include "rules/props/prop_table.h"
@@ -502,15 +504,28 @@ std::string leavePurchasesUnfinished(SecondClientSide& side, const Words&) {
 }
 
 /// The prizes of the lottery that go into the bag.
-std::vector<PropSid> prizeProps() {
-    std::vector<PropSid> sids;
-    for (const int sid :
-         {6, 7, 8, 9, 10, 100, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 200, 201, 203, 204}) {
-        sids.push_back(PropSid{sid});
-    }
+/// The sids of the lucky lottery's prizes of that kind, as its table lists them.
+std::vector<int> prizesOf(protocol::LotteryPrize::Type type) {
+    std::vector<int> sids;
+    for (const protocol::LotteryPrize& prize : LotteryData_temp)
+        if (prize.type == type) sids.push_back(prize.sid);
     return sids;
 }
-constexpr std::array kPrizeAircraft{9, 10, 11, 12};
+
+std::vector<PropSid> prizeProps() {
+    std::vector<PropSid> sids;
+    for (const int sid : prizesOf(protocol::LotteryPrize::Type::Prop)) sids.push_back(PropSid{sid});
+    return sids;
+}
+
+/// How many of that prize a draw gives, as the development server's table of prizes has it.
+int prizeAmountOf(protocol::LotteryPrize::Type type, int sid) {
+    static const Table<devserver::PrizeRow> prizes{"server/LotteryPrize"};
+    const auto row = std::ranges::find_if(
+        prizes, [&](const devserver::PrizeRow& row) { return row.prize.type == type && row.prize.sid == sid; });
+    if (row == prizes.end()) throw std::runtime_error{fmt::format("the server draws no prize of sid {}", sid)};
+    return row->prize.count;
+}
 
 /// A tap on a chest of the lucky lottery, with today's free draw taken: a cap goes, and the prize shows.
 std::string drawLottery(SecondClientSide& side, const Words&) {
@@ -1026,7 +1041,8 @@ protected:
     Operation purchaseOperation(PurchaseFault fault = PurchaseFault::None);
     /// A purchase in a build whose store tells the game server by a notice of its own; only `CreditsTwice` applies.
     Operation noticedPurchaseOperation(PurchaseFault fault = PurchaseFault::None);
-    Operation drawOperation();
+    enum class DrawFault { None, PrizeGivenTwice };
+    Operation drawOperation(DrawFault fault = DrawFault::None);
     Operation guideOperation();
     Operation mailOperation();
     enum class DonationFault { None, MadeTwice };
@@ -1340,20 +1356,46 @@ Operation KilledClient::noticedPurchaseOperation(PurchaseFault fault) {
     };
 }
 
-Operation KilledClient::drawOperation() {
-    // The caps, each prize prop, and each prize aircraft.
-    using Holdings = std::vector<std::int64_t>;
-    const auto holdings = [this] {
-        return onVictim([](Player& player) {
-            Holdings held{player.propCount(propSid::kBottleCap)};
-            for (const PropSid sid : prizeProps()) held.push_back(player.propCount(sid));
-            for (const int sid : kPrizeAircraft) held.push_back(player.city().aircraftBox.idle.of(sid));
-            return held;
-        });
-    };
-    auto before = std::make_shared<Holdings>();
+/// The caps, each prize prop and each prize aircraft that a player holds, in the order of the lottery's table.
+using LotteryHoldings = std::vector<std::int64_t>;
+
+LotteryHoldings lotteryHoldingsOf(const Player& player) {
+    LotteryHoldings held{player.propCount(propSid::kBottleCap)};
+    for (const PropSid sid : prizeProps()) held.push_back(player.propCount(sid));
+    for (const int sid : prizesOf(protocol::LotteryPrize::Type::Aircraft))
+        held.push_back(player.city().aircraftBox.idle.of(sid));
+    return held;
+}
+
+/// What went wrong with a lucky lottery draw, by what the player held before it and holds now, if anything: a cap
+/// charged and one prize given, as many of it as the server's table of prizes gives, or, unanswered, nothing at all.
+std::string judgeDraw(const LotteryHoldings& before, const LotteryHoldings& now, bool answered) {
+    using Type = protocol::LotteryPrize::Type;
+    const std::vector<int> props = prizesOf(Type::Prop);
+    const std::vector<int> aircraft = prizesOf(Type::Aircraft);
+    const std::int64_t charged = before.at(0) - now.at(0);
+    int gains = 0;
+    for (std::size_t index = 1; index < now.size(); ++index) {
+        const std::int64_t gain = now[index] - before.at(index);
+        if (gain == 0) continue;
+        ++gains;
+        const bool isProp = index <= props.size();
+        const int sid = isProp ? props[index - 1] : aircraft[index - 1 - props.size()];
+        const int given = prizeAmountOf(isProp ? Type::Prop : Type::Aircraft, sid);
+        if (gain != given)
+            return fmt::format("the draw gave {} of the {} of sid {}, of which a draw gives {}", gain,
+                               isProp ? "prop" : "aircraft", sid, given);
+    }
+    if ((charged == 1 && gains == 1) || (!answered && charged == 0 && gains == 0)) return {};
+    return fmt::format("the draw took {} caps and changed {} prize counts", charged, gains);
+}
+
+Operation KilledClient::drawOperation(DrawFault fault) {
+    const auto holdings = [this] { return onVictim([](Player& player) { return lotteryHoldingsOf(player); }); };
+    auto before = std::make_shared<LotteryHoldings>();
+    const bool isGivenTwice = fault == DrawFault::PrizeGivenTwice;
     return {
-        .name = "draw",
+        .name = isGivenTwice ? "draw whose prize is given twice" : "draw",
         .prepare =
             [this] {
                 server.as(victimId, [](Context context) {
@@ -1365,18 +1407,35 @@ Operation KilledClient::drawOperation() {
         .before = [before, holdings](int) { *before = holdings(); },
         .command = [](int) { return std::string{"draw"}; },
         .requests = handled<protocol::Lottery>(),
+        // The deliberate fault: what the draw gave is given once more on the server, as by a draw that grants its
+        // prize twice.
+        .afterKill =
+            [this, before, holdings, isGivenTwice](int) {
+                if (!isGivenTwice) return;
+                const LotteryHoldings now = holdings();
+                const std::vector<PropSid> props = prizeProps();
+                const std::vector<int> aircraft = prizesOf(protocol::LotteryPrize::Type::Aircraft);
+                server.as(victimId, [&](Context context) {
+                    Player player{context};
+                    for (std::size_t index = 1; index < now.size(); ++index) {
+                        const auto gain = static_cast<int>(now[index] - before->at(index));
+                        if (gain <= 0) continue;
+                        if (index <= props.size()) {
+                            player.addProps(props[index - 1], gain);
+                        } else {
+                            player.city().aircraftBox.idle.of(aircraft[index - 1 - props.size()]) += gain;
+                        }
+                    }
+                });
+            },
         .check = [before, holdings](int, bool answered, SecondClient& restarted) -> std::string {
-            const Holdings now = holdings();
-            const std::int64_t charged = before->at(0) - now.at(0);
-            int gains = 0;
-            for (std::size_t index = 1; index < now.size(); ++index) gains += now[index] != before->at(index);
+            const LotteryHoldings now = holdings();
             std::string onServer = std::to_string(now.at(0));
             for (std::size_t index = 1; index <= prizeProps().size(); ++index)
                 onServer += " " + std::to_string(now[index]);
             if (const std::string shown = restarted.ask("bag?"); shown != onServer)
                 return fmt::format("the client's bag reads \"{}\", the server's \"{}\"", shown, onServer);
-            if ((charged == 1 && gains == 1) || (!answered && charged == 0 && gains == 0)) return {};
-            return fmt::format("the draw took {} caps and changed {} prize counts", charged, gains);
+            return judgeDraw(*before, now, answered);
         },
     };
 }
@@ -1687,6 +1746,11 @@ TEST_F(KilledClient, CatchesAPurchaseByAStoresNoticeCreditedTwice) {
 }
 
 // The trial run whole, which no kill cuts short, pays for two donations: the check knows what one costs.
+TEST_F(KilledClient, CatchesADrawWhosePrizeIsGivenTwice) {
+    auto operation = drawOperation(DrawFault::PrizeGivenTwice);
+    EXPECT_THAT(tryKilling(operation, 0), testing::ElementsAre(testing::HasSubstr("the draw gave")));
+}
+
 TEST_F(KilledClient, CatchesADonationMadeTwice) {
     auto operation = donationOperation(DonationFault::MadeTwice);
     EXPECT_THAT(tryKilling(operation, 0), testing::ElementsAre(testing::HasSubstr("the donation took")));
@@ -2223,18 +2287,10 @@ protected:
     }
 
     ProgramRequest drawRequest() {
-        // The caps, each prize prop, and each prize aircraft.
-        using Holdings = std::vector<std::int64_t>;
-        const auto holdingsOf = [](Context context) {
-            const Player player{context};
-            Holdings held{player.propCount(propSid::kBottleCap)};
-            for (const PropSid sid : prizeProps()) held.push_back(player.propCount(sid));
-            for (const int sid : kPrizeAircraft) held.push_back(player.city().aircraftBox.idle.of(sid));
-            return held;
-        };
+        const auto holdingsOf = [](Context context) { return lotteryHoldingsOf(Player{context}); };
         struct State {
-            Holdings before;
-            Holdings kept;
+            LotteryHoldings before;
+            LotteryHoldings kept;
         };
         auto state = std::make_shared<State>();
         return {
@@ -2253,13 +2309,8 @@ protected:
             .send = [](int) { return sendAndHear(LotteryCommand{}); },
             .kept = [state, holdingsOf](int, bool answered, Context context) -> std::string {
                 state->kept = holdingsOf(context);
-                const std::int64_t charged = state->before.at(0) - state->kept.at(0);
-                int gains = 0;
-                for (std::size_t index = 1; index < state->kept.size(); ++index)
-                    gains += state->kept[index] != state->before[index];
-                if ((charged == 1 && gains == 1) || (!answered && charged == 0 && gains == 0)) return {};
-                return fmt::format("{}the draw took {} caps and changed {} prize counts", answeredIf(answered), charged,
-                                   gains);
+                const std::string wrong = judgeDraw(state->before, state->kept, answered);
+                return wrong.empty() ? wrong : answeredIf(answered) + wrong;
             },
             .shown = [state](int) -> std::string {
                 const std::vector<PropSid> prizes = prizeProps();

@@ -173,6 +173,7 @@ protected:
             screenName ? std::string_view{screenName} == "tall" : game.isTall.value_or(seed_ / 3 % 2 == 1);
         player_ = game.player.value_or(static_cast<Monkey>(seed_ / 6 % 3));
         isKept_ = game.isKept;
+        isReplayed_ = game.isReplayed;
         strays_ = game.strays;
         const char* guideWay = chosen("MORVASK_MONKEY_GUIDE");
         followsTheGuide_ = player_ == Monkey::MeetsTheGuide &&
@@ -583,9 +584,17 @@ private:
                 throw RigError{"the game went back to the login view"};
             };
             leftHome();
+            const ScreenStanding before = ScreenStanding::of(*this);
             window.open(*this);
             runFor(1);
             leftHome();
+            // Opened once it shows what it stands for: a window, a page or a pop-up, as its entry says. The kept games
+            // count their jumps as the monkey that found them did.
+            if (!isReplayed_) {
+                const std::vector<std::string> faults =
+                    openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this)));
+                if (!faults.empty()) throw RigError{fmt::format("{}", fmt::join(faults, "; "))};
+            }
             opened_.insert(window.name);
         } catch (const RigError& error) {
             if (++failures < kJumpTries) {
@@ -758,6 +767,7 @@ private:
     std::uint32_t seed_ = 0;
     Monkey player_ = Monkey::New;
     bool isKept_ = false;
+    bool isReplayed_ = false;
     bool strays_ = false;
     bool followsTheGuide_ = false;
     /// The guide's steps that have started, as the guide logs them, and whether it was ever skipped.

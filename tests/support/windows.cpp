@@ -1,6 +1,7 @@
 #include "support/windows.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -79,6 +80,7 @@
 #include "ui/popups/abstract_alter.h"
 #include "ui/popups/mui_alter.h"
 #include "ui/popups/mui_pop.h"
+#include "ui/tabs/switch_button_container.h"
 #include "ui/windows/window_manager.h"
 
 namespace morvask::test {
@@ -436,6 +438,68 @@ void privateChatWithLines(ClientRig& rig) {
 
 }  // namespace
 
+ScreenStanding ScreenStanding::of(const ClientRig& rig) {
+    ScreenStanding now;
+    for (int below = WindowManager::getLength() - 1; below >= 0; --below) {
+        const Handle<AbstractFullScreenWindow> window = WindowManager::getCurrentWindow(below);
+        now.windows.emplace_back(window.get());
+        now.classes.push_back(window->getClassName());
+        now.topKind = typeid(*window);
+    }
+    for (const Handle<AbstractAlter>& alter : rig.all<AbstractAlter>())
+        if (!dynamic_cast<const MUIAlter_singleLine*>(alter.get())) now.popUps.emplace_back(alter.get());
+    for (const Handle<SwitchButtonContainer>& row : rig.all<SwitchButtonContainer>())
+        now.tabs.emplace_back(row.get(), row->getClickTag());
+    return now;
+}
+
+ScreenChange ScreenChange::between(const ScreenStanding& before, const ScreenStanding& after) {
+    const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
+        return node && std::ranges::count(nodes, node) > 0;
+    };
+    ScreenChange change;
+    change.sameWindows =
+        after.windows == before.windows &&
+        std::ranges::all_of(before.windows, [](const Handle<Node>& node) { return static_cast<bool>(node); });
+    change.newTop = !after.windows.empty() && !isStanding(before.windows, after.windows.back());
+    change.sameKindOnTop = change.newTop && before.topKind && after.topKind == before.topKind;
+    change.newPopUp =
+        std::ranges::any_of(after.popUps, [&](const Handle<Node>& popUp) { return !isStanding(before.popUps, popUp); });
+    change.otherPage = std::ranges::any_of(after.tabs, [&](const auto& row) {
+        return std::ranges::any_of(before.tabs, [&](const auto& was) {
+            return row.first && was.first == row.first && was.second != row.second;
+        });
+    });
+    change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
+                              fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
+    return change;
+}
+
+std::vector<std::string> openingFaults(const WindowOpening& window, const ScreenChange& change) {
+    std::vector<std::string> faults;
+    const auto unless = [&](bool holds, std::string_view fault) {
+        if (!holds) faults.push_back(fmt::format("{}: {}; {}", window.name, fault, change.told));
+    };
+    switch (window.opens) {
+        case Opens::Window:
+            unless(change.newTop, "no window opened");
+            unless(!change.sameKindOnTop, "it opened the window behind it again");
+            break;
+        case Opens::Tab:
+            unless(change.sameWindows && !change.newPopUp, "a tab opened more than its page");
+            unless(change.otherPage, "no row of tabs shows another page");
+            break;
+        case Opens::PopUp:
+            unless(change.newPopUp, "no pop-up opened");
+            unless(change.sameWindows, "the windows under the pop-up changed");
+            break;
+        case Opens::InPlace:
+            unless(change.sameWindows && !change.newPopUp, "it opened more than a change in place");
+            break;
+    }
+    return faults;
+}
+
 WindowOpening asTab(WindowOpening opening) {
     opening.opens = Opens::Tab;
     return opening;
@@ -736,8 +800,8 @@ const std::vector<WindowOpening>& popUpsOfTaps() {
     static const std::vector<WindowOpening> popUps{
         asPopUp({"senior command", [](ClientRig& rig) { rig.tap("seniorUpgrade"); }, after(routes::PlayerInfo{})}),
         asPopUp({"task reward", [](ClientRig& rig) { rig.tap("info"); }, after(routes::Tasks{})}),
-        {"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }},
-        {"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }},
+        asPopUp({"mysterious gift", [](ClientRig& rig) { rig.tap("gift"); }}),
+        asPopUp({"reinforcements", [](ClientRig& rig) { rig.tap("reinforce"); }}),
     };
     return popUps;
 }
@@ -1045,11 +1109,14 @@ void closeAll(ClientRig& rig) {
     if (WindowManager::getLength() > 0 || !rig.all<AbstractAlter>().empty()) closeShown();
 }
 
-void openAndClose(ClientRig& rig, const WindowOpening& window) {
+std::vector<std::string> openAndClose(ClientRig& rig, const WindowOpening& window) {
     window.prepare(rig);
+    const ScreenStanding before = ScreenStanding::of(rig);
     window.open(rig);
     rig.runFor(kSettleSeconds);
+    std::vector<std::string> faults = openingFaults(window, ScreenChange::between(before, ScreenStanding::of(rig)));
     closeAll(rig);
+    return faults;
 }
 
 protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids) {

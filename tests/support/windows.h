@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "devserver/seeds.h"
+#include "engine/scene/node.h"
 #include "protocol/battle/fight_init_data.h"
 #include "rules/battle/camp.h"
 #include "screens/common/routes/social_routes.h"
@@ -45,6 +49,39 @@ WindowOpening asTab(WindowOpening opening);
 WindowOpening asPopUp(WindowOpening opening);
 /// The same opening, of a change in place.
 WindowOpening asInPlace(WindowOpening opening);
+
+/// How the screen stands for an opening: its windows, top last, the pop-ups on show but one-line toasts, and the page
+/// that each row of tabs shows.
+struct ScreenStanding {
+    std::vector<Handle<Node>> windows;
+    std::vector<std::string> classes;
+    /// The kind of the window on top, which a class name may not tell: a window can take another's name.
+    std::optional<std::type_index> topKind;
+    std::vector<Handle<Node>> popUps;
+    /// Each row of tabs, with the page it shows.
+    std::vector<std::pair<Handle<Node>, std::optional<int>>> tabs;
+
+    static ScreenStanding of(const ClientRig& rig);
+};
+
+/// What has changed since the screen stood as `before`, and how, for a message.
+struct ScreenChange {
+    bool sameWindows = false;
+    bool newTop = false;
+    /// The new window on top is of the kind of the one that was on top.
+    bool sameKindOnTop = false;
+    bool newPopUp = false;
+    /// A row of tabs that stood before shows another page.
+    bool otherPage = false;
+    std::string told;
+
+    static ScreenChange between(const ScreenStanding& before, const ScreenStanding& after);
+};
+
+/// How an opening failed to open what its kind says (a window, a page, a pop-up, a change in place alone), each named
+/// with the opening and what changed; nothing when it opened that. A tap that does nothing, a tab that shows the page
+/// already on show, or a window that opens the window behind it once more, fail.
+std::vector<std::string> openingFaults(const WindowOpening& window, const ScreenChange& change);
 
 /// The plant slot that the window list expects to be empty.
 inline constexpr int kEmptyPlot = devserver::kUnbuiltPlot;
@@ -101,8 +138,9 @@ routes::Rank leaderboardsRoute(ClientRig& rig, int tab);
 
 /// Closes every window and pop-up, and lets their closing effects end.
 void closeAll(ClientRig& rig);
-/// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it.
-void openAndClose(ClientRig& rig, const WindowOpening& window);
+/// Prepares and opens a window, lets it come to rest and the requests it sends come back, and closes it; gives how it
+/// failed to open what it stands for (`openingFaults`).
+[[nodiscard]] std::vector<std::string> openAndClose(ClientRig& rig, const WindowOpening& window);
 
 /// Six squadrons of all four classes at their table values, with item buffs and second attacks.
 protocol::BattleCamp fullCamp(const std::array<int, kBattlePositions>& sids);
