@@ -66,18 +66,16 @@ Leftover playTween(Slot& slot, Node& node, double step) {
 
 Leftover playSequence(Slot* slots, const RunningAction& run, double step) {
     Slot& self = slots[0];
-    const Recipe& recipe = *self.recipe;
-    while (self.playing || self.count < std::ssize(recipe.parts)) {
+    while (self.playing || self.count < std::ssize(self.recipe->parts)) {
         if (run.stopped) return std::nullopt;
-        const auto index = static_cast<std::size_t>(self.playing ? self.count - 1 : self.count);
-        const Recipe& part = recipe.parts[index].recipe();
-        Slot* partSlots = slots + recipe.offsets[index];
         if (!self.playing) {
-            ++self.count;
-            begin(part, partSlots, run);
+            const Recipe& recipe = *self.recipe;
+            const auto index = static_cast<std::size_t>(self.count++);
+            self.stepSlot = recipe.offsets[index];
+            begin(recipe.parts[index].recipe(), slots + self.stepSlot, run);
             self.playing = true;
         }
-        const Leftover leftover = play(partSlots, run, step);
+        const Leftover leftover = play(slots + self.stepSlot, run, step);
         if (!leftover) return std::nullopt;
         step = *leftover;
         self.playing = false;

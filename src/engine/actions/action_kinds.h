@@ -41,6 +41,9 @@ struct Slot {
     const void* shown = nullptr;
     /// An animation's frames, a blink's times, the opacity of a fade; 1 for rounds that are counted.
     std::int32_t total = 0;
+    /// Where the slots of a sequence's step at work start, after the sequence's own: kept so that a frame of a step
+    /// does not read the recipe.
+    std::uint32_t stepSlot = 0;
     Kind kind = Kind::Tween;
     Ease ease = Ease::Linear;
     /// A sequence's step or a round has begun and not ended.

@@ -14,6 +14,19 @@ namespace {
 
 int liveNodes = 0;
 
+/// Asks for the bytes past the part of a node that the walk reads: the first 512 bytes of a node hold what a sprite, a
+/// label, a picture or a layout draws from. Inlined always: a function that only prefetches counts as doing nothing to
+/// the optimiser, and its calls are dropped with it.
+[[gnu::always_inline]] inline void askForOwnPart(const Node& node) {
+    const auto* start = reinterpret_cast<const char*>(&node);
+    __builtin_prefetch(start + 192);
+    __builtin_prefetch(start + 256);
+    __builtin_prefetch(start + 320);
+    __builtin_prefetch(start + 384);
+    __builtin_prefetch(start + 448);
+    __builtin_prefetch(start + 511);
+}
+
 }  // namespace
 
 Node::Node() {
@@ -248,8 +261,13 @@ void Node::visit(Renderer& renderer, const DrawState& state) {
             prefetch(child->children_.data(), child->children_.data() + child->children_.size());
     }
 
+    // What a child's own kind keeps (a sprite's quad, a label's text, a layout's background) lies past the node's part:
+    // it is asked for a child or two ahead of its drawing, while the one before it draws.
+    for (std::size_t ahead = 0; ahead < std::min<std::size_t>(2, children_.size()); ++ahead)
+        askForOwnPart(*children_[ahead]);
     std::size_t next = 0;
     const auto renderNext = [&] {
+        if (next + 2 < children_.size()) askForOwnPart(*children_[next + 2]);
         Node& child = *children_[next++];
         if (mayShow(child, renderer, state)) child.render(renderer, inherited);
     };

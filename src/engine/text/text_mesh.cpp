@@ -24,6 +24,20 @@ double outlineGrowth(const TextStyle& style, char32_t character) {
     return wouldClog ? style.outline->thickness * kBoldIdeographShare : style.outline->thickness;
 }
 
+/// Asks for the first lines of a text's glyphs: the processor streams the rest of a long text by itself once it reads
+/// on. Inlined always: a function that only prefetches counts as doing nothing to the optimiser, and its calls are
+/// dropped with it.
+[[gnu::always_inline]] inline void askForFirstLines(const std::vector<TexelQuad>& quads) {
+    constexpr size_t kLines = 4;
+    constexpr size_t kLineBytes = 64;
+    if (quads.empty()) return;
+    const auto* first = reinterpret_cast<const char*>(quads.data());
+    const size_t bytes = std::min(quads.size() * sizeof(TexelQuad), kLines * kLineBytes);
+    for (size_t offset = 0; offset < bytes; offset += kLineBytes) __builtin_prefetch(first + offset);
+    // The glyphs need not start on a line.
+    __builtin_prefetch(first + bytes - 1);
+}
+
 }  // namespace
 
 void TextMesh::addLine(std::u32string_view characters, Vec2 corner) {
@@ -44,19 +58,8 @@ void TextMesh::draw(Renderer& renderer, const DrawState& state) const {
 }
 
 void TextMesh::prefetch() const {
-    // The first lines of each: the processor streams the rest of a long text by itself once it reads on.
-    constexpr size_t kLines = 4;
-    constexpr size_t kLineBytes = 64;
-    const auto ask = [](const std::vector<TexelQuad>& quads) {
-        if (quads.empty()) return;
-        const auto* first = reinterpret_cast<const char*>(quads.data());
-        const size_t bytes = std::min(quads.size() * sizeof(TexelQuad), kLines * kLineBytes);
-        for (size_t offset = 0; offset < bytes; offset += kLineBytes) __builtin_prefetch(first + offset);
-        // The glyphs need not start on a line.
-        __builtin_prefetch(first + bytes - 1);
-    };
-    ask(faces_.quads);
-    ask(outlines_.quads);
+    askForFirstLines(faces_.quads);
+    askForFirstLines(outlines_.quads);
 }
 
 void TextMesh::addGlyph(Glyphs& glyphs, char32_t character, Vec2 pen, double growth) const {
