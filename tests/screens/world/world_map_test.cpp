@@ -121,6 +121,26 @@ TEST_F(WorldMapScreenTest, AViewCarriesNothingOverToItsNextCell) {
     EXPECT_TRUE(spritesOf("allianceLabel_hostile.png").empty());
 }
 
+TEST_F(WorldMapScreenTest, ACellJustPastTheViewsEdgeStillShowsWhatReachesIntoIt) {
+    enterWorld();
+    const MapCell centre{100, 100};
+    look(centre);
+    const MapCell beyond{centre.x - 3, centre.y};
+    putCity(beyond, {.playerId = PlayerId{9001}, .isProtection = true, .name = "Edge"});
+    rest();
+    // The city's box ends short of the view, and what stands out of it on the right reaches in.
+    const Handle<MapNode> city = map().getMapNode(beyond);
+    ASSERT_TRUE(city && city->findChild("protection"));
+    EXPECT_LT(city->getWorldBox().right(), map().getWorldBox().x);
+    const auto trianglesWith = [&](bool shown) {
+        city->setVisible(shown);
+        const int triangles = Engine::get().composeFrame().stats().triangles;
+        city->setVisible(true);
+        return triangles;
+    };
+    EXPECT_GT(trianglesWith(true), trianglesWith(false));
+}
+
 TEST_F(WorldMapScreenTest, TheOwnCityShowsItsShieldForAsLongAsItLasts) {
     enterWorld();
     given([](const devserver::Player& player) { player.extendBuff(buffSid::kShield, 20); });

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/input/front_widget.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/player/user_info.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr double kFadeInSeconds = 0.5;
 constexpr int kAboveViews = 10;
+/// How far what a cell shows may reach past its box: a city's shield stands out 23 points on its right.
+constexpr double kDrawnBeyondCell = 32;
 /// A cell whose middle lies closer than this to the view's edge is not tapped.
 constexpr double kHalfCell = mapGeometry::kCellSide / 2;
 
@@ -33,6 +36,13 @@ void MapGrid::init() {
     uiMapMarchRoute_ = addChild(make<MapMarchRoute>(*this), kAboveViews);
     // A tap that shows new cells has set off their fetch and the log of where they stand.
     awaitWhile(*this, [this] { return isRunning() && (isLogDue_ || WorldMapMgr::get().isFetching()); });
+}
+
+bool MapGrid::mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const {
+    if (child.getLocalZOrder() >= kAboveViews) return true;
+    const Rect box = child.getBoundingBox();
+    return renderer.isVisible(state.transform, {box.x - kDrawnBeyondCell, box.y - kDrawnBeyondCell,
+                                                box.width + 2 * kDrawnBeyondCell, box.height + 2 * kDrawnBeyondCell});
 }
 
 Handle<MapNode> MapGrid::getMapNode(MapCell cell) const {

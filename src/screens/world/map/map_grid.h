@@ -39,6 +39,8 @@ private:
 
     /// Shows nothing before the first `updateGrid`.
     void init() override;
+    /// Cells are made a little before they come into view: those that cannot reach it yet are not walked.
+    bool mayShow(const Node& child, const Renderer& renderer, const DrawState& state) const override;
     void showCell(GridPoint point) override;
     void hideCell(GridPoint point) override;
 
