@@ -1745,12 +1745,12 @@ TEST_F(KilledClient, CatchesAPurchaseByAStoresNoticeCreditedTwice) {
     EXPECT_THAT(tryKilling(operation, 3), testing::Contains(testing::HasSubstr("the purchase credited")));
 }
 
-// The trial run whole, which no kill cuts short, pays for two donations: the check knows what one costs.
 TEST_F(KilledClient, CatchesADrawWhosePrizeIsGivenTwice) {
     auto operation = drawOperation(DrawFault::PrizeGivenTwice);
     EXPECT_THAT(tryKilling(operation, 0), testing::ElementsAre(testing::HasSubstr("the draw gave")));
 }
 
+// The trial run whole, which no kill cuts short, pays for two donations: the check knows what one costs.
 TEST_F(KilledClient, CatchesADonationMadeTwice) {
     auto operation = donationOperation(DonationFault::MadeTwice);
     EXPECT_THAT(tryKilling(operation, 0), testing::ElementsAre(testing::HasSubstr("the donation took")));
