@@ -369,9 +369,10 @@ void updatePackage(Bytes input) {
 
     const fs::path& folder = scratch("package");
     const UnpackResult unpacked = unpackResources(archive, folder);
-    // An entry that leads out of "res/" refuses the archive. Written, it would lie where the walk below never looks.
+    // An entry that leads out of "res/" is never unpacked: the archive is refused at it, unless a write failed before
+    // it and ended the unpacking there. Written, it would lie where the walk below never looks.
     for (const std::string& name : entryNames(archive))
-        breaks(!liesInside(folder / name, folder / "res") && unpacked != UnpackResult::Refused);
+        breaks(!liesInside(folder / name, folder / "res") && unpacked == UnpackResult::Done);
     for (auto entry = fs::recursive_directory_iterator{folder}; entry != fs::recursive_directory_iterator{}; ++entry) {
         const fs::path relative = fs::relative(entry->path(), folder);
         breaks(entry->is_symlink());
