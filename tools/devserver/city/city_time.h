@@ -27,9 +27,9 @@ Order takeOrder(std::map<Key, Order>& queue, std::int64_t queueId) {
 /// grow by. The reply tells of the change as of the server's clock; the client's clock is behind that by as long as its
 /// login was answered late, or past it when the reply was held up on its way, and a growth step that falls between
 /// the two would be counted before the change on one side and after it on the other, or twice, or never. The push
-/// travels with the reply, just ahead of it, and carries the amounts with the time up to which they have grown: the
-/// client takes them as they are, applies the reply's change to them and grows on from there, as the server does.
-/// Where no reply tells of the change (a store's notice of a payment), the push goes ahead of the handler's own.
+/// travels ahead of what the handler pushed and of the reply, and carries the amounts with the time up to which they
+/// have grown: the client takes them as they are, applies the change to them and grows on from there, as the server
+/// does. Where no reply tells of the change (a store's notice of a payment), the handler's pushes alone carry it.
 class GrowthWatch {
 public:
     /// Before the handler, with the player's timed state brought up to now.
