@@ -1,5 +1,5 @@
 // libFuzzer's entry. The first byte of an input chooses the decoder, unless MORVASK_FUZZ_DECODER names one, which then
-// takes the whole input: `MORVASK_FUZZ_DECODER=markup ./test --fuzz 3600` fuzzes the markup for an hour.
+// takes the whole input: `./test --fuzz 3600 markup`, which sets it, fuzzes the markup for an hour.
 
 #include <cstdio>
 #include <cstdlib>
