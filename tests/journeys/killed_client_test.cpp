@@ -503,7 +503,6 @@ std::string leavePurchasesUnfinished(SecondClientSide& side, const Words&) {
     return {};
 }
 
-/// The prizes of the lottery that go into the bag.
 /// The sids of the lucky lottery's prizes of that kind, as its table lists them.
 std::vector<int> prizesOf(protocol::LotteryPrize::Type type) {
     std::vector<int> sids;
@@ -512,6 +511,7 @@ std::vector<int> prizesOf(protocol::LotteryPrize::Type type) {
     return sids;
 }
 
+/// The prizes of the lottery that go into the bag.
 std::vector<PropSid> prizeProps() {
     std::vector<PropSid> sids;
     for (const int sid : prizesOf(protocol::LotteryPrize::Type::Prop)) sids.push_back(PropSid{sid});
