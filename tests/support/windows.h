@@ -80,7 +80,9 @@ struct ScreenChange {
 
 /// How an opening failed to open what its kind says (a window, a page, a pop-up, a change in place alone), each named
 /// with the opening and what changed; nothing when it opened that. A tap that does nothing, a tab that shows the page
-/// already on show, or a window that opens the window behind it once more, fail.
+/// already on show, or a window that opens the window behind it once more, fail; a change in place is held only to
+/// opening nothing more, as the windows, pop-ups and tabs cannot tell one that changed nothing (the gallery's picture
+/// of it does).
 std::vector<std::string> openingFaults(const WindowOpening& window, const ScreenChange& change);
 
 /// The plant slot that the window list expects to be empty.
