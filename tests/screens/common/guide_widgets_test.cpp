@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "engine/actions/action.h"
 #include "engine/scene/director.h"
 #include "screens/common/guide/battle_guide.h"
@@ -375,6 +378,36 @@ TEST_F(GuideWidgetsTest, WithTheControlsLoggedItNamesTheNearestButtonThatTheVeil
         << "not the tip's own skip, nor a button of another window";
     tap(middle);
     EXPECT_EQ(pressed, 0) << "the veil keeps the finger from it";
+}
+
+// A control whose row stands mostly beyond its list's view takes a touch only where it shows: the veil opens there, and
+// a finger goes in where it opens.
+TEST_F(GuideWidgetsTest, AControlMostlyBeyondItsListsViewIsPointedAtWhereItShows) {
+    const auto view = scene().add<Layout>(Size{640, 200});
+    view->setPosition({0, 300});
+    view->setClippingEnabled(true);
+    target->setVisible(false);
+    const auto row = view->add<Button>("Target", ButtonType::Blue);
+    const double height = row->getWorldBox().height;
+    // Its middle beyond the view's top, a third of it inside.
+    row->setPosition({320, 200 + height / 6});
+    int pressed = 0;
+    row->onClick(&scene(), [&] { ++pressed; });
+    guideMgr->hollowTriggerUI(row, {.floatTipText = "Tap here"});
+    runFor(1);
+    std::optional<Vec2> pointed;
+    for (const std::string& line : log.lines()) {
+        const auto at = line.find("<Guide>: points at ");
+        int x = 0;
+        int y = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "<Guide>: points at %d,%d", &x, &y) == 2)
+            pointed = Vec2{static_cast<double>(x), static_cast<double>(y)};
+    }
+    ASSERT_TRUE(pointed) << "the guide tells where a finger goes in";
+    EXPECT_LE(pointed->y, view->getWorldBox().top()) << "within the view";
+    EXPECT_TRUE(mask()->isInHole(*pointed));
+    tap(*pointed);
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

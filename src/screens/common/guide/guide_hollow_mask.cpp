@@ -465,7 +465,11 @@ void GuideHollowMask::follow() {
         // would let one through to what lies under the veil, as the window's close.
         if (const std::optional<Rect> sight = sightOf(*control_)) opening = clippedTo(std::move(opening), *sight);
         std::vector<Polygon> areas;
-        if (opening.size() >= 3) areas.push_back(std::move(opening));
+        if (opening.size() >= 3) {
+            // A finger goes in where the opening is, on the part of the control within its list's view.
+            openingMiddle_ = middleOf(opening);
+            areas.push_back(std::move(opening));
+        }
         setHollowAreas(std::move(areas));
         openedBox_ = box;
     }
