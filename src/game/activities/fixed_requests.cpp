@@ -61,6 +61,8 @@ void GetGrowthPlanAwardCommand::apply(const Reply& award) const {
 GetFirstRechargeCommand::GetFirstRechargeCommand(int tier) : C2SCommand{{tier, ReChargeState::getCurSdkType()}} {}
 
 void GetFirstRechargeCommand::apply(const Reply& award) const {
+    // A claim of a tier that the activity lacks is refused before any of its award is given.
+    ReChargeState::tierBit(request.tier);
     addAWard(award);
     SetStates::get().reChargeState.setValue(request.tier);
 }

@@ -7,6 +7,8 @@
 #include "rules/props/prop_table.h"
 #include "services/language.h"
 
+#include <stdexcept>
+
 namespace morvask {
 namespace {
 
@@ -68,8 +70,13 @@ void ThreePurchaseState::setTypeValue(std::uint32_t packMask) {
     dispatchEvent(EVT_THREE_PURCHASE_COMPLETE);
 }
 
+std::uint32_t ReChargeState::tierBit(int tier) {
+    if (tier < 0 || tier >= kTiers) throw std::out_of_range{"no such recharge tier"};
+    return 1U << tier;
+}
+
 void ReChargeState::setValue(int tier) {
-    setBits(1U << tier, true);
+    setBits(tierBit(tier), true);
     dispatchEvent(EVT_RECHARGE_STATE_RESOURCE);
 }
 

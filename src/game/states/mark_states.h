@@ -102,8 +102,12 @@ public:
     static constexpr Event<> EVT_RECHARGE_STATE_RESOURCE{"evt_recharge_state_resource"};
 
     using StateView::StateView;
+    /// The tiers of the first recharge's awards.
+    static constexpr int kTiers = 3;
+    /// A tier's bit of the marks; a tier that the activity lacks throws `std::out_of_range`.
+    static std::uint32_t tierBit(int tier);
     /// True once a tier's award has been taken.
-    bool judgeGetValue(int tier) const { return hasAnyBit(1U << tier); }
+    bool judgeGetValue(int tier) const { return hasAnyBit(tierBit(tier)); }
     /// True while some award has *not* been taken.
     bool judgeAllGetValue() const { return !(judgeGetValue(0) && judgeGetValue(1) && judgeGetValue(2)); }
     void setValue(int tier);

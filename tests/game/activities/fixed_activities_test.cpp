@@ -3,6 +3,7 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/fixed_requests.h"
 #include "game/activities/lottery_data_decoder.h"
+#include "game/player/player_instance.h"
 #include "game/player/vip_manager.h"
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
@@ -192,6 +193,18 @@ TEST_F(FixedActivities, EachFirstRechargeTierNeedsItsOwnPack) {
     EXPECT_FALSE(isListed(activities().firstRechargeActivityInfo));
     EXPECT_EQ(run(GetFirstRechargeCommand{2}).state, ALREADY_CLAIMED);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FixedActivities, AClaimOfAFirstRechargeTierThatTheActivityLacksIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const auto diamonds = PlayerInstance::get().getDiamond();
+    const ReChargeState& marks = SetStates::get().reChargeState;
+    for (const int tier : {3, 32, 156, -1}) {
+        SCOPED_TRACE(tier);
+        EXPECT_THROW(GetFirstRechargeCommand{tier}.apply({.gems = 50}), std::out_of_range);
+        EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds);
+        for (int taken = 0; taken < ReChargeState::kTiers; ++taken) EXPECT_FALSE(marks.judgeGetValue(taken));
+    }
 }
 
 TEST_F(FixedActivities, TheLotteryIsFreeOnceADayAndThenTakesBottleCaps) {
