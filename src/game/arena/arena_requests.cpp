@@ -26,7 +26,8 @@ void BuyChallengePointCommand::apply(const Reply& reply) {
     DailyStates& daily = DailyStates::get();
     daily.addArenaBuyNum(1);
     PlayerInstance::get().setDiamond(reply.gems);
-    daily.addArenaFightNum(reply.fightNum - daily.getArenaFightNum());
+    // Set, not added as the difference, which a count far from today's would carry past an int.
+    daily.setArenaFightNum(reply.fightNum);
 }
 
 void ClearArenaFailCooldownCommand::apply(const Reply& reply) {

@@ -24,6 +24,11 @@ int DailyStates::buyPointCostGems() const {
     return energyPrice(getPointCount());
 }
 
+void DailyStates::setArenaFightNum(int count) {
+    list_.set(DailyKey::ARENA_FIGHT_NUM, count);
+    dispatchEvent(EVT_TYPE_UPDATE_DAILY_STATES);
+}
+
 void DailyStates::add(DailyKey key, int count) {
     list_.add(key, count);
     dispatchEvent(EVT_TYPE_UPDATE_DAILY_STATES);

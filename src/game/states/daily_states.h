@@ -55,6 +55,8 @@ public:
     void addAllianceMailCount(int count) { list_.add(DailyKey::ALLIANCE_MAIL_COUNT, count); }
     int getArenaFightNum() const { return list_.get(DailyKey::ARENA_FIGHT_NUM); }
     void addArenaFightNum(int count) { add(DailyKey::ARENA_FIGHT_NUM, count); }
+    /// The challenges used today as the server counts them.
+    void setArenaFightNum(int count);
     int getArenaBuyNum() const { return list_.get(DailyKey::ARENA_BUY_NUM); }
     void addArenaBuyNum(int count) { add(DailyKey::ARENA_BUY_NUM, count); }
     int getSupplyLineBuyNum() const { return list_.get(DailyKey::SUPPLYLINE_BUY_NUM); }

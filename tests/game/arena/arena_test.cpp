@@ -11,6 +11,8 @@
 #include "services/language.h"
 #include "support/city_test.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -158,6 +160,15 @@ TEST_F(Arena, ChallengesAreBoughtBackUpToTheVipLimit) {
     arena().buyChallengePoint();
     EXPECT_EQ(feedback.vipOffers, std::vector{Language::get("ug1309")});
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(Arena, ABoughtChallengeTakesTheServersCountHoweverFarItLiesFromTodays) {
+    DailyStates::get().addArenaFightNum(1);
+    for (const int count : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 7}) {
+        SCOPED_TRACE(count);
+        BuyChallengePointCommand::apply({.gems = 3, .fightNum = count});
+        EXPECT_EQ(DailyStates::get().getArenaFightNum(), count);
+    }
 }
 
 TEST_F(Arena, YesterdaysRankEarnsPointsForTheShop) {
