@@ -1,6 +1,7 @@
 #include "rules/campaign/campaign_progress.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace morvask::campaign {
 namespace {
@@ -53,6 +54,7 @@ bool getStarAwardIsGet(const protocol::BattlesInfo& progress, int chapterSid, in
 }
 
 void setStarAwardIsGet(protocol::BattlesInfo& progress, int chapterSid, int index) {
+    if (index < 0 || index >= kStarBoxes) throw std::out_of_range{"no such star box"};
     progress.campaignAwardStatus[chapterSid] |= 1 << index;
 }
 

@@ -17,6 +17,7 @@ int getStar(const protocol::BattlesInfo& progress, const std::vector<int>& battl
 int getTotalStar(const protocol::BattlesInfo& progress);
 
 bool getStarAwardIsGet(const protocol::BattlesInfo& progress, int chapterSid, int index);
+/// A star box that chapters lack throws `std::out_of_range`.
 void setStarAwardIsGet(protocol::BattlesInfo& progress, int chapterSid, int index);
 
 /// The percent that a chapter buff gives at its level in `buffs`.

@@ -62,6 +62,18 @@ TEST_F(Campaign, StarsOpenBoxesAndRaiseChapterBuffs) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(Campaign, AClaimOfAStarBoxThatChaptersLackIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const auto diamonds = PlayerInstance::get().getDiamond();
+    for (const int index : {3, 32, 128, -1}) {
+        SCOPED_TRACE(index);
+        const GetChapterAwardCommand claim{{1, index}};
+        EXPECT_THROW(claim.apply({.gems = 50}), std::out_of_range);
+        EXPECT_EQ(PlayerInstance::get().getDiamond(), diamonds);
+        for (int box = 0; box < kStarBoxes; ++box) EXPECT_FALSE(BattlesInfoMgr::get().getStarAwardIsGet(1, box));
+    }
+}
+
 TEST_F(Campaign, TheBattleRecordCarriesEveryBonusThatTheClientShows) {
     given([](const devserver::Player& player) {
         protocol::CityRecord& city = player.city();
