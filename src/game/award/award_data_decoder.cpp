@@ -95,7 +95,7 @@ void addAWard(const AwardData& award) {
         if (award.gems > 0) player.setDiamond(player.getDiamond() + award.gems);
         for (const auto& [resource, amount] : resourcesOf(award))
             player.addResource(resource, static_cast<double>(amount));
-        if (award.pvePoint > 0) player.addPlayerEnergy(static_cast<int>(award.pvePoint));
+        if (award.pvePoint > 0) player.addPlayerEnergy(award.pvePoint);
         for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
         for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
         if (award.contribution > 0) {

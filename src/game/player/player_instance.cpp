@@ -72,8 +72,9 @@ void PlayerInstance::setPlayerExp(std::int64_t exp) {
     dispatchEvent(noticeMessage::exp);
 }
 
-void PlayerInstance::addPlayerEnergy(int amount) {
-    user().pvePoint = std::clamp(user().pvePoint + amount, 0, kMostEnergy);
+void PlayerInstance::addPlayerEnergy(std::int64_t amount) {
+    // Summed in 64 bits: an award or a count from the server may lie near the largest int.
+    user().pvePoint = static_cast<int>(std::clamp<std::int64_t>(user().pvePoint + amount, 0, kMostEnergy));
     UserInfoMgr::get().localNotiCheck_pvePoint();
     dispatchEvent(noticeMessage::energy);
 }

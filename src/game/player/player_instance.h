@@ -73,8 +73,8 @@ public:
 
     int getPlayerEnergy() const { return user().pvePoint; }
     int getPlayerMaxEnergy() const { return GameCfg::PVE_POINT_LIMIT; }
-    /// May pass the limit of the regeneration; never goes below 0.
-    void addPlayerEnergy(int amount);
+    /// May pass the limit of the regeneration; never goes below 0 nor above the most that is held, whatever the amount.
+    void addPlayerEnergy(std::int64_t amount);
 
     std::int64_t getDiamond() const { return user().gems; }
     /// Raises its event also for the same count; a negative count is ignored.

@@ -8,6 +8,8 @@
 #include "services/language.h"
 #include "support/city_test.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -147,6 +149,19 @@ TEST_F(PlayerTest, EnergyComesBackAndPlansItsNotification) {
     EXPECT_EQ(player().getPlayerEnergy(), 24);
     EXPECT_THAT(notifications(), testing::IsEmpty());
     expectMirrorMatchesLogin(*this, {"resource"});
+}
+
+TEST_F(PlayerTest, EnergyFromTheServerStopsAtTheMostHeldHoweverLargeItsCount) {
+    // Each of these, added to the energy held, runs past an int.
+    constexpr std::int64_t kLargestInt = std::numeric_limits<int>::max();
+    ASSERT_GT(player().getPlayerEnergy(), 0);
+    for (const std::int64_t count : {kLargestInt, kLargestInt + kMostEnergy, std::int64_t{0xffff'ffff}}) {
+        SCOPED_TRACE(count);
+        AwardDataDecoder::addAWard({.pvePoint = count});
+        EXPECT_EQ(player().getPlayerEnergy(), kMostEnergy);
+        BuyEnergyCommand{}.apply({.energy = count, .gems = 50});
+        EXPECT_EQ(player().getPlayerEnergy(), kMostEnergy);
+    }
 }
 
 TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
