@@ -78,6 +78,8 @@ void MakeAccessoryCommand::apply(const Reply& made) const {
 }
 
 void AccessoryDrawCardCommand::apply(const Reply& reply) const {
+    // A draw of a kind that the cards lack is refused before any of it is applied.
+    AccessoryDrawCardState::keyOf(request.sid);
     PlayerInstance::get().setDiamond(reply.gems);
     SetStates::get().accessoryDrawCardState.setFreeTimeBySid(request.sid, reply.freeTime);
     AwardDataDecoder::addAWard(reply.award);

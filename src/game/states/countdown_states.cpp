@@ -4,6 +4,9 @@
 #include "services/game_utils.h"
 #include "services/language.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace morvask {
 namespace {
 
@@ -44,8 +47,13 @@ Seconds AccessoryDrawCardState::getFreeTimeBySid(int tier) const {
     return GameUtils::modifyTimeZone(list_.get(protocol::freeDrawKey(tier)));
 }
 
+protocol::StateKey AccessoryDrawCardState::keyOf(int tier) {
+    if (std::ranges::find(kDrawTiers, tier) == kDrawTiers.end()) throw std::out_of_range{"no such draw tier"};
+    return protocol::freeDrawKey(tier);
+}
+
 void AccessoryDrawCardState::setFreeTimeBySid(int tier, Seconds serverTime) {
-    list_.set(protocol::freeDrawKey(tier), serverTime);
+    list_.set(keyOf(tier), serverTime);
     startUpdateCheck();
     announce(EVT_FREETIME_ENDTIME_REFRESH, tier);
 }

@@ -50,6 +50,9 @@ public:
     /// The end of the wait, on the synchronised clock's scale.
     Seconds getFreeTimeBySid(int tier) const;
     void setFreeTimeBySid(int tier, Seconds serverTime);
+    /// The mark of a tier's wait. A tier that the draws lack throws `std::out_of_range`: its key would be another
+    /// mark's.
+    static protocol::StateKey keyOf(int tier);
     /// Negative once the draw is free.
     double getRemainTime(int tier) const;
     bool judgeIsFree(int tier) const { return getRemainTime(tier) <= 0; }

@@ -3,6 +3,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info.h"
 #include "game/props/props_info_mgr.h"
+#include "game/states/set_states.h"
 #include "support/city_test.h"
 
 namespace morvask::test {
@@ -143,6 +144,20 @@ TEST_F(Accessories, AFreeDrawComesBackWithTimeAndTenDrawsHoldATopBlueprint) {
 
     skip(8 * 3600);
     EXPECT_EQ(run(AccessoryDrawCardCommand{{1}}).state, ReturnCode::SUCCESS);
+}
+
+TEST_F(Accessories, ADrawOfAKindThatTheCardsLackIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied. The
+    // kinds next to the three would set the marks of other offers.
+    own({});
+    const std::map<protocol::StateKey, std::int32_t> marks = SetStates::get().getList().values;
+    for (const int kind : {0, 4, 5, 6, 255}) {
+        SCOPED_TRACE(kind);
+        const AccessoryDrawCardCommand draw{{kind}};
+        EXPECT_THROW(draw.apply({.gems = 50, .freeTime = 1'000, .award = {.gems = 7}}), std::out_of_range);
+        EXPECT_EQ(UserInfo::get().gems, 5000);
+        EXPECT_EQ(SetStates::get().getList().values, marks);
+    }
 }
 
 TEST_F(Accessories, APushedRecordStaysInstalledAndADanglingSlotIsEmpty) {
