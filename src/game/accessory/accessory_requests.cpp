@@ -9,6 +9,8 @@
 #include "game/states/set_states.h"
 #include "net/s2c_data_update.h"
 
+#include <stdexcept>
+
 namespace morvask {
 namespace {
 
@@ -58,6 +60,8 @@ void DecomposeAccessoryCommand::apply(const Reply& award) const {
 }
 
 void DecomposeBluePrintCommand::apply(const Reply& award) const {
+    // A decomposition of fewer than none, which would give blueprints, is refused before any of it is applied.
+    if (request.num < 0) throw std::out_of_range{"a decomposition of fewer than no blueprints"};
     useUp(request.sid, request.num);
     AwardDataDecoder::addAWard(award);
 }

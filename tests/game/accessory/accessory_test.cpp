@@ -6,6 +6,8 @@
 #include "game/states/set_states.h"
 #include "support/city_test.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -107,6 +109,19 @@ TEST_F(Accessories, BlueprintsBecomeFragmentsAndAccessories) {
     EXPECT_DOUBLE_EQ(system().getAttackAddBySid(3), 1);
     EXPECT_EQ(freeIds(), std::vector{spare});
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(Accessories, ADecompositionOfFewerThanNoBlueprintsIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied. The
+    // count was taken from those held, which the least int carried past an int.
+    own({}, {{1014, 30}});
+    for (const int count : {-5, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(count);
+        const DecomposeBluePrintCommand decomposition{{1014, count}};
+        EXPECT_THROW(decomposition.apply({.props = {{206, 5}}}), std::out_of_range);
+        EXPECT_EQ(held(1014), 30);
+        EXPECT_EQ(held(206), 0);
+    }
 }
 
 TEST_F(Accessories, AMadeAccessoryForASlotThatNoAircraftHasIsNotKept) {
