@@ -26,7 +26,9 @@ bool DailyAttendanceDate::judgeIsSign() const {
 }
 
 void DailyAttendanceCount::addCount(int count) {
-    write(value() + count < kSignCycleDays ? value() + count : 0);
+    // Summed in 64 bits, as the count that the server sent may be the largest int.
+    const std::int64_t signs = std::int64_t{value()} + count;
+    write(signs < kSignCycleDays ? signs : 0);
 }
 
 void ContinueAttendanceGet::setTagValue(int index) {
@@ -38,7 +40,8 @@ bool ContinueAttendanceGet::judgeIsContinueSign(int tier) const {
 }
 
 void ContinueAttendanceCount::addCount(int count) {
-    write(value() + count <= kMostCountedSigns ? value() + count : 0);
+    const std::int64_t signs = std::int64_t{value()} + count;
+    write(signs <= kMostCountedSigns ? signs : 0);
 }
 
 bool SignManager::judgeContinueSign() const {

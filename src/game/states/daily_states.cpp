@@ -6,7 +6,9 @@
 namespace morvask {
 
 void BigWheelNumState::addNum(int count) {
-    list_.set(DailyKey::BIG_WHEEL_NUM, getNum() + count);
+    // Counted on from 0 when the server's count lies below.
+    list_.set(DailyKey::BIG_WHEEL_NUM, getNum());
+    list_.add(DailyKey::BIG_WHEEL_NUM, count);
     dispatchEvent(EVT_BIG_WHEEL_NUM_REFRESH);
 }
 

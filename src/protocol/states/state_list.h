@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -79,7 +80,12 @@ struct StateList {
         }
     }
 
-    void add(Key key, int amount) { set(key, get(key) + amount); }
+    /// Stops at the ends of the 32 bits that a value holds, from whatever count the server sent.
+    void add(Key key, int amount) {
+        constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+        constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+        set(key, std::clamp(std::int64_t{get(key)} + amount, kLeast, kMost));
+    }
 
     bool hasAnyBit(Key key, std::uint32_t mask) const { return (static_cast<std::uint32_t>(get(key)) & mask) != 0; }
 

@@ -10,6 +10,8 @@
 #include "services/language.h"
 #include "support/city_test.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -96,6 +98,16 @@ TEST_F(FixedActivities, BothSignCountsWrapAndVipMultipliesWhatItsBadgeSays) {
     EXPECT_EQ(signs().dailyAttendanceCount.getTrueDay(), 1);
     EXPECT_EQ(signs().continueAttendanceCount.getCount(), 0);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(FixedActivities, SignCountsThatTheServerSentAtTheLargestIntStartAgain) {
+    given([](Player& player) {
+        player.states().set(StateKey::DailySignCount, std::numeric_limits<int>::max());
+        player.states().set(StateKey::ContinuousSignCount, std::numeric_limits<int>::max());
+    });
+    DailyAttendanceCommand{}.apply({});
+    EXPECT_EQ(signs().dailyAttendanceCount.getCount(), 0);
+    EXPECT_EQ(signs().continueAttendanceCount.getCount(), 0);
 }
 
 TEST_F(FixedActivities, ATierPastTheFirstThreeStandsForTheFourth) {

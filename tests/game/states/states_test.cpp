@@ -4,6 +4,8 @@
 #include "services/data_storage.h"
 #include "support/city_test.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -52,6 +54,21 @@ TEST_F(StatesTest, ANewDayRenewsCountersAndOffers) {
     EXPECT_EQ(run(ReputationAddCommand{}).state, ReturnCode::SUCCESS);
     EXPECT_EQ(run(BuyEnergyCommand{}).state, ReturnCode::SUCCESS);
     expectMirrorMatchesLogin(*this, {"resource"});
+}
+
+TEST_F(StatesTest, TheDaysCountsStopAtTheLargestIntThatTheServerCountedThemTo) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    given([](devserver::Player& p) {
+        for (const DailyKey key : {DailyKey::BIG_WHEEL_NUM, DailyKey::PVE_POINT_BUY_COUNT, DailyKey::ARENA_BUY_NUM})
+            p.daily().set(key, kLargest);
+    });
+    DailyStates& daily = DailyStates::get();
+    daily.bigWheelNumState.addNum(1);
+    BuyEnergyCommand{}.apply({.energy = 5, .gems = 50});
+    daily.addArenaBuyNum(1);
+    EXPECT_EQ(daily.bigWheelNumState.getNum(), kLargest);
+    EXPECT_EQ(daily.getPointCount(), kLargest);
+    EXPECT_EQ(daily.getArenaBuyNum(), kLargest);
 }
 
 TEST_F(StatesTest, ACountdownEndsWithOneZeroAndCanBeSetAgain) {
