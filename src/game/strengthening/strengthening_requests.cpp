@@ -4,11 +4,17 @@
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
 
+#include <stdexcept>
+
 namespace morvask {
 
 void StrengthUpgradeAttrCommand::apply(const Reply& reply) const {
+    // A tier or an attribute that the laboratory lacks is refused before any of it is applied.
+    if (request.fighterLevel < 1 || request.fighterLevel > kAircraftTiers) throw std::out_of_range{"no such tier"};
+    const bool isAttack = request.fighterAttr == protocol::FighterAttr::Attack;
+    if (!isAttack && request.fighterAttr != protocol::FighterAttr::Hp) throw std::out_of_range{"no such attribute"};
     PlayerInstance::get().setDiamond(reply.gems);
-    if (request.fighterAttr == protocol::FighterAttr::Attack) {
+    if (isAttack) {
         AircraftStrengManager::get().levelUPAttack(request.fighterLevel);
     } else {
         AircraftStrengManager::get().levelUPHp(request.fighterLevel);

@@ -31,6 +31,27 @@ TEST_F(Laboratory, ATierCannotPassTheOneBelowAndDiamondsBuyMissingCores) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(Laboratory, AStrengtheningOfATierOrAnAttributeThatTheLaboratoryLacksIsRefusedWhole) {
+    // The request layer tells the player that such a reply was unreadable: none of it may have been applied.
+    const std::int64_t gems = UserInfo::get().gems;
+    const struct {
+        int tier;
+        FighterAttr attribute;
+    } strengthenings[]{{0, FighterAttr::Attack},
+                       {6, FighterAttr::Hp},
+                       {-1, FighterAttr::Attack},
+                       {127, FighterAttr::Hp},
+                       {1, FighterAttr{2}}};
+    for (const auto& [tier, attribute] : strengthenings) {
+        SCOPED_TRACE(fmt::format("tier {}, attribute {}", tier, static_cast<int>(attribute)));
+        const StrengthUpgradeAttrCommand strengthening{{tier, attribute}};
+        EXPECT_THROW(strengthening.apply({.gems = 50}), std::out_of_range);
+        EXPECT_EQ(UserInfo::get().gems, gems);
+        const AircraftStrengInfo levels = AircraftStrengManager::get().getStrengInfo(tier);
+        EXPECT_EQ(std::pair(levels.atkLevel, levels.hpLevel), std::pair(0, 0));
+    }
+}
+
 TEST_F(Laboratory, ATransportLineIsWonSoManyTimesADay) {
     const ChallengeTransCommand challenge{{1, givenAVeteran()}};
     const int limit = run(GetTransInfoCommand{}).reply.lines.at(0).maxNum;
