@@ -96,7 +96,11 @@ void addAWard(const AwardData& award) {
         for (const auto& [resource, amount] : resourcesOf(award))
             player.addResource(resource, static_cast<double>(amount));
         if (award.pvePoint > 0) player.addPlayerEnergy(award.pvePoint);
-        for (const auto& [sid, count] : award.props) PropsInfoMgr::get().addPlayerPropByID(sid, count);
+        // Held at the most that the bag takes before it is narrowed: a count past an int's would take items away.
+        for (const auto& [sid, count] : award.props) {
+            PropsInfoMgr::get().addPlayerPropByID(static_cast<PropSid>(sid),
+                                                  static_cast<int>(std::min<std::int64_t>(count, PropInfo::kMostHeld)));
+        }
         for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
         if (award.contribution > 0) {
             AllianceManager::get().addTodayContributionPoint(award.contribution);

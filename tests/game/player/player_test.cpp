@@ -1,6 +1,7 @@
 #include "game/award/award_data_decoder.h"
 #include "game/player/profile_requests.h"
 #include "game/player/user_info_mgr.h"
+#include "game/props/props_info_mgr.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
 #include "protocol/player/player_pushes.h"
@@ -162,6 +163,13 @@ TEST_F(PlayerTest, EnergyFromTheServerStopsAtTheMostHeldHoweverLargeItsCount) {
         BuyEnergyCommand{}.apply({.energy = count, .gems = 50});
         EXPECT_EQ(player().getPlayerEnergy(), kMostEnergy);
     }
+}
+
+TEST_F(PlayerTest, AnAwardOfMoreItemsThanAnIntCountsFillsTheBag) {
+    const int held = PropsInfoMgr::get().getPlayerPropByID(201);
+    AwardDataDecoder::addAWard({.props = {{201, std::int64_t{0xffff'ffff}}}});
+    EXPECT_GT(PropsInfoMgr::get().getPlayerPropByID(201), held);
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), PropInfo::kMostHeld);
 }
 
 TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
