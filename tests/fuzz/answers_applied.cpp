@@ -1,7 +1,12 @@
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "fuzz/logged_in.h"
 #include "game/accessory/accessory_requests.h"
@@ -34,6 +39,7 @@
 #include "game/world/world_collection_store.h"
 #include "game/world/world_requests.h"
 #include "rules/props/prop_table.h"
+#include "support/mirror_facts.h"
 
 namespace morvask::fuzz {
 namespace {
@@ -262,28 +268,46 @@ Command commandFor(typename Command::Request request) {
     }
 }
 
+/// A reply that the request layer refuses, its decoding or its applying ended by what it threw, leaves the models as
+/// they were before it came, as far as the random games compare them against a fresh login: one half applied is lost
+/// or corrupted, and aborts.
+void expectUnchanged(std::string_view command, const test::Mirror& before) {
+    const std::vector<std::string> differences = before.differencesTo(test::Mirror::take(), {});
+    if (differences.empty()) return;
+    std::fprintf(stderr, "a refused reply to %.*s changed the models:\n", static_cast<int>(command.size()),
+                 command.data());
+    for (const std::string& difference : differences) std::fprintf(stderr, "  %s\n", difference.c_str());
+    std::abort();
+}
+
 /// The reply as the request layer hands it on: decoded, applied to the models, then completed. The layer catches what
 /// the decoding or the applying throws and tells the player that the reply was unreadable; a reply that decodes but
-/// is not applied is told once.
+/// is not applied is told once, and must have changed nothing. One that does not decode is refused before any of it
+/// is applied, so the models are taken only for a reply that decodes.
 template <class Command>
 void applyReply(ByteArray& request, ByteArray& reply) {
     using Request = typename Command::Request;
     constexpr protocol::Operation kOperation = Request::kOperation;
     if (kOperation.type && request.readUnsignedByte() != *kOperation.type) return;
-    detail::PendingCommand<Command> pending{commandFor<Command>(protocol::decode<Request>(request)), {}, {}};
+    Command command = commandFor<Command>(protocol::decode<Request>(request));
+    // Read as the command reads it, since a request may decide the layout of its reply.
     bool isWhole = true;
     try {
         ByteArray copy = reply;
-        protocol::decodeAnswer(Request{}, copy);
+        protocol::decodeAnswer(command.request, copy);
     } catch (const DecodeError&) {
         isWhole = false;
     }
+    detail::PendingCommand<Command> pending{std::move(command), {}, {}};
+    std::optional<test::Mirror> before;
+    if (isWhole) before = test::Mirror::take();
     try {
         pending.receive(reply);
     } catch (const std::exception& error) {
         if (isWhole) noteOnce(typeid(Command).name(), error.what());
         pending.undecodable();
         pending.ended(Ending::Undecodable);
+        if (before) expectUnchanged(typeid(Command).name(), *before);
         return;
     }
     pending.ended(pending.complete());

@@ -2,148 +2,22 @@
 
 #include <gmock/gmock.h>
 
-#include "game/accessory/accessory_system_manager.h"
-#include "game/activities/activity_manager.h"
-#include "game/aircraft/aircraft_manager.h"
-#include "game/alliance/alliance_manager.h"
+#include <algorithm>
+
 #include "game/alliance/alliance_requests.h"
-#include "game/arena/arena_info_mgr.h"
 #include "game/arena/arena_requests.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
-#include "game/campaign/battles_info_mgr.h"
-#include "game/formation/formation_manager.h"
-#include "game/mail/mail_manager.h"
 #include "game/player/user_info.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
-#include "game/props/props_info_mgr.h"
 #include "game/research/technologies_info_mgr.h"
-#include "game/social/social_manager.h"
-#include "game/states/daily_states.h"
-#include "game/states/set_states.h"
-#include "game/strengthening/aircraft_streng_manager.h"
-#include "game/supply/supply_line_manager.h"
-#include "game/tasks/task_manager.h"
 #include "game/world/army_task_queue_manager.h"
-#include "game/world/warn_queue_manager.h"
 #include "rules/city/city_rules.h"
 #include "rules/game_cfg.h"
 #include "services/game_utils.h"
 
 namespace morvask::test {
 namespace {
-
-template <class Records>
-void noteEach(Mirror& mirror, std::string_view name, const Records& records) {
-    for (const auto& [key, record] : records) mirror.noteRecord(fmt::format("{} {}", name, key), record);
-}
-
-template <class Amounts>
-void noteAmounts(Mirror& mirror, std::string_view name, const Amounts& amounts) {
-    for (const auto& [key, amount] : amounts) mirror.note(fmt::format("{} {}", name, static_cast<int>(key)), amount);
-}
-
-void notePlayer(Mirror& mirror) {
-    const UserInfo& user = UserInfo::get();
-    mirror.note("name", user.name);
-    mirror.note("name changed", user.isChangeName);
-    mirror.note("head", user.photoId);
-    mirror.note("level", user.level);
-    mirror.note("exp", user.exp);
-    mirror.note("diamonds", user.gems);
-    mirror.note("energy", user.pvePoint);
-    mirror.note("energy time", user.pveRecoverSec);
-    mirror.note("command level", user.dominanceLevel);
-    mirror.note("reputation level", user.reputationLevel);
-    mirror.note("reputation", user.reputationExp);
-    mirror.note("vip level", user.vipLevel);
-    mirror.note("vip points", user.vipPoint);
-    noteAmounts(mirror, "daily state", DailyStates::get().getList().values);
-    noteAmounts(mirror, "state", SetStates::get().getList().values);
-    for (const auto& [sid, prop] : PropsInfoMgr::get().getPropInfos())
-        mirror.note(fmt::format("item {}", sid), prop.num);
-}
-
-void noteCity(Mirror& mirror) {
-    const CityInfo& city = UserInfo::get().city;
-    mirror.note("position", fmt::format("{},{}", city.worldPositionX, city.worldPositionY));
-    mirror.note("strongest opponent", city.npcMaxLvl);
-    mirror.note("fight power", city.fighting);
-    mirror.note("military rank", city.militaryRank);
-    mirror.note("senior level", city.seniorDLevel);
-    mirror.note("honour", city.honor);
-    mirror.note("revenge", city.revenge);
-    mirror.note("look", city.showType);
-    mirror.note("resource time", city.resourceTime);
-    for (const ResourceRow& resource : Resource_temp)
-        mirror.note("resource " + resource.attributeName, city[resource.id]);
-    noteAmounts(mirror, "skill", city.skillBox.levels);
-    noteAmounts(mirror, "research level", TechnologiesInfoMgr::get().getInfos().levels);
-    noteEach(mirror, "research order", TechnologiesInfoMgr::get().getQueue());
-    noteEach(mirror, "building", BuildingsInfoMgr::get().getBuildingInfos());
-    noteEach(mirror, "build order", BuildingsInfoMgr::get().getBuildQueue());
-    noteEach(mirror, "production order", AircraftProduceQueueMgr::get().getQueueItems());
-    noteEach(mirror, "buff", BuffQueueInfoMgr::get().getItems());
-}
-
-void noteFleet(Mirror& mirror) {
-    AircraftBox& box = AircraftManager::get().aircraftBox;
-    for (const AircraftInfo& info : box.infos()) mirror.note(fmt::format("aircraft {}", info.getSid()), info.getNum());
-    noteAmounts(mirror, "repair", box.getRepair().numBySid);
-    mirror.noteRecord("defence", box.getDefend());
-    mirror.note("arena points", ArenaInfoMgr::get().getIntegral());
-    mirror.note("arena first place", ArenaInfoMgr::get().getFirstName());
-    for (int tier = 1; tier <= kAircraftTiers; ++tier) {
-        mirror.noteRecord(fmt::format("strengthening {}", tier), AircraftStrengManager::get().getStrengInfo(tier));
-    }
-    for (int id = 0; id < protocol::kFormationCount; ++id) {
-        const FormationInfo formation = FormationManager::get().formationBox.getFormation(id);
-        if (formation.aircrafts) mirror.noteRecord(fmt::format("formation {}", id), *formation.aircrafts);
-        if (formation.isDefault) mirror.note("default formation", id);
-    }
-}
-
-void noteAccessories(Mirror& mirror) {
-    AccessorySystemManager& system = AccessorySystemManager::get();
-    const auto noteAll = [&](int airType, const std::vector<AccessoryInfo>& accessories) {
-        for (const AccessoryInfo& accessory : accessories) {
-            mirror.noteRecord(fmt::format("accessory {} on class {}", accessory.id, airType), accessory);
-        }
-    };
-    noteAll(0, system.getAccessoryBox().getShowAccessoryInfos());
-    for (int airType = 1; airType <= kAircraftClasses; ++airType) {
-        noteAll(airType, system.getSlotBox().getInstalled(airType));
-    }
-}
-
-void noteStages(Mirror& mirror) {
-    const BattlesInfoMgr& battles = BattlesInfoMgr::get();
-    noteAmounts(mirror, "chapter buff", battles.getChapterBuffsInfo().infos);
-    for (const CampaignRow& chapter : Campaign_temp) {
-        mirror.note(fmt::format("chapter {} stars", chapter.sid), battles.getStar(chapter.battles));
-        for (int box = 0; box < kStarBoxes; ++box) {
-            mirror.note(fmt::format("chapter {} box {}", chapter.sid, box),
-                        battles.getStarAwardIsGet(chapter.sid, box));
-        }
-    }
-    const SupplyLineManager& supply = SupplyLineManager::get();
-    for (const SupplyLineRow& stage : SupplyLine_temp) {
-        mirror.note(fmt::format("supply {} stars", stage.sid), supply.getSupplyInfoBySid(stage.sid).starNum);
-        mirror.note(fmt::format("supply {} won", stage.sid), supply.judgeSupplyIsFinishBySid(stage.sid));
-        mirror.note(fmt::format("supply {} paid", stage.sid), supply.judgeEnergyIsCostBySid(stage.sid));
-    }
-}
-
-void noteWorld(Mirror& mirror) {
-    noteEach(mirror, "march", ArmyTaskQueueManager::get().getTaskInfos());
-    for (const auto& [key, warning] : WarnQueueManager::get().warnBox.warnings()) {
-        mirror.noteRecord(fmt::format("warning {} {}", key.first, key.second), warning);
-    }
-    for (const MailBoxIndex box : kMailBoxes) {
-        mirror.note(fmt::format("unread mail {}", static_cast<int>(box)),
-                    MailManager::get().getMailBoxByIndex(box).notReadCount);
-    }
-}
 
 /// The client's clock is behind the server's by up to a second after a login, and by as long as the login's reply was
 /// on its way; its timers look once a second. The test's device and server share one clock, and the zone shift puts
@@ -172,144 +46,13 @@ bool isSomethingInDoubt() {
            });
 }
 
-void noteSocial(Mirror& mirror) {
-    const AllianceManager& alliance = AllianceManager::get();
-    mirror.note("alliance id", alliance.myAlliance().id);
-    mirror.note("alliance name", alliance.getAllianceName());
-    mirror.note("alliance level", alliance.getAllianceLv());
-    mirror.note("alliance post", alliance.myAlliance().post);
-    noteAmounts(mirror, "alliance science", alliance.myAlliance().scienceLevels().levels);
-    for (const AllianceId id : alliance.allianceSocial.getFriendList())
-        mirror.note(fmt::format("friendly {}", id), true);
-    for (const AllianceId id : alliance.allianceSocial.getEnemyList()) mirror.note(fmt::format("hostile {}", id), true);
-    noteEach(mirror, "friend", SocialManager::get().getFriendList());
-    noteEach(mirror, "blocked", SocialManager::get().getBlackList());
-}
-
-void noteTasks(Mirror& mirror) {
-    const TaskManager& manager = TaskManager::get();
-    for (const TaskRow& row : TaskData) {
-        if (manager.isTaskHave(row.sid)) mirror.note(fmt::format("task held {}", row.sid), true);
-        if (manager.isTaskFinished(row.sid)) mirror.note(fmt::format("task claimed {}", row.sid), true);
-    }
-    for (const DailyList list : {DailyList::Normal, DailyList::Alliance}) {
-        mirror.note(fmt::format("daily list {}", static_cast<int>(list)), manager.dailyTask.getFreshTime(list));
-        for (const DailyTaskEntry& entry : manager.dailyTask.getTasks(list))
-            mirror.noteRecord(fmt::format("daily task {}", entry.sid), entry);
-    }
-}
-
-void noteActivities(Mirror& mirror) {
-    for (const AbstractActivityInfo* info : ActivityManager::get().getOpenActList()) {
-        mirror.note(fmt::format("open activity {}", info->getSid()), true);
-        if (const auto* timed = dynamic_cast<const DynamicActivityInfo*>(info))
-            mirror.note(fmt::format("activity end {}", info->getSid()), timed->getEndTimeSec());
-    }
-    mirror.note("announcement checksum", UserInfo::get().announceCrc);
-}
-
-/// A summary of the alliance names its member limit once it has been fetched; a login brings none. (The leader's name
-/// also comes with the details that the list shows, and the member count with the member list.)
-bool holdsAllianceSummary() {
-    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && mine.memberLimit > 0;
-}
-
-/// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply
-/// the points of its own science.
-bool holdsDonations() {
-    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && !mine.scienceList.empty() &&
-           std::ranges::all_of(mine.scienceList,
-                               [](const auto& science) { return science.second.sciencePoint.has_value(); });
-}
-
-void noteFetchedAlliance(Mirror& mirror) {
-    const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    // Of the summary, the player's own part: the names, levels and fight power of the others may have changed since.
-    if (holdsAllianceSummary()) {
-        mirror.note("alliance notice", mine.notice);
-        mirror.note("alliance donation notice", mine.donateNotice);
-        mirror.note("alliance contribution", mine.allianceContribution);
-        mirror.note("alliance total contribution", mine.allianceTotalContribution);
-    }
-    if (holdsDonations()) {
-        for (const ResourceId resource : kResourceIds) {
-            mirror.note(fmt::format("alliance donations of {}", static_cast<int>(resource)),
-                        mine.donateCounts.at(static_cast<int>(resource) - 1));
-        }
-        mirror.note("alliance contribution today", mine.todayContributionPoint);
-        for (const auto& [sid, science] : mine.scienceList)
-            mirror.note(fmt::format("alliance points of science {}", sid), science.sciencePoint.value_or(-1));
-    }
-}
-
-void noteFetchedArena(Mirror& mirror) {
-    const ArenaInfoMgr& arena = ArenaInfoMgr::get();
-    if (const auto& opponents = arena.getBaseInfo()) {
-        mirror.note("arena rank", arena.getRank());
-        mirror.note("arena rank yesterday", opponents->yesterdayRank);
-        // By rank alone: a name or level in a row may have changed since.
-        for (const protocol::ArenaRankEntry& entry : opponents->rankList)
-            mirror.note(fmt::format("arena opponent {}", entry.playerId), entry.rank);
-    }
-    if (const auto& fights = arena.getFightRecordList()) {
-        mirror.note("arena fights", fights->size());
-        noteEach(mirror, "arena fight", *fights);
-    }
-}
-
 }  // namespace
-
-Mirror Mirror::takeFetched() {
-    Mirror mirror;
-    noteFetchedAlliance(mirror);
-    noteFetchedArena(mirror);
-    return mirror;
-}
-
-bool Mirror::holds(std::string_view start) const {
-    return std::ranges::any_of(facts_, [&](const auto& fact) { return fact.first.starts_with(start); });
-}
 
 void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held) {
     if (held.holds("alliance notice")) game.run(GetMyAllianceInfoCommand{});
     if (held.holds("alliance donations")) game.run(GetAllianceScienceInfoCommand{});
     if (held.holds("arena rank")) game.run(GetArenaInfoCommand{});
     if (held.holds("arena fights")) game.run(GetChallengeRecordListCommand{});
-}
-
-Mirror Mirror::take() {
-    Mirror mirror;
-    notePlayer(mirror);
-    noteCity(mirror);
-    noteFleet(mirror);
-    noteAccessories(mirror);
-    noteStages(mirror);
-    noteWorld(mirror);
-    noteSocial(mirror);
-    noteTasks(mirror);
-    noteActivities(mirror);
-    return mirror;
-}
-
-std::vector<std::string> Mirror::differencesTo(const Mirror& other, const std::vector<std::string>& ignored) const {
-    std::map<std::string, std::pair<Fact, Fact>> pairs;
-    for (const auto& [name, fact] : facts_) pairs[name].first = fact;
-    for (const auto& [name, fact] : other.facts_) pairs[name].second = fact;
-
-    const auto text = [](const Fact& fact) {
-        return std::visit([](const auto& value) { return fmt::format("{}", value); }, fact);
-    };
-    std::vector<std::string> differences;
-    for (const auto& [name, facts] : pairs) {
-        if (std::ranges::any_of(ignored, [&](const std::string& start) { return name.starts_with(start); })) continue;
-        const double* mine = std::get_if<double>(&facts.first);
-        const double* theirs = std::get_if<double>(&facts.second);
-        if (mine && theirs ? std::abs(*mine - *theirs) < 1 : facts.first == facts.second) continue;
-        differences.push_back(fmt::format("{}: {} against {}", name, text(facts.first), text(facts.second)));
-    }
-    return differences;
 }
 
 void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ignored, const std::string& device) {

@@ -410,5 +410,32 @@ TEST_F(GuideWidgetsTest, AControlMostlyBeyondItsListsViewIsPointedAtWhereItShows
     EXPECT_EQ(pressed, 1);
 }
 
+// The arrow points at the same part of such a control, not at the part that the list's view hides, from whichever side
+// it stands.
+TEST_F(GuideWidgetsTest, TheArrowPointsAtThePartOfTheControlWithinItsListsView) {
+    const auto view = scene().add<Layout>(Size{640, 200});
+    view->setPosition({0, 700});
+    view->setClippingEnabled(true);
+    target->setVisible(false);
+    const auto row = view->add<Button>("Target", ButtonType::Blue);
+    const double height = row->getWorldBox().height;
+    // Its middle beyond the view's bottom, a third of it inside; high on the screen, where the arrow stands below it.
+    row->setPosition({320, -height / 6});
+    guideMgr->hollowTriggerUI(row, {.floatTipText = "Tap here"});
+    runFor(1);
+    const auto placing = mask()->arrowPlacing();
+    ASSERT_TRUE(placing) << "the arrow is placed";
+    const Rect sight = view->getWorldBox();
+    const Rect box = row->getWorldBox();
+    const Rect shown{box.x, sight.y, box.width, box.top() - sight.y};
+    const auto [point, rotation] = *placing;
+    if (rotation == 0 || rotation == 180) {
+        EXPECT_NEAR(point.y, rotation == 0 ? shown.top() : shown.y, 1) << "the arrow's point meets the shown part";
+    } else {
+        EXPECT_NEAR(point.y, shown.centre().y, 1) << "the arrow points across at the shown part's middle";
+    }
+    EXPECT_GE(point.y, sight.y - 1) << "within the view";
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -293,6 +293,23 @@ std::optional<Rect> sightOf(const Node& control) {
     return sight;
 }
 
+/// The part of a box within the sight, where it shows; none where none of it does. The whole box where nothing clips.
+std::optional<Rect> shownPartOf(const Rect& box, const std::optional<Rect>& sight) {
+    if (!sight) return box;
+    const double left = std::max(box.x, sight->x);
+    const double bottom = std::max(box.y, sight->y);
+    const double width = std::min(box.right(), sight->right()) - left;
+    const double height = std::min(box.top(), sight->top()) - bottom;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Rect{left, bottom, width, height};
+}
+
+/// The part of the control's box within its sight, where the veil lets a finger through to it: the whole box where
+/// none of it lies within.
+Rect visiblePartOf(const Rect& box, const std::optional<Rect>& sight) {
+    return shownPartOf(box, sight).value_or(box);
+}
+
 /// What of the opening lies within the box, edge by edge; empty where none of it does.
 HollowMask::Polygon clippedTo(HollowMask::Polygon opening, const Rect& box) {
     struct Edge {
@@ -448,7 +465,7 @@ void GuideHollowMask::follow() {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
         if (!isArriving()) unsettledFrames_ = 0;
-        const Placing placing = placeArrow(*box, drawnPlacing_.rotation);
+        const Placing placing = placeArrow(visiblePartOf(*box, sightOf(*control_)), drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
             drawnPlacing_ = placing;
@@ -495,7 +512,8 @@ void GuideHollowMask::follow() {
     } else {
         hideGuideCircle();
     }
-    drawnPlacing_ = placeArrow(*box);
+    // At the part of the control that the opening shows, within its list's view.
+    drawnPlacing_ = placeArrow(visiblePartOf(*box, sightOf(*control_)));
     pointArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText,
                waitIsOver && arrowRest_ && uiGuideArrow_->isVisible() ? 0 : kApproachSeconds);
     drawnBox_ = box;
@@ -608,8 +626,13 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
     std::vector<const Node*> texts;
     collectShown(layerOf(*control_), *control_, buttons, texts);
     std::vector<const Node*> ownButtons;
-    std::vector<const Node*> captions;
-    collectShown(*control_, layerOf(*control_), ownButtons, captions);
+    std::vector<const Node*> ownLines;
+    collectShown(*control_, layerOf(*control_), ownButtons, ownLines);
+    // Of the control's own captions, what shows within its list's view, as of the control itself.
+    const std::optional<Rect> sight = sightOf(*control_);
+    std::vector<Rect> captions;
+    for (const Node* line : ownLines)
+        if (const std::optional<Rect> shown = shownPartOf(line->getWorldBox(), sight)) captions.push_back(*shown);
     const double reach = kBob + arrowHeight() + (isBlank(pointer_.floatTipText) ? 0 : kTipDepth);
     const Size screen = visibleSize();
     const bool inWindow = dynamic_cast<const AbstractFullScreenWindow*>(&layerOf(*control_)) != nullptr;
@@ -632,8 +655,8 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         int cover = 0;
         // Beside the control, the arrow points across at it, clear of its caption.
         if (!isAcross(placing.rotation))
-            for (const Node* caption : captions)
-                if (overlaps(arrow, caption->getWorldBox())) ++cover;
+            for (const Rect& caption : captions)
+                if (overlaps(arrow, caption)) ++cover;
         for (const Node* button : buttons)
             if (!isWithin(control_.get(), button) && overlaps(arrow, faceOf(*button))) ++cover;
         if (inWindow)
@@ -646,8 +669,7 @@ GuideHollowMask::Placing GuideHollowMask::placeBesideNeighbours(const Rect& box,
         placing.fits = fits(placing);
         // The control's own caption, such as a building's name over its picture: the arrow stands off past it.
         double past = placing.point.y;
-        for (const Node* caption : isAcross(side) ? std::vector<const Node*>{} : captions) {
-            const Rect line = caption->getWorldBox();
+        for (const Rect& line : isAcross(side) ? std::vector<Rect>{} : captions) {
             if (!overlaps(line, arrowBox(placing.point, side))) continue;
             past = side == 0 ? std::max(past, line.top()) : std::min(past, line.y);
         }
