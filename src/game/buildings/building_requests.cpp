@@ -58,7 +58,7 @@ void CancleUpgradeCommand::apply(const Reply&) const {
 void BuyBuildingQueueCommand::apply(const Reply& reply) const {
     PlayerInstance::get().setDiamond(reply.gems);
     BuildQueueNumState& queues = SetStates::get().buildQueueNumState;
-    queues.setBuildQueueNum(queues.getBuildQueueNum() + 1);
+    queues.setBuildQueueNum(std::int64_t{queues.getBuildQueueNum()} + 1);
 }
 
 }  // namespace morvask

@@ -12,6 +12,9 @@
 #include "game/states/set_states.h"
 #include "services/game_utils.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace morvask {
 namespace {
 
@@ -108,7 +111,10 @@ double PlayerInstance::getBuildingCurrentUpgradeTime(int location) const {
 }
 
 int PlayerInstance::getBuildQueueAllCount() const {
-    return VipManager::getVipBuildQueueCount() + SetStates::get().buildQueueNumState.getBuildQueueNum();
+    // Summed in 64 bits: the queues bought are the server's count, which may lie near the largest int.
+    const std::int64_t all =
+        std::int64_t{VipManager::getVipBuildQueueCount()} + SetStates::get().buildQueueNumState.getBuildQueueNum();
+    return static_cast<int>(std::min<std::int64_t>(all, std::numeric_limits<int>::max()));
 }
 
 }  // namespace morvask

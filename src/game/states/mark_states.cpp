@@ -7,6 +7,8 @@
 #include "rules/props/prop_table.h"
 #include "services/language.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace morvask {
@@ -42,8 +44,8 @@ int LuckyLotteryState::getBuyGems() {
     return Prop_temp.at(propSid::kBottleCap).price;
 }
 
-void BuildQueueNumState::setBuildQueueNum(int count) {
-    setValue(count);
+void BuildQueueNumState::setBuildQueueNum(std::int64_t count) {
+    setValue(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
     dispatchEvent(EVT_BUY_BUILD_QUEUE_REFRESH);
 }
 

@@ -57,7 +57,8 @@ public:
 
     using StateView::StateView;
     int getBuildQueueNum() const { return value(); }
-    void setBuildQueueNum(int count);
+    /// Stops at the largest int, as the count that the server sent may lie there.
+    void setBuildQueueNum(std::int64_t count);
     /// Whether another can be bought, and its price.
     bool judgeIsBuy() const;
     int getCost() const;

@@ -1,8 +1,11 @@
 #include "game/buildings/building_requests.h"
 #include "game/city/building_diamond_calculation.h"
 #include "game/player/user_info_mgr.h"
+#include "game/states/set_states.h"
 #include "services/language.h"
 #include "support/city_test.h"
+
+#include <limits>
 
 namespace morvask::test {
 namespace {
@@ -42,6 +45,16 @@ TEST_F(BuildingsTest, AReplyToAConstructionOfAKindThatTheTablesLackIsRefusedWhol
         EXPECT_THAT(buildings().getBuildQueue(), IsEmpty());
         EXPECT_EQ(player().getDiamond(), diamonds);
     }
+}
+
+TEST_F(BuildingsTest, BuildQueuesBoughtUpToTheLargestIntStopThere) {
+    given([](devserver::Player& p) {
+        p.states().set(protocol::StateKey::ExtraBuildQueues, std::numeric_limits<int>::max());
+    });
+    EXPECT_EQ(player().getBuildQueueAllCount(), std::numeric_limits<int>::max());
+    BuyBuildingQueueCommand{}.apply({.gems = 50});
+    EXPECT_EQ(SetStates::get().buildQueueNumState.getBuildQueueNum(), std::numeric_limits<int>::max());
+    EXPECT_EQ(player().getBuildQueueAllCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(BuildingsTest, AnUpgradeCostsRunsAndUnlocks) {
