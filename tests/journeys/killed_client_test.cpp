@@ -411,9 +411,14 @@ int paymentsIn(const fs::path& dataFolder) {
     return count ? std::stoi(*count) : 0;
 }
 
-/// What the store's first pack of a price list credits, from the table that the server sells from: its diamonds and
-/// its award's, its first purchase's bonus being behind it. Judged against what the first trial gained instead, a
-/// purchase credited twice in that trial would set the value.
+/// What a pack of the table that the server sells from credits: its diamonds and its award's, its first purchase's
+/// bonus being behind it.
+std::int64_t packGems(const devserver::ProductRow& product) {
+    return product.gems + product.award.gems;
+}
+
+/// The same of the store's first pack of a price list. Judged against what the first trial gained instead, a purchase
+/// credited twice in that trial would set the value.
 std::int64_t firstPackGems(devserver::PriceList list) {
     const devserver::ProductRow* first = nullptr;
     for (const devserver::ProductRow& product : devserver::kProducts.rows()) {
@@ -421,14 +426,14 @@ std::int64_t firstPackGems(devserver::PriceList list) {
             first = &product;
     }
     if (!first) throw std::runtime_error{"the server sells no diamond pack in that price list"};
-    return first->gems + first->award.gems;
+    return packGems(*first);
 }
 
 /// The same of the pack that the server sells under that id.
 std::int64_t packGems(std::string_view productId) {
     const devserver::ProductRow* product = devserver::findProduct(productId);
     if (!product) throw std::runtime_error{fmt::format("the server sells no {}", productId)};
-    return product->gems + product->award.gems;
+    return packGems(*product);
 }
 
 /// The store's first pack, as its tile is named.

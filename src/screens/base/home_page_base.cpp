@@ -263,25 +263,21 @@ void HomePageBase::onTouchEvent(Vec2 point) {
 }
 
 void HomePageBase::netTimeoutHandler() {
-    const auto closed = [] {
-        if (guide::isRunning()) Back2LoginScenceCommand();
-    };
-    MUIAlter::show({.info = Language::get(texts::base::kServerTakingTooLong),
-                    .zOrder = kTimeOutAlertOrder,
-                    .callback = {this, closed}});
+    alertOfLostReply(texts::base::kServerTakingTooLong);
 }
 
 void HomePageBase::netAnswerUnreadableHandler() {
     // Outside the guide the player sees that nothing came of the tap and may try again or go elsewhere. A step of the
     // guide waits behind its veil for what the reply would have done, which the client cannot know now: as after a
     // reply that does not come, the player logs in again, and the guide goes on from what the server holds.
-    if (!guide::isRunning()) return;
+    if (guide::isRunning()) alertOfLostReply(texts::base::kAnswerUnreadable);
+}
+
+void HomePageBase::alertOfLostReply(std::string_view text) {
     const auto closed = [] {
         if (guide::isRunning()) Back2LoginScenceCommand();
     };
-    MUIAlter::show({.info = Language::get(texts::base::kAnswerUnreadable),
-                    .zOrder = kTimeOutAlertOrder,
-                    .callback = {this, closed}});
+    MUIAlter::show({.info = Language::get(text), .zOrder = kTimeOutAlertOrder, .callback = {this, closed}});
 }
 
 }  // namespace morvask

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "screens/base/gesture_view.h"
 
 namespace morvask {
@@ -40,6 +42,9 @@ private:
     void enterEffectStep();
     void netTimeoutHandler();
     void netAnswerUnreadableHandler();
+    /// Tells the player, in the text of that key, that a reply has not come or could not be read; closed while the
+    /// guide runs, the alert goes back to the login, and the guide goes on from what the server holds.
+    void alertOfLostReply(std::string_view text);
     /// A screen point where a tap reaches the building, past the bars and the buildings in front; none when there is
     /// no such point in sight.
     std::optional<Vec2> tapPointOf(const AbstractBuilding& building) const;
