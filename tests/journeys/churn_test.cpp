@@ -170,26 +170,6 @@ TEST_F(ChurnJourney, AWindowThatKeepsTenKilobytesAtEachOpeningIsCaught) {
     EXPECT_EQ(withoutThem, before);
 }
 
-// A change in place counts as opened only where it changes what the window on top shows: each of the list's does, and
-// the same entry with a tap that does nothing fails.
-TEST_F(ChurnJourney, AChangeInPlaceThatChangesNothingOnShowFails) {
-    play();
-    given(devserver::seedFullPlayer);
-    runFor(kArrivalSeconds);
-    for (const std::string name : {"gathering goals", "order form", "arena ranking's end"}) {
-        ASSERT_EQ(windowNamed(name).opens, Opens::InPlace) << name;
-        EXPECT_THAT(openAndClose(*this, windowNamed(name)), testing::IsEmpty()) << name;
-    }
-    // The ranking's end waits in its opening for its places to come in, which changes the window by itself.
-    for (const std::string name : {"gathering goals", "order form"}) {
-        WindowOpening unchanged = windowNamed(name);
-        unchanged.open = [](ClientRig&) {};
-        EXPECT_THAT(openAndClose(*this, unchanged),
-                    testing::ElementsAre(testing::HasSubstr("nothing that the window on top shows changed")))
-            << name;
-    }
-}
-
 TEST_F(ChurnJourney, OpeningAndClosingTheStoresWindowsLeavesNothingBehind) {
     settings.platform = TargetPlatform::Ios;
     play();

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -15,12 +13,6 @@
 #include "devserver/player/player.h"
 #include "devserver/world/expedition.h"
 #include "devserver/world/world_map.h"
-#include "engine/nodes/bitmap_label.h"
-#include "engine/nodes/label.h"
-#include "engine/nodes/scale9_sprite.h"
-#include "engine/nodes/sprite.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/aircraft/aircraft_manager.h"
 #include "game/alliance/alliance_manager.h"
@@ -444,31 +436,6 @@ void privateChatWithLines(ClientRig& rig) {
     open(routes::Chat{.tab = routes::Chat::kPrivateTab, .privateTarget = "Baron"});
 }
 
-/// What a node shows of itself: its text, or the name of its picture.
-std::string ownShowing(const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getString();
-    if (const auto* label = dynamic_cast<const BitmapLabel*>(&node)) return label->getString();
-    const auto nameOf = [](const FramePtr& frame) { return frame ? frame->name : std::string{}; };
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return nameOf(sprite->getSpriteFrame());
-    if (const auto* sprite = dynamic_cast<const Scale9Sprite*>(&node)) return nameOf(sprite->getSpriteFrame());
-    return {};
-}
-
-/// Of what moves or changes by itself, a glow, a title's sparkle or a row fading in, the text or picture is not noted:
-/// it would tell of a change that nothing made.
-void collectShown(const Node& node, std::vector<ScreenStanding::Shown>& shown) {
-    if (!node.isVisible()) return;
-    shown.push_back({&node, node.hasActions() ? std::nullopt : std::optional{ownShowing(node)}});
-    for (const NodePtr& child : node.getChildren()) collectShown(*child, shown);
-}
-
-/// Whether the two show the same nodes, each the same but where one of them was in motion.
-bool showsTheSame(const std::vector<ScreenStanding::Shown>& before, const std::vector<ScreenStanding::Shown>& after) {
-    return std::ranges::equal(before, after, [](const ScreenStanding::Shown& was, const ScreenStanding::Shown& is) {
-        return was.node == is.node && (!was.looks || !is.looks || was.looks == is.looks);
-    });
-}
-
 }  // namespace
 
 ScreenStanding ScreenStanding::of(const ClientRig& rig) {
@@ -483,11 +450,6 @@ ScreenStanding ScreenStanding::of(const ClientRig& rig) {
         if (!dynamic_cast<const MUIAlter_singleLine*>(alter.get())) now.popUps.emplace_back(alter.get());
     for (const Handle<SwitchButtonContainer>& row : rig.all<SwitchButtonContainer>())
         now.tabs.emplace_back(row.get(), row->getClickTag());
-    if (const Handle<AbstractFullScreenWindow> top = WindowManager::getCurrentWindow()) {
-        collectShown(*top, now.shown);
-    } else if (const Scene* scene = Director::get().getRunningScene()) {
-        collectShown(*scene, now.shown);
-    }
     return now;
 }
 
@@ -508,7 +470,6 @@ ScreenChange ScreenChange::between(const ScreenStanding& before, const ScreenSta
             return row.first && was.first == row.first && was.second != row.second;
         });
     });
-    change.otherShown = !showsTheSame(before.shown, after.shown);
     change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
                               fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
     return change;
@@ -534,7 +495,6 @@ std::vector<std::string> openingFaults(const WindowOpening& window, const Screen
             break;
         case Opens::InPlace:
             unless(change.sameWindows && !change.newPopUp, "it opened more than a change in place");
-            unless(change.otherShown, "nothing that the window on top shows changed");
             break;
     }
     return faults;

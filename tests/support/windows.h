@@ -60,13 +60,6 @@ struct ScreenStanding {
     std::vector<Handle<Node>> popUps;
     /// Each row of tabs, with the page it shows.
     std::vector<std::pair<Handle<Node>, std::optional<int>>> tabs;
-    /// A node on show, and its text or the name of its picture; none while it is in motion.
-    struct Shown {
-        Handle<const Node> node;
-        std::optional<std::string> looks;
-    };
-    /// What the window on top shows, or the scene where no window is open: each node on show, before its children.
-    std::vector<Shown> shown;
 
     static ScreenStanding of(const ClientRig& rig);
 };
@@ -80,8 +73,6 @@ struct ScreenChange {
     bool newPopUp = false;
     /// A row of tabs that stood before shows another page.
     bool otherPage = false;
-    /// The window on top, or the scene, shows a node, a text or a picture that it did not, or no longer shows one.
-    bool otherShown = false;
     std::string told;
 
     static ScreenChange between(const ScreenStanding& before, const ScreenStanding& after);
@@ -89,8 +80,9 @@ struct ScreenChange {
 
 /// How an opening failed to open what its kind says (a window, a page, a pop-up, a change in place alone), each named
 /// with the opening and what changed; nothing when it opened that. A tap that does nothing, a tab that shows the page
-/// already on show, a window that opens the window behind it once more, or a change in place that opens more or
-/// changes nothing that the window on top shows, fail.
+/// already on show, or a window that opens the window behind it once more, fail; a change in place is held only to
+/// opening nothing more, as the windows, pop-ups and tabs cannot tell one that changed nothing (the gallery's picture
+/// of it does).
 std::vector<std::string> openingFaults(const WindowOpening& window, const ScreenChange& change);
 
 /// The plant slot that the window list expects to be empty.
