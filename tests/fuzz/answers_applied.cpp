@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -268,11 +270,20 @@ Command commandFor(typename Command::Request request) {
     }
 }
 
+/// The models that the random games compare against a fresh login, and what the windows fetched that they compare
+/// against a fetch anew: the alliance's contributions, donations and science points, the arena's ranks and fights.
+struct Models {
+    test::Mirror held = test::Mirror::take();
+    test::Mirror fetched = test::Mirror::takeFetched();
+};
+
 /// A reply that the request layer refuses, its decoding or its applying ended by what it threw, leaves the models as
-/// they were before it came, as far as the random games compare them against a fresh login: one half applied is lost
-/// or corrupted, and aborts.
-void expectUnchanged(std::string_view command, const test::Mirror& before) {
-    const std::vector<std::string> differences = before.differencesTo(test::Mirror::take(), {});
+/// they were before it came, as far as the random games compare them: one half applied is lost or corrupted, and
+/// aborts.
+void expectUnchanged(std::string_view command, const Models& before) {
+    const Models after;
+    std::vector<std::string> differences = before.held.differencesTo(after.held, {});
+    std::ranges::move(before.fetched.differencesTo(after.fetched, {}), std::back_inserter(differences));
     if (differences.empty()) return;
     std::fprintf(stderr, "a refused reply to %.*s changed the models:\n", static_cast<int>(command.size()),
                  command.data());
@@ -299,8 +310,8 @@ void applyReply(ByteArray& request, ByteArray& reply) {
         isWhole = false;
     }
     detail::PendingCommand<Command> pending{std::move(command), {}, {}};
-    std::optional<test::Mirror> before;
-    if (isWhole) before = test::Mirror::take();
+    std::optional<Models> before;
+    if (isWhole) before.emplace();
     try {
         pending.receive(reply);
     } catch (const std::exception& error) {
