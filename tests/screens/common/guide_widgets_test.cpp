@@ -437,5 +437,25 @@ TEST_F(GuideWidgetsTest, TheArrowPointsAtThePartOfTheControlWithinItsListsView) 
     EXPECT_GE(point.y, sight.y - 1) << "within the view";
 }
 
+// So does the circle of a row that stands mostly beyond the view: it turns around the part that shows.
+TEST_F(GuideWidgetsTest, TheCircleTurnsAroundThePartOfTheControlWithinItsListsView) {
+    const auto view = scene().add<Layout>(Size{640, 200});
+    view->setPosition({0, 700});
+    view->setClippingEnabled(true);
+    target->setVisible(false);
+    const auto row = view->add<Button>("Target", ButtonType::Blue);
+    const double height = row->getWorldBox().height;
+    row->setPosition({320, -height / 6});
+    guideMgr->hollowTriggerUI(row, {.circleInfo = GuidePointer::Circle{{0, 10}, 0.5}});
+    runFor(1);
+    const auto circle = mask()->circle();
+    ASSERT_TRUE(circle && circle->isVisible());
+    const Rect sight = view->getWorldBox();
+    const Rect box = row->getWorldBox();
+    const Rect shown{box.x, sight.y, box.width, box.top() - sight.y};
+    EXPECT_NEAR(circle->getPosition().x, shown.centre().x, 1);
+    EXPECT_NEAR(circle->getPosition().y, shown.centre().y + 10, 1) << "around the shown part, not the whole row";
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -273,6 +273,14 @@ HollowMask::Polygon openingAround(const Rect& box, HollowMask::Polygon offsets) 
     return offsets;
 }
 
+/// The box that two boxes share: one of no width or height, at the nearer corner, where they share none.
+Rect commonBoxOf(const Rect& one, const Rect& other) {
+    const double left = std::max(one.x, other.x);
+    const double bottom = std::max(one.y, other.y);
+    return Rect{left, bottom, std::max(0.0, std::min(one.right(), other.right()) - left),
+                std::max(0.0, std::min(one.top(), other.top()) - bottom)};
+}
+
 /// The part of the screen where the control can take a touch: inside every clipping box that holds it, as a list's
 /// view. None where nothing clips it.
 std::optional<Rect> sightOf(const Node& control) {
@@ -281,14 +289,7 @@ std::optional<Rect> sightOf(const Node& control) {
         const auto* layout = dynamic_cast<const Layout*>(node);
         if (!layout || !layout->isClippingEnabled()) continue;
         const Rect box = layout->getWorldBox();
-        if (!sight) {
-            sight = box;
-            continue;
-        }
-        const double left = std::max(sight->x, box.x);
-        const double bottom = std::max(sight->y, box.y);
-        sight = Rect{left, bottom, std::max(0.0, std::min(sight->right(), box.right()) - left),
-                     std::max(0.0, std::min(sight->top(), box.top()) - bottom)};
+        sight = sight ? commonBoxOf(*sight, box) : box;
     }
     return sight;
 }
@@ -296,17 +297,14 @@ std::optional<Rect> sightOf(const Node& control) {
 /// The part of a box within the sight, where it shows; none where none of it does. The whole box where nothing clips.
 std::optional<Rect> shownPartOf(const Rect& box, const std::optional<Rect>& sight) {
     if (!sight) return box;
-    const double left = std::max(box.x, sight->x);
-    const double bottom = std::max(box.y, sight->y);
-    const double width = std::min(box.right(), sight->right()) - left;
-    const double height = std::min(box.top(), sight->top()) - bottom;
-    if (width <= 0 || height <= 0) return std::nullopt;
-    return Rect{left, bottom, width, height};
+    const Rect part = commonBoxOf(box, *sight);
+    if (part.width <= 0 || part.height <= 0) return std::nullopt;
+    return part;
 }
 
-/// The part of the control's box within its sight, where the veil lets a finger through to it: the whole box where
-/// none of it lies within.
-Rect visiblePartOf(const Rect& box, const std::optional<Rect>& sight) {
+/// Where the guide points at the control, its arrow and its circle: the part of its box that shows, or the whole box
+/// where none of it does, since the veil then lets a finger through to all of it.
+Rect shownPartOrWholeOf(const Rect& box, const std::optional<Rect>& sight) {
     return shownPartOf(box, sight).value_or(box);
 }
 
@@ -465,7 +463,7 @@ void GuideHollowMask::follow() {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
         if (!isArriving()) unsettledFrames_ = 0;
-        const Placing placing = placeArrow(visiblePartOf(*box, sightOf(*control_)), drawnPlacing_.rotation);
+        const Placing placing = placeArrow(shownPartOrWholeOf(*box, sightOf(*control_)), drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
             drawnPlacing_ = placing;
@@ -507,13 +505,14 @@ void GuideHollowMask::follow() {
     if (settled) unsettledFrames_ = 0;
     stillFrames_ = 0;
     isPointing_ = true;
+    // At the part of the control that the opening shows, within its list's view.
+    const Rect pointedAt = shownPartOrWholeOf(*box, sightOf(*control_));
     if (pointer_.circleInfo) {
-        showGuideCircle(box->centre() + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
+        showGuideCircle(pointedAt.centre() + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
     } else {
         hideGuideCircle();
     }
-    // At the part of the control that the opening shows, within its list's view.
-    drawnPlacing_ = placeArrow(visiblePartOf(*box, sightOf(*control_)));
+    drawnPlacing_ = placeArrow(pointedAt);
     pointArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText,
                waitIsOver && arrowRest_ && uiGuideArrow_->isVisible() ? 0 : kApproachSeconds);
     drawnBox_ = box;
