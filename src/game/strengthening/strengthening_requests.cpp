@@ -3,6 +3,7 @@
 #include "game/player/player_instance.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/strengthening/transport_line_manager.h"
+#include "rules/aircraft/aircraft_table.h"
 
 #include <stdexcept>
 
