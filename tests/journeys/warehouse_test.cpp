@@ -7,6 +7,9 @@
 #include "protocol/props/prop_messages.h"
 #include "screens/common/routes/warehouse_routes.h"
 
+#include <limits>
+#include <string>
+
 namespace morvask::test {
 namespace {
 
@@ -102,6 +105,16 @@ TEST_F(WarehouseJourney, QueuesAreBoughtUntilOnlyVipLevelsAddMore) {
     given([](devserver::Player& player) { player.profile().vipLevel = 10; });
     EXPECT_EQ(lamps(), "oooooooo");
     EXPECT_TRUE(findAll("moreQueues").empty());
+}
+
+TEST_F(WarehouseJourney, TheOrdinaryQueuesStopAtTheLargestIntThatTheServerCountedTheBoughtTo) {
+    playGrownCity([](devserver::Player& player) {
+        player.profile().vipLevel = 7;
+        player.states().set(protocol::StateKey::ExtraBuildQueues, std::numeric_limits<int>::max());
+    });
+    visit(routes::Warehouse{3});
+    act("ordinaryQueues");
+    EXPECT_TRUE(shows("Standard build queues: " + std::to_string(std::numeric_limits<int>::max())));
 }
 
 TEST_F(WarehouseJourney, ABoostIsUsedThenBoughtAndCountsDownToItsEnd) {

@@ -2,6 +2,10 @@
 
 #include "game/states/state_view.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace morvask {
 
 /// One of the sign-in's keys. Each write raises one of SignManager's events.
@@ -36,8 +40,11 @@ public:
 
     int getCount() const { return value(); }
     void addCount(int count);
-    /// The day of the cycle, from 1, that the next sign-in takes.
-    int getTrueDay() const { return getCount() + 1; }
+    /// The day of the cycle, from 1, that the next sign-in takes. Stops at the largest int, where the count that the
+    /// server sent may lie.
+    int getTrueDay() const {
+        return static_cast<int>(std::min<std::int64_t>(std::int64_t{getCount()} + 1, std::numeric_limits<int>::max()));
+    }
 };
 
 /// The tiers that have been claimed.

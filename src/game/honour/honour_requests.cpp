@@ -5,6 +5,8 @@
 #include "game/props/props_info_mgr.h"
 #include "game/states/set_states.h"
 
+#include <algorithm>
+
 namespace morvask::honour {
 namespace {
 
@@ -26,7 +28,8 @@ void UpgradeSeniorDLevelCommand::apply(const Reply& reply) const {
 }
 
 void ExchangeGoodsCommand::apply(const Reply& funds) const {
-    PropsInfoMgr::get().addPlayerPropByID(goods.sid, goods.num);
+    // The count is the shop list's, as the server sent it: an exchange only ever adds, so one below 0 adds nothing.
+    PropsInfoMgr::get().addPlayerPropByID(goods.sid, std::max(goods.num, 0));
     setFunds(funds);
 }
 

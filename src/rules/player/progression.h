@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "base/time_utils.h"
 
@@ -43,9 +45,12 @@ struct EnergyState {
 /// above it.
 EnergyState recoverEnergy(EnergyState energy, double now);
 
-/// The diamonds that the next purchase of energy costs.
+/// The diamonds that the next purchase of energy costs. Worked out in 64 bits and held within an int, as the count of
+/// today's purchases is the server's and may lie at either end of an int.
 constexpr int energyPrice(int purchasesToday) {
-    return 5 * (purchasesToday + 1);
+    const std::int64_t price = 5 * (std::int64_t{purchasesToday} + 1);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// The full value of the lucky meter for the step from a command level to the next; 0 at the top.

@@ -71,5 +71,14 @@ TEST_F(HonourTest, MedalsAndRevengeBuyLevelsAndGoods) {
     EXPECT_EQ(run(ExchangeGoodsCommand{goods}).state, SUCCESS);
 }
 
+TEST_F(HonourTest, GoodsListedWithACountBelowNoneTakeNoItemsAway) {
+    given([](devserver::Player& p) { p.addProps(201, 5); });
+    protocol::HonorGoods goods;
+    goods.sid = 201;
+    goods.num = -3;
+    ExchangeGoodsCommand{goods}.apply({});
+    EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), 5);
+}
+
 }  // namespace
 }  // namespace morvask::test

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "rules/player/fight_power.h"
 #include "support/folders.h"
 
@@ -40,6 +42,17 @@ TEST_F(ProgressionTest, EnergyRecoversInWholeIntervalsUpToTheLimit) {
         EXPECT_EQ(energy.recoverSec, 4'600);
     }
     EXPECT_EQ(recoverEnergy({3, 1'000}, 900).recoverSec, 1'000);
+}
+
+TEST_F(ProgressionTest, TheEnergyPriceStopsAtTheEndsOfAnInt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    EXPECT_EQ(energyPrice(0), 5);
+    EXPECT_EQ(energyPrice(1), 10);
+    EXPECT_EQ(energyPrice(429'496'728), 2'147'483'645);
+    EXPECT_EQ(energyPrice(429'496'729), kLargest);
+    EXPECT_EQ(energyPrice(kLargest), kLargest);
+    EXPECT_EQ(energyPrice(kLeast), kLeast);
 }
 
 TEST_F(ProgressionTest, ThreeLevelsGiveTheAircraftPerSlot) {

@@ -17,6 +17,8 @@
 #include "ui/buttons/button.h"
 #include "ui/popups/mui_alter.h"
 
+#include <limits>
+
 namespace morvask::test {
 namespace {
 
@@ -117,6 +119,8 @@ TEST_F(SignWindowTest, EachRowShowsWhatTheDayAllows) {
         {3, true, {Check, Check, Check, Tomorrow, None}},
         {3, false, {Check, Check, Check, Button, Tomorrow}},
         {4, false, {Check, Check, Check, Check, Button}},
+        // A count that the server sent at the largest int reads as a cycle signed through.
+        {std::numeric_limits<int>::max(), false, {Check, Check, Check, Check, Check}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.signsOfCycle << (c.signedToday ? " signed" : " open"));

@@ -7,6 +7,8 @@
 #include "rules/activities/activity_rules.h"
 #include "rules/activities/activity_tables.h"
 
+#include <cstdint>
+
 namespace morvask::devserver {
 namespace {
 
@@ -42,9 +44,9 @@ AwardData signIn(Context context, const DailyAttendance&) {
     PermanentStateList& states = player.states();
     player.claimDayMark(StateKey::DailySignDate);
     const int signsOfCycle = states.get(StateKey::DailySignCount);
-    states.set(StateKey::DailySignCount, (signsOfCycle + 1) % kSignCycleDays);
+    states.set(StateKey::DailySignCount, (std::int64_t{signsOfCycle} + 1) % kSignCycleDays);
     states.set(StateKey::ContinuousSignCount,
-               (states.get(StateKey::ContinuousSignCount) + 1) % (kMostCountedSigns + 1));
+               (std::int64_t{states.get(StateKey::ContinuousSignCount)} + 1) % (kMostCountedSigns + 1));
 
     const AwardData award = withLevelledReputation(
         rowAt(DailyAttendance_temp, signsOfCycle).awardAt(player.profile().vipLevel), player.level());

@@ -4,6 +4,8 @@
 #include "rules/game_cfg.h"
 #include "rules/prices.h"
 
+#include <cstdint>
+
 namespace morvask::devserver {
 namespace {
 
@@ -30,7 +32,8 @@ void requireNextStep(const Player& player, const BuildingInfo& building) {
 
 OrderStarted startStep(const Player& player, const BuildingInfo& building, bool useDiamonds) {
     requireNextStep(player, building);
-    const int queues = player.vip().buildQueueCount + player.states().get(StateKey::ExtraBuildQueues);
+    const std::int64_t queues =
+        std::int64_t{player.vip().buildQueueCount} + player.states().get(StateKey::ExtraBuildQueues);
     require(std::ssize(queueOf(player)) < queues, ReturnCode::QUEUE_FULL);
     player.spendResources(levelRowOf(building).need, useDiamonds);
 

@@ -177,7 +177,7 @@ void DailyAttendanceDateItem::rightItem() {
     if (day() < next) return showRight(checkMark());
     if (open) {
         if (day() == next) return showRight(button());
-        if (day() == next + 1) return showRight(tomorrowBadge());
+        if (day() - 1 == next) return showRight(tomorrowBadge());
         return showRight({});
     }
     showRight(day() == next ? tomorrowBadge() : Handle<Node>{});

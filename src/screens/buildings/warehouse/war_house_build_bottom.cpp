@@ -15,6 +15,10 @@
 #include "ui/popups/mui_pop.h"
 #include "ui/popups/popup_parts.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace morvask {
 namespace {
 
@@ -51,8 +55,10 @@ BuildQueueNumState& boughtQueues() {
 
 void explainOrdinaryQueues() {
     const int bought = boughtQueues().getBuildQueueNum();
+    // Summed in 64 bits: the queues bought are the server's count, which may lie near the largest int.
+    const std::int64_t ordinary = std::int64_t{std::min(VipManager::getVipBuildQueueCount(), kFreeQueues)} + bought;
     MUIPop::toast(Language::get(texts::buildings::kStandardBuildQueuesStill,
-                                std::min(VipManager::getVipBuildQueueCount(), kFreeQueues) + bought,
+                                static_cast<int>(std::min<std::int64_t>(ordinary, std::numeric_limits<int>::max())),
                                 std::ssize(kBuildQueuePrices) - bought));
 }
 

@@ -224,7 +224,7 @@ void PlayerInfoIntroduce::buyEnergy() {
     if (isBuyingEnergy) return;
     const int limit = VipManager::getVipPoint();
     const int bought = DailyStates::get().getPointCount();
-    if (bought + 1 > limit) {
+    if (bought >= limit) {
         return VipTipsInfo::show(
             {texts::profile::kVipLevelNow, texts::profile::kVipEnergyPurchases, texts::profile::kVipForMore}, limit,
             VipTipsInfo::LeadsToVip::HoweverClosed);
