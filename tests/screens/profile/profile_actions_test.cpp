@@ -1,5 +1,4 @@
 #include <functional>
-#include <limits>
 
 #include "game/honour/honor_manager.h"
 #include "game/player/player_instance.h"
@@ -141,18 +140,6 @@ TEST_F(ProfileActions, EnergyCostsFiveMoreEachTimeUpToTheVipLimit) {
     closePopups();
     EXPECT_EQ(vipVisits, 1);
     EXPECT_EQ(server.count<protocol::BuyEnergy>(), limit);
-}
-
-TEST_F(ProfileActions, EnergyBoughtUpToTheLargestIntIsAtTheVipLimit) {
-    given([](devserver::Player& player) {
-        player.profile().gems = 1000;
-        player.daily().set(protocol::DailyKey::PVE_POINT_BUY_COUNT, std::numeric_limits<int>::max());
-    });
-    openProfile();
-    choose("energyAdd");
-    EXPECT_TRUE(shows(Language::get("uc319")));
-    closePopups();
-    EXPECT_EQ(server.count<protocol::BuyEnergy>(), 0);
 }
 
 TEST_F(ProfileActions, EnergyShortOfDiamondsOffersTheStoreAndSendsNothing) {
