@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "engine/actions/action.h"
@@ -455,6 +456,66 @@ TEST_F(GuideWidgetsTest, TheCircleTurnsAroundThePartOfTheControlWithinItsListsVi
     const Rect shown{box.x, sight.y, box.width, box.top() - sight.y};
     EXPECT_NEAR(circle->getPosition().x, shown.centre().x, 1);
     EXPECT_NEAR(circle->getPosition().y, shown.centre().y + 10, 1) << "around the shown part, not the whole row";
+}
+
+// A list's view that grows, or that its window moves while the row keeps its place on the screen, shows another part of
+// the control: the opening and the circle follow that part, not the one shown before.
+TEST_F(GuideWidgetsTest, TheOpeningAndTheCircleFollowAViewThatChangesWhileTheControlKeepsStill) {
+    struct Change {
+        const char* what;
+        std::function<void(Layout& view, Node& row, double height)> apply;
+    };
+    const std::vector<Change> changes{
+        {"the view grows over the whole row",
+         [](Layout& view, Node&, double height) {
+             view.setContentSize({640, 200 + height});
+         }},
+        {"the view moves up and its row is held where it was",
+         [](Layout& view, Node& row, double height) {
+             view.setPosition(view.getPosition() + Vec2{0, height / 2});
+             row.setPosition(row.getPosition() - Vec2{0, height / 2});
+         }},
+    };
+    target->setVisible(false);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const auto view = scene().add<Layout>(Size{640, 200});
+        view->setPosition({0, 300});
+        view->setClippingEnabled(true);
+        const auto row = view->add<Button>("Target", ButtonType::Blue);
+        const double height = row->getWorldBox().height;
+        // A third of it inside the view, its middle beyond the view's top.
+        row->setPosition({320, 200 + height / 6});
+        int pressed = 0;
+        row->onClick(&scene(), [&] { ++pressed; });
+        guideMgr->hollowTriggerUI(row, {.circleInfo = GuidePointer::Circle{{0, 10}, 0.5}});
+        runFor(1);
+        const Rect box = row->getWorldBox();
+        // Beyond the view's top, within what either change shows.
+        const Vec2 hidden{box.centre().x, view->getWorldBox().top() + height / 4};
+        ASSERT_FALSE(mask()->isInHole(hidden)) << "the veil keeps what the view hides";
+
+        change.apply(*view, *row, height);
+        runFor(1);
+        ASSERT_EQ(row->getWorldBox(), box) << "the control keeps still";
+        const Rect shown{box.x, box.y, box.width, std::min(box.top(), view->getWorldBox().top()) - box.y};
+        ASSERT_EQ(mask()->getHollowAreas().size(), 1U);
+        Vec2 low = mask()->getHollowAreas().front().front();
+        Vec2 high = low;
+        for (const Vec2 point : mask()->getHollowAreas().front()) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        EXPECT_NEAR(low.y, shown.y, 1) << "the opening begins where the control shows";
+        EXPECT_NEAR(high.y, shown.top(), 1) << "the opening reaches as far as the control shows";
+        const auto circle = mask()->circle();
+        ASSERT_TRUE(circle && circle->isVisible());
+        EXPECT_NEAR(circle->getPosition().y, shown.centre().y + 10, 1) << "around the part that shows now";
+        tap(hidden);
+        EXPECT_EQ(pressed, 1) << "a finger goes in where the control shows now";
+        guideMgr->showHollowMask();
+        view->removeFromParent();
+    }
 }
 
 }  // namespace

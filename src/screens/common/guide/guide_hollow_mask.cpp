@@ -391,7 +391,7 @@ GuidePointer wayBackPointer(const Node& key) {
 
 void GuideHollowMask::showAreas(std::vector<Polygon> areas) {
     if (hollowAct_) stopAction(*std::exchange(hollowAct_, std::nullopt));
-    openedBox_.reset();
+    opened_.reset();
     if (areas.empty()) {
         hideFloatTipBox();
         hideGuideArrow();
@@ -407,7 +407,7 @@ void GuideHollowMask::hollowTriggerObj(Handle<Node> control, GuidePointer pointe
     pointer_ = wantedPointer_;
     findAgain_ = std::move(findAgain);
     forgetDrawn();
-    openedBox_.reset();
+    opened_.reset();
     unsettledFrames_ = 0;
     if (hollowAct_) stopAction(*hollowAct_);
     hollowAct_ = interval({this, &GuideHollowMask::follow}, 0);
@@ -418,7 +418,7 @@ void GuideHollowMask::forgetDrawn() {
     // its tip while the control has yet to come to rest, or, after the veil was down, where the last one stood.
     if (uiGuideArrow_) uiGuideArrow_->stopActionsByTag(kArrowMotion);
     arrived_ = false;
-    drawnBox_.reset();
+    drawn_.reset();
     drawnTip_.clear();
 }
 
@@ -454,16 +454,19 @@ void GuideHollowMask::follow() {
         if (wayBack) guide::log(fmt::format("leads back to {} through {}", wanted_->getName(), wayBack->getName()));
         control_ = target;
         pointer_ = wayBack ? wayBackPointer(*wayBack) : wantedPointer_;
-        openedBox_.reset();
+        opened_.reset();
         unsettledFrames_ = 0;
     }
     if (control_.get() != wanted_.get()) box = boxOf(control_);
     if (!box) return;
-    if (drawnBox_ == box && drawnTip_ == pointer_.floatTipText) {
+    // A view that grows, or that its window moves, shows another part of a control that keeps its place: that counts
+    // as a move of the control.
+    const Framing framing{*box, sightOf(*control_)};
+    if (drawn_ == framing && drawnTip_ == pointer_.floatTipText) {
         // What lies around may have changed (rows filled in, a name shown): a look now and then.
         if (++stillFrames_ % kLookAgainFrames != 0) return;
         if (!isArriving()) unsettledFrames_ = 0;
-        const Placing placing = placeArrow(shownPartOrWholeOf(*box, sightOf(*control_)), drawnPlacing_.rotation);
+        const Placing placing = placeArrow(shownPartOrWholeOf(framing.box, framing.sight), drawnPlacing_.rotation);
         if (placing.rotation != drawnPlacing_.rotation || placing.point != drawnPlacing_.point) {
             showGuideArrow(placing.point, placing.rotation, pointer_.floatTipText);
             drawnPlacing_ = placing;
@@ -472,13 +475,13 @@ void GuideHollowMask::follow() {
     }
     // The opening keeps on the control as it moves; the arrow, the circle and the tip wait until it has come to rest,
     // among neighbours that stand where they will stay, so that they are placed once and where they belong.
-    const bool still = openedBox_ == box;
+    const bool still = opened_ == framing;
     if (!still) {
-        HollowMask::Polygon opening = openingAround(*box, pointer_.offsetPts);
+        HollowMask::Polygon opening = openingAround(framing.box, pointer_.offsetPts);
         openingMiddle_ = middleOf(opening);
         // A row scrolled out of its list's view, or on its way back, takes no touch outside it: the opening there
         // would let one through to what lies under the veil, as the window's close.
-        if (const std::optional<Rect> sight = sightOf(*control_)) opening = clippedTo(std::move(opening), *sight);
+        if (framing.sight) opening = clippedTo(std::move(opening), *framing.sight);
         std::vector<Polygon> areas;
         if (opening.size() >= 3) {
             // A finger goes in where the opening is, on the part of the control within its list's view.
@@ -486,7 +489,7 @@ void GuideHollowMask::follow() {
             areas.push_back(std::move(opening));
         }
         setHollowAreas(std::move(areas));
-        openedBox_ = box;
+        opened_ = framing;
     }
     // A control that never comes to rest, or whose neighbours never do, is pointed at all the same once the wait is
     // over, where it stands then, and from then on wherever it goes, without the approach.
@@ -506,7 +509,7 @@ void GuideHollowMask::follow() {
     stillFrames_ = 0;
     isPointing_ = true;
     // At the part of the control that the opening shows, within its list's view.
-    const Rect pointedAt = shownPartOrWholeOf(*box, sightOf(*control_));
+    const Rect pointedAt = shownPartOrWholeOf(framing.box, framing.sight);
     if (pointer_.circleInfo) {
         showGuideCircle(pointedAt.centre() + pointer_.circleInfo->offset, pointer_.circleInfo->scale);
     } else {
@@ -515,7 +518,7 @@ void GuideHollowMask::follow() {
     drawnPlacing_ = placeArrow(pointedAt);
     pointArrow(drawnPlacing_.point, drawnPlacing_.rotation, pointer_.floatTipText,
                waitIsOver && arrowRest_ && uiGuideArrow_->isVisible() ? 0 : kApproachSeconds);
-    drawnBox_ = box;
+    drawn_ = framing;
     drawnTip_ = pointer_.floatTipText;
 }
 

@@ -31,7 +31,7 @@ struct GuidePointer {
 };
 
 /// The guide's veil, with an arrow, a turning circle and a small tip that point at the one control to tap. The opening
-/// follows the control every frame; a control that keeps still costs one box a frame.
+/// follows the control every frame; a control that keeps still costs its box and its list's view a frame.
 class GuideHollowMask : public HollowMask {
 public:
     static constexpr const char* kArrowImage = "res/images/guide/guideArrow.png";
@@ -171,6 +171,15 @@ private:
     /// stands beside its control, where it lies on less.
     TipSpot tipSpot(Vec2 point, double rotation);
     void forgetDrawn();
+    /// Where the control stands on the screen, and the part of the screen where it shows: what the opening, the arrow
+    /// and the circle are placed from. A list's view that grows, or moves under a row that keeps its place, changes the
+    /// latter alone.
+    struct Framing {
+        Rect box;
+        /// None where nothing clips it.
+        std::optional<Rect> sight;
+        bool operator==(const Framing&) const = default;
+    };
     Sprite& arrowSprite();
     /// As drawn, scale and all.
     double arrowHeight();
@@ -189,13 +198,13 @@ private:
     std::shared_ptr<GuideFloatTipBox> tipGauge_;
     /// The places last found, with what each was found for.
     std::vector<std::pair<TipQuery, TipPlace>> tipPlaces_;
-    /// The control's box that the opening lies on.
-    std::optional<Rect> openedBox_;
+    /// Where the control stood, and what of it showed, when the opening was made on it.
+    std::optional<Framing> opened_;
     /// Whether the arrow is placed on the control, or on its way there.
     bool isPointing_ = false;
     bool arrived_ = false;
-    /// What the last frame drew: the control's box and the tip.
-    std::optional<Rect> drawnBox_;
+    /// What the last frame drew: the control's box and what of it showed, and the tip.
+    std::optional<Framing> drawn_;
     std::string drawnTip_;
     Vec2 openingMiddle_;
     /// Where the tip begins when it does not begin at the arrow's end.
