@@ -382,11 +382,11 @@ public:
     /// The time of an opening that opened what it says, a window, a page, a pop-up or a change in place alone: the
     /// time of one that opened nothing, where the bench's player cannot open it, would be no window's.
     double openedMillis(const WindowOpening& window) {
-        const ScreenStanding before = ScreenStanding::of(*this);
+        const ScreenStanding before = ScreenStanding::of(*this, window);
         const double millis = buildingMillis(window);
         if (window.shown) return millis;
         const std::vector<std::string> faults =
-            openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this)));
+            openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this, window)));
         if (!faults.empty()) throw RigError{fmt::format("the benchmark timed {}", fmt::join(faults, "; "))};
         return millis;
     }

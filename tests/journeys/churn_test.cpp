@@ -170,6 +170,22 @@ TEST_F(ChurnJourney, AWindowThatKeepsTenKilobytesAtEachOpeningIsCaught) {
     EXPECT_EQ(withoutThem, before);
 }
 
+// A change in place counts as opened only where it brings on show what its entry says: each of the list's does, and the
+// same entry with an opening that does nothing fails, the ranking's end too, whose rows still come in by themselves.
+TEST_F(ChurnJourney, AChangeInPlaceThatBringsNothingFails) {
+    play();
+    given(devserver::seedFullPlayer);
+    runFor(kArrivalSeconds);
+    for (const std::string name : {"gathering goals", "order form", "arena ranking's end"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(windowNamed(name).opens, Opens::InPlace);
+        EXPECT_THAT(openAndClose(*this, windowNamed(name)), testing::IsEmpty());
+        WindowOpening idle = windowNamed(name);
+        idle.open = [](ClientRig&) {};
+        EXPECT_THAT(openAndClose(*this, idle), testing::ElementsAre(testing::HasSubstr("it changed nothing in place")));
+    }
+}
+
 TEST_F(ChurnJourney, OpeningAndClosingTheStoresWindowsLeavesNothingBehind) {
     settings.platform = TargetPlatform::Ios;
     play();

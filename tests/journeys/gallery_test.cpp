@@ -49,7 +49,7 @@ protected:
             SCOPED_TRACE(window.name);
             window.prepare(*this);
             runUntil("the screen the entry starts from to come to rest", ComeToRest{});
-            const Standing before = standing();
+            const Standing before = standing(window);
             window.open(*this);
             runFor(1.5);
             expectOpened(window, before);
@@ -58,17 +58,20 @@ protected:
         }
     }
 
-    /// How the screen stands (`ScreenStanding`), and its picture.
+    /// How the screen stands (`ScreenStanding`), for an opening where one is given, and its picture.
     struct Standing {
         ScreenStanding screen;
         Image picture;
     };
     Standing standing() const { return {ScreenStanding::of(*this), Engine::get().capture()}; }
+    Standing standing(const WindowOpening& window) const {
+        return {ScreenStanding::of(*this, window), Engine::get().capture()};
+    }
 
     /// Fails an entry that opened nothing, or something else than it says: its picture is the screen it started
     /// from, or the windows, pop-ups and tabs did not change as it says (`openingFaults`).
     void expectOpened(const WindowOpening& window, const Standing& before) const {
-        const Standing after = standing();
+        const Standing after = standing(window);
         expectAnotherPicture(window.name, before.picture, after.picture);
         for (const std::string& fault : openingFaults(window, ScreenChange::between(before.screen, after.screen)))
             ADD_FAILURE() << fault;

@@ -584,7 +584,7 @@ private:
                 throw RigError{"the game went back to the login view"};
             };
             leftHome();
-            const ScreenStanding before = ScreenStanding::of(*this);
+            const ScreenStanding before = ScreenStanding::of(*this, window);
             window.open(*this);
             runFor(1);
             leftHome();
@@ -592,7 +592,7 @@ private:
             // count their jumps as the monkey that found them did.
             if (!isReplayed_) {
                 const std::vector<std::string> faults =
-                    openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this)));
+                    openingFaults(window, ScreenChange::between(before, ScreenStanding::of(*this, window)));
                 if (!faults.empty()) throw RigError{fmt::format("{}", fmt::join(faults, "; "))};
             }
             opened_.insert(window.name);

@@ -1,6 +1,8 @@
 // The kill harness waits on another process with `Patience`: on a starved machine the time that either side spends
-// waiting for a processor must not count, while a process that does not run because it hangs must still fail the wait.
-// The starving is real: one processor is filled with spinning processes, and the side in question is held there.
+// waiting for a processor, or that the whole machine stalls for memory, must not count, while a process that does not
+// run because it hangs must still fail the wait. The starving of a processor is real: one processor is filled with
+// spinning processes, and the side in question is held there. A stall for memory is told in a pressure file of the
+// system's form, as filling the machine's memory would stall every other program on it too.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/folders.h"
 #include "support/patience.h"
 
 namespace morvask::test {
@@ -102,6 +105,31 @@ private:
     int pid_;
 };
 
+/// A pressure file of the system's form, with the totals of a machine that has run a while, which the test raises.
+class MemoryPressure {
+public:
+    MemoryPressure() { write(); }
+
+    std::string path() const { return folder_.path() / "memory"; }
+    /// Every task that could run stalled for that long, or only some of them while others ran.
+    void stall(std::chrono::microseconds full, std::chrono::microseconds someOnly) {
+        full_ += full;
+        some_ += full + someOnly;
+        write();
+    }
+
+private:
+    void write() const {
+        std::ofstream{path()} << fmt::format(
+            "some avg10=0.00 avg60=0.00 avg300=0.00 total={}\nfull avg10=0.00 avg60=0.00 avg300=0.00 total={}\n",
+            some_.count(), full_.count());
+    }
+
+    TempFolder folder_;
+    std::chrono::microseconds some_{237416653};
+    std::chrono::microseconds full_{225383406};
+};
+
 enum class Other { WaitsForAProcessor, Stopped, Sleeps };
 
 struct Case {
@@ -153,6 +181,8 @@ protected:
     cpu_set_t elsewhere{};
     cpu_set_t saved{};
     std::vector<std::unique_ptr<Child>> hogs;
+    /// The machine does not stall for memory meanwhile.
+    MemoryPressure memory;
 };
 
 TEST_F(PatienceTest, CountsAHangAndNotTheWaitForAProcessor) {
@@ -167,7 +197,7 @@ TEST_F(PatienceTest, CountsAHangAndNotTheWaitForAProcessor) {
             // Waiting for a processor counts only while the thread could run: this one spins as it waits.
             std::thread{[&] {
                 pin(0, busy);
-                const Patience patience{kPatience, other.pid()};
+                const Patience patience{kPatience, other.pid(), memory.path()};
                 for (const auto end = std::chrono::steady_clock::now() + runs;
                      std::chrono::steady_clock::now() < end;) {
                 }
@@ -175,7 +205,7 @@ TEST_F(PatienceTest, CountsAHangAndNotTheWaitForAProcessor) {
                 counted = patience.counted();
             }}.join();
         } else {
-            const Patience patience{kPatience, other.pid()};
+            const Patience patience{kPatience, other.pid(), memory.path()};
             std::this_thread::sleep_for(runs);
             if (test.other == Other::WaitsForAProcessor) other.awaitItsTurn();
             isOver = patience.isOver();
@@ -188,6 +218,53 @@ TEST_F(PatienceTest, CountsAHangAndNotTheWaitForAProcessor) {
             fmt::format("{}: {} ms counted of {} ms on the clock", test.what, millis(counted), millis(runs));
         fmt::print("{}\n", figures);
         EXPECT_EQ(isOver, test.isOver) << figures;
+    }
+}
+
+TEST(MemoryStall, IsReadFromTheFullLineOfThePressureFile) {
+    const TempFolder folder;
+    const auto file = [&](std::string_view name, std::string_view text) {
+        const std::string path = folder.path() / name;
+        std::ofstream{path} << text;
+        return path;
+    };
+    EXPECT_EQ(stalledForMemory(file("both",
+                                    "some avg10=1.50 avg60=0.40 avg300=0.10 total=2500\n"
+                                    "full avg10=1.20 avg60=0.30 avg300=0.10 total=2000\n")),
+              2000us);
+    EXPECT_EQ(stalledForMemory(file("some alone", "some avg10=1.50 avg60=0.40 avg300=0.10 total=2500\n")), 0us);
+    EXPECT_EQ(stalledForMemory(file("garbled", "full avg10=1.20 total=many\n")), 0us);
+    EXPECT_EQ(stalledForMemory((folder.path() / "none").string()), 0us);
+}
+
+struct StallCase {
+    const char* what;
+    /// The clock's time that the wait runs, in patiences.
+    double patiences;
+    /// How long, in patiences, every task that could run stalled for memory meanwhile, and how long only some did.
+    double full;
+    double someOnly;
+    bool isOver;
+};
+
+constexpr StallCase kStalls[]{
+    {"the machine stalls for memory", 3, 2.5, 0, false},
+    {"some tasks stall for memory while others run", 3, 0, 2.5, true},
+    {"a process that sleeps and is not answered on a machine that does not stall", 3, 0, 0, true},
+    {"a wait stalled for memory still ends at ten patiences", 10.5, 10.5, 0, true},
+};
+
+TEST(MemoryStall, CountsAHangAndNotAStallOfTheWholeMachine) {
+    for (const StallCase& test : kStalls) {
+        const Child other{Child::Kind::Sleeps, 0};
+        MemoryPressure memory;
+        const Patience patience{kPatience, other.pid(), memory.path()};
+        std::this_thread::sleep_for(kPatience * test.patiences);
+        const auto micros = [](double patiences) {
+            return std::chrono::duration_cast<std::chrono::microseconds>(kPatience * patiences);
+        };
+        memory.stall(micros(test.full), micros(test.someOnly));
+        EXPECT_EQ(patience.isOver(), test.isOver) << test.what << ": " << patience.told();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -90,6 +91,13 @@ namespace at = fixedBldLocation;
 
 /// Long enough for a window's opening or closing effect and the requests it sends.
 constexpr double kSettleSeconds = 1;
+
+/// Whether a node of that name is on show with its middle in sight: no list that holds it has scrolled it away.
+bool isInSight(const ClientRig& rig, std::string_view name) {
+    return std::ranges::any_of(rig.findAll(name), [name](const Handle<Node>& node) {
+        return node->getName() == name && Stage::isShownAt(node, node->getWorldBox().centre());
+    });
+}
 
 /// The front one of that kind on show. Throws when there is none, as a tap on a node that is not there does, so that
 /// an opening tried where it cannot be made fails in words.
@@ -453,6 +461,12 @@ ScreenStanding ScreenStanding::of(const ClientRig& rig) {
     return now;
 }
 
+ScreenStanding ScreenStanding::of(const ClientRig& rig, const WindowOpening& opening) {
+    ScreenStanding now = of(rig);
+    if (opening.opens == Opens::InPlace && opening.showsTheChange) now.showsTheChange = opening.showsTheChange(rig);
+    return now;
+}
+
 ScreenChange ScreenChange::between(const ScreenStanding& before, const ScreenStanding& after) {
     const auto isStanding = [](const std::vector<Handle<Node>>& nodes, const Handle<Node>& node) {
         return node && std::ranges::count(nodes, node) > 0;
@@ -470,6 +484,7 @@ ScreenChange ScreenChange::between(const ScreenStanding& before, const ScreenSta
             return row.first && was.first == row.first && was.second != row.second;
         });
     });
+    change.changedInPlace = before.showsTheChange == false && after.showsTheChange == true;
     change.told = fmt::format("windows [{}] became [{}], pop-ups {} became {}", fmt::join(before.classes, ", "),
                               fmt::join(after.classes, ", "), before.popUps.size(), after.popUps.size());
     return change;
@@ -495,6 +510,7 @@ std::vector<std::string> openingFaults(const WindowOpening& window, const Screen
             break;
         case Opens::InPlace:
             unless(change.sameWindows && !change.newPopUp, "it opened more than a change in place");
+            unless(change.changedInPlace, "it changed nothing in place");
             break;
     }
     return faults;
@@ -510,8 +526,9 @@ WindowOpening asPopUp(WindowOpening opening) {
     return opening;
 }
 
-WindowOpening asInPlace(WindowOpening opening) {
+WindowOpening asInPlace(WindowOpening opening, std::function<bool(const ClientRig&)> showsTheChange) {
     opening.opens = Opens::InPlace;
+    opening.showsTheChange = std::move(showsTheChange);
     return opening;
 }
 
@@ -590,7 +607,8 @@ const std::vector<WindowOpening>& everyWindow() {
         {"daily top-up", [](ClientRig& rig) { eventTile(rig, 105); }, hub},
         {"rapid development", [](ClientRig& rig) { eventTile(rig, 104); }, hubWithRapidDevelopment},
         {"gathering drive", [](ClientRig& rig) { eventTile(rig, 106); }, hub},
-        asInPlace({"gathering goals", [](ClientRig& rig) { rig.tap("collectToggle"); }, gatheringDrive}),
+        asInPlace({"gathering goals", [](ClientRig& rig) { rig.tap("collectToggle"); }, gatheringDrive},
+                  [](const ClientRig& rig) { return isInSight(rig, "collectGoals"); }),
         {"launch gifts", [](ClientRig& rig) { eventTile(rig, 2); }, hub},
         {"level gifts", [](ClientRig& rig) { eventTile(rig, 3); }, hub},
         {"growth plan", [](ClientRig& rig) { eventTile(rig, 4); }, hub},
@@ -1006,7 +1024,8 @@ const std::vector<WindowOpening>& popUpsInWindows() {
                  after(routes::Warehouse{.tab = routes::Warehouse::kBuffsTab})}),
         asInPlace(
             {"order form", [](ClientRig& rig) { rig.tap("aircraft1"); },
-             after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})}),
+             after(routes::AircraftFactory{.location = at::planeOne, .tab = routes::AircraftFactory::kProductionTab})},
+            [](const ClientRig& rig) { return isInSight(rig, "produceAtOnce"); }),
         asPopUp({"produce at once", [](ClientRig& rig) { rig.tap("produceAtOnce"); }, orderForm}),
         asPopUp({"aircraft information", [](ClientRig& rig) { rig.tap("statistics"); }, orderForm}),
         asPopUp({"formations", [](ClientRig& rig) { rig.tap("btnInfo"); }, squadWithAFormation}),
@@ -1040,7 +1059,8 @@ const std::vector<WindowOpening>& popUpsInWindows() {
                        crowdTheLadder(rig);
                        arenaOn(rig, routes::Arena::kRankingTab);
                        rig.runFor(kSettleSeconds);
-                   }}),
+                   }},
+                  [](const ClientRig& rig) { return isInSight(rig, "loadMore"); }),
         asPopUp({"medals", [](ClientRig& rig) { rig.tap("rewardMedal"); }}),
         // Shown once a battle or an award has raised the level.
         asPopUp({"level-up",
@@ -1111,10 +1131,11 @@ void closeAll(ClientRig& rig) {
 
 std::vector<std::string> openAndClose(ClientRig& rig, const WindowOpening& window) {
     window.prepare(rig);
-    const ScreenStanding before = ScreenStanding::of(rig);
+    const ScreenStanding before = ScreenStanding::of(rig, window);
     window.open(rig);
     rig.runFor(kSettleSeconds);
-    std::vector<std::string> faults = openingFaults(window, ScreenChange::between(before, ScreenStanding::of(rig)));
+    std::vector<std::string> faults =
+        openingFaults(window, ScreenChange::between(before, ScreenStanding::of(rig, window)));
     closeAll(rig);
     return faults;
 }

@@ -41,14 +41,17 @@ struct WindowOpening {
     /// For a window that never comes to rest, such as a battle: whether it is on show, which ends its opening.
     std::function<bool(ClientRig&)> shown = nullptr;
     Opens opens = Opens::Window;
+    /// For a change in place: whether the window on top shows what the change brings, which it does not show before
+    /// (a row folded out, the end of a list in view).
+    std::function<bool(const ClientRig&)> showsTheChange = nullptr;
 };
 
 /// The same opening, of a page of the window on top.
 WindowOpening asTab(WindowOpening opening);
 /// The same opening, of a pop-up.
 WindowOpening asPopUp(WindowOpening opening);
-/// The same opening, of a change in place.
-WindowOpening asInPlace(WindowOpening opening);
+/// The same opening, of a change in place that brings what `showsTheChange` looks for.
+WindowOpening asInPlace(WindowOpening opening, std::function<bool(const ClientRig&)> showsTheChange);
 
 /// How the screen stands for an opening: its windows, top last, the pop-ups on show but one-line toasts, and the page
 /// that each row of tabs shows.
@@ -60,8 +63,13 @@ struct ScreenStanding {
     std::vector<Handle<Node>> popUps;
     /// Each row of tabs, with the page it shows.
     std::vector<std::pair<Handle<Node>, std::optional<int>>> tabs;
+    /// For a change in place, whether what it brings is on show (`WindowOpening::showsTheChange`); none for another
+    /// opening.
+    std::optional<bool> showsTheChange;
 
     static ScreenStanding of(const ClientRig& rig);
+    /// How the screen stands for that opening.
+    static ScreenStanding of(const ClientRig& rig, const WindowOpening& opening);
 };
 
 /// What has changed since the screen stood as `before`, and how, for a message.
@@ -73,6 +81,8 @@ struct ScreenChange {
     bool newPopUp = false;
     /// A row of tabs that stood before shows another page.
     bool otherPage = false;
+    /// What a change in place brings has come on show: it was not before.
+    bool changedInPlace = false;
     std::string told;
 
     static ScreenChange between(const ScreenStanding& before, const ScreenStanding& after);
@@ -80,9 +90,9 @@ struct ScreenChange {
 
 /// How an opening failed to open what its kind says (a window, a page, a pop-up, a change in place alone), each named
 /// with the opening and what changed; nothing when it opened that. A tap that does nothing, a tab that shows the page
-/// already on show, or a window that opens the window behind it once more, fail; a change in place is held only to
-/// opening nothing more, as the windows, pop-ups and tabs cannot tell one that changed nothing (the gallery's picture
-/// of it does).
+/// already on show, a window that opens the window behind it once more, or a change in place that opens more or does
+/// not bring what its entry says, fail. The standings are taken for the opening (`ScreenStanding::of` with it), or a
+/// change in place fails.
 std::vector<std::string> openingFaults(const WindowOpening& window, const ScreenChange& change);
 
 /// The plant slot that the window list expects to be empty.
