@@ -172,6 +172,20 @@ TEST_F(PlayerTest, AnAwardOfMoreItemsThanAnIntCountsFillsTheBag) {
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), PropInfo::kMostHeld);
 }
 
+TEST_F(PlayerTest, AnAwardOfFewerThanNoItemsOrAircraftTakesNoneAway) {
+    given([](devserver::Player& p) { p.grant({.props = {{201, 5}}, .aircrafts = {{7, 4}}}); });
+    const int items = PropsInfoMgr::get().getPlayerPropByID(201);
+    const std::int64_t aircraft = player().getAircraftNumBySid(7);
+    ASSERT_GT(items, 0);
+    ASSERT_GT(aircraft, 0);
+    for (const std::int64_t count : {std::int64_t{-1}, std::int64_t{-items}, -std::int64_t{0xffff'ffff}}) {
+        SCOPED_TRACE(count);
+        AwardDataDecoder::addAWard({.props = {{201, count}}, .aircrafts = {{7, count}}});
+        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), items);
+        EXPECT_EQ(player().getAircraftNumBySid(7), aircraft);
+    }
+}
+
 TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
     run(DominanceLevelUpCommand{});
     EXPECT_EQ(player().getMaxAircraftCount(), 5 + 2);
