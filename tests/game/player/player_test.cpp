@@ -210,6 +210,16 @@ TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
     expectMirrorMatchesLogin(*this);
 }
 
+TEST_F(PlayerTest, CommandBooksThatTheServerCountsPastAnIntFillTheBag) {
+    for (const auto& [books, held] : std::vector<std::pair<std::int64_t, int>>{
+             {3, 3}, {0x8000'0000, PropInfo::kMostHeld}, {0xffff'ffff, PropInfo::kMostHeld}}) {
+        SCOPED_TRACE(books);
+        DominanceLevelUpCommand{}.apply(
+            {.gems = player().getDiamond(), .level = player().getDominanceLevel(), .books = books});
+        EXPECT_EQ(player().getDominanceBook(), held);
+    }
+}
+
 TEST_F(PlayerTest, SkillsTakeChipsOrDiamondsAndAResetReturnsTheChips) {
     given([](devserver::Player& p) { p.grant({.exp = 100, .props = {{propSid::kSkillChip, 3}}}); });
     EXPECT_TRUE(player().judgeIsSkillUpgrade());
