@@ -26,9 +26,7 @@ bool DailyAttendanceDate::judgeIsSign() const {
 }
 
 void DailyAttendanceCount::addCount(int count) {
-    // Summed in 64 bits, as the count that the server sent may be the largest int.
-    const std::int64_t signs = std::int64_t{value()} + count;
-    write(signs < kSignCycleDays ? signs : 0);
+    write(dailySignsAfter(value(), count));
 }
 
 void ContinueAttendanceGet::setTagValue(int index) {
@@ -40,8 +38,7 @@ bool ContinueAttendanceGet::judgeIsContinueSign(int tier) const {
 }
 
 void ContinueAttendanceCount::addCount(int count) {
-    const std::int64_t signs = std::int64_t{value()} + count;
-    write(signs <= kMostCountedSigns ? signs : 0);
+    write(countedSignsAfter(value(), count));
 }
 
 bool SignManager::judgeContinueSign() const {

@@ -8,6 +8,9 @@
 #include "game/states/set_states.h"
 #include "net/s2c_data_update.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace morvask {
 namespace {
 
@@ -168,7 +171,9 @@ void ScienceDonateCommand::apply(const Reply& reply) const {
     // Counted first: a reply to a donation of what is no resource is refused before any of it is applied.
     const auto resource = static_cast<ResourceId>(request.resourceType);
     const int donations = ++mine().donateCountOf(resource);
-    manager().updateScienceInfo(request.scienceSid, reply.level, reply.sciencePoint);
+    // The points travel in 32 bits without a sign: held within an int, where one past it would come out below 0.
+    const auto points = std::min<std::int64_t>(reply.sciencePoint, std::numeric_limits<int>::max());
+    manager().updateScienceInfo(request.scienceSid, reply.level, static_cast<int>(points));
     AwardDataDecoder::addAWard(reply.award);
     PlayerInstance::get().setDiamond(reply.gems);
 

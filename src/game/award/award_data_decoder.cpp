@@ -13,6 +13,8 @@
 #include "rules/award/award_types.h"
 #include "services/language.h"
 
+#include <algorithm>
+
 namespace morvask::AwardDataDecoder {
 namespace {
 
@@ -96,12 +98,13 @@ void addAWard(const AwardData& award) {
         for (const auto& [resource, amount] : resourcesOf(award))
             player.addResource(resource, static_cast<double>(amount));
         if (award.pvePoint > 0) player.addPlayerEnergy(award.pvePoint);
-        // Held at the most that the bag takes before it is narrowed: a count past an int's would take items away.
+        // An award only ever adds: a count below 0 adds none, though its entry is still made. Held at the most that
+        // the bag takes before it is narrowed, as a count past an int's would take items away.
         for (const auto& [sid, count] : award.props) {
-            PropsInfoMgr::get().addPlayerPropByID(static_cast<PropSid>(sid),
-                                                  static_cast<int>(std::min<std::int64_t>(count, PropInfo::kMostHeld)));
+            PropsInfoMgr::get().addPlayerPropByID(
+                static_cast<PropSid>(sid), static_cast<int>(std::clamp<std::int64_t>(count, 0, PropInfo::kMostHeld)));
         }
-        for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, count);
+        for (const auto& [sid, count] : award.aircrafts) player.addAircraftNum(sid, std::max<std::int64_t>(count, 0));
         if (award.contribution > 0) {
             AllianceManager::get().addTodayContributionPoint(award.contribution);
             AllianceManager::get().addContributionPoint(award.contribution);

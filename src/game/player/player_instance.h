@@ -108,7 +108,8 @@ public:
     int getDominanceLevelupBookNeed() const { return 1; }
     bool checkDominanceLevelupBookNeed() const { return getDominanceBook() >= getDominanceLevelupBookNeed(); }
     int getDominanceBook() const;
-    void setDominanceBook(int count);
+    /// The count is the server's, held at the most that the bag takes.
+    void setDominanceBook(std::int64_t count);
 
     /// Aircraft per squad position: from the player level, from the command level, and in all.
     int getPlayerOwnPlane() const;

@@ -9,6 +9,8 @@
 #include "services/game_utils.h"
 #include "services/language.h"
 
+#include <algorithm>
+
 namespace morvask {
 
 void PlayerInstance::setDominanceLevel(int level) {
@@ -34,8 +36,10 @@ int PlayerInstance::getDominanceBook() const {
     return PropsInfoMgr::get().getPlayerPropByID(propSid::kCommandBook);
 }
 
-void PlayerInstance::setDominanceBook(int count) {
-    PropsInfoMgr::get().setPlayerPropByID(propSid::kCommandBook, count);
+void PlayerInstance::setDominanceBook(std::int64_t count) {
+    // Held before it is narrowed: a count past an int's would come out as none.
+    PropsInfoMgr::get().setPlayerPropByID(propSid::kCommandBook,
+                                          static_cast<int>(std::clamp<std::int64_t>(count, 0, PropInfo::kMostHeld)));
     dispatchEvent(noticeMessage::dominanceNum);
 }
 

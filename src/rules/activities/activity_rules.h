@@ -14,6 +14,21 @@ inline constexpr int kSignCycleDays = 5;
 /// The count of sign-ins starts again from 0 when it would pass this.
 inline constexpr int kMostCountedSigns = 30;
 
+// The sign-in counts once `added` more sign-ins are made, as the client and the server alike count them on. Summed in
+// 64 bits, as a count that the server sent may be the largest int.
+
+/// The cycle starts again at 0 when its count reaches the cycle's length or lies past it.
+constexpr std::int64_t dailySignsAfter(std::int64_t signs, int added) {
+    const std::int64_t sum = signs + added;
+    return sum < kSignCycleDays ? sum : 0;
+}
+
+/// The count towards the tiers starts again at 0 when it passes the most that it counts.
+constexpr std::int64_t countedSignsAfter(std::int64_t signs, int added) {
+    const std::int64_t sum = signs + added;
+    return sum <= kMostCountedSigns ? sum : 0;
+}
+
 inline constexpr int kGrowthPlanPrice = 998;
 inline constexpr int kGrowthPlanVipLevel = 3;
 

@@ -45,12 +45,12 @@ struct EnergyState {
 /// above it.
 EnergyState recoverEnergy(EnergyState energy, double now);
 
-/// The diamonds that the next purchase of energy costs. Worked out in 64 bits and held within an int, as the count of
-/// today's purchases is the server's and may lie at either end of an int.
+/// The diamonds that the next purchase of energy costs: 5 for the day's first, 5 more for each after it. The count of
+/// today's purchases is the server's and may lie at either end of an int: one below 0 counts as none, and the price
+/// is worked out in 64 bits and stops at the largest int.
 constexpr int energyPrice(int purchasesToday) {
-    const std::int64_t price = 5 * (std::int64_t{purchasesToday} + 1);
-    return static_cast<int>(
-        std::clamp<std::int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const std::int64_t price = 5 * (std::int64_t{std::max(purchasesToday, 0)} + 1);
+    return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<int>::max()));
 }
 
 /// The full value of the lucky meter for the step from a command level to the next; 0 at the top.

@@ -110,6 +110,31 @@ TEST_F(FixedActivities, SignCountsThatTheServerSentAtTheLargestIntStartAgain) {
     EXPECT_EQ(signs().continueAttendanceCount.getCount(), 0);
 }
 
+TEST_F(FixedActivities, TheServerCountsSignInsOnAsTheClientDoesFromAnyCount) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    // A daily count past the cycle has no day to sign: both sides keep it.
+    const struct {
+        int daily, counted;
+        ReturnCode state;
+        int dailyAfter, countedAfter;
+    } cases[] = {
+        {1, 29, SUCCESS, 2, 30}, {4, 30, SUCCESS, 0, 0},       {1, 31, SUCCESS, 2, 0},
+        {1, 40, SUCCESS, 2, 0},  {1, kLargest, SUCCESS, 2, 0}, {kLargest, 3, NOT_FOUND, kLargest, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.daily << " " << c.counted);
+        given([&](Player& player) {
+            player.states().set(StateKey::DailySignDate, 0);
+            player.states().set(StateKey::DailySignCount, c.daily);
+            player.states().set(StateKey::ContinuousSignCount, c.counted);
+        });
+        EXPECT_EQ(run(DailyAttendanceCommand{}).state, c.state);
+        EXPECT_EQ(signs().dailyAttendanceCount.getCount(), c.dailyAfter);
+        EXPECT_EQ(signs().continueAttendanceCount.getCount(), c.countedAfter);
+        expectMirrorMatchesLogin(*this);
+    }
+}
+
 TEST_F(FixedActivities, ATierPastTheFirstThreeStandsForTheFourth) {
     given([](Player& player) { player.states().set(StateKey::ContinuousSignAwards, 0b111); });
     ContinueAttendanceGet& claimed = signs().continueAttendanceGet;

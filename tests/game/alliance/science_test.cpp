@@ -156,6 +156,16 @@ TEST_F(AllianceScienceTest, TheDaysContributionStopsAtTheMostItCountsWhateverThe
     EXPECT_EQ(manager().getContributionPoint(), 2 * 1'633'839'730LL);
 }
 
+TEST_F(AllianceScienceTest, SciencePointsThatTheServerCountsPastAnIntStopAtTheLargestInt) {
+    const int level = mine().scienceList.contains(2) ? mine().scienceList.at(2).level : 0;
+    for (const std::int64_t points : {std::int64_t{0x8000'0000}, std::int64_t{0xffff'ffff}}) {
+        SCOPED_TRACE(points);
+        ScienceDonateCommand{{2, kGold, DonateType::Diamonds}}.apply(
+            {.level = level, .sciencePoint = points, .gems = PlayerInstance::get().getDiamond()});
+        EXPECT_EQ(mine().scienceList.at(2).sciencePoint, std::numeric_limits<int>::max());
+    }
+}
+
 TEST_F(AllianceScienceTest, ShopTakesPointsWithinItsLimits) {
     run(GetAllianceShopInfoCommand{});
     const AllianceShopGoodsInfo& goods = box().shopGoodesList.value().front();

@@ -172,6 +172,20 @@ TEST_F(PlayerTest, AnAwardOfMoreItemsThanAnIntCountsFillsTheBag) {
     EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), PropInfo::kMostHeld);
 }
 
+TEST_F(PlayerTest, AnAwardOfFewerThanNoItemsOrAircraftTakesNoneAway) {
+    given([](devserver::Player& p) { p.grant({.props = {{201, 5}}, .aircrafts = {{7, 4}}}); });
+    const int items = PropsInfoMgr::get().getPlayerPropByID(201);
+    const std::int64_t aircraft = player().getAircraftNumBySid(7);
+    ASSERT_GT(items, 0);
+    ASSERT_GT(aircraft, 0);
+    for (const std::int64_t count : {std::int64_t{-1}, std::int64_t{-items}, -std::int64_t{0xffff'ffff}}) {
+        SCOPED_TRACE(count);
+        AwardDataDecoder::addAWard({.props = {{201, count}}, .aircrafts = {{7, count}}});
+        EXPECT_EQ(PropsInfoMgr::get().getPlayerPropByID(201), items);
+        EXPECT_EQ(player().getAircraftNumBySid(7), aircraft);
+    }
+}
+
 TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
     run(DominanceLevelUpCommand{});
     EXPECT_EQ(player().getMaxAircraftCount(), 5 + 2);
@@ -194,6 +208,16 @@ TEST_F(PlayerTest, TheCommandLevelRisesAtTheLatestWithAFullLuckyMeter) {
     EXPECT_EQ(player().getDominanceLevelUpDiamond(), 0);
     EXPECT_EQ(run(DominanceLevelUpCommand{}).state, AT_TOP_LEVEL);
     expectMirrorMatchesLogin(*this);
+}
+
+TEST_F(PlayerTest, CommandBooksThatTheServerCountsPastAnIntFillTheBag) {
+    for (const auto& [books, held] : std::vector<std::pair<std::int64_t, int>>{
+             {3, 3}, {0x8000'0000, PropInfo::kMostHeld}, {0xffff'ffff, PropInfo::kMostHeld}}) {
+        SCOPED_TRACE(books);
+        DominanceLevelUpCommand{}.apply(
+            {.gems = player().getDiamond(), .level = player().getDominanceLevel(), .books = books});
+        EXPECT_EQ(player().getDominanceBook(), held);
+    }
 }
 
 TEST_F(PlayerTest, SkillsTakeChipsOrDiamondsAndAResetReturnsTheChips) {

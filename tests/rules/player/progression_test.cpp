@@ -44,7 +44,7 @@ TEST_F(ProgressionTest, EnergyRecoversInWholeIntervalsUpToTheLimit) {
     EXPECT_EQ(recoverEnergy({3, 1'000}, 900).recoverSec, 1'000);
 }
 
-TEST_F(ProgressionTest, TheEnergyPriceStopsAtTheEndsOfAnInt) {
+TEST_F(ProgressionTest, TheEnergyPriceStartsAtFiveAndStopsAtTheLargestInt) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     constexpr int kLeast = std::numeric_limits<int>::min();
     EXPECT_EQ(energyPrice(0), 5);
@@ -52,7 +52,10 @@ TEST_F(ProgressionTest, TheEnergyPriceStopsAtTheEndsOfAnInt) {
     EXPECT_EQ(energyPrice(429'496'728), 2'147'483'645);
     EXPECT_EQ(energyPrice(429'496'729), kLargest);
     EXPECT_EQ(energyPrice(kLargest), kLargest);
-    EXPECT_EQ(energyPrice(kLeast), kLeast);
+    // A count below 0 is none bought: the day's first price, never a smaller one.
+    EXPECT_EQ(energyPrice(-1), 5);
+    EXPECT_EQ(energyPrice(-2), 5);
+    EXPECT_EQ(energyPrice(kLeast), 5);
 }
 
 TEST_F(ProgressionTest, ThreeLevelsGiveTheAircraftPerSlot) {

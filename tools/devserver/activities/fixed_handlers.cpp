@@ -8,6 +8,7 @@
 #include "rules/activities/activity_tables.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace morvask::devserver {
 namespace {
@@ -19,9 +20,10 @@ const Table<AwardData> kFirstRechargeAwards{"server/FirstRechargeTier"};
 /// Its ids are those of LotteryData_temp.
 const Table<PrizeRow> kLotteryPrizes{"server/LotteryPrize"};
 
+/// None past the largest int, where a count that the server holds may lie.
 template <class Row>
 const Row& rowAt(const Table<Row>& table, int index) {
-    return require(table.find(index + 1), ReturnCode::NOT_FOUND);
+    return require(index < std::numeric_limits<int>::max() ? table.find(index + 1) : nullptr, ReturnCode::NOT_FOUND);
 }
 
 /// Gives one award of a series, once.
@@ -44,9 +46,8 @@ AwardData signIn(Context context, const DailyAttendance&) {
     PermanentStateList& states = player.states();
     player.claimDayMark(StateKey::DailySignDate);
     const int signsOfCycle = states.get(StateKey::DailySignCount);
-    states.set(StateKey::DailySignCount, (std::int64_t{signsOfCycle} + 1) % kSignCycleDays);
-    states.set(StateKey::ContinuousSignCount,
-               (std::int64_t{states.get(StateKey::ContinuousSignCount)} + 1) % (kMostCountedSigns + 1));
+    states.set(StateKey::DailySignCount, dailySignsAfter(signsOfCycle, 1));
+    states.set(StateKey::ContinuousSignCount, countedSignsAfter(states.get(StateKey::ContinuousSignCount), 1));
 
     const AwardData award = withLevelledReputation(
         rowAt(DailyAttendance_temp, signsOfCycle).awardAt(player.profile().vipLevel), player.level());
