@@ -18,7 +18,8 @@ public:
     /// Every feature's facts. A feature adds its own with one function in mirror_facts.cpp.
     static Mirror take();
     /// What the windows fetch as they open and a login does not bring, as far as the client holds it: the player's
-    /// part in the alliance and the day's donations, the arena's ranks and fights.
+    /// part in the alliance and the day's donations, the arena's ranks and fights, the mailboxes' headers as far as
+    /// they have been paged and the bodies read, the goods of the store and of the alliance's and the arena's shops.
     static Mirror takeFetched();
 
     /// Whether a fact of that beginning is noted.
