@@ -755,7 +755,10 @@ private:
         if (keptFetched.holds("alliance")) ++allianceChecks_;
         if (keptFetched.holds("arena")) ++arenaChecks_;
         if (keptFetched.holds("shop")) ++shopChecks_;
-        EXPECT_THAT(keptFetched.differencesTo(Mirror::takeFetched(), ignored), testing::IsEmpty())
+        // A donation's reply names the points of its own science, and the donations' list those of every one.
+        EXPECT_THAT(
+            keptFetched.differencesTo(Mirror::takeFetched().within(keptFetched, "alliance points of science"), ignored),
+            testing::IsEmpty())
             << "what the windows fetched against what they fetch now";
     }
 

@@ -193,13 +193,13 @@ bool holdsAllianceSummary() {
     return mine.id != AllianceId{} && mine.memberLimit > 0;
 }
 
-/// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply
-/// the points of its own science.
+/// The day's donations come with the points of every science; a donation's reply counts one more and names the
+/// points of its own science. A login brings the levels alone, and drops the points.
 bool holdsDonations() {
     const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && !mine.scienceList.empty() &&
-           std::ranges::all_of(mine.scienceList,
-                               [](const auto& science) { return science.second.sciencePoint.has_value(); });
+    return mine.id != AllianceId{} && std::ranges::any_of(mine.scienceList, [](const auto& science) {
+               return science.second.sciencePoint.has_value();
+           });
 }
 
 void noteFetchedAlliance(Mirror& mirror) {
@@ -217,8 +217,10 @@ void noteFetchedAlliance(Mirror& mirror) {
                         mine.donateCounts.at(static_cast<int>(resource) - 1));
         }
         mirror.note("alliance contribution today", mine.todayContributionPoint);
-        for (const auto& [sid, science] : mine.scienceList)
-            mirror.note(fmt::format("alliance points of science {}", sid), science.sciencePoint.value_or(-1));
+        for (const auto& [sid, science] : mine.scienceList) {
+            if (science.sciencePoint)
+                mirror.note(fmt::format("alliance points of science {}", sid), *science.sciencePoint);
+        }
     }
 }
 
@@ -338,6 +340,13 @@ Mirror Mirror::takeFetched() {
     noteFetchedMail(mirror);
     noteFetchedStore(mirror);
     noteFetchedShops(mirror);
+    return mirror;
+}
+
+Mirror Mirror::within(const Mirror& held, std::string_view start) const {
+    Mirror mirror = *this;
+    std::erase_if(mirror.facts_,
+                  [&](const auto& fact) { return fact.first.starts_with(start) && !held.facts_.contains(fact.first); });
     return mirror;
 }
 

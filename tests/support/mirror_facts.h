@@ -24,6 +24,8 @@ public:
 
     /// Whether a fact of that beginning is noted.
     bool holds(std::string_view start) const;
+    /// These facts less those of that beginning that `held` lacks: of what one side holds in part, what it holds.
+    Mirror within(const Mirror& held, std::string_view start) const;
 
     /// Two amounts agree when they differ by less than 1, since the wire drops fractions. One that is not noted is 0.
     template <class T>
