@@ -271,7 +271,8 @@ Command commandFor(typename Command::Request request) {
 }
 
 /// The models that the random games compare against a fresh login, and what the windows fetched that they compare
-/// against a fetch anew: the alliance's contributions, donations and science points, the arena's ranks and fights.
+/// against a fetch anew: the alliance's contributions, donations and science points, the arena's ranks and fights, the
+/// mailboxes' headers and bodies, the goods of the store and of the shops.
 struct Models {
     test::Mirror held = test::Mirror::take();
     test::Mirror fetched = test::Mirror::takeFetched();

@@ -83,7 +83,7 @@ constexpr int kFollowsOfAGuideHeldStill = 30;
 const std::map<ChannelIds, std::vector<std::string>> kStaleAfterFault{
     {ChannelIds::SYSTEMSET, {"state 108", "state 109", "state 110"}},
     {ChannelIds::TASK, {"task ", "daily task ", "daily list "}},
-    {ChannelIds::MAIL, {"unread mail"}},
+    {ChannelIds::MAIL, {"unread mail", "mail "}},
     {ChannelIds::ARENA, {"arena rank", "arena opponent", "arena fight"}},
 };
 
@@ -280,9 +280,10 @@ protected:
             EXPECT_GT(modelChecks_, 0) << "a player past the guide whose models were never compared with the server's";
         }
         std::cout << fmt::format(
-            "{} steps, {} requests, {} jumps, {} model checks ({} of the alliance's fetched facts, {} of the arena's), "
-            "{} taps where the guide pointed, guide steps {}{}, no guide from step {}, {} places: {}\n",
-            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, guideFollows_,
+            "{} steps, {} requests, {} jumps, {} model checks ({} of the alliance's fetched facts, {} of the arena's, "
+            "{} of the shops'), {} taps where the guide pointed, guide steps {}{}, no guide from step {}, {} places: "
+            "{}\n",
+            game.steps, requests_, jumps_, modelChecks_, allianceChecks_, arenaChecks_, shopChecks_, guideFollows_,
             fmt::join(guideSteps_, " "), wasGuideSkipped_ ? " skipped" : "", guideEnd_, visited_.size(),
             fmt::join(visited_, ", "));
         std::cout << fmt::format("windows opened: {}\n", fmt::join(opened_, ", "));
@@ -724,6 +725,8 @@ private:
             relogin();
             fetchAsTheWindowsDo(*this, Mirror::takeFetched());
         }
+        // Both sides page every mailbox to its end before they are compared, this one first.
+        pageEveryMailbox(*this);
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
@@ -734,8 +737,9 @@ private:
         if (strays_) ++UserInfo::get().gems;
         const Mirror kept = Mirror::take();
         const Mirror keptFetched = Mirror::takeFetched();
-        // The mark that the commander has been named comes with the next login only.
-        std::vector<std::string> ignored{"name changed"};
+        // The mark that the commander has been named comes with the next login only. The alliance's shop counts the
+        // exchanges made since its list came, and a list fetched anew counts none.
+        std::vector<std::string> ignored{"name changed", "shop alliance exchanges"};
         // A player whom an alliance admits hears only its id; the rest, the bonus of its science to the fight power
         // among it, comes when a window asks for it.
         if (AllianceManager::get().myAlliance().id != AllianceId{} && AllianceManager::get().getAllianceName().empty())
@@ -750,7 +754,11 @@ private:
         fetchAsTheWindowsDo(*this, keptFetched);
         if (keptFetched.holds("alliance")) ++allianceChecks_;
         if (keptFetched.holds("arena")) ++arenaChecks_;
-        EXPECT_THAT(keptFetched.differencesTo(Mirror::takeFetched(), ignored), testing::IsEmpty())
+        if (keptFetched.holds("shop")) ++shopChecks_;
+        // A donation's reply names the points of its own science, and the donations' list those of every one.
+        EXPECT_THAT(
+            keptFetched.differencesTo(Mirror::takeFetched().within(keptFetched, "alliance points of science"), ignored),
+            testing::IsEmpty())
             << "what the windows fetched against what they fetch now";
     }
 
@@ -784,6 +792,7 @@ private:
     /// Model checks that compared what the alliance's and the arena's windows had fetched.
     int allianceChecks_ = 0;
     int arenaChecks_ = 0;
+    int shopChecks_ = 0;
     int guideFollows_ = 0;
     /// Taps where the guide points since it last moved on, and where it last pointed.
     int followsSinceTheGuideMoved_ = 0;

@@ -8,9 +8,14 @@
 #include "game/arena/arena_requests.h"
 #include "game/buffs/buff_queue_info_mgr.h"
 #include "game/buildings/buildings_info_mgr.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_requests.h"
 #include "game/player/user_info.h"
 #include "game/production/aircraft_produce_queue_mgr.h"
 #include "game/research/technologies_info_mgr.h"
+#include "game/store/goods_manager.h"
+#include "game/store/iap_mgr.h"
+#include "game/store/new_package_manager.h"
 #include "game/world/army_task_queue_manager.h"
 #include "rules/city/city_rules.h"
 #include "rules/game_cfg.h"
@@ -46,6 +51,18 @@ bool isSomethingInDoubt() {
            });
 }
 
+/// The store as a new run enters it: a list fetched again into the same managers would leave a starter pack that the
+/// server no longer lists, a bought one, where it stood.
+void fetchTheStoreAnew(ServerRig& game) {
+    GoodsManager::get().clear();
+    NewPackageManager::get().clear();
+    std::optional<ReturnCode> state;
+    Owner waiting;
+    IAPMgr::get().fetchGoods({&waiting, [&](ReturnCode fetched) { state = fetched; }});
+    game.runUntil("the store's goods and their prices", [&] { return state.has_value(); });
+    EXPECT_EQ(state, ReturnCode::SUCCESS) << "the store's goods";
+}
+
 }  // namespace
 
 void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held) {
@@ -53,6 +70,30 @@ void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held) {
     if (held.holds("alliance donations")) game.run(GetAllianceScienceInfoCommand{});
     if (held.holds("arena rank")) game.run(GetArenaInfoCommand{});
     if (held.holds("arena fights")) game.run(GetChallengeRecordListCommand{});
+    pageEveryMailbox(game);
+    if (held.holds("shop diamond pack") || held.holds("shop starter pack")) fetchTheStoreAnew(game);
+    if (held.holds("shop alliance goods")) game.run(GetAllianceShopInfoCommand{});
+    if (held.holds("shop arena goods")) game.run(GetIntegralShopInfoCommand{});
+}
+
+void pageEveryMailbox(ServerRig& game) {
+    for (const MailBoxIndex box : kMailBoxes) {
+        const MailBox& held = MailManager::get().getMailBoxByIndex(box);
+        while (held.hasMore.value_or(false)) {
+            // As the list pages: below the oldest mail that the server sent, which a scout report is not.
+            const auto oldest = std::ranges::find_if(
+                held.infos, [](const auto& info) { return !std::holds_alternative<ScoutReport>(info.second); });
+            const std::int64_t endId =
+                oldest == held.infos.end() ? std::numeric_limits<std::uint32_t>::max() : oldest->first;
+            const std::size_t before = held.infos.size();
+            const ReturnCode state = game.run(GetTenMailCommand{box, endId}).state;
+            if (state != ReturnCode::SUCCESS || (held.infos.size() == before && held.hasMore.value_or(false))) {
+                ADD_FAILURE() << "a page of mailbox " << static_cast<int>(box) << " below " << endId
+                              << " brought nothing, with more said to be left: state " << static_cast<int>(state);
+                break;
+            }
+        }
+    }
 }
 
 void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ignored, const std::string& device) {

@@ -13,8 +13,14 @@ namespace morvask::test {
 void expectMirrorMatchesLogin(GameRig& game, const std::vector<std::string>& ignored = {},
                               const std::string& device = "device");
 
-/// Fetches what `held` holds of `Mirror::takeFetched`, as the windows that show it fetch it when they open.
+/// Fetches what `held` holds of `Mirror::takeFetched`, as the windows that show it fetch it when they open, and every
+/// mailbox to its end.
 void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held);
+
+/// Pages each mailbox to its end, as a player who scrolls its list down to the last mail. A page reaches as far as the
+/// server's page size, so the boxes of two clients compare whole: a box paged part of the way down and a fresh
+/// login's newest page seldom end at the same mail.
+void pageEveryMailbox(ServerRig& game);
 
 /// Runs for a second, and on while something timed is so near its end that only one side may have finished it.
 void waitForQuiet(ServicesRig& game);

@@ -22,6 +22,8 @@
 #include "game/social/social_manager.h"
 #include "game/states/daily_states.h"
 #include "game/states/set_states.h"
+#include "game/store/goods_manager.h"
+#include "game/store/new_package_manager.h"
 #include "game/strengthening/aircraft_streng_manager.h"
 #include "game/supply/supply_line_manager.h"
 #include "game/tasks/task_manager.h"
@@ -139,8 +141,12 @@ void noteWorld(Mirror& mirror) {
         mirror.noteRecord(fmt::format("warning {} {}", key.first, key.second), warning);
     }
     for (const MailBoxIndex box : kMailBoxes) {
-        mirror.note(fmt::format("unread mail {}", static_cast<int>(box)),
-                    MailManager::get().getMailBoxByIndex(box).notReadCount);
+        const MailBox& held = MailManager::get().getMailBoxByIndex(box);
+        mirror.note(fmt::format("unread mail {}", static_cast<int>(box)), held.notReadCount);
+        // The box's count goes on counting the scout reports, which only the client keeps.
+        const auto scouts = std::ranges::count_if(
+            held.infos, [](const auto& info) { return std::holds_alternative<ScoutReport>(info.second); });
+        mirror.note(fmt::format("mail count {}", static_cast<int>(box)), held.allCount - scouts);
     }
 }
 
@@ -187,13 +193,13 @@ bool holdsAllianceSummary() {
     return mine.id != AllianceId{} && mine.memberLimit > 0;
 }
 
-/// The points of every science come with the day's donations; a login brings the levels alone, and a donation's reply
-/// the points of its own science.
+/// The day's donations come with the points of every science; a donation's reply counts one more and names the
+/// points of its own science. A login brings the levels alone, and drops the points.
 bool holdsDonations() {
     const MyAllianceInfo& mine = AllianceManager::get().myAlliance();
-    return mine.id != AllianceId{} && !mine.scienceList.empty() &&
-           std::ranges::all_of(mine.scienceList,
-                               [](const auto& science) { return science.second.sciencePoint.has_value(); });
+    return mine.id != AllianceId{} && std::ranges::any_of(mine.scienceList, [](const auto& science) {
+               return science.second.sciencePoint.has_value();
+           });
 }
 
 void noteFetchedAlliance(Mirror& mirror) {
@@ -211,8 +217,10 @@ void noteFetchedAlliance(Mirror& mirror) {
                         mine.donateCounts.at(static_cast<int>(resource) - 1));
         }
         mirror.note("alliance contribution today", mine.todayContributionPoint);
-        for (const auto& [sid, science] : mine.scienceList)
-            mirror.note(fmt::format("alliance points of science {}", sid), science.sciencePoint.value_or(-1));
+        for (const auto& [sid, science] : mine.scienceList) {
+            if (science.sciencePoint)
+                mirror.note(fmt::format("alliance points of science {}", sid), *science.sciencePoint);
+        }
     }
 }
 
@@ -231,12 +239,114 @@ void noteFetchedArena(Mirror& mirror) {
     }
 }
 
+/// A header as the box holds it, with the claim of its attachment: the claim marks the body that was read, and the
+/// header only as the server sends it anew.
+std::string describeMail(MailBoxIndex box, std::int64_t id, const MailInfo& info) {
+    if (const auto* scout = std::get_if<ScoutReport>(&info)) {
+        return fmt::format("scout {} {}", protocol::encode(static_cast<const protocol::ScoutInfo&>(*scout)).toHex(),
+                           scout->targetName);
+    }
+    protocol::MailHeader header;
+    if (const auto* letter = std::get_if<protocol::CommonAndSendMailInfo>(&info)) {
+        const auto& bodies = MailManager::get().mailContentBox.commonMailContents;
+        const auto body = box == MailBoxIndex::Common ? bodies.find(id) : bodies.end();
+        protocol::CommonAndSendMailInfo claimed = *letter;
+        claimed.isReward = claimed.isReward || (body != bodies.end() && body->second.isReward);
+        header = std::move(claimed);
+    } else {
+        header = std::get<protocol::FightMailInfo>(info);
+    }
+    ByteArray bytes;
+    protocol::Wire wire = protocol::Wire::writing(bytes);
+    protocol::headerFields(wire, box, header);
+    return bytes.toHex();
+}
+
+template <class Bodies>
+void noteLetters(Mirror& mirror, MailBoxIndex box, const Bodies& bodies) {
+    for (const auto& [id, body] : bodies) {
+        ByteArray bytes;
+        protocol::Wire wire = protocol::Wire::writing(bytes);
+        auto copy = body;
+        copy.fields(wire, box);
+        mirror.note(fmt::format("mail body {} {}", static_cast<int>(box), id), bytes.toHex());
+    }
+}
+
+/// Every header that the boxes hold, as far as they have been paged, and each body that has been read.
+void noteFetchedMail(Mirror& mirror) {
+    const MailManager& mail = MailManager::get();
+    for (const MailBoxIndex box : kMailBoxes) {
+        const MailBox& held = mail.getMailBoxByIndex(box);
+        // Unset once a box has been emptied, as it is before its first list: nothing more to page either way.
+        mirror.note(fmt::format("mail more {}", static_cast<int>(box)), held.hasMore.value_or(false));
+        for (const auto& [id, info] : held.infos)
+            mirror.note(fmt::format("mail {} {}", static_cast<int>(box), id), describeMail(box, id, info));
+    }
+    noteLetters(mirror, MailBoxIndex::Common, mail.mailContentBox.commonMailContents);
+    noteLetters(mirror, MailBoxIndex::Sent, mail.mailContentBox.sendMailContents);
+    // The battle that a replay keeps beside a report is the replay's, not the mailbox's.
+    for (const auto& [id, report] : mail.mailContentBox.mailFightReportContents) {
+        mirror.noteRecord(fmt::format("mail body {} {}", static_cast<int>(MailBoxIndex::Reports), id),
+                          static_cast<const protocol::MailFightReportContent&>(report));
+    }
+}
+
+std::string describePrice(const Product& product) {
+    if (!product.iapData) return "no price";
+    return fmt::format("{} {} {}", product.iapData->price, product.iapData->currencySymbol, product.iapData->isValid);
+}
+
+/// The store's goods once it has been entered: the diamond packs as listed, and the starter packs that may still be
+/// bought. A bought one stays in the list until the list is fetched anew, which no longer has it; its countdown is
+/// the client's own, and starts again with each run.
+void noteFetchedStore(Mirror& mirror) {
+    for (const GoodsInfo& pack : GoodsManager::get().getGoodsList()) {
+        mirror.note(fmt::format("shop diamond pack {}", pack.configSid),
+                    fmt::format("{} {} {} {} {}", pack.sid, pack.productId, pack.gems, pack.threeMarkValue,
+                                describePrice(pack)));
+    }
+    for (const auto& [sid, pack] : NewPackageManager::get().getGoodsList()) {
+        if (pack.isBuy) continue;
+        mirror.note(fmt::format("shop starter pack {}", sid),
+                    fmt::format("{} {} {} {} {}", pack.productId, pack.gems, pack.greatValue,
+                                protocol::encode(pack.award).toHex(), describePrice(pack)));
+    }
+}
+
+/// The goods of the alliance's shop and of the arena's, once fetched. The alliance's counts the exchanges made since
+/// its list came.
+void noteFetchedShops(Mirror& mirror) {
+    const AllianceManager& alliance = AllianceManager::get();
+    if (const auto& goods = alliance.allianceBox.shopGoodesList; goods && alliance.myAlliance().id != AllianceId{}) {
+        for (const AllianceShopGoodsInfo& offer : *goods) {
+            mirror.noteRecord(fmt::format("shop alliance goods {}", offer.id),
+                              static_cast<const protocol::AllianceGoods&>(offer));
+            mirror.note(fmt::format("shop alliance exchanges of {}", offer.id), offer.todayBuiedCount);
+        }
+    }
+    if (const auto& goods = ArenaInfoMgr::get().getIntegralExchangeList()) {
+        for (const protocol::IntegralExchangeInfo& offer : *goods)
+            mirror.noteRecord(fmt::format("shop arena goods {}", offer.id), offer);
+    }
+}
+
 }  // namespace
 
 Mirror Mirror::takeFetched() {
     Mirror mirror;
     noteFetchedAlliance(mirror);
     noteFetchedArena(mirror);
+    noteFetchedMail(mirror);
+    noteFetchedStore(mirror);
+    noteFetchedShops(mirror);
+    return mirror;
+}
+
+Mirror Mirror::within(const Mirror& held, std::string_view start) const {
+    Mirror mirror = *this;
+    std::erase_if(mirror.facts_,
+                  [&](const auto& fact) { return fact.first.starts_with(start) && !held.facts_.contains(fact.first); });
     return mirror;
 }
 

@@ -18,11 +18,14 @@ public:
     /// Every feature's facts. A feature adds its own with one function in mirror_facts.cpp.
     static Mirror take();
     /// What the windows fetch as they open and a login does not bring, as far as the client holds it: the player's
-    /// part in the alliance and the day's donations, the arena's ranks and fights.
+    /// part in the alliance and the day's donations, the arena's ranks and fights, the mailboxes' headers as far as
+    /// they have been paged and the bodies read, the goods of the store and of the alliance's and the arena's shops.
     static Mirror takeFetched();
 
     /// Whether a fact of that beginning is noted.
     bool holds(std::string_view start) const;
+    /// These facts less those of that beginning that `held` lacks: of what one side holds in part, what it holds.
+    Mirror within(const Mirror& held, std::string_view start) const;
 
     /// Two amounts agree when they differ by less than 1, since the wire drops fractions. One that is not noted is 0.
     template <class T>

@@ -141,6 +141,22 @@ TEST_F(AllianceScienceTest, TheMirrorHoldsWhatTheWindowsFetchedAgainstWhatTheyFe
                             "alliance total contribution: 3 against 9"));
 }
 
+TEST_F(AllianceScienceTest, TheMirrorComparesTheDonationsAndThePointsOfTheSciencesThatADonationNamedSinceTheLogin) {
+    // A login drops the points; a donation names those of its own science alone, and a reply cut leaves them behind.
+    login();
+    ASSERT_EQ(donate(2, kGold, DonateType::Diamonds), SUCCESS);
+    log.expectError("NetErr");
+    server.next<protocol::ScienceDonate>({.cut = true});
+    exec(ScienceDonateCommand{{2, kGold, DonateType::Diamonds}});
+    sync();
+    const Mirror held = Mirror::takeFetched();
+    login();
+    fetchAsTheWindowsDo(*this, held);
+    EXPECT_THAT(held.differencesTo(Mirror::takeFetched().within(held, "alliance points of science"), {}),
+                ElementsAre("alliance contribution today: 3 against 9", "alliance donations of 1: 1 against 2",
+                            "alliance points of science 2: 3 against 9"));
+}
+
 TEST_F(AllianceScienceTest, NoticeIsAnnouncedOnlyWhenItChanges) {
     hear(manager(), manager().EVT_TYPE_DONATE_NOTICE);
     run(SetAllianceDonateNotiCommand{{"Armor first"}});

@@ -8,6 +8,7 @@
 #include "game/player/player_instance.h"
 #include "game/player/user_info_mgr.h"
 #include "services/language.h"
+#include "support/mirror.h"
 #include "support/world_test.h"
 
 namespace morvask::test {
@@ -15,6 +16,10 @@ namespace {
 
 using namespace protocol;
 using devserver::Context;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using enum MailBoxIndex;
 
 class MailTest : public WorldTest {
@@ -143,6 +148,43 @@ TEST_F(MailTest, ABoxIsLoadedPageByPageAndASilentLoginStartsItAgainFromItsOwnPag
     EXPECT_EQ(counts(Common), std::pair(40, 40));
     while (box(Common).hasMore.value_or(false)) run(GetTenMailCommand{Common, oldestIn(Common)});
     EXPECT_EQ(std::ssize(box(Common).infos), 40) << "paging leaves no gap behind the login's page";
+}
+
+TEST_F(MailTest, TheMirrorComparesTheBoxesPagedToTheirEndAndSeesAClaimAndAMailThatTheClientMissed) {
+    const std::int64_t gift = newestIn(Common);
+    run(ReadMailCommand{Common, gift});
+    receiveLetters(24);
+    login();
+    run(GetTenMailCommand{Common, oldestIn(Common)});
+    // A claim marks the body; the header says so once the server sends it anew.
+    onServer([](Context player) { sendLetter(player, {.title = "Gift", .attachment = AwardData{.money = 5}}); });
+    sync();
+    run(ReadMailCommand{Common, newestIn(Common)});
+    ASSERT_EQ(run(GetSysAwardCommand{newestIn(Common)}).state, ReturnCode::SUCCESS);
+    // The client holds 21 of the 26 and the server's next login 10: both page to the end.
+    pageEveryMailbox(*this);
+    EXPECT_EQ(box(Common).infos.size(), 26U);
+    const Mirror paged = Mirror::takeFetched();
+    login();
+    fetchAsTheWindowsDo(*this, paged);
+    EXPECT_THAT(paged.differencesTo(Mirror::takeFetched(), {}), IsEmpty());
+
+    // The claim's reply came cut, and a mail went on the server that the client still lists.
+    log.expectError("NetErr");
+    server.next<GetSysAward>({.cut = true});
+    exec(GetSysAwardCommand{gift});
+    sync();
+    const std::int64_t gone = newestIn(Common);
+    onServer([gone](Context player) { devserver::eraseMail(player, Common, gone); });
+    const Mirror kept = Mirror::take();
+    const Mirror keptFetched = Mirror::takeFetched();
+    login();
+    // Besides what the claim gave.
+    EXPECT_THAT(kept.differencesTo(Mirror::take(), {"item", "resource"}), ElementsAre("mail count 1: 26 against 25"));
+    fetchAsTheWindowsDo(*this, keptFetched);
+    EXPECT_THAT(
+        keptFetched.differencesTo(Mirror::takeFetched(), {}),
+        UnorderedElementsAre(StartsWith(fmt::format("mail 1 {}:", gift)), StartsWith(fmt::format("mail 1 {}:", gone))));
 }
 
 TEST_F(MailTest, AFullBoxKeepsWhatThePlayerWasToldOfAndDropsItsOldestMailButNoAttachmentAtTheNextLogin) {

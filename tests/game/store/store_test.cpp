@@ -3,6 +3,7 @@
 #include "base/stand_in_contract.h"
 #include "devserver/player/player.h"
 #include "devserver/seeds.h"
+#include "devserver/store/purchases.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/dynamic_requests.h"
 #include "game/error_code.h"
@@ -29,6 +30,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Outcome = StandInStore::Outcome;
 using enum SDKType;
 using enum TargetPlatform;
@@ -172,6 +174,10 @@ TEST_P(StoreOfEachBuild, EveryPurchaseIsCreditedOnceAndTheFirstIsTripled) {
               3 * 60);
     EXPECT_FALSE(log.contains("stand-in-receipt"));
     expectMirrorMatchesLogin(*this);
+    // Against the goods of the store entered anew, which no longer lists the bought starter pack.
+    const Mirror goods = Mirror::takeFetched();
+    fetchAsTheWindowsDo(*this, goods);
+    EXPECT_THAT(goods.differencesTo(Mirror::takeFetched(), {}), IsEmpty());
 
     restart();
     login();
@@ -250,6 +256,15 @@ TEST_F(Store, TheStarterPacksAreListedAloneWithoutTheBoughtOnes) {
 
     Peer nobody{*this, server};
     EXPECT_NE(nobody.call(protocol::GetNewRecharge{}).state, ReturnCode::SUCCESS);
+}
+
+TEST_F(Store, TheMirrorTellsAStarterPackThatTheClientStillSellsAfterTheServerSoldIt) {
+    startAs(Ios);
+    enter();
+    onServer([](devserver::Context player) { player.state<devserver::Purchases>().starterPacks |= 1; });
+    const Mirror held = Mirror::takeFetched();
+    fetchAsTheWindowsDo(*this, held);
+    EXPECT_THAT(held.differencesTo(Mirror::takeFetched(), {}), ElementsAre(StartsWith("shop starter pack 101: ")));
 }
 
 TEST_F(Store, TheWaitForTheGoodsEndsWithARefusalOrAfterFifteenSeconds) {
