@@ -25,6 +25,7 @@
 #include "engine/widgets/widget.h"
 #include "game/alliance/alliance_manager.h"
 #include "game/connection/net_manager.h"
+#include "game/mail/mail_manager.h"
 #include "game/player/user_info.h"
 #include "game/store/goods_manager.h"
 #include "home_journey.h"
@@ -747,6 +748,15 @@ private:
                            {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
+        // A reconnection's login after the paging above (a heartbeat lost while the resources caught up) keeps only
+        // the first page of each box: the boxes' headers are not the whole of them then.
+        if (std::ranges::any_of(kMailBoxes, [](MailBoxIndex box) {
+                return MailManager::get().getMailBoxByIndex(box).hasMore.value_or(false);
+            })) {
+            logInfo("<Monkey>: a login came after the mailboxes were paged: their headers are left out");
+            ignored.emplace_back("mail more");
+            for (const MailBoxIndex box : kMailBoxes) ignored.push_back(fmt::format("mail {} ", static_cast<int>(box)));
+        }
         relogin();
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";

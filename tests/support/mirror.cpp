@@ -86,10 +86,17 @@ void pageEveryMailbox(ServerRig& game) {
             const std::int64_t endId =
                 oldest == held.infos.end() ? std::numeric_limits<std::uint32_t>::max() : oldest->first;
             const std::size_t before = held.infos.size();
-            const ReturnCode state = game.run(GetTenMailCommand{box, endId}).state;
-            if (state != ReturnCode::SUCCESS || (held.infos.size() == before && held.hasMore.value_or(false))) {
+            // A connection that closes takes the request with it, and the reconnection's login leaves the box at its
+            // first page again: the box stays unpaged, which its more flag tells.
+            std::optional<Ending> ending;
+            Owner waiting;
+            exec(GetTenMailCommand{box, endId}, {}, {&waiting, [&](Ending ended) { ending = ended; }});
+            game.runUntil("the end of a mailbox page's request", [&] { return ending.has_value(); });
+            game.sync();
+            if (ending == Ending::Closed) break;
+            if (ending != Ending::Answered || (held.infos.size() == before && held.hasMore.value_or(false))) {
                 ADD_FAILURE() << "a page of mailbox " << static_cast<int>(box) << " below " << endId
-                              << " brought nothing, with more said to be left: state " << static_cast<int>(state);
+                              << " brought nothing, with more said to be left: ended " << static_cast<int>(*ending);
                 break;
             }
         }

@@ -19,7 +19,8 @@ void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held);
 
 /// Pages each mailbox to its end, as a player who scrolls its list down to the last mail. A page reaches as far as the
 /// server's page size, so the boxes of two clients compare whole: a box paged part of the way down and a fresh
-/// login's newest page seldom end at the same mail.
+/// login's newest page seldom end at the same mail. A box whose page the connection's end takes with it is left where
+/// the reconnection's login puts it, at its first page, with more said to be left.
 void pageEveryMailbox(ServerRig& game);
 
 /// Runs for a second, and on while something timed is so near its end that only one side may have finished it.
