@@ -219,6 +219,7 @@ protected:
             if (cutsSinceLogin_ > 0 || std::exchange(wereRepliesLost_, false)) isFetchOwed_ = true;
             cutsSinceLogin_ = 0;
             faultedSinceLogin_.clear();
+            ++logins_;
         });
         // A reply delayed past the end of the connection never comes, nor do those behind it.
         NetManager::get().addEventListener(NET_EXCEPTION_EVENT, &listening_, [this] {
@@ -703,6 +704,7 @@ private:
     /// The models against those of a fresh login, from the home page.
     void checkModels() {
         ++modelChecks_;
+        const int loginsBefore = logins_;
         // A page sends what it changed as it closes, as the settings do.
         closeAll(*this);
         // A purchase whose receipt the server has not answered, the request refused or dropped, is handed in again by
@@ -748,12 +750,13 @@ private:
                            {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
-        // A reconnection's login after the paging above (a heartbeat lost while the resources caught up) keeps only
-        // the first page of each box: the boxes' headers are not the whole of them then.
-        if (std::ranges::any_of(kMailBoxes, [](MailBoxIndex box) {
+        // A login in the course of the comparison (a heartbeat lost on the way, the reconnection's login) brings the
+        // first page of each box again, its list's reply at a moment of its own: the headers that the boxes hold then
+        // need not be the whole of them.
+        if (logins_ != loginsBefore || std::ranges::any_of(kMailBoxes, [](MailBoxIndex box) {
                 return MailManager::get().getMailBoxByIndex(box).hasMore.value_or(false);
             })) {
-            logInfo("<Monkey>: a login came after the mailboxes were paged: their headers are left out");
+            logInfo("<Monkey>: a login came in the course of the comparison: the mailboxes' headers are left out");
             ignored.emplace_back("mail more");
             for (const MailBoxIndex box : kMailBoxes) ignored.push_back(fmt::format("mail {} ", static_cast<int>(box)));
         }
@@ -799,6 +802,8 @@ private:
     int requests_ = 0;
     int jumps_ = 0;
     int modelChecks_ = 0;
+    /// Logins so far, the reconnections' among them.
+    int logins_ = 0;
     /// Model checks that compared what the alliance's and the arena's windows had fetched.
     int allianceChecks_ = 0;
     int arenaChecks_ = 0;
