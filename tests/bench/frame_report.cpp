@@ -230,11 +230,13 @@ struct SceneFigures {
     std::string name;
     std::vector<double> cpu;    ///< update and batching
     std::vector<double> whole;  ///< the same and OpenGL, until the picture is done
-    std::vector<double> bare;   ///< the frame's OpenGL calls once more, alone
+    std::vector<double> bare;   ///< the frame's OpenGL calls once more, alone, after a rest as long as its own work
+    std::vector<double> hot;    ///< the same straight after the frame's drawing, printed beside it
     int drawCalls = 0;
 
     double frameCpu() const { return percentile(cpu, 0.5); }
     double againstBareGl() const { return bench::againstReplays(whole, bare); }
+    double againstHotReplay() const { return bench::againstReplays(whole, hot); }
     double p99() const { return percentile(whole, 0.99); }
     double median() const { return percentile(whole, 0.5); }
 };
@@ -336,6 +338,17 @@ public:
             figures.whole.push_back(millisSince(start));
             figures.drawCalls = std::max(figures.drawCalls, renderer.stats().drawCalls);
 
+            const auto hot = Steady::now();
+            renderer.resubmit();
+            glFinish();
+            figures.hot.push_back(millisSince(hot));
+
+            // The software renderer's threads sleep while the frame's own work runs, and on a virtual machine they
+            // wake the slower the longer they slept. Straight after a drawing they are awake, which no frame of the
+            // game's finds them: the replay that the frame is judged against waits as long as the frame's own work
+            // first, without touching memory, so that the two differ by that work and what it does to the caches.
+            for (const auto rest = Steady::now(); millisSince(rest) < figures.cpu.back();) {
+            }
             const auto replay = Steady::now();
             renderer.resubmit();
             glFinish();
@@ -914,13 +927,15 @@ void write(const Report& report, const Selection& only) {
     if (!report.referenceStarts.empty()) printStarts("the reference's start", report.referenceStarts);
     if (!report.scenes.empty()) {
         // The replays' median beside the frame's own work: the ratio is about one plus the one over the other.
-        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>14} {:>10}\n", "scene", "frame_cpu_ms",
-                                 "frame_vs_bare_gl", "bare_gl_med_ms", "frame_med_ms", "frame_p99_ms", "draw_calls");
+        // Beside it, the frame against the replay straight after its drawing, which finds the renderer awake.
+        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>14} {:>10} {:>14}\n", "scene", "frame_cpu_ms",
+                                 "frame_vs_bare_gl", "bare_gl_med_ms", "frame_med_ms", "frame_p99_ms", "draw_calls",
+                                 "vs_hot_replay");
     }
     for (const SceneFigures& scene : report.scenes) {
-        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>14.3f} {:>10}\n", scene.name,
-                                 scene.frameCpu(), scene.againstBareGl(), percentile(scene.bare, 0.5), scene.median(),
-                                 scene.p99(), scene.drawCalls);
+        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>14.3f} {:>10} {:>14.3f}\n",
+                                 scene.name, scene.frameCpu(), scene.againstBareGl(), percentile(scene.bare, 0.5),
+                                 scene.median(), scene.p99(), scene.drawCalls, scene.againstHotReplay());
     }
     if (!report.windows.empty()) {
         std::cout << fmt::format("slowest window: {} ({:.2f} ms); slowest first opening: {} ({:.2f} ms)\n",
@@ -930,6 +945,7 @@ void write(const Report& report, const Selection& only) {
 
     const double frameCpu = worst([](const SceneFigures& scene) { return scene.frameCpu(); });
     const double againstBareGl = worst([](const SceneFigures& scene) { return scene.againstBareGl(); });
+    const double againstHotReplay = worst([](const SceneFigures& scene) { return scene.againstHotReplay(); });
     const double p99 = worst([](const SceneFigures& scene) { return scene.p99(); });
     const int drawCalls = static_cast<int>(worst([](const SceneFigures& scene) { return scene.drawCalls; }));
     using bench::Target;
@@ -963,6 +979,7 @@ void write(const Report& report, const Selection& only) {
         "{{\n"
         "  \"frame_cpu_ms\": {:.3f},\n"
         "  \"frame_vs_bare_gl\": {:.3f},\n"
+        "  \"frame_vs_hot_replay\": {:.3f},\n"
         "  \"frame_p99_ms\": {:.3f},\n"
         "  \"draw_calls\": {},\n"
         "  \"window_open_ms\": {:.3f},\n"
@@ -982,7 +999,7 @@ void write(const Report& report, const Selection& only) {
         "  \"targets_not_met\": [{}],\n"
         "  \"targets_not_judged\": [{}]\n"
         "}}\n",
-        frameCpu, againstBareGl, p99, drawCalls, report.windowOpenMillis, report.coldWindowOpenMillis,
+        frameCpu, againstBareGl, againstHotReplay, p99, drawCalls, report.windowOpenMillis, report.coldWindowOpenMillis,
         report.startCpuMillis, fmt::join(startsOf(report.starts, &BenchRig::Start::process), ", "),
         report.clientStartCpuMillis, fmt::join(startsOf(report.starts, &BenchRig::Start::client), ", "),
         report.referenceClientStartCpuMillis ? fmt::format("{:.1f}", *report.referenceClientStartCpuMillis) : "null",
