@@ -726,10 +726,11 @@ private:
         if (std::exchange(isFetchOwed_, false)) {
             logInfo("<Monkey>: fetches again what the windows fetched before replies were lost");
             relogin();
-            fetchAsTheWindowsDo(*this, Mirror::takeFetched());
+            fetchAsTheWindowsDo(*this, Mirror::takeFetched(), LostPages::LeaveTheBox);
         }
-        // Both sides page every mailbox to its end before they are compared, this one first.
-        pageEveryMailbox(*this);
+        // Both sides page every mailbox to its end before they are compared, this one first. The server may refuse or
+        // drop a page as any other request: the box then stays where it is, with more said to be left.
+        pageEveryMailbox(*this, LostPages::LeaveTheBox);
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
                  [] { return TimeUtils::secondsUntil(UserInfo::get().city.resourceTime + kGrowthStep) > 0; });
@@ -751,12 +752,14 @@ private:
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
         // A login in the course of the comparison (a heartbeat lost on the way, the reconnection's login) brings the
-        // first page of each box again, its list's reply at a moment of its own: the headers that the boxes hold then
-        // need not be the whole of them.
+        // first page of each box again, its list's reply at a moment of its own, and a page refused or dropped leaves
+        // its box short of the end: the headers that the boxes hold then need not be the whole of them.
         if (logins_ != loginsBefore || std::ranges::any_of(kMailBoxes, [](MailBoxIndex box) {
                 return MailManager::get().getMailBoxByIndex(box).hasMore.value_or(false);
             })) {
-            logInfo("<Monkey>: a login came in the course of the comparison: the mailboxes' headers are left out");
+            logInfo(
+                "<Monkey>: a login came in the course of the comparison, or a box is short of its end: the "
+                "mailboxes' headers are left out");
             ignored.emplace_back("mail more");
             for (const MailBoxIndex box : kMailBoxes) ignored.push_back(fmt::format("mail {} ", static_cast<int>(box)));
         }
@@ -764,7 +767,7 @@ private:
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
         // What a login does not bring, against what the windows that show it would fetch.
-        fetchAsTheWindowsDo(*this, keptFetched);
+        fetchAsTheWindowsDo(*this, keptFetched, LostPages::LeaveTheBox);
         if (keptFetched.holds("alliance")) ++allianceChecks_;
         if (keptFetched.holds("arena")) ++arenaChecks_;
         if (keptFetched.holds("shop")) ++shopChecks_;

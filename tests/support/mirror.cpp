@@ -65,18 +65,18 @@ void fetchTheStoreAnew(ServerRig& game) {
 
 }  // namespace
 
-void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held) {
+void fetchAsTheWindowsDo(ServerRig& game, const Mirror& held, LostPages lost) {
     if (held.holds("alliance notice")) game.run(GetMyAllianceInfoCommand{});
     if (held.holds("alliance donations")) game.run(GetAllianceScienceInfoCommand{});
     if (held.holds("arena rank")) game.run(GetArenaInfoCommand{});
     if (held.holds("arena fights")) game.run(GetChallengeRecordListCommand{});
-    pageEveryMailbox(game);
+    pageEveryMailbox(game, lost);
     if (held.holds("shop diamond pack") || held.holds("shop starter pack")) fetchTheStoreAnew(game);
     if (held.holds("shop alliance goods")) game.run(GetAllianceShopInfoCommand{});
     if (held.holds("shop arena goods")) game.run(GetIntegralShopInfoCommand{});
 }
 
-void pageEveryMailbox(ServerRig& game) {
+void pageEveryMailbox(ServerRig& game, LostPages lost) {
     for (const MailBoxIndex box : kMailBoxes) {
         const MailBox& held = MailManager::get().getMailBoxByIndex(box);
         while (held.hasMore.value_or(false)) {
@@ -94,6 +94,7 @@ void pageEveryMailbox(ServerRig& game) {
             game.runUntil("the end of a mailbox page's request", [&] { return ending.has_value(); });
             game.sync();
             if (ending == Ending::Closed) break;
+            if (lost == LostPages::LeaveTheBox && (ending == Ending::Refused || ending == Ending::NoReply)) break;
             if (ending != Ending::Answered || (held.infos.size() == before && held.hasMore.value_or(false))) {
                 ADD_FAILURE() << "a page of mailbox " << static_cast<int>(box) << " below " << endId
                               << " brought nothing, with more said to be left: ended " << static_cast<int>(*ending);

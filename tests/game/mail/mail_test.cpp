@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "devserver/arena/arena_state.h"
 #include "devserver/mail/mailbox.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace protocol;
 using devserver::Context;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
@@ -185,6 +187,39 @@ TEST_F(MailTest, TheMirrorComparesTheBoxesPagedToTheirEndAndSeesAClaimAndAMailTh
     EXPECT_THAT(
         keptFetched.differencesTo(Mirror::takeFetched(), {}),
         UnorderedElementsAre(StartsWith(fmt::format("mail 1 {}:", gift)), StartsWith(fmt::format("mail 1 {}:", gone))));
+}
+
+/// The failures that paging every box reports.
+std::vector<std::string> failuresOfPaging(ServerRig& game, LostPages lost) {
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter{
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
+        pageEveryMailbox(game, lost);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < failures.size(); ++i) messages.emplace_back(failures.GetTestPartResult(i).message());
+    return messages;
+}
+
+TEST_F(MailTest, APageThatTheServerRefusesOrDropsFailsThePagingUnlessTheServerFailsOnPurposeAndThenLeavesTheBox) {
+    receiveLetters(24);
+    login();
+    ASSERT_EQ(box(Common).hasMore, true);
+    server.next<GetTenMail>({.refusal = ReturnCode::UNKNOW_ERROR});
+    EXPECT_THAT(failuresOfPaging(*this, LostPages::Fail), ElementsAre(HasSubstr("brought nothing")));
+
+    for (const devserver::Fault& fault :
+         {devserver::Fault{.refusal = ReturnCode::UNKNOW_ERROR}, devserver::Fault{.drop = true}}) {
+        login();
+        server.next<GetTenMail>(fault);
+        EXPECT_THAT(failuresOfPaging(*this, LostPages::LeaveTheBox), IsEmpty());
+        EXPECT_EQ(box(Common).infos.size(), 10U) << "the login's page alone";
+        EXPECT_EQ(box(Common).hasMore, true) << "the box says that it is short of its end";
+    }
+    pageEveryMailbox(*this);
+    EXPECT_EQ(std::ssize(box(Common).infos), 25) << "the next paging goes on to the end";
+    EXPECT_EQ(box(Common).hasMore, false);
 }
 
 TEST_F(MailTest, AFullBoxKeepsWhatThePlayerWasToldOfAndDropsItsOldestMailButNoAttachmentAtTheNextLogin) {
