@@ -338,10 +338,13 @@ public:
             figures.whole.push_back(millisSince(start));
             figures.drawCalls = std::max(figures.drawCalls, renderer.stats().drawCalls);
 
-            const auto hot = Steady::now();
-            renderer.resubmit();
-            glFinish();
-            figures.hot.push_back(millisSince(hot));
+            const auto replayedMillis = [&renderer] {
+                const auto replay = Steady::now();
+                renderer.resubmit();
+                glFinish();
+                return millisSince(replay);
+            };
+            figures.hot.push_back(replayedMillis());
 
             // The software renderer's threads sleep while the frame's own work runs, and on a virtual machine they
             // wake the slower the longer they slept. Straight after a drawing they are awake, which no frame of the
@@ -349,10 +352,7 @@ public:
             // first, without touching memory, so that the two differ by that work and what it does to the caches.
             for (const auto rest = Steady::now(); millisSince(rest) < figures.cpu.back();) {
             }
-            const auto replay = Steady::now();
-            renderer.resubmit();
-            glFinish();
-            figures.bare.push_back(millisSince(replay));
+            figures.bare.push_back(replayedMillis());
         }
         Engine::get().composeFrame().setReplayable(false);
         liftFinger();
@@ -928,12 +928,12 @@ void write(const Report& report, const Selection& only) {
     if (!report.scenes.empty()) {
         // The replays' median beside the frame's own work: the ratio is about one plus the one over the other.
         // Beside it, the frame against the replay straight after its drawing, which finds the renderer awake.
-        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>14} {:>10} {:>14}\n", "scene", "frame_cpu_ms",
+        std::cout << fmt::format("\n{:<18} {:>14} {:>16} {:>14} {:>14} {:>14} {:>10} {:>19}\n", "scene", "frame_cpu_ms",
                                  "frame_vs_bare_gl", "bare_gl_med_ms", "frame_med_ms", "frame_p99_ms", "draw_calls",
-                                 "vs_hot_replay");
+                                 "frame_vs_hot_replay");
     }
     for (const SceneFigures& scene : report.scenes) {
-        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>14.3f} {:>10} {:>14.3f}\n",
+        std::cout << fmt::format("{:<18} {:>14.3f} {:>16.3f} {:>14.3f} {:>14.3f} {:>14.3f} {:>10} {:>19.3f}\n",
                                  scene.name, scene.frameCpu(), scene.againstBareGl(), percentile(scene.bare, 0.5),
                                  scene.median(), scene.p99(), scene.drawCalls, scene.againstHotReplay());
     }

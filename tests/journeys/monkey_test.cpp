@@ -729,7 +729,8 @@ private:
             fetchAsTheWindowsDo(*this, Mirror::takeFetched(), LostPages::LeaveTheBox);
         }
         // Both sides page every mailbox to its end before they are compared, this one first. The server may refuse or
-        // drop a page as any other request: the box then stays where it is, with more said to be left.
+        // drop a page as any other request: the box then stays where it is, and the mail's facts are left out as after
+        // any fault of its channel.
         pageEveryMailbox(*this, LostPages::LeaveTheBox);
         // After a leap of the clock the resources grow one step a second until they have caught up.
         runUntil("the resources' growth to catch up with the clock",
@@ -751,23 +752,31 @@ private:
                            {"alliance name", "alliance level", "alliance post", "alliance science", "fight power"});
         for (const auto& [channel, facts] : kStaleAfterFault)
             if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
-        // A login in the course of the comparison (a heartbeat lost on the way, the reconnection's login) brings the
-        // first page of each box again, its list's reply at a moment of its own, and a page refused or dropped leaves
-        // its box short of the end: the headers that the boxes hold then need not be the whole of them.
-        if (logins_ != loginsBefore || std::ranges::any_of(kMailBoxes, [](MailBoxIndex box) {
-                return MailManager::get().getMailBoxByIndex(box).hasMore.value_or(false);
-            })) {
+        // A login in the course of the paging (a heartbeat lost on the way, the reconnection's login) brings the first
+        // page of each box again, its list's reply at a moment of its own, and a connection that closes on a page's
+        // request leaves its box short of the end: the headers that the boxes hold then need not be the whole of them.
+        const auto leaveOutTheHeadersOfBoxesShortOfTheirEnd = [&](int loginsBeforeThePaging) {
+            if (logins_ == loginsBeforeThePaging && std::ranges::none_of(kMailBoxes, [](MailBoxIndex box) {
+                    return MailManager::get().getMailBoxByIndex(box).hasMore.value_or(false);
+                }))
+                return;
             logInfo(
-                "<Monkey>: a login came in the course of the comparison, or a box is short of its end: the "
-                "mailboxes' headers are left out");
+                "<Monkey>: a login came in the course of the paging, or a box is short of its end: the mailboxes' "
+                "headers are left out");
             ignored.emplace_back("mail more");
             for (const MailBoxIndex box : kMailBoxes) ignored.push_back(fmt::format("mail {} ", static_cast<int>(box)));
-        }
+        };
+        leaveOutTheHeadersOfBoxesShortOfTheirEnd(loginsBefore);
         relogin();
         EXPECT_THAT(kept.differencesTo(Mirror::take(), ignored), testing::IsEmpty())
             << "the models against a fresh login";
-        // What a login does not bring, against what the windows that show it would fetch.
+        // What a login does not bring, against what the windows that show it would fetch. The fresh login's fetches
+        // meet the server's faults as the kept side's did.
+        const int loginsBeforeTheFetches = logins_;
         fetchAsTheWindowsDo(*this, keptFetched, LostPages::LeaveTheBox);
+        for (const auto& [channel, facts] : kStaleAfterFault)
+            if (faultedSinceLogin_.contains(channel)) ignored.insert(ignored.end(), facts.begin(), facts.end());
+        leaveOutTheHeadersOfBoxesShortOfTheirEnd(loginsBeforeTheFetches);
         if (keptFetched.holds("alliance")) ++allianceChecks_;
         if (keptFetched.holds("arena")) ++arenaChecks_;
         if (keptFetched.holds("shop")) ++shopChecks_;
